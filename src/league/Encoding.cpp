@@ -1,0 +1,141 @@
+// The byte encoding of the data files.
+#include "league/Encoding.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "league/LeagueLogic.h"
+
+Int16Bytes EncodeInt16(int value) {
+    std::uint32_t v = static_cast<std::uint32_t>(value) & 0xFFFFu;
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
+}
+
+int DecodeInt16(std::uint8_t low, std::uint8_t high) {
+    int v = low + 256 * high;
+    return high >= 128 ? v - 65536 : v;
+}
+
+SplitPair EncodeSplitPair(int value) {
+    if (value > 32767) {
+        int high = value / 32768;
+        return {value - high * 32768, high};
+    }
+    if (value < -32768) {
+        // floor division, so that the low part stays in 0..32,767
+        int high = -((-value + 32767) / 32768);
+        return {value - high * 32768, high};
+    }
+    return {value, 0};
+}
+
+WidePair EncodeWidePair(int value) {
+    int high = value / 65536;
+    return {high, value - high * 65536};
+}
+
+void DataWriter::Byte(int value) { logic_.PutByte(value & 0xFF, file_); }
+
+void DataWriter::Magic(std::string_view magic) {
+    for (int i = 0; i < kMagicLength; ++i) Byte(i < static_cast<int>(magic.size()) ? magic[static_cast<std::size_t>(i)] : 0);
+}
+
+void DataWriter::Word(int value) {
+    Int16Bytes b = EncodeInt16(value);
+    logic_.PutByte(b.low, file_);
+    logic_.PutByte(b.high, file_);
+}
+
+void DataWriter::Split(int value) {
+    SplitPair p = EncodeSplitPair(value);
+    Word(p.low);
+    Word(p.high);
+}
+
+void DataWriter::Wide(int value) {
+    WidePair p = EncodeWidePair(value);
+    Word(p.high);
+    Word(p.low);
+}
+
+void DataWriter::CountedText(std::string_view text) {
+    Word(static_cast<int>(text.size()));
+    for (char c : text) Byte(static_cast<unsigned char>(c));
+}
+
+void DataWriter::FixedBytes(std::string_view text, int width) {
+    for (int i = 0; i < width; ++i)
+        Byte(i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) : 0);
+}
+
+void DataWriter::Flush() { logic_.FlushFile(file_); }
+
+bool DataReader::Load(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    pos_ = 0;
+    failed_ = in.bad();
+    return !failed_;
+}
+
+bool DataReader::Need(std::size_t n) {
+    if (failed_ || bytes_.size() - pos_ < n) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool DataReader::Magic(std::string_view magic) {
+    if (!Need(kMagicLength)) return false;
+    bool same = magic.size() == kMagicLength;
+    for (std::size_t i = 0; same && i < kMagicLength; ++i) same = bytes_[pos_ + i] == static_cast<std::uint8_t>(magic[i]);
+    pos_ += kMagicLength;
+    return same;
+}
+
+int DataReader::Byte() {
+    if (!Need(1)) return 0;
+    return bytes_[pos_++];
+}
+
+int DataReader::Word() {
+    if (!Need(2)) return 0;
+    int v = DecodeInt16(bytes_[pos_], bytes_[pos_ + 1]);
+    pos_ += 2;
+    return v;
+}
+
+int DataReader::Split() {
+    int low = Word();
+    int high = Word();
+    return DecodeSplitPair(low, high);
+}
+
+int DataReader::Wide() {
+    int high = Word();
+    int low = Word();
+    return DecodeWidePair(high, low);
+}
+
+std::string DataReader::CountedText(int bufferSize) {
+    int n = Word();
+    if (failed_) return {};
+    if (n < 0 || n >= bufferSize) {
+        failed_ = true;
+        return {};
+    }
+    if (!Need(static_cast<std::size_t>(n))) return {};
+    std::string text(reinterpret_cast<const char*>(&bytes_[pos_]), static_cast<std::size_t>(n));
+    pos_ += static_cast<std::size_t>(n);
+    return text;
+}
+
+std::string DataReader::FixedBytes(int width) {
+    if (!Need(static_cast<std::size_t>(width))) return {};
+    std::string text(reinterpret_cast<const char*>(&bytes_[pos_]), static_cast<std::size_t>(width));
+    pos_ += static_cast<std::size_t>(width);
+    if (auto z = text.find('\0'); z != std::string::npos) text.resize(z);
+    return text;
+}

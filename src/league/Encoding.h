@@ -1,0 +1,98 @@
+// The byte encoding of every binary data file: magics, words, split and wide pairs, counted texts.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CLeagueLogic;
+
+inline constexpr int kMagicLength = 16;
+
+struct Int16Bytes {
+    std::uint8_t low;
+    std::uint8_t high;
+};
+
+// A signed 16-bit word, low byte first; only the low 16 bits of the value reach the file.
+Int16Bytes EncodeInt16(int value);
+// Reads back -32,768..32,767.
+int DecodeInt16(std::uint8_t low, std::uint8_t high);
+
+// A value that may pass 32,767 as two words, low part first: value = low + high x 32,768.
+// Values from -32,768 up keep their classic bytes (a negative value is its low part with a high
+// part of 0); values below -32,768 take high = floor(v / 32,768) so that they, too, survive.
+struct SplitPair {
+    int low;
+    int high;
+};
+SplitPair EncodeSplitPair(int value);
+inline int DecodeSplitPair(int low, int high) { return low + high * 32768; }
+
+// The GM-records counters: two words, high part first; value = high x 65,536 + low (low unsigned).
+struct WidePair {
+    int high;
+    int low;
+};
+WidePair EncodeWidePair(int value);
+inline int DecodeWidePair(int highWord, int lowWord) {
+    return static_cast<int>(static_cast<std::uint32_t>(highWord) * 65536u + (static_cast<std::uint32_t>(lowWord) & 0xFFFFu));
+}
+
+// Writes the encoding through a league logic object's checked output.
+class DataWriter {
+public:
+    DataWriter(CLeagueLogic& logic, std::FILE* file) : logic_(logic), file_(file) {}
+
+    void Magic(std::string_view magic);  // exactly 16 bytes, no terminator
+    void Word(int value);
+    void Split(int value);
+    void Wide(int value);
+    void CountedText(std::string_view text);          // length word, then the bytes
+    void FixedBytes(std::string_view text, int width);  // the text, zero bytes up to the width
+    void Byte(int value);
+    void Flush();
+
+private:
+    CLeagueLogic& logic_;
+    std::FILE* file_;
+};
+
+// Reads the encoding from a whole file held in memory. Any read past the end, or a counted text
+// too long for its buffer, sets the failed flag and yields zeros; readers check Failed() and treat
+// it as the file's corrupted case.
+class DataReader {
+public:
+    DataReader() = default;
+    explicit DataReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    // Loads a file; false when it cannot be opened or read.
+    bool Load(const std::filesystem::path& path);
+
+    // True when the next 16 bytes are exactly this magic (letter case included).
+    bool Magic(std::string_view magic);
+    int Word();
+    int Split();
+    int Wide();
+    // A counted text whose length must be below bufferSize (the reader's buffer holds a terminator).
+    std::string CountedText(int bufferSize);
+    std::string FixedBytes(int width);  // cut at the first zero byte
+    int Byte();
+
+    bool Failed() const { return failed_; }
+    void Fail() { failed_ = true; }
+    std::size_t Position() const { return pos_; }
+    std::size_t Size() const { return bytes_.size(); }
+    std::size_t Remaining() const { return bytes_.size() - pos_; }
+    bool AtEnd() const { return pos_ == bytes_.size(); }
+
+private:
+    bool Need(std::size_t n);
+
+    std::vector<std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};

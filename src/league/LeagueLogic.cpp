@@ -1,0 +1,194 @@
+// CLeagueLogic: construction, the random draws, list column widths and checked file output.
+#include "league/LeagueLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Crt.h"
+#include "platform/Geometry.h"
+#include "platform/Host.h"
+#include "platform/Metrics.h"
+
+namespace {
+
+constexpr std::int64_t kRawTop = 32767;
+
+std::int64_t Raw() { return sys::Rand(); }
+
+// A product of a raw draw with a range or a power, formed in 64 bits and divided by 32,767.
+std::int64_t Scale(std::int64_t raw, std::int64_t factor) { return raw * factor / kRawTop; }
+
+std::int64_t TruncPow(double base, double exponent) {
+    return static_cast<std::int64_t>(std::pow(base, exponent));
+}
+
+}  // namespace
+
+CLeagueLogic::CLeagueLogic() {
+    // The generator is seeded once per run rather than from the clock at every construction, so
+    // that objects built within one second do not replay the same draws.
+    sys::SeedFromClockOnce();
+    m_diskFullShown = 0;
+}
+
+int CLeagueLogic::RandomInRange(int lo, int hi) {
+    std::int64_t v = lo + Scale(Raw(), static_cast<std::int64_t>(hi) - lo + 1);
+    v = std::min<std::int64_t>(v, hi);
+    v = std::max<std::int64_t>(v, lo);
+    return static_cast<int>(v);
+}
+
+int CLeagueLogic::RandomTriangular(int lo, int hi) {
+    std::int64_t half = (static_cast<std::int64_t>(hi) + 1 - lo) / 2;
+    std::int64_t side = Scale(Raw(), 2);
+    std::int64_t v = Scale(Raw(), half * half);
+    int x = static_cast<int>(std::sqrt(static_cast<double>(v)));
+    int result = side == 1 ? hi - x : lo + x;
+    return std::clamp(result, lo, std::max(lo, hi));
+}
+
+namespace {
+// The shared loop of the skewed draws: x over 0..N - 1 with N = n x window, accepted once it
+// reaches the top window N - n.
+std::int64_t SkewDraw(std::int64_t n, int shape, int window) {
+    std::int64_t bigN = n * window;
+    std::int64_t k = TruncPow(static_cast<double>(bigN), shape / 10.0);
+    std::int64_t x;
+    do {
+        std::int64_t r = Scale(Raw(), k);
+        x = TruncPow(static_cast<double>(r), 10.0 / shape);
+    } while (x < bigN - n);
+    return x - (bigN - n);
+}
+}  // namespace
+
+int CLeagueLogic::RandomSkewHigh(int lo, int hi, int shape, int window) {
+    if (hi < lo) return lo;  // an empty range has only its low end
+    std::int64_t n = static_cast<std::int64_t>(hi) - lo + 1;
+    std::int64_t v = lo + SkewDraw(n, shape, window);
+    return static_cast<int>(std::min<std::int64_t>(v, hi));
+}
+
+int CLeagueLogic::RandomSkewLow(int lo, int hi, int shape, int window) {
+    if (hi < lo) return lo;
+    std::int64_t n = static_cast<std::int64_t>(hi) - lo + 1;
+    std::int64_t v = lo + (n - 1 - SkewDraw(n, shape, window));
+    return static_cast<int>(std::max<std::int64_t>(v, lo));
+}
+
+int CLeagueLogic::RandomBell(int a, int b, int lowOption, int highOption) {
+    const int c = RandomInRange(0, 999);
+    const int d = RandomInRange(0, 99);
+    // Every rule whose condition holds makes its draw; the last one wins.
+    int result = a;
+    if (c >= 998 && d < 4) result = RandomSkewHigh(a - 5 * b, a - 4 * b, 14, 2);
+    if (c >= 998 && d >= 4 && d < 50) result = RandomSkewHigh(a - 4 * b, a - 3 * b, 15, 2);
+    if (c < 22 || (c == 999 && lowOption == 3)) result = RandomSkewHigh(a - 3 * b, a - 2 * b, 16, 2);
+    if ((c >= 22 && c < 157) || (lowOption == 2 && (c < 157 || c == 999)))
+        result = RandomSkewHigh(a - 2 * b, a - b, 17, 2);
+    if ((c >= 157 && c < 499) || (lowOption == 1 && c < 500)) result = RandomSkewHigh(a - b, a, 18, 2);
+    if ((c >= 499 && c < 841) || (highOption == 1 && c >= 500)) result = RandomSkewLow(a, a + b, 18, 2);
+    if ((c >= 841 && c < 976) || (highOption == 2 && c >= 841 && c < 999))
+        result = RandomSkewLow(a + b, a + 2 * b, 17, 2);
+    if ((c >= 976 && c < 998) || (highOption == 3 && c >= 976 && c < 999))
+        result = RandomSkewLow(a + 2 * b, a + 3 * b, 16, 2);
+    if (c >= 998 && d >= 50 && d < 97) result = RandomSkewLow(a + 3 * b, a + 4 * b, 15, 2);
+    if (c >= 998 && d >= 97) result = RandomSkewLow(a + 4 * b, a + 5 * b, 14, 2);
+    return result;
+}
+
+int CLeagueLogic::RandomRightTail(int a, int b) {
+    const int c = RandomInRange(0, 999);
+    if (c <= 90) return RandomSkewHigh(a - 2 * b, a - b, 18, 2);
+    if (c <= 617) return RandomSkewHigh(a - b, a, 16, 2);
+    if (c <= 872) return RandomSkewLow(a, a + b, 16, 2);
+    if (c <= 981) return RandomSkewLow(a + b, a + 2 * b, 15, 2);
+    if (c <= 987) return RandomSkewLow(a + 2 * b, a + 3 * b, 14, 2);
+    if (c <= 991) return RandomSkewLow(a + 3 * b, a + 4 * b, 13, 2);
+    if (c <= 994) return RandomSkewLow(a + 4 * b, a + 5 * b, 13, 2);
+    if (c <= 996) return RandomSkewLow(a + 5 * b, a + 6 * b, 12, 2);
+    if (c == 997) return RandomSkewLow(a + 6 * b, a + 7 * b, 12, 2);
+    if (c == 998) return RandomSkewLow(a + 7 * b, a + 8 * b, 12, 2);
+    return RandomSkewLow(a + 8 * b, a + 9 * b, 12, 2);
+}
+
+int CLeagueLogic::RandomGain(int a, int b, int lowAdjustment, int highAdjustment) {
+    int c = RandomInRange(0, 999);
+    const int d = RandomInRange(0, 99);
+    const int h = b / 2;
+    if (c < 212 && d < 50 - lowAdjustment) c = 212;
+    if (c >= 212 && c < 422 && d < lowAdjustment - 50) c = 211;
+    if (c > 900 && d < 50 - highAdjustment) c = 900;
+    if (c >= 803 && c <= 900 && d < highAdjustment - 50) c = RandomInRange(901, 999);
+
+    int g;
+    if (c <= 3) g = RandomSkewHigh(a - 4 * h, a - 3 * h, 14, 2);
+    else if (c <= 30) g = RandomSkewHigh(a - 3 * h, a - 2 * h, 16, 2);
+    else if (c <= 211) g = RandomSkewHigh(a - 2 * h, a - h, 18, 2);
+    else if (c <= 588) g = RandomSkewHigh(a - h, a, 12, 2);
+    else if (c <= 900) g = RandomSkewLow(a, a + b, 20, 2);
+    else if (c <= 965) g = RandomSkewLow(a + b, a + 2 * b, 19, 2);
+    else if (c <= 984) g = RandomSkewLow(a + 2 * b, a + 3 * b, 18, 2);
+    else if (c <= 990) g = RandomSkewLow(a + 3 * b, a + 4 * b, 18, 2);
+    else if (c <= 993) g = RandomSkewLow(a + 4 * b, a + 5 * b, 17, 2);
+    else if (c <= 995) g = RandomSkewLow(a + 5 * b, a + 6 * b, 17, 2);
+    else if (c == 996) g = RandomSkewLow(a + 6 * b, a + 7 * b, 16, 2);
+    else if (c == 997) g = RandomSkewLow(a + 7 * b, a + 8 * b, 16, 2);
+    else {
+        const int e = RandomInRange(0, 99);
+        if (e <= 6) g = RandomSkewHigh(a - 5 * h, a - 4 * h, 12, 2);
+        else if (e == 7) g = RandomSkewHigh(a - 6 * h, a - 5 * h, 12, 2);
+        else if (e == 8) g = RandomSkewHigh(a - 7 * h, a - 6 * h, 12, 2);
+        else if (e == 9) g = RandomSkewHigh(a - 8 * h, a - 7 * h, 12, 2);
+        else if (e <= 31) g = RandomSkewLow(a + 8 * b, a + 9 * b, 15, 2);
+        else if (e <= 47) g = RandomSkewLow(a + 9 * b, a + 10 * b, 15, 2);
+        else if (e <= 59) g = RandomSkewLow(a + 10 * b, a + 11 * b, 14, 2);
+        else if (e <= 67) g = RandomSkewLow(a + 11 * b, a + 12 * b, 14, 2);
+        else if (e <= 75) g = RandomSkewLow(a + 12 * b, a + 13 * b, 13, 2);
+        else if (e <= 83) g = RandomSkewLow(a + 13 * b, a + 14 * b, 13, 2);
+        else if (e <= 91) g = RandomSkewLow(a + 14 * b, a + 15 * b, 12, 2);
+        else g = RandomSkewLow(a + 15 * b, a + 16 * b, 12, 2);
+    }
+    // Divided by 10 and rounded down.
+    return g >= 0 ? g / 10 : (g - 9) / 10;
+}
+
+int CLeagueLogic::RandomTwoSided(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove) {
+    const std::int64_t u = Scale(Raw(), 100);
+    if (u < percentBelow) {
+        std::int64_t k = TruncPow(static_cast<double>(mode - lo), shapeBelow / 10.0);
+        std::int64_t r = Scale(Raw(), k);
+        std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeBelow);
+        return static_cast<int>(std::min<std::int64_t>(lo + x, mode - 1));
+    }
+    std::int64_t k = TruncPow(static_cast<double>(hi + 1 - mode), shapeAbove / 10.0);
+    std::int64_t r = Scale(Raw(), k);
+    std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeAbove);
+    return static_cast<int>(std::max<std::int64_t>(hi - x, mode));
+}
+
+int CLeagueLogic::ColumnWidth(int part, int total, const ui::Rect& client, int scrollBarFlag) const {
+    int usable = client.right - client.left;
+    if (scrollBarFlag == 1) usable -= sys::ScrollBarWidth();
+    if (total == 0) return 0;
+    std::int64_t share = static_cast<std::int64_t>(part) * 10000 / total;
+    return static_cast<int>(usable * share / 10000);
+}
+
+void CLeagueLogic::ReportDiskFull() {
+    if (m_diskFullShown != 0) return;
+    ui::MessageBox(kDiskFullText, kDiskFullCaption, ui::MbOk | ui::MbIconError);
+    m_diskFullShown = 1;
+}
+
+void CLeagueLogic::PutByte(int byte, std::FILE* file) {
+    if (std::fputc(byte & 0xFF, file) == EOF) ReportDiskFull();
+}
+
+void CLeagueLogic::PutString(std::string_view text, std::FILE* file) {
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) ReportDiskFull();
+}
+
+void CLeagueLogic::FlushFile(std::FILE* file) {
+    if (std::fflush(file) == EOF) ReportDiskFull();
+}

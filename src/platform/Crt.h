@@ -1,0 +1,57 @@
+// The C run-time pieces whose results the game depends on, with their 32-bit Windows behaviour.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// The largest value Rand() returns, as on the target C library.
+inline constexpr int kRandMax = 32767;
+
+// The classic linear congruential generator: state = state * 214013 + 2531011,
+// result = (state >> 16) & 0x7FFF. Srand(1) gives 41, 18467, 6334, 26500, ...
+void Srand(std::uint32_t seed);
+int Rand();
+
+// Seeds the generator from the clock the first time it is called in a run, unless a seed was
+// already set with Srand (tests and benchmarks fix theirs). Games played within one second then
+// still draw different numbers, because the generator is never reseeded.
+void SeedFromClockOnce();
+
+// Replaces the generator's raw values with a scripted source while it lives (tests only).
+class ScopedRandSource {
+public:
+    explicit ScopedRandSource(std::function<int()> source);
+    ~ScopedRandSource();
+    ScopedRandSource(const ScopedRandSource&) = delete;
+    ScopedRandSource& operator=(const ScopedRandSource&) = delete;
+
+private:
+    std::function<int()> source_;
+    std::function<int()>* previous_;
+};
+
+// itoa: digits of value in radix 2..36, lower-case letters; a negative value in radix 10 gets a
+// minus sign, in any other radix it is written as its unsigned 32-bit pattern.
+std::string Itoa(std::int32_t value, int radix = 10);
+
+// atoi: skips leading white space, takes an optional sign and the decimal digits that follow;
+// anything else ends the number. Values beyond the int range are clamped to it.
+std::int32_t Atoi(std::string_view text);
+
+// The ctime text of a moment in local time: "Wed Jan 02 02:03:55 1980\n" (English names, the day
+// of the month in two digits).
+std::string CTime(std::time_t moment);
+
+// ASCII case rules: only 'a'..'z' and 'A'..'Z' change case.
+char ToUpperAscii(char c);
+char ToLowerAscii(char c);
+std::string ToUpperAscii(std::string_view text);
+// Case-insensitive comparison as _stricmp does it (both sides lower-cased): <0, 0 or >0.
+int CompareNoCase(std::string_view a, std::string_view b);
+
+}  // namespace sys

@@ -1,0 +1,20 @@
+// Plain geometry types shared by the game logic and the window layer.
+#pragma once
+
+namespace ui {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+}  // namespace ui
