@@ -38,6 +38,15 @@ public:
     // Frees every league array of the open game.
     void FreeLeagueArrays();
 
+    // ---- start-up, window, commands and dialogs launched by the shell --------------------------------
+
+    // ---- GM-records and team-names files --------------------------------------------------------------
+
+    // ---- saved-game files: writers and readers ---------------------------------------------------------
+
+    // ---- generation of players, the draft class, staff, potentials, contracts and stars ----------------
+
+
     // ---- the league arrays of the open game (null while no game is open) -----------------------
     std::unique_ptr<PlayerRecord[]> m_pPlayers;
     int m_playerCount = 0;
