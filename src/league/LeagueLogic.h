@@ -37,12 +37,73 @@ public:
     void FlushFile(std::FILE* file);
 
     // ---- standings and tie-breaks (GlView4.cpp) ---------------------------------------------------
+    // Read m_regularSeason, m_conference, m_division, m_pSchedule, m_pGameInfo (team count, week)
+    // and m_pTeamStats. The standings write rows 0 .. team count - 1 of m_standings (sr:: fields).
+    void ComputeStandings();
+    // Rank one division (team indexes in ascending order): set its division ranks.
+    void RankDivision5(int t1, int t2, int t3, int t4, int t5);
+    void RankDivision6(int t1, int t2, int t3, int t4, int t5, int t6);
+    void RankDivision7(int t1, int t2, int t3, int t4, int t5, int t6, int t7);
+    // The best of teams of one division, in ascending index order (only while the ranks are built).
+    int DivisionTieBreak2(int a, int b);
+    int DivisionTieBreak3(int t1, int t2, int t3);
+    int DivisionTieBreak4(int t1, int t2, int t3, int t4);
+    int DivisionTieBreak5(int t1, int t2, int t3, int t4, int t5);
+    int DivisionTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6);
+    int DivisionTieBreak7(int t1, int t2, int t3, int t4, int t5, int t6, int t7);
+    // The best of teams of different divisions, in division-id order (only while the ranks are built).
+    int SeedTieBreak2(int a, int b);
+    int SeedTieBreak3(int t1, int t2, int t3);
+    int SeedTieBreak4(int t1, int t2, int t3, int t4);
+    int SeedTieBreak5(int t1, int t2, int t3, int t4, int t5);
+    int SeedTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6);
 
     // ---- power ratings and team strength (GlView4.cpp) --------------------------------------------
+    // Rebuilds m_powerMatrix from the regular season's results (m_pSchedule, m_pGameInfo); the
+    // ratings 0..100 land in column 42.
+    void ComputePowerRatings();
+    // The team's strength 1..99 from its depth chart (m_pTeamPrefs, m_pPlayers, m_playerCount).
+    int DepthChartStrength(int team) const;
+    // Power rating and depth-chart strength mixed by the week (m_pGameInfo).
+    int BlendTeamStrength(int power, int depth) const;
 
     // ---- player values, scouted ratings and contract demands (GlView4c.cpp) -----------------------
+    // Read m_pPlayers, m_playerCount, m_pScouts, m_scoutCount and m_pGameInfo; change no record.
+
+    // Fills out[0..8]: the whole signing bonus, the salaries of contract seasons 1-7 (0 beyond the
+    // contract's length) and 0. The arguments are PlayerRecord ints 144, 4, 9, 8, 11, 156 and 12.
+    void ContractDemand(int rating, int position, int experience, int birthYear, int draftCode,
+                        int allTimeStarts, int capCharge, int* out) const;
+    // How good player i looks to the team's scout, 0..100.
+    int ScoutedRating(int team, int i) const;
+    // What player i is worth to the team: mode 0 unweighted, modes 1 and 2 times a position weight.
+    int PlayerValue(int team, int i, int mode) const;
+    // The human team's scout's view of an attribute (2..100) or of the potential, field 130 (1..99).
+    int UserScoutedAttribute(int i, int field) const;
+    int UserScoutedRating(int i) const;  // 1..100
+    // Roster strength after minus before; an index that matches no player stands for none.
+    int RosterStrengthChange(int team, int in1, int in2, int out1, int out2) const;
+    // The team's scout (the last scout record it employs), or null when it has none.
+    const ScoutRecord* TeamScout(int team) const;
 
     // ---- computer general managers' roster work (GlView3.cpp) -------------------------------------
+    // Read m_pPlayers, m_playerCount, m_pScouts, m_scoutCount and, where they book money or log
+    // transactions, m_pGameInfo; BuildDepthChart writes the team's depth chart in m_pTeamPrefs.
+
+    // Fills the team's depth chart from its active players under contract as its scout sees them.
+    void BuildDepthChart(int team);
+    // Injured reserve, releases down to the position targets, minimum-salary signings, inactives.
+    void ManageRoster(int team);
+    // The free agent to sign at a position: the best young one, else the best scouted; -1 for none.
+    int FindBestFreeAgent(int position, int team);
+    // Reactivates the team's inactive players, then sits out up to 7 of the surplus.
+    void SetGameDayInactives(int team);
+    // May swap the least valuable player of the weakest position for a better free agent.
+    void UpgradeWeakestPosition(int team);
+    // Signs the player at a discounted asking contract: 0 signed, 1 refused by the salary cap.
+    int SignFreeAgent(int team, int player, int ignoreCap);
+    // A free uniform number 0..99 suited to the position; 0 when every number is taken.
+    int PickUniformNumber(int position, int team);
 
     // ---- members, in the documented order ---------------------------------------------------------
     StandingsRow m_standings[43] = {};

@@ -373,3 +373,30 @@ enum GameField : int { kGameLastName = 0, kGameFirstName = 1, kGameValue = 2, kG
 
 inline constexpr int kStandingsInts = 21;
 using StandingsRow = std::array<std::int32_t, kStandingsInts>;
+
+namespace sr {
+enum Field : int {
+    kWins = 0, kLosses = 1, kTies = 2, kDivWins = 3, kDivLosses = 4, kDivTies = 5, kConfWins = 6,
+    kConfLosses = 7, kConfTies = 8,
+    kPct = 9, kDivPct = 10, kConfPct = 11,  // percentages x 1000, rounded
+    kZero12 = 12,                           // always 0
+    kLeagueRank = 13,                       // 1..team count; 0 while not yet ranked
+    kDivisionId = 14,                       // (conference - 1) x 3 + division - 1
+    kDivisionRank = 15,                     // 1..division size; 0 when the division was not ranked
+    kStatus = 16,                           // PlayoffStatus
+    kInPlayoffPosition = 17,                // 1 = division leader or wild card
+    kPointsFor = 18, kPointsAgainst = 19,
+    kScheduleStrength = 20,  // mean winning percentage of the opponents played
+    // Working values while the ranks are built (replaced before the computation returns).
+    kRanked = 16,         // 1 = already ranked in its division
+    kNetPoints = 17,      // own minus opponents' points over the played games
+    kDivNetPoints = 18,   // the same over the played division games
+    kConfNetPoints = 19,  // the same over the played conference games
+};
+}  // namespace sr
+
+// StandingsRow int 16 once the standings are computed.
+enum PlayoffStatus : int {
+    kStatusDivisionLeader = 1, kStatusDivisionClinched = 2, kStatusWildCard = 6, kStatusNoMark = 9,
+    kStatusWildCardClinched = 11, kStatusEliminated = 47,
+};

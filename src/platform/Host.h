@@ -1,11 +1,18 @@
-// The host: decides how modal things run (message boxes, ending the program, and later dialogs).
+// The host: decides how modal things run (message boxes, dialogs, file and print dialogs, the wait
+// cursor, ending the program).
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ui {
+
+class Dialog;
+class PrintTarget;
 
 // Message-box styles and answers keep the classic values, so that stored scripts and control ids
 // (OK is 1, Cancel is 2) read the same everywhere.
@@ -29,6 +36,27 @@ struct ProgramExit : std::runtime_error {
     int code;
 };
 
+// Thrown when the program shows something no script expected, or a script does what a user could
+// not do (press a disabled button, type into a read-only box, work in a closed dialog).
+struct UnexpectedInteraction : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// The standard open-file dialog. The filter is written in the classic way, pairs of description and
+// patterns separated by '|': "Draft Files (*.gaf)|*.gaf||".
+struct FileDialogOptions {
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;
+    std::filesystem::path initialFolder;
+};
+
+// The standard print dialog; the game's printouts offer no page numbers and no selection.
+struct PrintDialogOptions {
+    bool pageNumbers = false;
+    bool selection = false;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -36,6 +64,21 @@ public:
     virtual int MessageBox(std::string_view text, std::string_view caption, unsigned style) = 0;
     // Ends the program with the exit code. Never returns.
     [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+
+    // Runs a dialog modally and returns its result. The default runs the dialog's OnInitDialog and
+    // can only finish a dialog that ends there; any other dialog fails with UnexpectedInteraction.
+    virtual int RunModal(Dialog& dialog);
+    // Opens a modeless dialog (its OnInitDialog runs); true when its window exists. The default
+    // keeps the window logical, without a face.
+    virtual bool CreateModeless(Dialog& dialog);
+    // The open-file dialog: the chosen file, or nothing when cancelled. The default cancels.
+    virtual std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options);
+    // The print dialog: a target to print on, or null when cancelled or no printer is there. The
+    // default cancels.
+    virtual std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options);
+    // The wait cursor; the calls nest.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
 };
 
 // The host every part of the game reaches the user through. There is always one: until a real
@@ -59,5 +102,24 @@ private:
 // Shorthands through the current host.
 int MessageBox(std::string_view text, std::string_view caption, unsigned style);
 [[noreturn]] void EndProgram(int exitCode);
+std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options);
+std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options = {});
+
+// The wait cursor for the life of this object (on the host current at construction).
+class WaitCursor {
+public:
+    WaitCursor() : host_(GetHost()) { host_.BeginWaitCursor(); }
+    ~WaitCursor() { host_.EndWaitCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    Host& host_;
+};
+
+// The application's title: the caption of the class library's own messages (the data-exchange
+// refusals) and the head of every printed page. "Turfwright" until the program sets it.
+const std::string& ApplicationTitle();
+void SetApplicationTitle(std::string title);
 
 }  // namespace ui

@@ -41,11 +41,120 @@ public:
     // ---- start-up, window, commands and dialogs launched by the shell --------------------------------
 
     // ---- GM-records and team-names files --------------------------------------------------------------
+    // (GridletViewStartup.cpp; the table helpers and message texts are in shell/GridletViewStartup.h.)
+
+    // The shell's window work during start-up. The data steps call it just before a failure message,
+    // so that the splash is gone and the wait cursor ended when the box shows.
+    struct StartupWindow {
+        virtual ~StartupWindow() = default;
+        virtual void CloseBeforeFailure() = 0;
+    };
+
+    // The data steps of the program's start-up, in order: check the install folder (a trailing
+    // separator is dropped), build the paths and create the universe folder, set the defaults, read
+    // the name counts, gridlet.ggr, then gridlet.gni or the shipped nicks.gdt, the team count and
+    // whether the saved-game catalogue exists. Every failure shows its message (after
+    // window->CloseBeforeFailure()) and ends the program with exit code 1 through ui::EndProgram.
+    // The shell calls it after showing the splash and before loading the background pictures.
+    void StartUp(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder,
+                 StartupWindow* window = nullptr);
+
+    enum class FileStatus { Ok, Missing, Corrupted };
+    // Reads the six name counts from the first-name and last-name libraries; false when a library
+    // cannot be loaded or a count lies outside its block's range.
+    bool ReadNameCounts();
+    // Reads m_gmRecordsPath into the GM records, counters and options. Missing: the file does not
+    // exist, and the first-start values are set (empty rows, counters 1, e-mail suppression and the
+    // reserved word 0; the five other options keep their defaults). Corrupted: wrong magic, too
+    // short, a text too long for its buffer, or the file cannot be read; nothing is changed.
+    FileStatus ReadGMRecordsFile();
+    // Reads a team-names file (gridlet.gni or nicks.gdt) into the team-names table. Missing: no such
+    // file. Corrupted: the format is broken, the file cannot be read, or a division of the first
+    // season holds fewer than 5 or more than 7 teams; nothing is changed.
+    FileStatus ReadTeamNamesFile(const std::filesystem::path& path);
+    // Rewrite gridlet.ggr and gridlet.gni through m_leagueLogic: into a temporary file of the same
+    // folder, flushed to disk and renamed over the old file, so a failed write leaves the old file
+    // whole. A file that cannot be created ends the program after "Data File Creation Error"; a
+    // failed write (reported once per league logic object as "Disk Full") gives false.
+    bool WriteGMRecordsFile();
+    bool WriteTeamNamesFile();
+
+    // The name libraries in the install folder.
+    std::filesystem::path m_firstNamesDll;
+    std::filesystem::path m_lastNamesDll;
+    std::filesystem::path m_collegeNamesDll;
 
     // ---- saved-game files: writers and readers ---------------------------------------------------------
+    // Writes the nine files of the open game under `base` (universe folder / eight digits, without
+    // extension): each to a temporary file in the same folder, and only when all nine are written and
+    // on disk are they renamed over the old ones (GlView2Files.cpp). True when the new save is
+    // complete; on false the previous files of that save are as they were (unless only the final
+    // flush of the folder failed, after the renames). Every failure is reported for this save: a file
+    // that cannot be created by its own message (the six after the first three end the program),
+    // anything else by the full-disk message. Save passes playersFirst false (the league object is
+    // written first), Save As true.
+    bool WriteSaveFiles(const std::filesystem::path& base, bool playersFirst = false);
+
+    // The writers: each writes its whole file to `file` through m_leagueLogic. The player writer
+    // stores the high parts of the long career totals in ints 53, 61, 66 and 88 of each record.
+    enum class FileWrite { Ok, NotCreated, Failed };
+    FileWrite WritePlayersFile(const std::filesystem::path& file);
+    FileWrite WriteGameInfoFile(const std::filesystem::path& file);
+    FileWrite WriteStaffFile(const std::filesystem::path& file);
+    FileWrite WriteHonorsFile(const std::filesystem::path& file);
+    FileWrite WriteStadiumsFile(const std::filesystem::path& file);
+    FileWrite WriteTeamStatsFile(const std::filesystem::path& file);
+    FileWrite WriteTeamPrefsFile(const std::filesystem::path& file);
+    FileWrite WriteScheduleFile(const std::filesystem::path& file);
+    FileWrite WriteGenMgrFile(const std::filesystem::path& file);
+
+    // The reading half of Load (GridletViewLoad.cpp): reads the nine files and the two index counts of
+    // the save at `base` into fresh blocks and only then replaces the league arrays; sets m_savePath,
+    // m_teamCount, m_humanTeam, m_gameLogCount, m_boxScoreCount, and m_gameActive and m_hasSaveEntry
+    // to 1. On a missing or damaged file it shows that file's message captioned "Game Load Error",
+    // frees the league arrays, sets both flags to 0 and returns false.
+    bool ReadSaveFiles(const std::filesystem::path& base);
 
     // ---- generation of players, the draft class, staff, potentials, contracts and stars ----------------
+    // Ranges are record ranges [start, end) or [first, first + count). Draws go through m_leagueLogic.
 
+    // Players of a new league (GlView2.cpp).
+    int RandomLastNameId();
+    int RandomFirstNameId(int position, int year);
+    int RandomCollegeId();
+    int RandomHeight(int position);  // feet x 100 + inches
+    int RandomWeight(int position);  // pounds
+    // The overall rating of player i (the caller stores it in int 144); rebuilds m_positionWeights.
+    int ComputeOverallRating(int i);
+    void CreateFreeAgents(int first, int count);
+    void RandomizeAttributes(int start, int end);
+    // Rescales ints 14-47 of generated players around 500 and stores int 144 (GlView2b.cpp).
+    void NormalizeGeneratedAttributes(int start, int end);
+
+    // The amateur draft class (GlView4a.cpp).
+    void GenerateDraftClass(int first, int count);
+    void RateDraftProspects(int start, int end);
+
+    // Scouts and coaches (GlView2.cpp). A team is given a random unemployed scout or coach; the
+    // result is false, and the post stays vacant, when nobody is unemployed.
+    void GenerateScouts(int first, int count);
+    void GenerateCoaches(int first, int count);
+    bool AssignRandomScout(int team);
+    bool AssignRandomCoach(int team);
+    void AssignScoutAccuracy(int first, int count);
+
+    // Potentials, first contracts and stars (GlView2.cpp); the career score (GlView4a.cpp).
+    static int DraftPickNumber(int draftCode);
+    void AssignInitialPotential(int start, int end);
+    void AssignInitialContracts(int start, int end);
+    void MarkStarPlayers(int start, int end);
+    void MarkNewStarPlayers(int start, int end);
+    int CareerPerformanceScore(int i) const;
+
+
+    // ---- computer GM helpers of the view (season/GlView3a.cpp) ----------------------------------
+    // The free agent at the position whom the team's scout rates highest; -1 when there is none.
+    int FindBestScoutedFreeAgent(int position, int team);
 
     // ---- the league arrays of the open game (null while no game is open) -----------------------
     std::unique_ptr<PlayerRecord[]> m_pPlayers;

@@ -1,0 +1,261 @@
+// CGridletView: the nine saved-game file writers and the safe saving of a whole save.
+#include <algorithm>
+#include <vector>
+
+#include "league/Encoding.h"
+#include "league/SaveFormat.h"
+#include "platform/DurableFiles.h"
+#include "platform/Host.h"
+#include "shell/GridletView.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FileWrite = CGridletView::FileWrite;
+
+// Opens the file, writes the magic and the body through the view's league logic object, then
+// flushes it, forces it to the disk and closes it. A file that cannot be created gets its creation
+// message here; the caller decides what follows.
+template <class Body>
+FileWrite WriteDataFile(CLeagueLogic& logic, const fs::path& file, SaveFile which, Body body) {
+    const SaveFileFormat& format = FormatOf(which);
+    std::FILE* f = sys::OpenForWriting(file);
+    if (!f) {
+        ui::MessageBox(format.creationText, kDataFileCreationCaption, ui::MbOk | ui::MbIconError);
+        return FileWrite::NotCreated;
+    }
+    DataWriter w(logic, f);
+    w.Magic(format.magic);
+    body(w);
+    w.Flush();
+    return sys::FinishFile(f) ? FileWrite::Ok : FileWrite::Failed;
+}
+
+// A count word: the rows are written only when the block exists.
+int RowsOf(const void* block, int count) {
+    return block ? std::max(count, 0) : 0;
+}
+
+template <class Record>
+void WriteRows(DataWriter& w, const Record* rows, int count) {
+    for (int r = 0; r < count; ++r)
+        for (std::int32_t v : rows[r]) w.Word(v);
+}
+
+bool IsPlayerSplitField(int i) {
+    return std::find(kPlayerSplitFields.begin(), kPlayerSplitFields.end(), i) != kPlayerSplitFields.end();
+}
+bool IsTotalsSplitField(int i) {
+    return std::find(kTotalsSplitFields.begin(), kTotalsSplitFields.end(), i) != kTotalsSplitFields.end();
+}
+
+void WriteGameInfoSpans(DataWriter& w, const CGameInfo& g, const GameInfoSpan* spans, std::size_t n) {
+    for (std::size_t s = 0; s < n; ++s)
+        for (int i = spans[s].first; i < spans[s].first + spans[s].count; ++i) {
+            if (spans[s].split)
+                w.Split(g[i]);
+            else
+                w.Word(g[i]);
+        }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The writers.
+
+CGridletView::FileWrite CGridletView::WritePlayersFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::Players, [&](DataWriter& w) {
+        const int count = RowsOf(m_pPlayers.get(), m_playerCount);
+        w.Word(count);
+        for (int p = 0; p < count; ++p) {
+            PlayerRecord& rec = m_pPlayers[p];
+            for (int i = 0; i < kPlayerInts; ++i) {
+                if (IsPlayerSplitField(i)) {
+                    // The high part takes the place of the next int, in the record as in the file.
+                    SplitPair pair = EncodeSplitPair(rec[i]);
+                    rec[i + 1] = pair.high;
+                    w.Word(pair.low);
+                } else {
+                    w.Word(rec[i]);
+                }
+            }
+        }
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteGameInfoFile(const fs::path& file) {
+    static const CGameInfo kEmpty;
+    const CGameInfo& g = m_pGameInfo ? *m_pGameInfo : kEmpty;
+    return WriteDataFile(m_leagueLogic, file, SaveFile::GameInfo, [&](DataWriter& w) {
+        WriteGameInfoSpans(w, g, kGameInfoSpansBeforeCareer.data(), kGameInfoSpansBeforeCareer.size());
+        // Career-record rows: the high word of the value takes the place of int 3.
+        for (int r = 0; r < gi::kCareerRecordCount; ++r) {
+            const int base = gi::kCareerRecords + gi::kCareerRecordInts * r;
+            w.Word(g[base + rb::kCarLastName]);
+            w.Word(g[base + rb::kCarFirstName]);
+            w.Split(g[base + rb::kCarValue]);
+            w.Word(g[base + rb::kCarYear]);
+        }
+        WriteGameInfoSpans(w, g, kGameInfoSpansAfterCareer.data(), kGameInfoSpansAfterCareer.size());
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteStaffFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::Staff, [&](DataWriter& w) {
+        const int scouts = RowsOf(m_pScouts.get(), m_scoutCount);
+        const int coaches = RowsOf(m_pCoaches.get(), m_coachCount);
+        w.Word(scouts);
+        w.Word(coaches);
+        WriteRows(w, m_pScouts.get(), scouts);
+        WriteRows(w, m_pCoaches.get(), coaches);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteHonorsFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::Honors, [&](DataWriter& w) {
+        const int count = RowsOf(m_pHonors.get(), m_honorCount);
+        w.Word(count);
+        WriteRows(w, m_pHonors.get(), count);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteStadiumsFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::Stadiums, [&](DataWriter& w) {
+        for (int t = 0; t < kMaxTeams; ++t)
+            for (int i = 0; i < kStadiumInts; ++i) w.Word(m_pStadiums ? m_pStadiums[t][i] : 0);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteTeamStatsFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::TeamStats, [&](DataWriter& w) {
+        for (int t = 0; t < kMaxTeams; ++t)
+            for (int i = 0; i < kTeamStatInts; ++i) w.Word(m_pTeamStats ? m_pTeamStats[t][i] : 0);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteTeamPrefsFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::TeamPrefs, [&](DataWriter& w) {
+        // Game plans of teams 0..41, then depth charts of teams 0..41: the record's own order.
+        for (int i = 0; i < kTeamPrefsInts; ++i)
+            w.Word(m_pTeamPrefs ? m_pTeamPrefs->v[static_cast<std::size_t>(i)] : 0);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteScheduleFile(const fs::path& file) {
+    return WriteDataFile(m_leagueLogic, file, SaveFile::Schedule, [&](DataWriter& w) {
+        // Season slots of teams 0..41, then playoff slots of teams 0..41: the record's own order.
+        for (int i = 0; i < kScheduleInts; ++i)
+            w.Word(m_pSchedule ? m_pSchedule->v[static_cast<std::size_t>(i)] : 0);
+    });
+}
+
+CGridletView::FileWrite CGridletView::WriteGenMgrFile(const fs::path& file) {
+    static const CGenMgr kEmpty;
+    const CGenMgr& gm = m_pGenMgr ? *m_pGenMgr : kEmpty;
+    return WriteDataFile(m_leagueLogic, file, SaveFile::GenMgr, [&](DataWriter& w) {
+        // The name's length is int 3; it never passes the 35 bytes the record can hold.
+        const int nameLength = std::clamp<int>(gm.v[gm::kNameLength], 0, kMaxGenMgrName);
+        w.Word(gm.v[gm::kBetsMade]);
+        w.Word(gm.v[gm::kBetsWon]);
+        w.Word(gm.v[gm::kNetWinnings]);
+        w.Word(nameLength);
+        for (int i = 0; i < nameLength; ++i)
+            w.Byte(static_cast<unsigned char>(gm.name[static_cast<std::size_t>(i)]));
+
+        const int history = RowsOf(m_pSeasonHistory.get(), m_seasonHistoryCount);
+        w.Word(history);
+        WriteRows(w, m_pSeasonHistory.get(), history);
+
+        const int totals = RowsOf(m_pFranchiseTotals.get(), m_franchiseTotalsCount);
+        w.Word(totals);
+        for (int r = 0; r < totals; ++r) {
+            const FranchisePlayerTotals& row = m_pFranchiseTotals[r];
+            for (int i = 0; i < kFranchiseTotalsInts; ++i) {
+                if (IsTotalsSplitField(i)) {
+                    // The high part is computed from the value; the stored next int is not written.
+                    w.Split(row[i]);
+                    ++i;
+                } else {
+                    w.Word(row[i]);
+                }
+            }
+        }
+
+        const int hallOfFame = RowsOf(m_pHallOfFame.get(), m_hallOfFameCount);
+        w.Word(hallOfFame);
+        WriteRows(w, m_pHallOfFame.get(), hallOfFame);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Safe saving of the nine files.
+
+bool CGridletView::WriteSaveFiles(const fs::path& base, bool playersFirst) {
+    // A failure is reported for every save, not once per run.
+    m_leagueLogic.m_diskFullShown = 0;
+
+    const auto& order = playersFirst ? kSaveAsOrder : kSaveOrder;
+    std::vector<sys::FileReplacement> files;
+    bool complete = true;
+    bool endProgram = false;
+
+    for (SaveFile which : order) {
+        fs::path target = SaveFilePath(base, which);
+        fs::path temp = target;
+        temp += ".tmp";
+        FileWrite result = FileWrite::Ok;
+        switch (which) {
+            case SaveFile::Players:
+                result = WritePlayersFile(temp);
+                break;
+            case SaveFile::GameInfo:
+                result = WriteGameInfoFile(temp);
+                break;
+            case SaveFile::Staff:
+                result = WriteStaffFile(temp);
+                break;
+            case SaveFile::Honors:
+                result = WriteHonorsFile(temp);
+                break;
+            case SaveFile::Stadiums:
+                result = WriteStadiumsFile(temp);
+                break;
+            case SaveFile::TeamStats:
+                result = WriteTeamStatsFile(temp);
+                break;
+            case SaveFile::TeamPrefs:
+                result = WriteTeamPrefsFile(temp);
+                break;
+            case SaveFile::Schedule:
+                result = WriteScheduleFile(temp);
+                break;
+            case SaveFile::GenMgr:
+                result = WriteGenMgrFile(temp);
+                break;
+            default:
+                break;
+        }
+        if (result != FileWrite::NotCreated) files.push_back({temp, target});
+        if (result == FileWrite::Failed) {
+            complete = false;
+            ReportWriteFailure(m_leagueLogic);
+        } else if (result == FileWrite::NotCreated) {
+            complete = false;
+            if (FormatOf(which).creationEndsProgram) {
+                endProgram = true;
+                break;
+            }
+        }
+    }
+
+    if (complete && !sys::ReplaceFiles(files)) {
+        complete = false;
+        ReportWriteFailure(m_leagueLogic);
+    }
+    // Temporaries left after a failure (and none after a complete save) are removed.
+    for (const sys::FileReplacement& f : files) sys::RemoveQuietly(f.temp);
+    if (endProgram) ui::EndProgram(1);
+    return complete;
+}

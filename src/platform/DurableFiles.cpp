@@ -1,0 +1,161 @@
+// Durable file output over the C library and POSIX: sync of files and folders, replacement of file sets.
+#include "platform/DurableFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <system_error>
+
+namespace sys {
+namespace fs = std::filesystem;
+
+namespace {
+
+FileFaultHook* g_faultHook = nullptr;
+// While a hook is installed: the path each open file was opened for, so FinishFile can name it.
+std::map<std::FILE*, fs::path> g_openPaths;
+
+bool Injected(FileFault fault, const fs::path& path) {
+    return g_faultHook && (*g_faultHook)(fault, path);
+}
+
+// A stream whose every write fails the way a full disk does.
+ssize_t FailWrite(void*, const char*, size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+int CloseNothing(void*) {
+    return 0;
+}
+
+std::FILE* OpenFullDisk() {
+    cookie_io_functions_t io{};
+    io.write = FailWrite;
+    io.close = CloseNothing;
+    return fopencookie(nullptr, "wb", io);
+}
+
+fs::path WithSuffix(const fs::path& path, const char* suffix) {
+    fs::path p = path;
+    p += suffix;
+    return p;
+}
+
+}  // namespace
+
+std::FILE* OpenForWriting(const fs::path& path) {
+    if (!g_faultHook) return std::fopen(path.c_str(), "wb");
+    if (Injected(FileFault::Create, path)) return nullptr;
+    std::FILE* file = Injected(FileFault::Write, path) ? OpenFullDisk() : std::fopen(path.c_str(), "wb");
+    if (file) g_openPaths[file] = path;
+    return file;
+}
+
+bool FinishFile(std::FILE* file) {
+    if (!file) return false;
+    bool ok = std::fflush(file) == 0 && !std::ferror(file);
+    if (ok) {
+        int fd = fileno(file);
+        ok = fd >= 0 && ::fsync(fd) == 0;
+    }
+    if (auto it = g_openPaths.find(file); it != g_openPaths.end()) {
+        if (Injected(FileFault::Sync, it->second)) ok = false;
+        g_openPaths.erase(it);
+    }
+    if (std::fclose(file) != 0) ok = false;
+    return ok;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+void RemoveQuietly(const fs::path& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+
+namespace {
+
+// Keeps the old contents of a target under a second name (a hard link, or a copy where the file
+// system has no links) so that a failed replacement can be undone.
+bool MakeBackup(const fs::path& target, const fs::path& backup) {
+    std::error_code ec;
+    RemoveQuietly(backup);
+    fs::create_hard_link(target, backup, ec);
+    if (!ec) return true;
+    ec.clear();
+    return fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+bool RenameOver(const fs::path& from, const fs::path& to) {
+    if (Injected(FileFault::Rename, to)) return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool ReplaceFiles(const std::vector<FileReplacement>& files) {
+    if (files.empty()) return true;
+    // A single rename is atomic by itself; a set needs the old files kept until all are in place.
+    const bool needBackups = files.size() > 1;
+    std::vector<fs::path> backups(files.size());
+    auto dropBackups = [&] {
+        for (const fs::path& b : backups)
+            if (!b.empty()) RemoveQuietly(b);
+    };
+
+    if (needBackups) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            std::error_code ec;
+            if (!fs::exists(files[i].target, ec)) continue;
+            fs::path backup = WithSuffix(files[i].target, ".bak");
+            if (!MakeBackup(files[i].target, backup)) {
+                dropBackups();
+                return false;
+            }
+            backups[i] = backup;
+        }
+    }
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (RenameOver(files[i].temp, files[i].target)) continue;
+        // Undo the renames already made.
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!backups[j].empty()) {
+                std::error_code ec;
+                fs::rename(backups[j], files[j].target, ec);
+                if (!ec) backups[j].clear();
+            } else {
+                RemoveQuietly(files[j].target);
+            }
+        }
+        SyncFolder(files.front().target.parent_path());
+        dropBackups();
+        return false;
+    }
+
+    bool ok = SyncFolder(files.front().target.parent_path());
+    dropBackups();
+    return ok;
+}
+
+ScopedFileFault::ScopedFileFault(FileFaultHook hook) : hook_(std::move(hook)), previous_(g_faultHook) {
+    g_faultHook = &hook_;
+}
+
+ScopedFileFault::~ScopedFileFault() {
+    g_faultHook = previous_;
+    if (!g_faultHook) g_openPaths.clear();
+}
+
+}  // namespace sys

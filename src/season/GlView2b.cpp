@@ -1,0 +1,55 @@
+// CGridletView: the attribute normalising of new players.
+#include <algorithm>
+
+#include "shell/GridletView.h"
+
+// =====================================================================================================
+// Attribute normalising of new players.
+
+namespace {
+
+// Values at or below this are the fillers of attributes outside a generated player's position:
+// they are neither counted nor rescaled.
+constexpr int kFillerTop = 355;
+constexpr int kNormalMean = 500;
+
+struct ColumnStats {
+    int count = 0;
+    int sum = 0;
+    int lo = 999;
+    int hi = 0;
+};
+
+}  // namespace
+
+void CGridletView::NormalizeGeneratedAttributes(int start, int end) {
+    for (int f = pl::kAttrFirst; f < pl::kAttrFirst + pl::kAttrCount; ++f) {
+        ColumnStats s;
+        for (int i = start; i < end; ++i) {
+            const int v = m_pPlayers[i][f];
+            if (v <= kFillerTop) continue;
+            ++s.count;
+            s.sum += v;
+            s.lo = std::min(s.lo, v);
+            s.hi = std::max(s.hi, v);
+        }
+        if (s.count == 0) continue;  // nobody in the range has this attribute
+
+        // The mean goes to 500, the extremes to about 380 and 620. A side whose spread is too
+        // small to give a scale is scaled by 1.
+        const int mean = (s.sum + s.count / 2) / s.count;
+        const int up = std::max((s.hi - mean) * 100 / 120, 1);
+        const int down = std::max((mean - s.lo) * 100 / 120, 1);
+        for (int i = start; i < end; ++i) {
+            int& v = m_pPlayers[i][f];
+            if (v <= kFillerTop) continue;
+            if (v > mean)
+                v = kNormalMean + (v - mean) * 100 / up;
+            else if (v < mean)
+                v = kNormalMean - (mean - v) * 100 / down;
+            else
+                v = kNormalMean;
+        }
+    }
+    for (int i = start; i < end; ++i) m_pPlayers[i][pl::kOverall] = ComputeOverallRating(i);
+}

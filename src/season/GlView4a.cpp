@@ -1,0 +1,136 @@
+// CGridletView: the amateur draft class and the career performance score of a player.
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "league/PlayerTables.h"
+#include "shell/GridletView.h"
+
+// =====================================================================================================
+// The draft class.
+
+namespace {
+
+// Prospects by position: the position goes up by one for each threshold that k x 1000 / n exceeds.
+constexpr int kProspectShares[14] = {71, 142, 185, 242, 342, 385, 456, 528, 556, 585, 657, 728, 842, 928};
+
+// Talent tiers by the draw rand(0, 219): the additions to every attribute of 380 or more. The draw
+// 7 lies between the tiers of 3-6 and 8-15; it joins the more common 8-15, so that the generous
+// tiers keep their odds.
+struct TalentTier {
+    int lastDraw;
+    int low;
+    int high;
+};
+constexpr TalentTier kTalentTiers[] = {
+    {0, 95, 160}, {2, 60, 145}, {6, 40, 125},  {15, 25, 105},  {22, 15, 90},
+    {36, 5, 80},  {54, -5, 60}, {79, -10, 50}, {118, -15, 40}, {219, -25, 25},
+};
+
+// The first tier whose last draw is not below the draw; so the draw 7 takes the tier of 8-15.
+const TalentTier& TierOf(int draw) {
+    for (const TalentTier& tier : kTalentTiers)
+        if (draw <= tier.lastDraw) return tier;
+    return kTalentTiers[std::size(kTalentTiers) - 1];
+}
+
+// Attributes below this are the fillers of attributes outside a prospect's position; the talent
+// tier leaves them alone, and a lifted attribute never falls below it.
+constexpr int kProspectFloor = 380;
+
+}  // namespace
+
+void CGridletView::GenerateDraftClass(int first, int count) {
+    CLeagueLogic& lg = m_leagueLogic;
+    CGameInfo& info = *m_pGameInfo;
+    const int year = info[gi::kYear];
+    playergen::PlayerIdAllocator ids(m_pPlayers.get(), m_playerCount, first, count);
+    for (int k = 0; k < count; ++k) {
+        PlayerRecord& p = m_pPlayers[first + k];
+        p.fill(0);  // ints 48-159 stay 0
+        p[pl::kId] = ids.Take(info);
+        p[pl::kUniform] = 0;
+        const int position = playergen::PositionByShare(k, count, kProspectShares);
+        p[pl::kPosition] = position;
+        p[pl::kHeight] = RandomHeight(position);
+        p[pl::kWeight] = RandomWeight(position);
+        p[pl::kLastName] = RandomLastNameId();
+        p[pl::kFirstName] = RandomFirstNameId(position, year);
+        p[pl::kTeam] = kTeamCodeDraftPool;
+        p[pl::kBirthYear] = lg.RandomTriangular(year - 25, year - 21);
+        p[pl::kExperience] = 1;
+        p[pl::kCollege] = RandomCollegeId();
+        p[pl::kDraftCode] = 0;
+        p[pl::kCertainty] = 0;
+        p[pl::kCapCharge] = 0;
+        const auto base = playergen::BaseAttributes(position, playergen::BaseKind::kProspect);
+        std::copy(base.begin(), base.end(), p.begin() + pl::kAttrFirst);
+
+        const TalentTier& tier = TierOf(lg.RandomInRange(0, 219));
+        for (int f = pl::kAttrFirst; f < pl::kAttrFirst + pl::kAttrCount; ++f) {
+            if (p[f] < kProspectFloor) continue;
+            p[f] = std::max(lg.RandomInRange(p[f] + tier.low, p[f] + tier.high), kProspectFloor);
+        }
+    }
+}
+
+void CGridletView::RateDraftProspects(int start, int end) {
+    CLeagueLogic& lg = m_leagueLogic;
+    for (int i = start; i < end; ++i) {
+        PlayerRecord& p = m_pPlayers[i];
+        const int rating = ComputeOverallRating(i);
+        p[pl::kOverall] = rating;
+        const int q = static_cast<int>((std::clamp(rating, 380, 620) - 380) / 2.4);
+        const int c = lg.RandomInRange(25, 99);
+        p[pl::kPotential] = lg.RandomInRange(std::min(q, 50), std::max(c, q));
+        p[pl::kDemandPercent] = lg.RandomInRange(70, 100);
+    }
+}
+
+// =====================================================================================================
+// Career performance score.
+
+namespace {
+
+constexpr std::int64_t kMaxCareerScore = 32767;
+
+// The blocking and defending term of linemen and defenders, from their starts g.
+std::int64_t PositionTerm(const PlayerRecord& p, int g) {
+    switch (p[pl::kPosition]) {
+        case kPosC:
+        case kPosG:
+        case kPosT:
+            return static_cast<std::int64_t>((p[pl::kRunBlocking] + p[pl::kPassBlocking]) / 2 * g / 3.3);
+        case kPosDE:
+            return static_cast<std::int64_t>((p[pl::kRunDefense] + p[pl::kPassRush]) / 10 * 1.1 * g);
+        case kPosDT:
+            return static_cast<std::int64_t>((p[pl::kRunDefense] + p[pl::kPassRush]) / 10 * 1.2 * g);
+        case kPosLB:
+            return static_cast<std::int64_t>((p[pl::kRunDefense] + p[pl::kPassRush] + p[pl::kPassDefense]) /
+                                             15 * 1.6 * g);
+        case kPosCB:
+            return static_cast<std::int64_t>((p[pl::kRunDefense] + p[pl::kPassDefense]) / 10 * 0.95 * g);
+        case kPosS:
+            return static_cast<std::int64_t>((p[pl::kRunDefense] + p[pl::kPassDefense]) / 10 * 1.4 * g);
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int CGridletView::CareerPerformanceScore(int i) const {
+    const PlayerRecord& p = m_pPlayers[i];
+    auto at = [&p](int field) { return static_cast<std::int64_t>(p[field]); };
+    std::int64_t s = 2 * at(pl::kCarRushYds) + 2 * at(pl::kCarRushes) + 35 * at(pl::kCarRushTd) +
+                     5 * at(pl::kCarRec) + 2 * at(pl::kCarRecYds) + 40 * at(pl::kCarRecTd) +
+                     60 * at(pl::kCarPuntRetTd) + 60 * at(pl::kCarKickRetTd) - 35 * at(pl::kCarFumbles) +
+                     10 * at(pl::kCarFumRec) + 60 * at(pl::kCarOtherTd) + 2 * at(pl::kCarSacks) +
+                     140 * at(pl::kCarDefInts) + 140 * at(pl::kCarIntTd) + 80 * at(pl::kCarFgMade) -
+                     40 * (at(pl::kCarFgAtt) - at(pl::kCarFgMade)) + at(pl::kCarPuntYds) / 5 +
+                     25 * at(pl::kCarPuntsIn20) + static_cast<std::int64_t>(p[pl::kCarPassYds] / 1.6) +
+                     45 * at(pl::kCarPassTd) - 55 * at(pl::kCarIntsThrown) + 9 * at(pl::kCarPassComp) -
+                     9 * (at(pl::kCarPassAtt) - at(pl::kCarPassComp));
+    s += PositionTerm(p, p[pl::kCarStarts]);
+    return static_cast<int>(std::min(s / 10, kMaxCareerScore));
+}

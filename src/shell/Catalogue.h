@@ -1,0 +1,84 @@
+// The saved-game catalogue gridlet.gff, and the naming, numbering, index copying and deletion of saves.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CLeagueLogic;
+
+inline constexpr std::string_view kCatalogueMagic = "SaveGmDataFile01";
+inline constexpr std::string_view kCatalogueFileName = "gridlet.gff";
+inline constexpr int kCatalogueHeaderBytes = 18;  // magic and count
+inline constexpr int kCatalogueEntryBytes = 56;   // entry n (from 1) begins at byte 56n - 38
+inline constexpr int kSaveNameBytes = 8;
+inline constexpr int kDescriptionBytes = 48;
+inline constexpr int kMaxCatalogueEntries = 32767;  // the count is a word
+
+// Save numbers: Save As starts again at 1 above kSaveNumberWrap; no number passes the eight digits.
+inline constexpr int kSaveNumberWrap = 10'000'000;
+inline constexpr int kSaveNumberLimit = 99'999'999;
+
+// One catalogue entry: the save's eight-digit name and its description (cut at the first zero byte).
+struct SavedGameEntry {
+    std::string name;
+    std::string description;
+};
+
+// ---- the catalogue -------------------------------------------------------------------------------
+
+enum class CatalogueStatus {
+    Ok,
+    Missing,    // the file cannot be opened for reading
+    Corrupted,  // wrong magic, a negative count, fewer entries than the count, or a name that is not eight
+                // digits
+};
+// Reads the counted entries, in file order.
+CatalogueStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
+
+enum class CatalogueWrite {
+    Ok,
+    CannotOpen,   // the catalogue cannot be read, or its replacement cannot be created in its folder
+    Corrupted,    // the existing catalogue is damaged (as ReadCatalogue says) and is left alone
+    Full,         // the count cannot grow past 32,767
+    NoSuchEntry,  // the index is not that of a counted entry
+    Failed,       // writing failed (reported with the full-disk message); the catalogue is unchanged
+};
+// Appends an entry (the description cut to 48 bytes and padded with zero bytes), over the first zero
+// slot behind the counted entries, creating the catalogue with its magic when it does not exist.
+// Writes the new catalogue through the object's byte output to a temporary file and renames it over
+// the old one. The name must be eight digits (else Corrupted, nothing written).
+CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue,
+                                    std::string_view name, std::string_view description);
+// Removes entry `index` (0-based): the later entries move up, the count drops by one, the 56 bytes
+// behind the last kept entry become zero and the file keeps its length. Written as AppendCatalogueEntry.
+CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue, int index);
+
+// ---- save names and numbers ---------------------------------------------------------------------------
+
+// Exactly eight ASCII digits.
+bool IsSaveName(std::string_view name);
+// "00000000" with the number's digits over its right end.
+std::string SaveNumberName(int number);
+// The last eight characters of a save base path (the save's name).
+std::string SaveNameOf(const std::filesystem::path& base);
+// True when any file of the save (the nine data files, the two index files) exists.
+bool SaveFilesExist(const std::filesystem::path& universe, std::string_view name);
+
+// The first save number from `from` on that neither a catalogue entry (of the universe folder's
+// gridlet.gff) nor any file of a save uses. Numbers above wrapAbove start again at 1: Save As passes
+// kSaveNumberWrap, Load and New Game kSaveNumberLimit.
+int FindFreeSaveNumber(const std::filesystem::path& universe, int from, int wrapAbove);
+
+// ---- index files and deletion --------------------------------------------------------------------------
+
+// Save As: copies the .glo and .gbo index files of the save at fromBase to toBase. A file is not
+// copied onto itself; when the source is missing, an index already lying under toBase (left by an
+// older save of that number) is removed, so the new save shows no entries that are not its own.
+// Each copy goes through a temporary file; false when a copy failed (the target is then absent).
+bool CopyIndexFiles(const std::filesystem::path& fromBase, const std::filesystem::path& toBase);
+
+// Deletes the save's nine data files and its two index files. A file that cannot be deleted is
+// passed over. False (and nothing deleted) when the name is not eight digits.
+bool DeleteSaveFiles(const std::filesystem::path& universe, std::string_view name);

@@ -1,0 +1,299 @@
+// CGridletView: reading a saved game back, file by file, checked against each file's format and size.
+#include <fstream>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "league/Encoding.h"
+#include "platform/Host.h"
+#include "shell/GridletView.h"
+#include "shell/SavedGame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Read { Ok, Missing, Corrupted };
+
+// The largest file any count of the format allows; anything bigger is damaged, and is not read.
+constexpr std::int64_t kMaxSaveFileBytes = PlayersFileBytes(kMaxFileCount);
+
+// Loads a whole file and checks its magic.
+Read Open(const fs::path& path, std::string_view magic, DataReader& r) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return Read::Missing;
+    const auto size = fs::file_size(path, ec);
+    if (ec) return Read::Missing;
+    if (size > static_cast<std::uintmax_t>(kMaxSaveFileBytes)) return Read::Corrupted;
+    if (!r.Load(path)) return Read::Missing;
+    return r.Magic(magic) ? Read::Ok : Read::Corrupted;
+}
+
+// A count word: negative counts are damage.
+int Count(DataReader& r) {
+    int n = r.Word();
+    if (n < 0) r.Fail();
+    return r.Failed() ? 0 : n;
+}
+
+// True when the file held exactly the bytes its counts call for and nothing went wrong.
+bool Finished(const DataReader& r, std::int64_t expectedSize) {
+    return !r.Failed() && r.AtEnd() && static_cast<std::int64_t>(r.Size()) == expectedSize;
+}
+
+template <class Record>
+std::unique_ptr<Record[]> ReadRows(DataReader& r, int count) {
+    auto rows = std::make_unique<Record[]>(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        for (auto& v : rows[i]) v = r.Word();
+    return rows;
+}
+
+// Like ReadRows, but an empty array is a null block.
+template <class Record>
+std::unique_ptr<Record[]> ReadRowsOrNull(DataReader& r, int count) {
+    return count > 0 ? ReadRows<Record>(r, count) : nullptr;
+}
+
+// ---- the files --------------------------------------------------------------------------------------
+
+Read ReadPlayers(const fs::path& path, SavedGameData& d) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(SaveFile::Players).magic, r); o != Read::Ok) return o;
+    d.playerCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != PlayersFileBytes(d.playerCount))
+        return Read::Corrupted;
+    d.players = ReadRows<PlayerRecord>(r, d.playerCount);
+    for (int p = 0; p < d.playerCount; ++p)
+        for (int f : kPlayerSplitFields)
+            d.players[p][f] = DecodeSplitPair(d.players[p][f], d.players[p][f + 1]);
+    d.gameInfo = std::make_unique<CGameInfo>();
+    return Finished(r, PlayersFileBytes(d.playerCount)) ? Read::Ok : Read::Corrupted;
+}
+
+void ReadGameInfoSpans(DataReader& r, CGameInfo& g, const GameInfoSpan* spans, std::size_t n) {
+    for (std::size_t s = 0; s < n; ++s)
+        for (int i = spans[s].first; i < spans[s].first + spans[s].count; ++i)
+            g[i] = spans[s].split ? r.Split() : r.Word();
+}
+
+Read ReadGameInfo(const fs::path& path, SavedGameData& d) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(SaveFile::GameInfo).magic, r); o != Read::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != kGameInfoFileBytes) return Read::Corrupted;
+    CGameInfo& g = *d.gameInfo;
+    ReadGameInfoSpans(r, g, kGameInfoSpansBeforeCareer.data(), kGameInfoSpansBeforeCareer.size());
+    for (int row = 0; row < gi::kCareerRecordCount; ++row) {
+        const int base = gi::kCareerRecords + gi::kCareerRecordInts * row;
+        for (int i = 0; i < gi::kCareerRecordInts; ++i) g[base + i] = r.Word();
+        g[base + rb::kCarValue] = DecodeSplitPair(g[base + rb::kCarValue], g[base + rb::kCarValueHigh]);
+    }
+    ReadGameInfoSpans(r, g, kGameInfoSpansAfterCareer.data(), kGameInfoSpansAfterCareer.size());
+    if (!Finished(r, kGameInfoFileBytes)) return Read::Corrupted;
+    // Every per-team table is indexed by these two: a league outside them cannot be played.
+    const int teams = g[gi::kTeamCount];
+    const int human = g[gi::kHumanTeam];
+    if (teams < 1 || teams > kMaxTeams || human < 0 || human >= teams) return Read::Corrupted;
+    return Read::Ok;
+}
+
+Read ReadStaff(const fs::path& path, SavedGameData& d) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(SaveFile::Staff).magic, r); o != Read::Ok) return o;
+    d.scoutCount = Count(r);
+    d.coachCount = Count(r);
+    const std::int64_t size = StaffFileBytes(d.scoutCount, d.coachCount);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
+    d.scouts = ReadRows<ScoutRecord>(r, d.scoutCount);
+    d.coaches = ReadRows<CoachRecord>(r, d.coachCount);
+    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+}
+
+Read ReadHonors(const fs::path& path, SavedGameData& d) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(SaveFile::Honors).magic, r); o != Read::Ok) return o;
+    d.honorCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != HonorsFileBytes(d.honorCount))
+        return Read::Corrupted;
+    d.honors = ReadRows<HonorRecord>(r, d.honorCount);
+    return Finished(r, HonorsFileBytes(d.honorCount)) ? Read::Ok : Read::Corrupted;
+}
+
+// The 42 records of a per-team file.
+template <class Record>
+Read ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Record[]>& out) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(which).magic, r); o != Read::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
+    out = ReadRows<Record>(r, kMaxTeams);
+    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+}
+
+// A fixed block of words in its own order (team preferences, schedule).
+template <class Block>
+Read ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Block>& out) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(which).magic, r); o != Read::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
+    out = std::make_unique<Block>();
+    for (auto& v : out->v) v = r.Word();
+    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+}
+
+Read ReadGenMgr(const fs::path& path, SavedGameData& d) {
+    DataReader r;
+    if (Read o = Open(path, FormatOf(SaveFile::GenMgr).magic, r); o != Read::Ok) return o;
+    d.genMgr = std::make_unique<CGenMgr>();
+    CGenMgr& gm = *d.genMgr;
+    for (int i = 0; i < 4; ++i) gm.v[static_cast<std::size_t>(i)] = r.Word();
+    const int nameLength = gm.v[gm::kNameLength];
+    if (nameLength < 0 || nameLength > kMaxGenMgrName) return Read::Corrupted;
+    // The name's bytes; the rest of the field stays zero, so the name is terminated.
+    for (int i = 0; i < nameLength; ++i) gm.name[static_cast<std::size_t>(i)] = static_cast<char>(r.Byte());
+
+    // Each count is checked against what is left of the file before its rows are allocated.
+    auto countFitting = [&](int rowBytes) {
+        int n = Count(r);
+        if (!r.Failed() && static_cast<std::int64_t>(n) * rowBytes > static_cast<std::int64_t>(r.Remaining()))
+            r.Fail();
+        return r.Failed() ? 0 : n;
+    };
+    d.seasonHistoryCount = countFitting(kSeasonHistoryRowBytes);
+    d.seasonHistory = ReadRowsOrNull<SeasonHistoryRecord>(r, d.seasonHistoryCount);
+    d.franchiseTotalsCount = countFitting(kFranchiseTotalsRowBytes);
+    d.franchiseTotals = ReadRowsOrNull<FranchisePlayerTotals>(r, d.franchiseTotalsCount);
+    for (int row = 0; row < d.franchiseTotalsCount; ++row)
+        for (int f : kTotalsSplitFields)
+            d.franchiseTotals[row][f] =
+                DecodeSplitPair(d.franchiseTotals[row][f], d.franchiseTotals[row][f + 1]);
+    d.hallOfFameCount = countFitting(kHallOfFameRowBytes);
+    d.hallOfFame = ReadRowsOrNull<HallOfFameEntry>(r, d.hallOfFameCount);
+
+    const std::int64_t size =
+        GenMgrFileBytes(nameLength, d.seasonHistoryCount, d.franchiseTotalsCount, d.hallOfFameCount);
+    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+}
+
+Read ReadIndex(const fs::path& path, SaveFile which, int& count) {
+    count = 0;
+    switch (ReadIndexCount(path, FormatOf(which).magic, count)) {
+        case IndexStatus::Ok:
+            return Read::Ok;
+        case IndexStatus::Missing:
+            count = 0;
+            return Read::Ok;  // an index file is optional
+        case IndexStatus::Corrupted:
+            break;
+    }
+    return Read::Corrupted;
+}
+
+Read ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
+    const fs::path path = SaveFilePath(base, which);
+    switch (which) {
+        case SaveFile::Players:
+            return ReadPlayers(path, d);
+        case SaveFile::GameInfo:
+            return ReadGameInfo(path, d);
+        case SaveFile::Staff:
+            return ReadStaff(path, d);
+        case SaveFile::Honors:
+            return ReadHonors(path, d);
+        case SaveFile::Stadiums:
+            return ReadTeamTable(path, which, kStadiumsFileBytes, d.stadiums);
+        case SaveFile::TeamStats:
+            return ReadTeamTable(path, which, kTeamStatsFileBytes, d.teamStats);
+        case SaveFile::TeamPrefs:
+            return ReadWordBlock(path, which, kTeamPrefsFileBytes, d.teamPrefs);
+        case SaveFile::GenMgr:
+            return ReadGenMgr(path, d);
+        case SaveFile::Schedule:
+            return ReadWordBlock(path, which, kScheduleFileBytes, d.schedule);
+        case SaveFile::GameLogIndex:
+            return ReadIndex(path, which, d.gameLogCount);
+        case SaveFile::BoxScoreIndex:
+            return ReadIndex(path, which, d.boxScoreCount);
+    }
+    return Read::Corrupted;
+}
+
+}  // namespace
+
+std::string_view LoadFailure::Message() const {
+    const SaveFileFormat& f = FormatOf(file);
+    return missing ? f.missingText : f.corruptedText;
+}
+
+IndexStatus ReadIndexCount(const fs::path& file, std::string_view magic, int& count) {
+    count = 0;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return IndexStatus::Missing;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return IndexStatus::Missing;
+    // Only the header is needed here; the entries are read by the game-log and box-score lists.
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return IndexStatus::Missing;
+    std::vector<std::uint8_t> header(kIndexHeaderBytes);
+    in.read(reinterpret_cast<char*>(header.data()), kIndexHeaderBytes);
+    header.resize(static_cast<std::size_t>(in.gcount()));
+    DataReader r(std::move(header));
+    if (!r.Magic(magic)) return IndexStatus::Corrupted;
+    const int n = r.Split();
+    if (r.Failed() || n < 0) return IndexStatus::Corrupted;
+    // Entries are appended in place: trailing bytes of an unfinished entry are tolerated, missing
+    // entries are not.
+    if (kIndexHeaderBytes + static_cast<std::uintmax_t>(kIndexEntryBytes) * static_cast<std::uintmax_t>(n) >
+        size)
+        return IndexStatus::Corrupted;
+    count = n;
+    return IndexStatus::Ok;
+}
+
+std::optional<LoadFailure> ReadSavedGame(const fs::path& base, SavedGameData& out) {
+    for (SaveFile which : kLoadOrder) {
+        Read result = ReadOne(base, which, out);
+        if (result != Read::Ok) return LoadFailure{which, result == Read::Missing};
+    }
+    return std::nullopt;
+}
+
+bool CGridletView::ReadSaveFiles(const fs::path& base) {
+    SavedGameData d;
+    if (auto failure = ReadSavedGame(base, d)) {
+        ui::MessageBox(failure->Message(), kGameLoadErrorCaption, ui::MbOk | ui::MbIconError);
+        FreeLeagueArrays();
+        m_gameActive = 0;
+        m_hasSaveEntry = 0;
+        return false;
+    }
+
+    m_pPlayers = std::move(d.players);
+    m_playerCount = d.playerCount;
+    m_pGameInfo = std::move(d.gameInfo);
+    m_pScouts = std::move(d.scouts);
+    m_scoutCount = d.scoutCount;
+    m_pCoaches = std::move(d.coaches);
+    m_coachCount = d.coachCount;
+    m_pHonors = std::move(d.honors);
+    m_honorCount = d.honorCount;
+    m_pStadiums = std::move(d.stadiums);
+    m_pTeamStats = std::move(d.teamStats);
+    m_pTeamPrefs = std::move(d.teamPrefs);
+    m_pGenMgr = std::move(d.genMgr);
+    m_pSeasonHistory = std::move(d.seasonHistory);
+    m_seasonHistoryCount = d.seasonHistoryCount;
+    m_pFranchiseTotals = std::move(d.franchiseTotals);
+    m_franchiseTotalsCount = d.franchiseTotalsCount;
+    m_pHallOfFame = std::move(d.hallOfFame);
+    m_hallOfFameCount = d.hallOfFameCount;
+    m_pSchedule = std::move(d.schedule);
+
+    m_teamCount = (*m_pGameInfo)[gi::kTeamCount];
+    m_humanTeam = (*m_pGameInfo)[gi::kHumanTeam];
+    m_gameLogCount = d.gameLogCount;
+    m_boxScoreCount = d.boxScoreCount;
+    m_savePath = base;
+    m_gameActive = 1;
+    m_hasSaveEntry = 1;
+    return true;
+}

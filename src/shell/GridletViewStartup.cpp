@@ -1,0 +1,278 @@
+// CGridletView: the data steps of the program's start-up and the GM-records and team-names files.
+#include "shell/GridletViewStartup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <ios>
+#include <system_error>
+
+#include "platform/DurableFiles.h"
+#include "platform/Host.h"
+#include "platform/NameLibrary.h"
+#include "shell/NameBlocks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kErrorBox = ui::MbOk | ui::MbIconError;
+
+// The failure path of the start-up: the shell's window work goes first, then the message, then the
+// program ends with exit code 1.
+[[noreturn]] void FailStartUp(CGridletView::StartupWindow* window, std::string_view text,
+                              std::string_view caption) {
+    if (window) window->CloseBeforeFailure();
+    ui::MessageBox(text, caption, kErrorBox);
+    ui::EndProgram(1);
+}
+
+[[noreturn]] void FailCreation() {
+    ui::MessageBox(kCreateDataFilesText, kCreateDataFilesCaption, kErrorBox);
+    ui::EndProgram(1);
+}
+
+// A folder path without one trailing separator ("/opt/turfwright/" names "/opt/turfwright").
+fs::path WithoutTrailingSeparator(const fs::path& folder) {
+    std::string text = folder.native();
+    if (text.size() > 1 && text.back() == '/') text.pop_back();
+    return fs::path(text);
+}
+
+// Exists in any form: a file that exists but cannot be read is not a missing file.
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec)) && fs::exists(path, ec);
+}
+
+// Loads a whole file for reading; Missing when it does not exist, Corrupted when it exists but is not
+// a readable regular file.
+CGridletView::FileStatus LoadFile(const fs::path& path, DataReader& reader) {
+    if (!Exists(path)) return CGridletView::FileStatus::Missing;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return CGridletView::FileStatus::Corrupted;
+    try {
+        if (!reader.Load(path)) return CGridletView::FileStatus::Corrupted;
+    } catch (const std::ios_base::failure&) {  // a read error of the stream library
+        return CGridletView::FileStatus::Corrupted;
+    }
+    return CGridletView::FileStatus::Ok;
+}
+
+std::string CutAtZero(std::string text) {
+    if (auto z = text.find('\0'); z != std::string::npos) text.resize(z);
+    return text;
+}
+
+// Writes a data file through the league logic object into a temporary file beside the target, then
+// puts it in place of the old one. False, with the old file untouched, when a write failed.
+bool WriteReplacing(CLeagueLogic& logic, const fs::path& target,
+                    const std::function<void(DataWriter&)>& body) {
+    if (target.empty()) FailCreation();
+    fs::path temp = target;
+    temp += ".tmp";
+    std::FILE* file = sys::OpenForWriting(temp);
+    if (!file) FailCreation();
+    DataWriter out(logic, file);
+    body(out);
+    out.Flush();
+    if (!sys::FinishFile(file)) {
+        sys::RemoveQuietly(temp);
+        return false;
+    }
+    if (!sys::ReplaceFiles({{temp, target}})) {
+        std::error_code ec;
+        if (fs::exists(temp, ec)) {
+            // The new file could not be put in place: as good as not created.
+            sys::RemoveQuietly(temp);
+            FailCreation();
+        }
+        return false;  // in place, but the folder could not be flushed
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- start-up ------------------------------------------------------------------------------------
+
+void CGridletView::StartUp(const fs::path& installFolder, const fs::path& universeFolder,
+                           StartupWindow* window) {
+    // The install folder, in place of the registry's "Full Path".
+    m_installFolder = WithoutTrailingSeparator(installFolder);
+    std::error_code ec;
+    if (m_installFolder.empty() || !fs::is_directory(m_installFolder, ec))
+        FailStartUp(window, kNotInstalledText, kReinstallCaption);
+
+    // Paths. The universe folder is the user's own data folder; it is made here when it is new.
+    m_universeFolder = WithoutTrailingSeparator(universeFolder);
+    m_firstNamesDll = m_installFolder / kFirstNamesFile;
+    m_lastNamesDll = m_installFolder / kLastNamesFile;
+    m_collegeNamesDll = m_installFolder / kCollegeNamesFile;
+    if (m_universeFolder.empty()) FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption);
+    fs::create_directories(m_universeFolder, ec);
+    if (!fs::is_directory(m_universeFolder, ec))
+        FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption);
+
+    // Defaults.
+    m_hasSaveEntry = 0;
+    m_gameActive = 0;
+    m_saveCounter = 1;
+    m_optBoxScores = 0;
+    m_optBetting = 1;
+    m_optAutoSave = 1;
+    m_optGameLogs = 0;
+    m_optScoutsManage = 1;
+    m_optNoEMail = 0;
+    m_teamCount = 0;
+    m_seasonComplete = 0;
+    m_eMailWaiting = 0;
+    m_eMail2Waiting = 0;
+    m_taskListHidden = 0;
+
+    if (!ReadNameCounts()) FailStartUp(window, kLoadLibraryText, kLoadLibraryCaption);
+
+    m_gmRecordsPath = m_universeFolder / kGMRecordsFile;
+    if (ReadGMRecordsFile() == FileStatus::Corrupted)
+        FailStartUp(window, kGMRecordsCorruptedText, kReinstallCaption);
+
+    // The user's edited names, else the shipped ones; gridlet.gni stays the path the editor writes.
+    m_teamNamesPath = m_universeFolder / kTeamNamesFile;
+    FileStatus names = ReadTeamNamesFile(m_teamNamesPath);
+    if (names == FileStatus::Missing) names = ReadTeamNamesFile(m_installFolder / kShippedTeamNamesFile);
+    if (names == FileStatus::Missing) FailStartUp(window, kTeamNamesMissingText, kReinstallCaption);
+    if (names == FileStatus::Corrupted) FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption);
+
+    const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
+    m_teamCount = FirstSeasonTeamCount(table);
+
+    m_catalogueExists = std::ifstream(m_universeFolder / kCatalogueFile, std::ios::binary).is_open() ? 1 : 0;
+}
+
+bool CGridletView::ReadNameCounts() {
+    sys::NameLibrary library;
+    if (!library.Load(m_firstNamesDll)) return false;
+    const auto first = ReadNameBlockCounts(library, kFirstNameBlocks);
+    library.Free();
+    if (!first) return false;
+
+    if (!library.Load(m_lastNamesDll)) return false;
+    const auto last = ReadNameBlockCounts(library, kLastNameBlocks);
+    library.Free();
+    if (!last) return false;
+
+    std::copy(first->begin(), first->end(), m_nameCounts.begin());
+    std::copy(last->begin(), last->end(), m_nameCounts.begin() + static_cast<std::ptrdiff_t>(first->size()));
+    return true;
+}
+
+// ---- gridlet.ggr ---------------------------------------------------------------------------------
+
+CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
+    DataReader in;
+    const FileStatus status = LoadFile(m_gmRecordsPath, in);
+    if (status == FileStatus::Missing) {
+        m_gmRecords.fill(GMRecordEntry{});
+        m_saveCounter = 1;
+        m_nextGameLogNumber = 1;
+        m_nextBoxScoreNumber = 1;
+        m_optNoEMail = 0;
+        m_optReserved = 0;
+        return status;
+    }
+    if (status == FileStatus::Corrupted || !in.Magic(kGMRecordsMagic)) return FileStatus::Corrupted;
+
+    std::array<GMRecordEntry, kGMRecordRows> rows;
+    for (GMRecordEntry& row : rows) {
+        row.name = CutAtZero(in.CountedText(kGMNameBuffer));
+        row.rating = in.Word();
+        row.year = in.Word();
+        row.level = in.Word();
+        row.team = in.Word();
+        row.date = CutAtZero(in.CountedText(kGMDateBuffer));
+    }
+    const int saveCounter = in.Wide();
+    const int gameLogNumber = in.Wide();
+    const int boxScoreNumber = in.Wide();
+    std::array<int, 7> options{};
+    for (int& option : options) option = in.Word();
+    if (in.Failed()) return FileStatus::Corrupted;
+
+    m_gmRecords = rows;
+    m_saveCounter = saveCounter;
+    m_nextGameLogNumber = gameLogNumber;
+    m_nextBoxScoreNumber = boxScoreNumber;
+    m_optGameLogs = options[0];
+    m_optBoxScores = options[1];
+    m_optBetting = options[2];
+    m_optAutoSave = options[3];
+    m_optScoutsManage = options[4];
+    m_optNoEMail = options[5];
+    m_optReserved = options[6];
+    return FileStatus::Ok;
+}
+
+bool CGridletView::WriteGMRecordsFile() {
+    return WriteReplacing(m_leagueLogic, m_gmRecordsPath, [this](DataWriter& out) {
+        out.Magic(kGMRecordsMagic);
+        for (const GMRecordEntry& row : m_gmRecords) {
+            // Cut to what the reader's buffers hold, so the file always reads back.
+            out.CountedText(std::string_view(row.name).substr(0, kGMNameBuffer - 1));
+            out.Word(row.rating);
+            out.Word(row.year);
+            out.Word(row.level);
+            out.Word(row.team);
+            out.CountedText(std::string_view(row.date).substr(0, kGMDateBuffer - 1));
+        }
+        out.Wide(m_saveCounter);
+        out.Wide(m_nextGameLogNumber);
+        out.Wide(m_nextBoxScoreNumber);
+        for (int option : {m_optGameLogs, m_optBoxScores, m_optBetting, m_optAutoSave, m_optScoutsManage,
+                           m_optNoEMail, m_optReserved})
+            out.Word(option);
+    });
+}
+
+// ---- gridlet.gni and nicks.gdt -----------------------------------------------------------------------
+
+CGridletView::FileStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
+    DataReader in;
+    const FileStatus status = LoadFile(path, in);
+    if (status != FileStatus::Ok) return status;
+    std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
+    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams.
+    if (!table || !FirstSeasonDivisionsRankable(*table)) return FileStatus::Corrupted;
+    SetTeamNameTable(*this, *table);
+    return FileStatus::Ok;
+}
+
+bool CGridletView::WriteTeamNamesFile() {
+    const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
+    return WriteReplacing(m_leagueLogic, m_teamNamesPath,
+                          [&table](DataWriter& out) { WriteTeamNameTable(out, table); });
+}
+
+std::vector<TeamNameEntry> TeamNameTableOf(const CGridletView& view) {
+    const int count = std::clamp(view.m_teamNameCount, 0, kMaxTeamNames);
+    std::vector<TeamNameEntry> table(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = {view.m_cities[i],     view.m_nicknames[i], view.m_abbreviations[i],
+                    view.m_conference[i], view.m_division[i],  view.m_entryYear[i]};
+    }
+    return table;
+}
+
+void SetTeamNameTable(CGridletView& view, std::span<const TeamNameEntry> table) {
+    const std::size_t count = std::min<std::size_t>(table.size(), kMaxTeamNames);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kMaxTeamNames); ++i) {
+        const TeamNameEntry e = i < count ? table[i] : TeamNameEntry{"", "", "", 0, 0, 0};
+        view.m_cities[i] = e.city;
+        view.m_nicknames[i] = e.nickname;
+        view.m_abbreviations[i] = e.abbreviation;
+        view.m_conference[i] = e.conference;
+        view.m_division[i] = e.division;
+        view.m_entryYear[i] = e.entryYear;
+    }
+    view.m_teamNameCount = static_cast<int>(count);
+}

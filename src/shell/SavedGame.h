@@ -1,0 +1,56 @@
+// Reading a saved game: every league block of a save, read into fresh memory before the view takes it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "league/MainClass.h"
+#include "league/SaveFormat.h"
+
+// The league blocks of one save, as the view holds them.
+struct SavedGameData {
+    std::unique_ptr<PlayerRecord[]> players;
+    int playerCount = 0;
+    std::unique_ptr<CGameInfo> gameInfo;
+    std::unique_ptr<ScoutRecord[]> scouts;
+    int scoutCount = 0;
+    std::unique_ptr<CoachRecord[]> coaches;
+    int coachCount = 0;
+    std::unique_ptr<HonorRecord[]> honors;
+    int honorCount = 0;
+    std::unique_ptr<StadiumRecord[]> stadiums;    // 42 records
+    std::unique_ptr<TeamStatRecord[]> teamStats;  // 42 records
+    std::unique_ptr<CTeamPrefs> teamPrefs;
+    std::unique_ptr<CGenMgr> genMgr;
+    std::unique_ptr<SeasonHistoryRecord[]> seasonHistory;  // null when the count is 0
+    int seasonHistoryCount = 0;
+    std::unique_ptr<FranchisePlayerTotals[]> franchiseTotals;  // null when the count is 0
+    int franchiseTotalsCount = 0;
+    std::unique_ptr<HallOfFameEntry[]> hallOfFame;  // null when the count is 0
+    int hallOfFameCount = 0;
+    std::unique_ptr<CSchedule> schedule;
+    int gameLogCount = 0;   // entries of the .glo index; 0 when it is missing
+    int boxScoreCount = 0;  // entries of the .gbo index; 0 when it is missing
+};
+
+// Why a load failed: the first file, in load order, that was missing or damaged.
+struct LoadFailure {
+    SaveFile file;
+    bool missing;  // false: the file is there but corrupted
+
+    std::string_view Message() const;
+};
+
+// Reads the save at `base` (universe folder / eight digits, without extension). Each file must hold
+// its magic, counts that are not negative, and exactly the bytes its counts call for; the league
+// object must name a team count of 1..42 with the human team among them, and the GM's name must fit
+// its 35 bytes. On failure `out` is left partly filled and must be discarded.
+std::optional<LoadFailure> ReadSavedGame(const std::filesystem::path& base, SavedGameData& out);
+
+// The count of a game-log or box-score index file (magic, then the count as a split pair, then
+// 42-byte entries). Missing: the file does not exist. Corrupted: a wrong magic, a negative count, or
+// fewer entries than the count promises.
+enum class IndexStatus { Ok, Missing, Corrupted };
+IndexStatus ReadIndexCount(const std::filesystem::path& file, std::string_view magic, int& count);

@@ -1,0 +1,505 @@
+// The view's start-up: install folder, name counts, gridlet.ggr, gridlet.gni or nicks.gdt, and their writers.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "league/LeagueLogic.h"
+#include "platform/DurableFiles.h"
+#include "platform/NameLibrary.h"
+#include "platform/TestHost.h"
+#include "shell/GridletView.h"
+#include "shell/GridletViewStartup.h"
+#include "shell/NameBlocks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Status = CGridletView::FileStatus;
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// 36 franchises in the editor's slots: 30 in 1998, two in 2002, three in 2006, one in 2010.
+std::vector<TeamNameEntry> SampleTable() {
+    std::vector<TeamNameEntry> table;
+    for (int i = 0; i < kEditorSlots; ++i) {
+        const int d = EditorSlotDivision(i);
+        const int year = i < 30 ? 1998 : i < 32 ? 2002 : i < 35 ? 2006 : 2010;
+        table.push_back({"City" + std::to_string(i), "Nick" + std::to_string(i), "A" + std::to_string(10 + i),
+                         d / 3 + 1, d % 3 + 1, year});
+    }
+    return table;
+}
+
+// Records what happened before each message box: the splash must be closed first.
+struct RecordingWindow : CGridletView::StartupWindow {
+    explicit RecordingWindow(const ui::TestHost& host) : host(host) {}
+    void CloseBeforeFailure() override {
+        messagesWhenClosed = static_cast<int>(host.Messages().size());
+        ++closes;
+    }
+    const ui::TestHost& host;
+    int closes = 0;
+    int messagesWhenClosed = -1;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "turf-startup-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        install_ = root_ / "install";
+        universe_ = root_ / "data" / "turfwright" / "universe";
+        fs::create_directories(install_);
+        WriteLibraries({3, 2, 2, 1}, {4, 3});
+        WriteTeamNames(install_ / kShippedTeamNamesFile, SampleTable());
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void WriteLibraries(const std::vector<int>& firstCounts, const std::vector<int>& lastCounts) {
+        auto blocks = [](const std::vector<int>& counts) {
+            std::vector<std::vector<std::string>> lists;
+            for (int n : counts) {
+                lists.emplace_back();
+                for (int i = 0; i < n; ++i)
+                    lists.back().push_back("Name" + std::to_string(lists.size()) + "-" + std::to_string(i));
+            }
+            return lists;
+        };
+        ASSERT_TRUE(sys::WriteNameLibrary(install_ / kFirstNamesFile,
+                                          LayOutNameBlocks(blocks(firstCounts), kFirstNameBlocks)));
+        ASSERT_TRUE(sys::WriteNameLibrary(install_ / kLastNamesFile,
+                                          LayOutNameBlocks(blocks(lastCounts), kLastNameBlocks)));
+    }
+
+    // Written by the game's own writer.
+    static void WriteTeamNames(const fs::path& path, const std::vector<TeamNameEntry>& table) {
+        CGridletView writer;
+        SetTeamNameTable(writer, table);
+        writer.m_teamNamesPath = path;
+        ASSERT_TRUE(writer.WriteTeamNamesFile());
+    }
+
+    // Starts a view that must end with this message; returns the message's caption.
+    void ExpectStartUpEnds(std::string_view text, std::string_view caption, const fs::path& install) {
+        ui::TestHost host;
+        ui::ScopedHost scoped(host);
+        host.OnMessage(std::string(text), ui::IdOk);
+        RecordingWindow window(host);
+        CGridletView view;
+        try {
+            view.StartUp(install, universe_, &window);
+            ADD_FAILURE() << "the start-up did not end; expected \"" << text << "\"";
+        } catch (const ui::ProgramExit& e) {
+            EXPECT_EQ(e.code, 1);
+        }
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_EQ(host.Messages()[0].text, text);
+        EXPECT_EQ(host.Messages()[0].caption, caption);
+        EXPECT_EQ(host.Messages()[0].style, ui::MbOk | ui::MbIconError);
+        EXPECT_EQ(window.closes, 1);
+        EXPECT_EQ(window.messagesWhenClosed, 0) << "the splash must be closed before the message shows";
+    }
+    void ExpectStartUpEnds(std::string_view text, std::string_view caption) {
+        ExpectStartUpEnds(text, caption, install_);
+    }
+
+    // Starts a view that must come up without any message.
+    void StartUp(CGridletView& view) {
+        ui::TestHost host;
+        ui::ScopedHost scoped(host);
+        view.StartUp(install_, universe_);
+        EXPECT_TRUE(host.Messages().empty());
+    }
+
+    fs::path root_, install_, universe_;
+};
+
+// ---- install folder and name libraries -----------------------------------------------------------------
+
+TEST_F(StartupTest, MissingInstallFolderEndsTheProgram) {
+    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "nowhere");
+    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, fs::path());
+    // A file is no install folder either.
+    std::ofstream(root_ / "plain-file") << "x";
+    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "plain-file");
+    EXPECT_FALSE(fs::exists(universe_)) << "nothing is created before the install folder is found";
+}
+
+TEST_F(StartupTest, TrailingSeparatorIsDroppedOnce) {
+    CGridletView view;
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    view.StartUp(install_.string() + "/", universe_.string() + "/");
+    EXPECT_EQ(view.m_installFolder, install_);
+    EXPECT_EQ(view.m_universeFolder, universe_);
+    EXPECT_EQ(view.m_firstNamesDll, install_ / "FNames.strings");
+    EXPECT_EQ(view.m_lastNamesDll, install_ / "LNames.strings");
+    EXPECT_EQ(view.m_collegeNamesDll, install_ / "CNames.strings");
+    EXPECT_EQ(view.m_gmRecordsPath, universe_ / "gridlet.ggr");
+    EXPECT_EQ(view.m_teamNamesPath, universe_ / "gridlet.gni");
+}
+
+TEST_F(StartupTest, NameLibraryFailuresEndTheProgram) {
+    const fs::path first = install_ / kFirstNamesFile;
+    const fs::path last = install_ / kLastNamesFile;
+    const std::vector<std::uint8_t> goodFirst = ReadBytes(first);
+    const std::vector<std::uint8_t> goodLast = ReadBytes(last);
+    auto restore = [&] {
+        WriteBytes(first, goodFirst);
+        WriteBytes(last, goodLast);
+    };
+
+    fs::remove(first);
+    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    restore();
+    fs::remove(last);
+    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    restore();
+    WriteBytes(first, std::vector<std::uint8_t>(goodFirst.begin(), goodFirst.end() - 1));  // damaged
+    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+
+    // Counts outside a block's range make the library unusable.
+    const std::vector<sys::NameLibrary::Entry> okFirst = {{999, "3"}, {1999, "2"}, {2999, "2"}, {3999, "1"}};
+    const std::vector<sys::NameLibrary::Entry> okLast = {{999, "4"}, {9999, "3"}};
+    auto withCount = [](std::vector<sys::NameLibrary::Entry> lib, int id, std::string text) {
+        for (auto& e : lib)
+            if (e.id == id) e.text = std::move(text);
+        return lib;
+    };
+    const std::vector<std::pair<std::vector<sys::NameLibrary::Entry>, std::vector<sys::NameLibrary::Entry>>>
+        bad = {
+            {withCount(okFirst, 999, "0"), okLast},           {withCount(okFirst, 1999, "999"), okLast},
+            {withCount(okFirst, 3999, "-4"), okLast},         {withCount(okFirst, 2999, "many"), okLast},
+            {okFirst, withCount(okLast, 999, "999")},         {okFirst, withCount(okLast, 9999, "8999")},
+            {{{999, "3"}, {1999, "2"}, {2999, "2"}}, okLast},  // no count string 3999
+        };
+    for (const auto& [f, l] : bad) {
+        ASSERT_TRUE(sys::WriteNameLibrary(first, f));
+        ASSERT_TRUE(sys::WriteNameLibrary(last, l));
+        ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    }
+
+    // The largest counts are accepted.
+    ASSERT_TRUE(sys::WriteNameLibrary(first, withCount(okFirst, 999, "998")));
+    ASSERT_TRUE(sys::WriteNameLibrary(last, withCount(okLast, 9999, "8998")));
+    CGridletView view;
+    StartUp(view);
+    EXPECT_EQ(view.m_nameCounts, (std::array<int, 6>{998, 2, 2, 1, 4, 8998}));
+}
+
+TEST_F(StartupTest, UniverseFolderThatCannotBeMadeEndsTheProgram) {
+    std::ofstream(root_ / "data") << "a file where the folder should go";
+    ExpectStartUpEnds(kCreateDataFilesText, kCreateDataFilesCaption);
+}
+
+// ---- first start and gridlet.ggr ----------------------------------------------------------------------
+
+TEST_F(StartupTest, FirstStartWithoutGMRecords) {
+    CGridletView view;
+    view.m_saveCounter = 77;  // whatever a view held before, the first start sets the first-start values
+    view.m_gmRecords[3].name = "Old";
+    StartUp(view);
+    EXPECT_TRUE(fs::is_directory(universe_));
+    EXPECT_EQ(view.m_saveCounter, 1);
+    EXPECT_EQ(view.m_nextGameLogNumber, 1);
+    EXPECT_EQ(view.m_nextBoxScoreNumber, 1);
+    EXPECT_EQ(view.m_optGameLogs, 0);
+    EXPECT_EQ(view.m_optBoxScores, 0);
+    EXPECT_EQ(view.m_optBetting, 1);
+    EXPECT_EQ(view.m_optAutoSave, 1);
+    EXPECT_EQ(view.m_optScoutsManage, 1);
+    EXPECT_EQ(view.m_optNoEMail, 0);
+    EXPECT_EQ(view.m_optReserved, 0);
+    for (const GMRecordEntry& row : view.m_gmRecords) {
+        EXPECT_EQ(row.name, "");
+        EXPECT_EQ(row.rating, 0);
+        EXPECT_EQ(row.date, "");
+    }
+    EXPECT_EQ(view.m_nameCounts, (std::array<int, 6>{3, 2, 2, 1, 4, 3}));
+    EXPECT_EQ(view.m_teamNameCount, 36);
+    EXPECT_EQ(view.m_teamCount, 30);
+    EXPECT_EQ(view.m_catalogueExists, 0);
+    EXPECT_FALSE(fs::exists(view.m_gmRecordsPath)) << "reading creates nothing";
+
+    // The next write creates the file, and leaves no temporary file behind.
+    ASSERT_TRUE(view.WriteGMRecordsFile());
+    EXPECT_TRUE(fs::exists(view.m_gmRecordsPath));
+    EXPECT_EQ(std::distance(fs::directory_iterator(universe_), fs::directory_iterator()), 1);
+}
+
+TEST_F(StartupTest, GMRecordsRoundTripThroughARestart) {
+    CGridletView view;
+    StartUp(view);
+    view.m_saveCounter = 40000;
+    view.m_nextGameLogNumber = 70000;
+    view.m_nextBoxScoreNumber = 12;
+    view.m_optGameLogs = 2;
+    view.m_optBoxScores = 1;
+    view.m_optBetting = 0;
+    view.m_optAutoSave = 0;
+    view.m_optScoutsManage = 0;
+    view.m_optNoEMail = 1;
+    view.m_optReserved = -7;
+    view.m_gmRecords[0] = {"Pat Doe", 612, 2003, 2, 17, "Thu Mar 06 10:11:12 2003"};
+    view.m_gmRecords[9] = {std::string(39, 'n'), -5, 2040, 0, 0, std::string(29, 'd')};
+    ASSERT_TRUE(view.WriteGMRecordsFile());
+
+    // A counter of 40,000 is stored as the words 0 and 40,000, high part first (70,000 as 1 and
+    // 4,464). A row takes 12 bytes besides its two texts.
+    const std::vector<std::uint8_t> bytes = ReadBytes(view.m_gmRecordsPath);
+    const std::size_t counters = 16 + 10 * 12 + 7 + 24 + 39 + 29;
+    ASSERT_EQ(bytes.size(), counters + 12 + 14);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + counters, bytes.begin() + counters + 8),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x40, 0x9C, 0x01, 0x00, 0x70, 0x11}));
+
+    CGridletView again;
+    StartUp(again);
+    EXPECT_EQ(again.m_saveCounter, 40000);
+    EXPECT_EQ(again.m_nextGameLogNumber, 70000);
+    EXPECT_EQ(again.m_nextBoxScoreNumber, 12);
+    EXPECT_EQ(again.m_optGameLogs, 2);
+    EXPECT_EQ(again.m_optBoxScores, 1);
+    EXPECT_EQ(again.m_optBetting, 0);
+    EXPECT_EQ(again.m_optAutoSave, 0);
+    EXPECT_EQ(again.m_optScoutsManage, 0);
+    EXPECT_EQ(again.m_optNoEMail, 1);
+    EXPECT_EQ(again.m_optReserved, -7);
+    EXPECT_EQ(again.m_gmRecords[0].name, "Pat Doe");
+    EXPECT_EQ(again.m_gmRecords[0].rating, 612);
+    EXPECT_EQ(again.m_gmRecords[0].year, 2003);
+    EXPECT_EQ(again.m_gmRecords[0].level, 2);
+    EXPECT_EQ(again.m_gmRecords[0].team, 17);
+    EXPECT_EQ(again.m_gmRecords[0].date, "Thu Mar 06 10:11:12 2003");
+    EXPECT_EQ(again.m_gmRecords[9].name, std::string(39, 'n'));
+    EXPECT_EQ(again.m_gmRecords[9].rating, -5);
+    EXPECT_EQ(again.m_gmRecords[9].date, std::string(29, 'd'));
+}
+
+TEST_F(StartupTest, OverlongRecordTextsAreCutSoTheFileReadsBack) {
+    CGridletView view;
+    StartUp(view);
+    view.m_gmRecords[1].name = std::string(60, 'a');
+    view.m_gmRecords[1].date = std::string(45, 'b');
+    ASSERT_TRUE(view.WriteGMRecordsFile());
+    CGridletView again;
+    StartUp(again);
+    EXPECT_EQ(again.m_gmRecords[1].name, std::string(39, 'a'));
+    EXPECT_EQ(again.m_gmRecords[1].date, std::string(29, 'b'));
+}
+
+TEST_F(StartupTest, DamagedGMRecordsEndTheProgramAndStayUntouched) {
+    {
+        CGridletView view;
+        StartUp(view);
+        view.m_gmRecords[0] = {"Pat Doe", 612, 2003, 2, 17, "today"};
+        ASSERT_TRUE(view.WriteGMRecordsFile());
+    }
+    const fs::path ggr = universe_ / "gridlet.ggr";
+    const std::vector<std::uint8_t> good = ReadBytes(ggr);
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t n : {std::size_t{0}, std::size_t{10}, std::size_t{16}, std::size_t{40}, good.size() - 1})
+        damaged.emplace_back(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<std::uint8_t> lowerCase = good;
+    lowerCase[0] = 'g';  // "gMRecsDataFile01"
+    damaged.push_back(lowerCase);
+    std::vector<std::uint8_t> longName = good;
+    longName[16] = 40;  // a name length the 40-character buffer cannot hold
+    damaged.push_back(longName);
+    std::vector<std::uint8_t> negative = good;
+    negative[17] = 0xFF;  // a negative name length
+    damaged.push_back(negative);
+
+    for (const auto& bytes : damaged) {
+        WriteBytes(ggr, bytes);
+        ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption);
+        EXPECT_EQ(ReadBytes(ggr), bytes) << "a damaged file is left as it is";
+    }
+
+    // Something that exists but cannot be read is not taken for a first start.
+    fs::remove(ggr);
+    fs::create_directory(ggr);
+    ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption);
+}
+
+// ---- team names ------------------------------------------------------------------------------------------
+
+TEST_F(StartupTest, ShippedNamesServeUntilTheUserSavesHisOwn) {
+    CGridletView view;
+    StartUp(view);
+    ASSERT_EQ(view.m_teamNameCount, 36);
+    EXPECT_EQ(view.m_cities[0], "City0");
+    EXPECT_EQ(view.m_abbreviations[35], "A45");
+    EXPECT_EQ(view.m_entryYear[35], 2010);
+    EXPECT_EQ(view.m_teamNamesPath, universe_ / "gridlet.gni");
+    EXPECT_FALSE(fs::exists(view.m_teamNamesPath));
+
+    const std::vector<std::uint8_t> shipped = ReadBytes(install_ / kShippedTeamNamesFile);
+    view.m_cities[0] = std::string(19, 'Z');  // the longest city the format carries
+    view.m_nicknames[0] = "Rovers";
+    ASSERT_TRUE(view.WriteTeamNamesFile());
+    EXPECT_EQ(ReadBytes(install_ / kShippedTeamNamesFile), shipped) << "nicks.gdt is never written";
+
+    CGridletView again;
+    StartUp(again);
+    EXPECT_EQ(again.m_cities[0], std::string(19, 'Z'));
+    EXPECT_EQ(again.m_nicknames[0], "Rovers");
+    EXPECT_EQ(again.m_cities[1], "City1");
+}
+
+TEST_F(StartupTest, NoTeamNamesFileEndsTheProgram) {
+    fs::remove(install_ / kShippedTeamNamesFile);
+    ExpectStartUpEnds(kTeamNamesMissingText, kReinstallCaption);
+}
+
+TEST_F(StartupTest, TeamCountFollowsEntryZerosYear) {
+    std::vector<TeamNameEntry> table = SampleTable();
+    // A joining franchise in the middle of the table, and 42 entries in all.
+    std::swap(table[10], table[31]);
+    for (int i = 36; i < 42; ++i) table.push_back({"X", "Y", "ZZZ", 1, 1, 2020});
+    WriteTeamNames(install_ / kShippedTeamNamesFile, table);
+    CGridletView view;
+    StartUp(view);
+    EXPECT_EQ(view.m_teamNameCount, 42);
+    EXPECT_EQ(view.m_teamCount, 30);
+
+    // The first season is entry 0's year, even when an earlier year follows: here seven teams in
+    // each division from 2004, and a franchise of 1998 behind them.
+    std::vector<TeamNameEntry> seven;
+    for (int i = 0; i < 42; ++i) seven.push_back({"C", "N", "ABC", i % 2 + 1, i % 3 + 1, 2004});
+    seven.push_back({"Early", "Birds", "EBS", 1, 1, 1998});
+    WriteTeamNames(install_ / kShippedTeamNamesFile, seven);
+    CGridletView other;
+    StartUp(other);
+    EXPECT_EQ(other.m_entryYear[0], 2004);
+    EXPECT_EQ(other.m_teamCount, 42);
+}
+
+TEST_F(StartupTest, DamagedTeamNamesEndTheProgram) {
+    const fs::path gni = universe_ / "gridlet.gni";
+    fs::create_directories(universe_);
+    const std::vector<TeamNameEntry> good = SampleTable();
+    WriteTeamNames(gni, good);
+    const std::vector<std::uint8_t> bytes = ReadBytes(gni);
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    for (std::size_t n :
+         {std::size_t{5}, std::size_t{16}, std::size_t{17}, std::size_t{30}, bytes.size() - 1})
+        damaged.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<std::uint8_t> magic = bytes;
+    magic[15] = '2';  // "NicknaDataFile02"
+    damaged.push_back(magic);
+    std::vector<std::uint8_t> count = bytes;
+    count[16] = 51;  // more entries than the table holds
+    damaged.push_back(count);
+    std::vector<std::uint8_t> city = bytes;
+    city[18] = 20;  // a city too long for its 20-character buffer
+    damaged.push_back(city);
+
+    // Tables the standings cannot rank, or with a conference or division out of range.
+    auto tableBytes = [&](std::vector<TeamNameEntry> table) {
+        WriteTeamNames(gni, table);
+        return ReadBytes(gni);
+    };
+    std::vector<TeamNameEntry> t = good;
+    t[16].entryYear = 2002;  // AC East starts with four teams
+    damaged.push_back(tableBytes(t));
+    t = good;
+    for (int i : {30, 31, 32}) {  // AC East starts with eight teams
+        t[static_cast<std::size_t>(i)].conference = 1;
+        t[static_cast<std::size_t>(i)].division = 1;
+        t[static_cast<std::size_t>(i)].entryYear = 1998;
+    }
+    damaged.push_back(tableBytes(t));
+    t = good;
+    t[3].conference = 3;
+    damaged.push_back(tableBytes(t));
+    t = good;
+    t[3].division = 0;
+    damaged.push_back(tableBytes(t));
+
+    for (const auto& b : damaged) {
+        WriteBytes(gni, b);
+        // A damaged gridlet.gni is not passed over for the shipped file.
+        ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+    }
+
+    fs::remove(gni);
+    WriteBytes(install_ / kShippedTeamNamesFile, damaged.front());
+    ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+}
+
+TEST_F(StartupTest, CatalogueFlag) {
+    fs::create_directories(universe_);
+    std::ofstream(universe_ / "gridlet.gff") << "SaveGmDataFile01";
+    CGridletView view;
+    StartUp(view);
+    EXPECT_EQ(view.m_catalogueExists, 1);
+}
+
+// ---- writing
+// ------------------------------------------------------------------------------------------------
+
+TEST_F(StartupTest, WriteFailuresLeaveTheOldFileWhole) {
+    CGridletView view;
+    StartUp(view);
+    view.m_saveCounter = 5;
+    ASSERT_TRUE(view.WriteGMRecordsFile());
+    ASSERT_TRUE(view.WriteTeamNamesFile());
+    const fs::path ggr = view.m_gmRecordsPath;
+    const fs::path gni = view.m_teamNamesPath;
+    const std::vector<std::uint8_t> oldGgr = ReadBytes(ggr);
+    const std::vector<std::uint8_t> oldGni = ReadBytes(gni);
+    view.m_saveCounter = 6;
+    view.m_cities[0] = "Changed";
+
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+
+    // A full disk: reported once for the view's league logic object, and the old files stay.
+    {
+        sys::ScopedFileFault fault(
+            [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::Write; });
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        EXPECT_FALSE(view.WriteGMRecordsFile());
+        EXPECT_FALSE(view.WriteTeamNamesFile());
+        EXPECT_EQ(host.MessageCount(kDiskFullText), 1);
+    }
+    EXPECT_EQ(ReadBytes(ggr), oldGgr);
+    EXPECT_EQ(ReadBytes(gni), oldGni);
+
+    // A file that cannot be created, or cannot be put in place, ends the program; the old file stays.
+    for (sys::FileFault kind : {sys::FileFault::Create, sys::FileFault::Rename}) {
+        for (bool records : {true, false}) {
+            sys::ScopedFileFault fault([kind](sys::FileFault f, const fs::path&) { return f == kind; });
+            host.OnMessage(std::string(kCreateDataFilesText), ui::IdOk);
+            try {
+                records ? view.WriteGMRecordsFile() : view.WriteTeamNamesFile();
+                ADD_FAILURE() << "the program did not end";
+            } catch (const ui::ProgramExit& e) {
+                EXPECT_EQ(e.code, 1);
+            }
+            EXPECT_EQ(host.Messages().back().caption, kCreateDataFilesCaption);
+        }
+    }
+    EXPECT_EQ(ReadBytes(ggr), oldGgr);
+    EXPECT_EQ(ReadBytes(gni), oldGni);
+    EXPECT_EQ(std::distance(fs::directory_iterator(universe_), fs::directory_iterator()), 2)
+        << "no temporary files left";
+    EXPECT_TRUE(host.UnusedAnswers().empty());
+}
+
+}  // namespace
