@@ -71,9 +71,15 @@ void DataWriter::FixedBytes(std::string_view text, int width) {
 void DataWriter::Flush() { logic_.FlushFile(file_); }
 
 bool DataReader::Load(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return false;  // a read error of the stream
+    }
     pos_ = 0;
     failed_ = in.bad();
     return !failed_;

@@ -566,22 +566,20 @@ void ListView::DrawItem(const DrawItemInfo& info, Canvas& canvas) const {
     if (drawItem_) drawItem_(info, canvas);
 }
 
-DrawItemInfo ListView::MakeDrawInfo(int row, int rowHeight, int scrollX, int firstVisibleRow) const {
+DrawItemInfo ListView::MakeDrawInfo(int row, const Rect& rowBounds) const {
     DrawItemInfo info;
     info.list = this;
     info.row = row;
     info.state = GetItemState(row, ~0u);
     info.listHasFocus = HasFocus();
-    int total = 0;
-    for (const ListColumn& c : columns_) total += c.width;
-    int top = (row - firstVisibleRow) * rowHeight;
-    int left = -scrollX;
-    info.bounds = Rect{left, top, left + total, top + rowHeight};
+    info.bounds = rowBounds;
+    int left = rowBounds.left;
     int stateWidth = stateImages_ ? stateImages_->ImageWidth() : 0;
     int iconWidth = smallImages_ ? smallImages_->ImageWidth() : 0;
-    info.iconRect = Rect{left + stateWidth, top, left + stateWidth + iconWidth, top + rowHeight};
+    info.iconRect = Rect{left + stateWidth, rowBounds.top, left + stateWidth + iconWidth, rowBounds.bottom};
     int firstWidth = columns_.empty() ? 0 : columns_[0].width;
-    info.labelRect = Rect{info.iconRect.right, top, std::max(left + firstWidth, info.iconRect.right), top + rowHeight};
+    info.labelRect = Rect{info.iconRect.right, rowBounds.top, std::max(left + firstWidth, info.iconRect.right),
+                          rowBounds.bottom};
     info.clientWidth = GetClientRect().Width();
     return info;
 }

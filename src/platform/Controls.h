@@ -365,8 +365,9 @@ public:
     bool IsOwnerDraw() const { return static_cast<bool>(drawItem_); }
     // Paints one row through the hook (the face, or a test with a recording canvas).
     void DrawItem(const DrawItemInfo& info, Canvas& canvas) const;
-    // A row's geometry as the face lays it out: rows of rowHeight pixels from the top.
-    DrawItemInfo MakeDrawInfo(int row, int rowHeight, int scrollX = 0, int firstVisibleRow = 0) const;
+    // What the hook gets for a row whose rectangle over all columns is rowBounds: the image and label
+    // rectangles follow from the image lists and the first column's width.
+    DrawItemInfo MakeDrawInfo(int row, const Rect& rowBounds) const;
     bool HasHeader() const { return !HasStyle(StyleNoHeader); }
     bool HeaderClickable() const { return HasHeader() && !HasStyle(StyleNoSortHeader); }
 

@@ -251,7 +251,7 @@ TEST_F(ListViewTest, OwnerDrawingHookAndRowGeometry) {
     });
     EXPECT_TRUE(list->IsOwnerDraw());
     list->SelectRow(1);
-    ui::DrawItemInfo info = list->MakeDrawInfo(1, 16);
+    ui::DrawItemInfo info = list->MakeDrawInfo(1, {0, 16, 155, 32});
     EXPECT_EQ(info.bounds, (ui::Rect{0, 16, 155, 32}));
     EXPECT_EQ(info.iconRect, (ui::Rect{0, 16, 12, 32}));
     EXPECT_EQ(info.labelRect, (ui::Rect{12, 16, 130, 32}));

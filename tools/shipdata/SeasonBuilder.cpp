@@ -23,6 +23,10 @@ constexpr int kMaxAttempts = 400;
 // Two meetings of division rivals should lie at least this many weeks apart.
 constexpr int kRematchGap = 4;
 constexpr int kImproveRounds = 50;
+constexpr int kRematchWeight = 100;
+constexpr int kPlansCompared = 6;
+// Regular-season weeks without byes: the first three and the last three.
+constexpr int kFullWeeksAtEachEnd = 3;
 
 struct Pair {
     int a, b;
@@ -154,10 +158,11 @@ std::vector<Fixture> OrientEvenly(int n, const std::vector<Pair>& pairs) {
 // Gives every fixture a colour (a week) so that no node plays twice in one colour.
 class Colouring {
 public:
-    Colouring(int nodes, int colours, const std::vector<Fixture>& fixtures)
-        : colours_(colours), fixtures_(fixtures), colour_(fixtures.size(), -1),
-          at_(static_cast<std::size_t>(nodes), std::vector<int>(static_cast<std::size_t>(colours), -1)),
-          load_(static_cast<std::size_t>(colours), 0) {}
+    // `target` is the number of games each colour should get; the fuller colours leave fewer byes.
+    Colouring(int nodes, const std::vector<int>& target, const std::vector<Fixture>& fixtures)
+        : colours_(static_cast<int>(target.size())), target_(target), fixtures_(fixtures), colour_(fixtures.size(), -1),
+          at_(static_cast<std::size_t>(nodes), std::vector<int>(target.size(), -1)),
+          load_(target.size(), 0) {}
 
     // Colours the fixtures in this order; false when a fixture finds no colour even after repairs.
     bool Run(const std::vector<int>& order) {
@@ -167,20 +172,19 @@ public:
     }
     int ColourOf(int f) const { return colour_[static_cast<std::size_t>(f)]; }
 
-    // Moves division rematches apart: recolours whole a/b chains (which keeps every week a matching)
-    // while that lowers the rematch cost and leaves no week empty.
-    void SpreadRematches() {
+    // Moves division rematches apart and byes toward the weeks meant for them: recolours whole a/b
+    // chains (which keeps every colour a matching) while that lowers the cost and leaves no week empty.
+    void Improve() {
         for (int round = 0; round < kImproveRounds; ++round) {
             bool improved = false;
             for (int f = 0; f < static_cast<int>(fixtures_.size()); ++f) {
-                if (RematchCost(f) == 0) continue;
                 const int a = colour_[static_cast<std::size_t>(f)];
-                for (int b = 0; b < colours_ && RematchCost(f) > 0; ++b) {
+                for (int b = 0; b < colours_; ++b) {
                     if (b == a) continue;
-                    const int before = TotalRematchCost();
+                    const int before = TotalCost();
                     const std::vector<int> chain = Chain(f, a, b);
                     Swap(chain, a, b);
-                    if (TotalRematchCost() < before && EveryColourUsed()) {
+                    if (TotalCost() < before && EveryColourUsed()) {
                         improved = true;
                         break;
                     }
@@ -191,6 +195,14 @@ public:
         }
     }
     int Load(int c) const { return load_[static_cast<std::size_t>(c)]; }
+    // Rematches weigh most; then every game a colour lacks against its target.
+    int TotalCost() const {
+        int total = 0;
+        for (int f = 0; f < static_cast<int>(fixtures_.size()); ++f) total += kRematchWeight * RematchCost(f);
+        for (int c = 0; c < colours_; ++c)
+            total += std::max(0, target_[static_cast<std::size_t>(c)] - load_[static_cast<std::size_t>(c)]);
+        return total;
+    }
 
 private:
     bool Free(int v, int c) const { return at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] < 0; }
@@ -213,7 +225,7 @@ private:
 
     // Lower is better: fill the lighter weeks first and keep division rematches apart.
     int Cost(int f, int c) const {
-        int cost = load_[static_cast<std::size_t>(c)];
+        int cost = load_[static_cast<std::size_t>(c)] - target_[static_cast<std::size_t>(c)];
         const int sibling = fixtures_[static_cast<std::size_t>(f)].sibling;
         if (sibling >= 0 && colour_[static_cast<std::size_t>(sibling)] >= 0) {
             const int gap = std::abs(c - colour_[static_cast<std::size_t>(sibling)]);
@@ -267,11 +279,6 @@ private:
         const int gap = std::abs(colour_[static_cast<std::size_t>(f)] - colour_[static_cast<std::size_t>(sibling)]);
         return gap < kRematchGap ? (kRematchGap - gap) * (kRematchGap - gap) : 0;
     }
-    int TotalRematchCost() const {
-        int total = 0;
-        for (int f = 0; f < static_cast<int>(fixtures_.size()); ++f) total += RematchCost(f);
-        return total;
-    }
     bool EveryColourUsed() const {
         return std::all_of(load_.begin(), load_.end(), [](int n) { return n > 0; });
     }
@@ -303,11 +310,28 @@ private:
     }
 
     int colours_;
+    std::vector<int> target_;
     const std::vector<Fixture>& fixtures_;
     std::vector<int> colour_;
     std::vector<std::vector<int>> at_;
     std::vector<int> load_;
 };
+
+// Games per week: every team plays in the `fullAtEachEnd` first and last weeks (all but one when the
+// count is odd); the other weeks share the rest evenly, the earlier ones taking any remainder.
+std::vector<int> WeekTargets(int n, int weeks, int fullAtEachEnd, std::size_t games) {
+    std::vector<int> target(static_cast<std::size_t>(weeks), 0);
+    int left = static_cast<int>(games);
+    for (int w = 0; w < weeks; ++w)
+        if (w < fullAtEachEnd || w >= weeks - fullAtEachEnd) {
+            target[static_cast<std::size_t>(w)] = n / 2;
+            left -= n / 2;
+        }
+    const int middle = weeks - 2 * fullAtEachEnd;
+    for (int w = fullAtEachEnd, k = 0; w < weeks - fullAtEachEnd; ++w, ++k)
+        target[static_cast<std::size_t>(w)] = left / middle + (k < left % middle ? 1 : 0);
+    return target;
+}
 
 std::vector<int> ShuffledOrder(std::size_t count, int attempt) {
     std::vector<int> order(count);
@@ -319,19 +343,26 @@ std::vector<int> ShuffledOrder(std::size_t count, int attempt) {
 }
 
 // Colours fixtures into `weeks` weeks, every week used; tries other orders when stuck.
-std::vector<int> ColourIntoWeeks(int n, int weeks, const std::vector<Fixture>& fixtures, int seed) {
-    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-        Colouring colouring(n, weeks, fixtures);
+// Colours fixtures into weeks, every week used: of several orders, the plan that ends cheapest.
+std::vector<int> ColourIntoWeeks(int n, const std::vector<int>& target, const std::vector<Fixture>& fixtures, int seed) {
+    const int weeks = static_cast<int>(target.size());
+    std::vector<int> best;
+    int bestCost = 0;
+    for (int attempt = 0, found = 0; attempt < kMaxAttempts && found < kPlansCompared; ++attempt) {
+        Colouring colouring(n, target, fixtures);
         if (!colouring.Run(ShuffledOrder(fixtures.size(), attempt == 0 ? 0 : attempt + seed))) continue;
         bool everyWeek = true;
         for (int c = 0; c < weeks; ++c) everyWeek = everyWeek && colouring.Load(c) > 0;
         if (!everyWeek) continue;
-        colouring.SpreadRematches();
-        std::vector<int> colour(fixtures.size());
-        for (std::size_t f = 0; f < fixtures.size(); ++f) colour[f] = colouring.ColourOf(static_cast<int>(f));
-        return colour;
+        colouring.Improve();
+        ++found;
+        if (!best.empty() && colouring.TotalCost() >= bestCost) continue;
+        bestCost = colouring.TotalCost();
+        best.resize(fixtures.size());
+        for (std::size_t f = 0; f < fixtures.size(); ++f) best[f] = colouring.ColourOf(static_cast<int>(f));
     }
-    throw std::runtime_error("no week plan found for the games");
+    if (best.empty()) throw std::runtime_error("no week plan found for the games");
+    return best;
 }
 
 // How many non-division games each node plays inside and outside its conference: half each, with
@@ -425,7 +456,7 @@ std::vector<Game> RegularSeason(const League& league) {
 
     for (const Fixture& f : OrientEvenly(n, pairs)) fixtures.push_back(f);
 
-    const std::vector<int> week = ColourIntoWeeks(n, kRegularWeeks, fixtures, 17);
+    const std::vector<int> week = ColourIntoWeeks(n, WeekTargets(n, kRegularWeeks, kFullWeeksAtEachEnd, fixtures.size()), fixtures, 17);
     std::vector<Game> games;
     for (std::size_t f = 0; f < fixtures.size(); ++f)
         games.push_back({shipped::kFirstRegularWeek + week[f], fixtures[f].home, fixtures[f].away});
@@ -458,7 +489,7 @@ std::vector<Game> Exhibitions(const League& league, const std::vector<Game>& reg
     if (attempt == kMaxAttempts) throw std::runtime_error("no exhibition opponents found");
 
     const std::vector<Fixture> fixtures = OrientEvenly(n, pairs);
-    const std::vector<int> week = ColourIntoWeeks(n, kExhibitionWeeks, fixtures, 5);
+    const std::vector<int> week = ColourIntoWeeks(n, WeekTargets(n, kExhibitionWeeks, 0, fixtures.size()), fixtures, 5);
     std::vector<Game> games;
     for (std::size_t f = 0; f < fixtures.size(); ++f)
         games.push_back({shipped::kFirstExhibitionWeek + week[f], fixtures[f].home, fixtures[f].away});
