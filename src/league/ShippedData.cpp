@@ -2,7 +2,6 @@
 #include "league/ShippedData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -21,8 +20,10 @@ constexpr std::size_t kMaxProblems = 40;
 class ProblemList {
 public:
     void Add(std::string text) {
-        if (items_.size() < kMaxProblems) items_.push_back(std::move(text));
-        else ++dropped_;
+        if (items_.size() < kMaxProblems)
+            items_.push_back(std::move(text));
+        else
+            ++dropped_;
     }
     void Append(const Problems& more, const std::string& prefix = {}) {
         for (const std::string& p : more) Add(prefix + p);
@@ -37,27 +38,37 @@ private:
     std::size_t dropped_ = 0;
 };
 
-std::string Str(int v) { return std::to_string(v); }
+std::string Str(int v) {
+    return std::to_string(v);
+}
 
 void CheckRange(ProblemList& out, std::string_view what, int value, int lo, int hi) {
     if (value < lo || value > hi)
         out.Add(std::string(what) + " is " + Str(value) + ", outside " + Str(lo) + ".." + Str(hi));
 }
 
-int At(std::span<const int> record, int field) { return record[static_cast<std::size_t>(field)]; }
+int At(std::span<const int> record, int field) {
+    return record[static_cast<std::size_t>(field)];
+}
 
 constexpr int kDivisionsPerConference = 3;
-int ConferenceOf(int division) { return division / kDivisionsPerConference; }
+int ConferenceOf(int division) {
+    return division / kDivisionsPerConference;
+}
 
 }  // namespace
 
-std::string TemplateFileName(int teams) { return "sch" + std::to_string(teams) + ".gdt"; }
+std::string TemplateFileName(int teams) {
+    return "sch" + std::to_string(teams) + ".gdt";
+}
 
 std::vector<std::uint8_t> EncodeWordFile(std::string_view magic, std::span<const int> words) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(kHeaderBytes + 2 * words.size());
     for (int i = 0; i < kHeaderBytes; ++i)
-        bytes.push_back(i < static_cast<int>(magic.size()) ? static_cast<std::uint8_t>(magic[static_cast<std::size_t>(i)]) : 0);
+        bytes.push_back(i < static_cast<int>(magic.size())
+                            ? static_cast<std::uint8_t>(magic[static_cast<std::size_t>(i)])
+                            : 0);
     for (int w : words) {
         Int16Bytes b = EncodeInt16(w);
         bytes.push_back(b.low);
@@ -75,7 +86,8 @@ Problems DecodeWordFile(Bytes bytes, std::string_view magic, std::size_t wordCou
     }
     const std::size_t expected = kHeaderBytes + 2 * wordCount;
     if (bytes.size() != expected) {
-        problems.push_back("the file has " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(expected));
+        problems.push_back("the file has " + std::to_string(bytes.size()) + " bytes, not " +
+                           std::to_string(expected));
         return problems;
     }
     words.resize(wordCount);
@@ -108,8 +120,8 @@ Problems CheckGamePlan(std::span<const int> plan) {
     }
     CheckRange(out, "the willingness to go for it on fourth down", At(plan, gp::kFourthDownWillingness),
                kPlanValueMin, kPlanValueMax);
-    CheckRange(out, "the willingness to run inside the 20", At(plan, gp::kRedZoneRunWillingness), kPlanValueMin,
-               kPlanValueMax);
+    CheckRange(out, "the willingness to run inside the 20", At(plan, gp::kRedZoneRunWillingness),
+               kPlanValueMin, kPlanValueMax);
 
     auto checkMix = [&](std::string_view name, int first, int count, int maxShare) {
         int total = 0;
@@ -125,8 +137,8 @@ Problems CheckGamePlan(std::span<const int> plan) {
 
     static constexpr const char* kWeights[] = {"general", "offensive", "defensive", "kicking-play"};
     for (int i = 0; i < 4; ++i)
-        CheckRange(out, std::string("the ") + kWeights[i] + " penalty weight", At(plan, gp::kPenaltyGeneral + i),
-                   kPenaltyWeightMin, kPenaltyWeightMax);
+        CheckRange(out, std::string("the ") + kWeights[i] + " penalty weight",
+                   At(plan, gp::kPenaltyGeneral + i), kPenaltyWeightMin, kPenaltyWeightMax);
     return out.Done();
 }
 
@@ -155,12 +167,22 @@ int StadiumPriceIndex(std::span<const int> s) {
     const int64_t club = At(s, sd::kClubSeats);
     const int64_t seats = nU + nE + nM + nS + club;
     if (seats <= 0 || At(s, sd::kCostFactor) < 1) return -1;
-    const int64_t clubTerm = static_cast<int64_t>(static_cast<double>(At(s, sd::kPriceClubSeat) * club) / 6.25);
-    int64_t p = (nU * At(s, sd::kPriceUpperDeck) + nE * At(s, sd::kPriceEndZone) + nM * At(s, sd::kPriceMezzanine) +
-                 nS * At(s, sd::kPriceSidelines) + clubTerm + At(s, sd::kSeatLicence) * club / 25) /
-                seats;
+    const int64_t clubTerm =
+        static_cast<int64_t>(static_cast<double>(At(s, sd::kPriceClubSeat) * club) / 6.25);
+    int64_t p =
+        (nU * At(s, sd::kPriceUpperDeck) + nE * At(s, sd::kPriceEndZone) + nM * At(s, sd::kPriceMezzanine) +
+         nS * At(s, sd::kPriceSidelines) + clubTerm + At(s, sd::kSeatLicence) * club / 25) /
+        seats;
     p = static_cast<int64_t>(static_cast<double>(p) / 2.5);
     return static_cast<int>(p * 100 / At(s, sd::kCostFactor));
+}
+
+int BoxPriceIndex(std::span<const int> s) {
+    const long long boxes = At(s, sd::kLuxuryBoxes), vr = At(s, sd::kVrBoxes);
+    if (boxes + vr <= 0 || At(s, sd::kCostFactor) < 0) return 0;
+    const long long average =
+        (At(s, sd::kPriceLuxuryBox) * boxes + At(s, sd::kPriceVrBox) * vr) / (boxes + vr);
+    return static_cast<int>(average * 100 / (At(s, sd::kCostFactor) + 1));
 }
 
 Problems CheckStadium(std::span<const int> s, int firstSeason) {
@@ -183,14 +205,17 @@ Problems CheckStadium(std::span<const int> s, int firstSeason) {
     CheckRange(out, "the family income", At(s, sd::kFamilyIncome), r::kIncomeMin, r::kIncomeMax);
     static constexpr const char* kSeats[] = {"upper-deck", "end-zone", "mezzanine", "sideline"};
     for (int i = 0; i < 4; ++i)
-        CheckRange(out, std::string("the ") + kSeats[i] + " price", At(s, sd::kPriceUpperDeck + i), r::kSeatPriceMin,
-                   r::kSeatPriceMax);
+        CheckRange(out, std::string("the ") + kSeats[i] + " price", At(s, sd::kPriceUpperDeck + i),
+                   r::kSeatPriceMin, r::kSeatPriceMax);
 
     // A price belongs to seats or boxes the stadium has.
     auto checkPriced = [&](std::string_view what, int countField, int priceField) {
         const int count = At(s, countField), price = At(s, priceField);
-        if (count > 0) CheckRange(out, "the " + std::string(what) + " price", price, 1, r::kPriceFieldMax);
-        else if (price != 0) out.Add("the " + std::string(what) + " price is " + Str(price) + " without " + std::string(what) + "s");
+        if (count > 0)
+            CheckRange(out, "the " + std::string(what) + " price", price, 1, r::kPriceFieldMax);
+        else if (price != 0)
+            out.Add("the " + std::string(what) + " price is " + Str(price) + " without " + std::string(what) +
+                    "s");
     };
     checkPriced("club seat", sd::kClubSeats, sd::kPriceClubSeat);
     checkPriced("luxury box", sd::kLuxuryBoxes, sd::kPriceLuxuryBox);
@@ -204,16 +229,23 @@ Problems CheckStadium(std::span<const int> s, int firstSeason) {
         out.Add("boxes and club seats leave only " + std::to_string(general) + " general seats");
 
     // A new league has no plan and no approval chance.
-    if (At(s, sd::kPlanSupport) != 0) out.Add("the plan's approval chance is " + Str(At(s, sd::kPlanSupport)) + ", not 0");
+    if (At(s, sd::kPlanSupport) != 0)
+        out.Add("the plan's approval chance is " + Str(At(s, sd::kPlanSupport)) + ", not 0");
     for (int f = sd::kPlanState; f <= sd::kPlanMoney; ++f)
         if (At(s, f) != 0) out.Add("stadium plan int " + Str(f) + " is " + Str(At(s, f)) + ", not 0");
     CheckRange(out, "last season's attendance", At(s, sd::kLastAttendance), 0, At(s, sd::kCapacity));
 
     if (At(s, sd::kCostFactor) >= 1) {
         const int p = StadiumPriceIndex(s);
-        if (p < 0) out.Add("the stadium has no seats to price");
+        if (p < 0)
+            out.Add("the stadium has no seats to price");
         else if (p > r::kPriceIndexMax)
-            out.Add("the price index is " + Str(p) + ", above " + Str(r::kPriceIndexMax) + ": the fans would desert");
+            out.Add("the price index is " + Str(p) + ", above " + Str(r::kPriceIndexMax) +
+                    ": the fans would desert");
+        const int b = BoxPriceIndex(s);
+        if (b > r::kBoxPriceIndexMax)
+            out.Add("the box price index is " + Str(b) + ", above " + Str(r::kBoxPriceIndexMax) +
+                    ": boxes would go unsold");
     }
     return out.Done();
 }
@@ -256,7 +288,8 @@ struct SlotRange {
 };
 constexpr SlotRange kParts[] = {
     {"exhibition", 0, kExhibitionSlots - 1, kFirstExhibitionWeek, kLastExhibitionWeek, kExhibitionHomeGames},
-    {"regular-season", kExhibitionSlots, kSeasonSlots - 1, kFirstRegularWeek, kLastRegularWeek, kRegularHomeGames},
+    {"regular-season", kExhibitionSlots, kSeasonSlots - 1, kFirstRegularWeek, kLastRegularWeek,
+     kRegularHomeGames},
 };
 
 enum Word : int { kWeekWord = 0, kAwayWord = 1, kDivisionWord = 2, kConferenceWord = 3, kOpponentWord = 4 };
@@ -281,36 +314,45 @@ Problems CheckSeason(const ScheduleRows& rows, const Divisions& divisions,
             for (int s = part.firstSlot; s <= part.lastSlot; ++s) {
                 const std::string where = teamName(t) + ", slot " + Str(s) + ": ";
                 const int week = SlotWord(row, s, kWeekWord), away = SlotWord(row, s, kAwayWord);
-                const int divFlag = SlotWord(row, s, kDivisionWord), confFlag = SlotWord(row, s, kConferenceWord);
+                const int divFlag = SlotWord(row, s, kDivisionWord),
+                          confFlag = SlotWord(row, s, kConferenceWord);
                 const int opp = SlotWord(row, s, kOpponentWord);
 
                 if (week < part.firstWeek || week > part.lastWeek) {
-                    out.Add(where + "week " + Str(week) + " is not a " + part.name + " week (" + Str(part.firstWeek) +
-                            ".." + Str(part.lastWeek) + ")");
+                    out.Add(where + "week " + Str(week) + " is outside the " + part.name + " weeks " +
+                            Str(part.firstWeek) + ".." + Str(part.lastWeek));
                     continue;
                 }
-                if (week == previousWeek) out.Add(where + "a second game in week " + Str(week));
+                if (week == previousWeek)
+                    out.Add(where + "a second game in week " + Str(week));
                 else if (week < previousWeek)
-                    out.Add(where + "week " + Str(week) + " comes after week " + Str(previousWeek) + ": slots must run in week order");
+                    out.Add(where + "week " + Str(week) + " comes after week " + Str(previousWeek) +
+                            ": slots must run in week order");
                 previousWeek = week;
                 if (away != 0 && away != 1) out.Add(where + "the away flag is " + Str(away));
                 if (divFlag != 0 && divFlag != 1) out.Add(where + "the division flag is " + Str(divFlag));
-                if (confFlag != 0 && confFlag != 1) out.Add(where + "the conference flag is " + Str(confFlag));
+                if (confFlag != 0 && confFlag != 1)
+                    out.Add(where + "the conference flag is " + Str(confFlag));
                 if (away == 0) {
                     ++home;
                     ++gamesInWeek[static_cast<std::size_t>(week)];
                 }
-                if (opp < 1 || opp > n || opp - 1 == t) {
-                    out.Add(where + "the opponent " + Str(opp) + " is no other team of the league");
+                if (opp - 1 == t) {
+                    out.Add(where + "the team plays itself");
+                    continue;
+                }
+                if (opp < 1 || opp > n) {
+                    out.Add(where + "the opponent " + Str(opp) + " is no team of the league");
                     continue;
                 }
                 const int o = opp - 1;
-                const int sameDivision = divisions[static_cast<std::size_t>(t)] == divisions[static_cast<std::size_t>(o)];
+                const int sameDivision =
+                    divisions[static_cast<std::size_t>(t)] == divisions[static_cast<std::size_t>(o)];
                 const int sameConference = ConferenceOf(divisions[static_cast<std::size_t>(t)]) ==
                                            ConferenceOf(divisions[static_cast<std::size_t>(o)]);
                 if (divFlag != sameDivision)
-                    out.Add(where + "the division flag is " + Str(divFlag) + " against " + teamName(o) + ", should be " +
-                            Str(sameDivision));
+                    out.Add(where + "the division flag is " + Str(divFlag) + " against " + teamName(o) +
+                            ", should be " + Str(sameDivision));
                 if (confFlag != sameConference)
                     out.Add(where + "the conference flag is " + Str(confFlag) + " against " + teamName(o) +
                             ", should be " + Str(sameConference));
@@ -322,7 +364,8 @@ Problems CheckSeason(const ScheduleRows& rows, const Divisions& divisions,
                 for (int q = part.firstSlot; q <= part.lastSlot; ++q) {
                     if (SlotWord(other, q, kWeekWord) != week) continue;
                     ++mirrors;
-                    sound = SlotWord(other, q, kOpponentWord) == t + 1 && SlotWord(other, q, kAwayWord) == 1 - away &&
+                    sound = SlotWord(other, q, kOpponentWord) == t + 1 &&
+                            SlotWord(other, q, kAwayWord) == 1 - away &&
                             SlotWord(other, q, kDivisionWord) == divFlag &&
                             SlotWord(other, q, kConferenceWord) == confFlag;
                 }
@@ -331,7 +374,8 @@ Problems CheckSeason(const ScheduleRows& rows, const Divisions& divisions,
                             " is not mirrored in that team's row");
             }
             if (home != part.homeGames)
-                out.Add(teamName(t) + ": " + Str(home) + " " + part.name + " home games, not " + Str(part.homeGames));
+                out.Add(teamName(t) + ": " + Str(home) + " " + part.name + " home games, not " +
+                        Str(part.homeGames));
         }
     }
     for (int w = kFirstExhibitionWeek; w <= kLastRegularWeek; ++w)
@@ -341,8 +385,8 @@ Problems CheckSeason(const ScheduleRows& rows, const Divisions& divisions,
 
 Problems CheckFirstSeasonFile(Bytes bytes, const Divisions& firstSeason) {
     std::vector<int> words;
-    Problems problems =
-        DecodeWordFile(bytes, kScheduleMagic, firstSeason.size() * static_cast<std::size_t>(kRowWords), words);
+    Problems problems = DecodeWordFile(bytes, kScheduleMagic,
+                                       firstSeason.size() * static_cast<std::size_t>(kRowWords), words);
     if (!problems.empty()) return problems;
     return CheckSeason(RowsFromWords(words), firstSeason, [](int t) { return "team " + Str(t); });
 }
@@ -350,7 +394,9 @@ Problems CheckFirstSeasonFile(Bytes bytes, const Divisions& firstSeason) {
 int TeamKey(int division, int place, int year) {
     int tens = division + 1;
     if (tens >= 4) {
-        const int shift = year % 3 == 1 ? 1 : year % 3 == 0 ? 2 : 0;  // tens 4..6 move up by the shift, wrapping
+        const int shift = year % 3 == 1   ? 1
+                          : year % 3 == 0 ? 2
+                                          : 0;  // tens 4..6 move up by the shift, wrapping
         tens = 4 + (tens - 4 + shift) % 3;
     }
     return tens * 10 + place;
@@ -386,8 +432,8 @@ MappedTemplate MapTemplate(const ScheduleRows& templateRows, const Divisions& le
             if (hit != m.keyOfTeam.end()) {
                 SlotWord(row, s, kOpponentWord) = static_cast<int>(hit - m.keyOfTeam.begin()) + 1;
             } else {
-                m.unmatchedKeys.push_back("row " + Str(r) + ", slot " + Str(s) + ": the opponent key " + Str(key) +
-                                          " names no team");
+                m.unmatchedKeys.push_back("row " + Str(r) + ", slot " + Str(s) + ": the opponent key " +
+                                          Str(key) + " names no team");
             }
         }
         m.rows[static_cast<std::size_t>(t)] = row;
@@ -397,21 +443,40 @@ MappedTemplate MapTemplate(const ScheduleRows& templateRows, const Divisions& le
 
 Problems CheckTemplateFile(Bytes bytes, const Divisions& league) {
     std::vector<int> words;
-    Problems problems = DecodeWordFile(bytes, kScheduleMagic, league.size() * static_cast<std::size_t>(kRowWords), words);
+    Problems problems =
+        DecodeWordFile(bytes, kScheduleMagic, league.size() * static_cast<std::size_t>(kRowWords), words);
     if (!problems.empty()) return problems;
     const ScheduleRows templateRows = RowsFromWords(words);
 
-    ProblemList out;
+    // The same fault usually shows in every year; each problem is told once with the years it shows in.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<int>> years;
     for (int year : kRotationYears) {
         const MappedTemplate m = MapTemplate(templateRows, league, year);
-        const std::string context = "in " + Str(year) + " (conference rotation " + Str(year % 3) + ", " +
-                                    (year % 2 == 0 ? "away flags inverted" : "away flags as written") + "): ";
-        out.Append(m.unmatchedKeys, context);
         auto name = [&](int t) {
             return "row " + Str(m.rowOfTeam[static_cast<std::size_t>(t)]) + " (key " +
                    Str(m.keyOfTeam[static_cast<std::size_t>(t)]) + ")";
         };
-        out.Append(CheckSeason(m.rows, league, name), context);
+        Problems found = m.unmatchedKeys;
+        const Problems season = CheckSeason(m.rows, league, name);
+        found.insert(found.end(), season.begin(), season.end());
+        for (const std::string& p : found) {
+            auto& list = years[p];
+            if (list.empty()) order.push_back(p);
+            list.push_back(year);
+        }
+    }
+    ProblemList out;
+    for (const std::string& p : order) {
+        const std::vector<int>& list = years[p];
+        std::string when = "in every year";
+        if (list.size() < kRotationYears.size()) {
+            when = "in";
+            for (std::size_t i = 0; i < list.size(); ++i)
+                when += (i ? ", " : " ") + Str(list[i]) + " (conference rotation " + Str(list[i] % 3) +
+                        ", away flags " + (list[i] % 2 == 0 ? "inverted)" : "as written)");
+        }
+        out.Add(when + ": " + p);
     }
     return out.Done();
 }
@@ -421,8 +486,9 @@ Problems CheckTemplateFile(Bytes bytes, const Divisions& league) {
 int FirstSeasonTeams(std::span<const Franchise> franchises) {
     if (franchises.empty()) return 0;
     const std::size_t limit = std::min<std::size_t>(franchises.size(), kMaxTeams);
-    return static_cast<int>(std::count_if(franchises.begin(), franchises.begin() + static_cast<std::ptrdiff_t>(limit),
-                                          [&](const Franchise& f) { return f.entryYear == franchises[0].entryYear; }));
+    return static_cast<int>(
+        std::count_if(franchises.begin(), franchises.begin() + static_cast<std::ptrdiff_t>(limit),
+                      [&](const Franchise& f) { return f.entryYear == franchises[0].entryYear; }));
 }
 
 std::vector<int> ReachableTeamCounts(std::span<const Franchise> franchises) {
@@ -456,8 +522,10 @@ std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franc
 
     std::vector<ShippedFileCheck> checks;
     checks.push_back({std::string(kPrefsFileName), [](Bytes b) { return CheckPrefsFile(b); }});
-    checks.push_back({std::string(kStadiumFileName), [firstSeason](Bytes b) { return CheckStadiumFile(b, firstSeason); }});
-    checks.push_back({std::string(kScheduleFileName), [firstTeams](Bytes b) { return CheckFirstSeasonFile(b, firstTeams); }});
+    checks.push_back(
+        {std::string(kStadiumFileName), [firstSeason](Bytes b) { return CheckStadiumFile(b, firstSeason); }});
+    checks.push_back({std::string(kScheduleFileName),
+                      [firstTeams](Bytes b) { return CheckFirstSeasonFile(b, firstTeams); }});
 
     std::set<int> counts;
     for (int n : ReachableTeamCounts(table)) counts.insert(n);
@@ -466,7 +534,8 @@ std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franc
         Divisions league = LeagueDivisions(table, n);
         if (static_cast<int>(league.size()) != n) {
             checks.push_back({TemplateFileName(n), [n](Bytes) {
-                                  return Problems{"the franchise table has fewer than " + Str(n) + " franchises"};
+                                  return Problems{"the franchise table has fewer than " + Str(n) +
+                                                  " franchises"};
                               }});
             continue;
         }
@@ -483,7 +552,8 @@ Problems CheckShippedFiles(const std::filesystem::path& folder, const std::vecto
             problems.push_back(c.fileName + ": the file is missing");
             continue;
         }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         if (in.bad()) {
             problems.push_back(c.fileName + ": the file cannot be read");
             continue;

@@ -57,8 +57,8 @@ inline constexpr int kLastExhibitionWeek = 5;
 inline constexpr int kFirstRegularWeek = 6;
 inline constexpr int kLastRegularWeek = 22;
 inline constexpr int kRegularSlots = kSeasonSlots - kExhibitionSlots;  // 16 games
-inline constexpr int kRegularHomeGames = kRegularSlots / 2;             // 8
-inline constexpr int kExhibitionHomeGames = kExhibitionSlots / 2;       // 2
+inline constexpr int kRegularHomeGames = kRegularSlots / 2;            // 8
+inline constexpr int kExhibitionHomeGames = kExhibitionSlots / 2;      // 2
 
 // ---- game plans (prefs.gdt) ---------------------------------------------------------------------
 
@@ -88,17 +88,20 @@ inline constexpr int kLuxuryBoxesMax = 400;
 inline constexpr int kClubSeatsMax = 200;  // hundreds
 inline constexpr int kVrBoxesMax = 200;
 inline constexpr int kLoyaltyMin = 30, kLoyaltyMax = 100;  // the rollover keeps loyalty there
-inline constexpr int kPercentMax = 100;                   // public support, competition
+inline constexpr int kPercentMax = 100;                    // public support, competition
 inline constexpr int kCostFactorMin = 1, kCostFactorMax = 100;
-inline constexpr int kIncomeMin = 400, kIncomeMax = 999;  // the rollover keeps family income there
+inline constexpr int kIncomeMin = 400, kIncomeMax = 999;      // the rollover keeps family income there
 inline constexpr int kSeatPriceMin = 5, kSeatPriceMax = 500;  // dollars; the rollover's floor is 5
 inline constexpr int kPriceFieldMax = 9999;                   // the rollover's cap of ints 12-19
-inline constexpr int kPriceIndexMax = 150;  // above it the fans' loyalty suffers at every game
+inline constexpr int kPriceIndexMax = 150;     // above it the fans' loyalty suffers at every game
+inline constexpr int kBoxPriceIndexMax = 500;  // above it fewer boxes sell
 }  // namespace stadium_range
 
 // The attendance rule's price index of a stadium before any reaction (its step 5: the seat-weighted
 // price, divided by 2.5, scaled by the cost factor); -1 when the stadium has no seats or no cost factor.
 int StadiumPriceIndex(std::span<const int> stadium);
+// The attendance rule's box price index: the average box price x 100 / (cost factor + 1); 0 without boxes.
+int BoxPriceIndex(std::span<const int> stadium);
 // One record of 30 ints, checked against the first season's year.
 Problems CheckStadium(std::span<const int> stadium, int firstSeason);
 Problems CheckStadiumFile(Bytes bytes, int firstSeason);
@@ -141,10 +144,10 @@ int TeamKey(int division, int place, int year);
 // division, the keys of the year, rows to teams in ascending key order, opponents resolved by key and
 // away flags inverted in even years.
 struct MappedTemplate {
-    ScheduleRows rows;               // per team index, opponents as team index + 1
-    std::vector<int> rowOfTeam;      // the template row each team took
-    std::vector<int> keyOfTeam;      // the team's key in that year
-    Problems unmatchedKeys;          // opponent keys that named no team of the league
+    ScheduleRows rows;           // per team index, opponents as team index + 1
+    std::vector<int> rowOfTeam;  // the template row each team took
+    std::vector<int> keyOfTeam;  // the team's key in that year
+    Problems unmatchedKeys;      // opponent keys that named no team of the league
 };
 MappedTemplate MapTemplate(const ScheduleRows& templateRows, const Divisions& league, int year);
 

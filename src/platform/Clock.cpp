@@ -23,7 +23,9 @@ Clock* g_clock = &g_real;
 
 }  // namespace
 
-Clock& GetClock() { return *g_clock; }
+Clock& GetClock() {
+    return *g_clock;
+}
 
 Clock* SetClock(Clock* clock) {
     Clock* previous = g_clock == &g_real ? nullptr : g_clock;
@@ -31,8 +33,12 @@ Clock* SetClock(Clock* clock) {
     return previous;
 }
 
-std::int64_t NowMs() { return g_clock->NowMs(); }
-void Sleep(int ms) { g_clock->Sleep(ms); }
+std::int64_t NowMs() {
+    return g_clock->NowMs();
+}
+void Sleep(int ms) {
+    g_clock->Sleep(ms);
+}
 
 void ManualClock::Sleep(int ms) {
     sleeps_.push_back(ms);

@@ -25,15 +25,24 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 const char* NotifyName(Notify code) {
     switch (code) {
-    case Notify::Click: return "Click";
-    case Notify::DoubleClick: return "DoubleClick";
-    case Notify::SelChange: return "SelChange";
-    case Notify::Change: return "Change";
-    case Notify::SetFocus: return "SetFocus";
-    case Notify::KillFocus: return "KillFocus";
-    case Notify::ColumnClick: return "ColumnClick";
-    case Notify::DeltaPos: return "DeltaPos";
-    case Notify::Scroll: return "Scroll";
+        case Notify::Click:
+            return "Click";
+        case Notify::DoubleClick:
+            return "DoubleClick";
+        case Notify::SelChange:
+            return "SelChange";
+        case Notify::Change:
+            return "Change";
+        case Notify::SetFocus:
+            return "SetFocus";
+        case Notify::KillFocus:
+            return "KillFocus";
+        case Notify::ColumnClick:
+            return "ColumnClick";
+        case Notify::DeltaPos:
+            return "DeltaPos";
+        case Notify::Scroll:
+            return "Scroll";
     }
     return "Notify";
 }
@@ -80,22 +89,26 @@ void Control::SetTextColor(std::optional<Color> color) {
 
 bool Control::IsTabStop() const {
     switch (Kind()) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton:
-    case ControlKind::Edit:
-    case ControlKind::ComboBox:
-    case ControlKind::ListBox:
-    case ControlKind::ListView:
-    case ControlKind::Slider:
-        return true;
-    default:
-        return false;
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::Edit:
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::ListView:
+        case ControlKind::Slider:
+            return true;
+        default:
+            return false;
     }
 }
 
-bool Control::HasFocus() const { return Id() != kNoId && owner_.FocusId() == Id(); }
-void Control::SetFocus() { owner_.GotoDlgCtrl(Id()); }
+bool Control::HasFocus() const {
+    return Id() != kNoId && owner_.FocusId() == Id();
+}
+void Control::SetFocus() {
+    owner_.GotoDlgCtrl(Id());
+}
 
 Rect Control::GetClientRect() const {
     if (widgetSize_) return Rect{0, 0, widgetSize_->cx, widgetSize_->cy};
@@ -114,7 +127,9 @@ Rect Control::GetClientRect() const {
     return Rect{0, 0, pw, ph};
 }
 
-void Control::SetWidgetSize(int width, int height) { widgetSize_ = Size{width, height}; }
+void Control::SetWidgetSize(int width, int height) {
+    widgetSize_ = Size{width, height};
+}
 
 void Control::Changed(unsigned what) const {
     if (widget_) widget_->Changed(what);
@@ -127,7 +142,9 @@ NotifyArgs Control::Args(Notify code) const {
     return a;
 }
 
-void Control::Send(NotifyArgs& args) const { owner_.SendNotify(args); }
+void Control::Send(NotifyArgs& args) const {
+    owner_.SendNotify(args);
+}
 
 void Control::RequireUsable(std::string_view action) const {
     std::string where = std::string(KindName(Kind())) + " " + std::to_string(Id()) + " of dialog " +
@@ -153,7 +170,9 @@ void Button::Reset() {
     check_ = 0;
 }
 
-Picture::Picture(Dialog& owner, const Node& spec) : Control(owner, spec) { image_ = spec.image; }
+Picture::Picture(Dialog& owner, const Node& spec) : Control(owner, spec) {
+    image_ = spec.image;
+}
 
 void Picture::SetImage(ImageRef image) {
     image_ = std::move(image);
@@ -168,7 +187,9 @@ void Picture::Reset() {
 // ---------------------------------------------------------------------------------------------
 // Edit
 
-Edit::Edit(Dialog& owner, const Node& spec) : Control(owner, spec) { readOnly_ = HasStyle(StyleReadOnly); }
+Edit::Edit(Dialog& owner, const Node& spec) : Control(owner, spec) {
+    readOnly_ = HasStyle(StyleReadOnly);
+}
 
 void Edit::Reset() {
     Control::Reset();
@@ -218,7 +239,8 @@ void Edit::ReplaceSel(std::string_view text) {
         int room = limit_ - (n - (end - start));
         insert.resize(static_cast<std::size_t>(std::clamp(room, 0, static_cast<int>(insert.size()))));
     }
-    std::string next = text_.substr(0, static_cast<std::size_t>(start)) + insert + text_.substr(static_cast<std::size_t>(end));
+    std::string next = text_.substr(0, static_cast<std::size_t>(start)) + insert +
+                       text_.substr(static_cast<std::size_t>(end));
     selStart_ = selEnd_ = start + static_cast<int>(insert.size());
     Store(std::move(next), true);
 }
@@ -233,7 +255,8 @@ void Edit::UserSetText(std::string_view text) {
     if (readOnly_)
         throw UnexpectedInteraction("typing: edit " + std::to_string(Id()) + " of dialog " +
                                     std::to_string(Owner().TemplateId()) + " is read-only");
-    if (HasStyle(StyleNumber) && !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (HasStyle(StyleNumber) &&
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         throw UnexpectedInteraction("typing: edit " + std::to_string(Id()) + " accepts digits only");
     std::string typed(text);
     if (limit_ > 0 && static_cast<int>(typed.size()) > limit_) typed.resize(static_cast<std::size_t>(limit_));
@@ -247,8 +270,9 @@ void Edit::UserSetText(std::string_view text) {
 int ItemsControl::AddString(std::string_view text) {
     std::size_t at = items_.size();
     if (HasStyle(StyleSorted)) {
-        auto it = std::upper_bound(items_.begin(), items_.end(), text,
-                                   [](std::string_view t, const Item& item) { return sys::CompareNoCase(t, item.text) < 0; });
+        auto it = std::upper_bound(
+            items_.begin(), items_.end(), text,
+            [](std::string_view t, const Item& item) { return sys::CompareNoCase(t, item.text) < 0; });
         at = static_cast<std::size_t>(it - items_.begin());
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), Item{std::string(text), 0});
@@ -389,7 +413,8 @@ int ListView::InsertColumn(int index, std::string_view heading, ColumnFormat for
     if (index < 0 || index > GetColumnCount()) index = GetColumnCount();
     columns_.insert(columns_.begin() + index, ListColumn{std::string(heading), format, std::max(width, 0)});
     for (Row& r : rows_)
-        if (static_cast<int>(r.texts.size()) > index && index > 0) r.texts.insert(r.texts.begin() + index, std::string());
+        if (static_cast<int>(r.texts.size()) > index && index > 0)
+            r.texts.insert(r.texts.begin() + index, std::string());
     Changed(ChangeColumns);
     return index;
 }
@@ -429,8 +454,10 @@ int ListView::InsertItem(int index, std::string_view text, int image) {
 bool ListView::DeleteItem(int row) {
     if (!ValidRow(row)) return false;
     rows_.erase(rows_.begin() + row);
-    if (scrollTo_ == row) scrollTo_ = -1;
-    else if (scrollTo_ > row) --scrollTo_;
+    if (scrollTo_ == row)
+        scrollTo_ = -1;
+    else if (scrollTo_ > row)
+        --scrollTo_;
     if (ControlWidget* w = Widget()) w->RowsRemoved(row, 1);
     return true;
 }
@@ -478,7 +505,9 @@ bool ListView::SetItemImage(int row, int image) {
     return true;
 }
 
-int ListView::GetItemImage(int row) const { return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].image : -1; }
+int ListView::GetItemImage(int row) const {
+    return ValidRow(row) ? rows_[static_cast<std::size_t>(row)].image : -1;
+}
 
 void ListView::ClearStateElsewhere(int row, unsigned bits) {
     for (int i = 0; i < GetItemCount(); ++i)
@@ -494,7 +523,9 @@ bool ListView::SetItemState(int row, unsigned state, unsigned mask) {
         if (state & mask & (StateSelected | StateFocused)) {
             // One row at most keeps selection and focus: the first.
             for (unsigned bit : {unsigned{StateSelected}, unsigned{StateFocused}})
-                if (state & mask & bit) ClearStateElsewhere(GetNextItem(-1, bit == StateSelected ? NextSelected : NextFocused), bit);
+                if (state & mask & bit)
+                    ClearStateElsewhere(GetNextItem(-1, bit == StateSelected ? NextSelected : NextFocused),
+                                        bit);
         }
         Changed(ChangeState);
         return true;
@@ -513,7 +544,8 @@ unsigned ListView::GetItemState(int row, unsigned mask) const {
 }
 
 int ListView::GetNextItem(int start, unsigned flags) const {
-    unsigned want = ((flags & NextSelected) ? StateSelected : 0u) | ((flags & NextFocused) ? StateFocused : 0u);
+    unsigned want =
+        ((flags & NextSelected) ? StateSelected : 0u) | ((flags & NextFocused) ? StateFocused : 0u);
     for (int i = std::max(start + 1, 0); i < GetItemCount(); ++i)
         if ((rows_[static_cast<std::size_t>(i)].state & want) == want) return i;
     return -1;
@@ -543,7 +575,8 @@ bool ListView::EnsureVisible(int row) {
 }
 
 void ListView::SortItems(const std::function<int(std::intptr_t, std::intptr_t)>& compare) {
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) { return compare(a.data, b.data) < 0; });
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [&](const Row& a, const Row& b) { return compare(a.data, b.data) < 0; });
     scrollTo_ = -1;
     Changed(ChangeItems);
 }
@@ -578,8 +611,8 @@ DrawItemInfo ListView::MakeDrawInfo(int row, const Rect& rowBounds) const {
     int iconWidth = smallImages_ ? smallImages_->ImageWidth() : 0;
     info.iconRect = Rect{left + stateWidth, rowBounds.top, left + stateWidth + iconWidth, rowBounds.bottom};
     int firstWidth = columns_.empty() ? 0 : columns_[0].width;
-    info.labelRect = Rect{info.iconRect.right, rowBounds.top, std::max(left + firstWidth, info.iconRect.right),
-                          rowBounds.bottom};
+    info.labelRect = Rect{info.iconRect.right, rowBounds.top,
+                          std::max(left + firstWidth, info.iconRect.right), rowBounds.bottom};
     info.clientWidth = GetClientRect().Width();
     return info;
 }
@@ -587,7 +620,8 @@ DrawItemInfo ListView::MakeDrawInfo(int row, const Rect& rowBounds) const {
 void ListView::UserClick(int row) {
     RequireUsable("clicking a list");
     if (row >= GetItemCount())
-        throw UnexpectedInteraction("clicking a list: list " + std::to_string(Id()) + " has no row " + std::to_string(row));
+        throw UnexpectedInteraction("clicking a list: list " + std::to_string(Id()) + " has no row " +
+                                    std::to_string(row));
     if (!HasFocus()) SetFocus();
     SelectRow(row);
     NotifyArgs a = Args(Notify::Click);
@@ -609,11 +643,11 @@ void ListView::NotifyDoubleClick(int row) {
 void ListView::UserClickColumn(int column) {
     RequireUsable("clicking a column heading");
     if (!HeaderClickable())
-        throw UnexpectedInteraction("clicking a column heading: the headings of list " + std::to_string(Id()) +
-                                    " do not respond to clicks");
+        throw UnexpectedInteraction("clicking a column heading: the headings of list " +
+                                    std::to_string(Id()) + " do not respond to clicks");
     if (column < 0 || column >= GetColumnCount())
-        throw UnexpectedInteraction("clicking a column heading: list " + std::to_string(Id()) + " has no column " +
-                                    std::to_string(column));
+        throw UnexpectedInteraction("clicking a column heading: list " + std::to_string(Id()) +
+                                    " has no column " + std::to_string(column));
     NotifyArgs a = Args(Notify::ColumnClick);
     a.column = column;
     Send(a);
@@ -622,7 +656,8 @@ void ListView::UserClickColumn(int column) {
 void ListView::UserSelect(int row) {
     RequireUsable("selecting a row");
     if (!ValidRow(row))
-        throw UnexpectedInteraction("selecting a row: list " + std::to_string(Id()) + " has no row " + std::to_string(row));
+        throw UnexpectedInteraction("selecting a row: list " + std::to_string(Id()) + " has no row " +
+                                    std::to_string(row));
     SelectRow(row);
 }
 
@@ -638,7 +673,9 @@ void ListView::Reset() {
 // ---------------------------------------------------------------------------------------------
 // Spin, Slider, Progress
 
-int Spin::Clamp(int pos) const { return std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_)); }
+int Spin::Clamp(int pos) const {
+    return std::clamp(pos, std::min(lower_, upper_), std::max(lower_, upper_));
+}
 
 void Spin::SetRange(int lower, int upper) {
     lower_ = lower;
@@ -667,8 +704,12 @@ void Spin::Step(int direction) {
     Send(s);
 }
 
-void Spin::UserUp() { Step(1); }
-void Spin::UserDown() { Step(-1); }
+void Spin::UserUp() {
+    Step(1);
+}
+void Spin::UserDown() {
+    Step(-1);
+}
 
 void Spin::Reset() {
     Control::Reset();

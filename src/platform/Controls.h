@@ -46,13 +46,13 @@ enum Change : unsigned {
     ChangeText = 1u << 0,
     ChangeEnabled = 1u << 1,
     ChangeVisible = 1u << 2,
-    ChangeState = 1u << 3,    // check, selection, position
-    ChangeItems = 1u << 4,    // items or rows as a whole
+    ChangeState = 1u << 3,  // check, selection, position
+    ChangeItems = 1u << 4,  // items or rows as a whole
     ChangeColumns = 1u << 5,
-    ChangeImage = 1u << 6,    // picture, image lists, owner drawing
+    ChangeImage = 1u << 6,  // picture, image lists, owner drawing
     ChangeRange = 1u << 7,
-    ChangeLook = 1u << 8,     // text colour, read-only, length limit, caret
-    ChangeScroll = 1u << 9,   // a row is to be made visible
+    ChangeLook = 1u << 8,    // text colour, read-only, length limit, caret
+    ChangeScroll = 1u << 9,  // a row is to be made visible
 };
 
 // The widget side of a control (the Qt face). The control tells it what changed.
@@ -302,12 +302,12 @@ class ListView;
 struct DrawItemInfo {
     const ListView* list = nullptr;
     int row = -1;
-    unsigned state = 0;      // the row's ItemState bits
+    unsigned state = 0;  // the row's ItemState bits
     bool listHasFocus = false;
-    Rect bounds;             // the whole row, all columns
-    Rect iconRect;           // where the row's small image goes
-    Rect labelRect;          // the first column right of the image
-    int clientWidth = 0;     // width of the list's client area
+    Rect bounds;          // the whole row, all columns
+    Rect iconRect;        // where the row's small image goes
+    Rect labelRect;       // the first column right of the image
+    int clientWidth = 0;  // width of the list's client area
 };
 
 // A list view in report view with single selection: columns, rows of texts with item data, an
@@ -318,7 +318,8 @@ public:
     static bool Accepts(ControlKind k) { return k == ControlKind::ListView; }
 
     // Columns. A width of -1 leaves the column 0 pixels wide.
-    int InsertColumn(int index, std::string_view heading, ColumnFormat format = ColumnFormat::Left, int width = -1);
+    int InsertColumn(int index, std::string_view heading, ColumnFormat format = ColumnFormat::Left,
+                     int width = -1);
     bool DeleteColumn(int index);
     int GetColumnCount() const { return static_cast<int>(columns_.size()); }
     const ListColumn& Column(int index) const { return columns_.at(static_cast<std::size_t>(index)); }

@@ -9,7 +9,9 @@
 namespace ui {
 namespace {
 
-std::string Quote(const Dialog& d) { return std::to_string(d.TemplateId()) + " \"" + d.Caption() + "\""; }
+std::string Quote(const Dialog& d) {
+    return std::to_string(d.TemplateId()) + " \"" + d.Caption() + "\"";
+}
 
 // The classic reading of a whole number: blanks, an optional sign, digits, then only blanks.
 bool ParseInt(std::string_view text, int& out) {
@@ -48,8 +50,8 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
     }
     value = c.Text();
     if (maxChars > 0 && static_cast<int>(value.size()) > maxChars) {
-        MessageBox("Please enter no more than " + std::to_string(maxChars) + " characters.", ApplicationTitle(),
-                   MbOk | MbIconWarning);
+        MessageBox("Please enter no more than " + std::to_string(maxChars) + " characters.",
+                   ApplicationTitle(), MbOk | MbIconWarning);
         Fail(id);
     }
 }
@@ -79,7 +81,8 @@ void DataExchange::Check(int id, int& value) {
 void DataExchange::Radio(int firstId, int& value) {
     std::vector<int> group = dialog_.RadioGroup(firstId);
     if (group.empty() || group.front() != firstId)
-        throw std::logic_error("dialog " + std::to_string(dialog_.TemplateId()) + ": radio group exchange must start at " +
+        throw std::logic_error("dialog " + std::to_string(dialog_.TemplateId()) +
+                               ": radio group exchange must start at " +
                                "the first button of its group, not at " + std::to_string(firstId));
     if (!saving_) {
         for (std::size_t i = 0; i < group.size(); ++i)
@@ -119,19 +122,30 @@ Dialog::~Dialog() {
 
 std::unique_ptr<Control> Dialog::MakeControl(const Node& node) {
     switch (node.control) {
-    case ControlKind::PushButton:
-    case ControlKind::CheckBox:
-    case ControlKind::RadioButton: return std::make_unique<Button>(*this, node);
-    case ControlKind::GroupBox: return std::make_unique<GroupBox>(*this, node);
-    case ControlKind::Static: return std::make_unique<Static>(*this, node);
-    case ControlKind::Picture: return std::make_unique<Picture>(*this, node);
-    case ControlKind::Edit: return std::make_unique<Edit>(*this, node);
-    case ControlKind::ComboBox: return std::make_unique<ComboBox>(*this, node);
-    case ControlKind::ListBox: return std::make_unique<ListBox>(*this, node);
-    case ControlKind::ListView: return std::make_unique<ListView>(*this, node);
-    case ControlKind::Spin: return std::make_unique<Spin>(*this, node);
-    case ControlKind::Slider: return std::make_unique<Slider>(*this, node);
-    case ControlKind::Progress: return std::make_unique<Progress>(*this, node);
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return std::make_unique<Button>(*this, node);
+        case ControlKind::GroupBox:
+            return std::make_unique<GroupBox>(*this, node);
+        case ControlKind::Static:
+            return std::make_unique<Static>(*this, node);
+        case ControlKind::Picture:
+            return std::make_unique<Picture>(*this, node);
+        case ControlKind::Edit:
+            return std::make_unique<Edit>(*this, node);
+        case ControlKind::ComboBox:
+            return std::make_unique<ComboBox>(*this, node);
+        case ControlKind::ListBox:
+            return std::make_unique<ListBox>(*this, node);
+        case ControlKind::ListView:
+            return std::make_unique<ListView>(*this, node);
+        case ControlKind::Spin:
+            return std::make_unique<Spin>(*this, node);
+        case ControlKind::Slider:
+            return std::make_unique<Slider>(*this, node);
+        case ControlKind::Progress:
+            return std::make_unique<Progress>(*this, node);
     }
     return std::make_unique<Static>(*this, node);
 }
@@ -180,9 +194,13 @@ std::vector<int> Dialog::RadioGroup(int id) const {
 // ---------------------------------------------------------------------------------------------
 // Runs
 
-int Dialog::DoModal() { return GetHost().RunModal(*this); }
+int Dialog::DoModal() {
+    return GetHost().RunModal(*this);
+}
 
-bool Dialog::CreateModeless() { return GetHost().CreateModeless(*this); }
+bool Dialog::CreateModeless() {
+    return GetHost().CreateModeless(*this);
+}
 
 void Dialog::DestroyWindow() {
     if (!running_) return;
@@ -213,8 +231,13 @@ bool Dialog::BeginRun(bool modal) {
     result_ = 0;
     focusId_ = kNoId;
     visible_ = modal || (template_->style & DialogVisible) != 0;
-    bool defaultFocus = OnInitDialog();
-    if (!ended_ && defaultFocus) FocusFirst();
+    try {
+        bool defaultFocus = OnInitDialog();
+        if (!ended_ && defaultFocus) FocusFirst();
+    } catch (...) {
+        EndRun();  // the window goes away with the failure
+        throw;
+    }
     return !ended_;
 }
 
@@ -228,7 +251,9 @@ void Dialog::EndRun() {
     focusId_ = kNoId;
 }
 
-void Dialog::AttachWindow(DialogWindow* window) { window_ = window; }
+void Dialog::AttachWindow(DialogWindow* window) {
+    window_ = window;
+}
 
 void Dialog::AdoptWindow(std::unique_ptr<DialogWindow> window) {
     ownedWindow_ = std::move(window);
@@ -236,15 +261,12 @@ void Dialog::AdoptWindow(std::unique_ptr<DialogWindow> window) {
 }
 
 WindowRun::WindowRun(Dialog& dialog, bool modal) : dialog_(dialog) {
-    try {
-        open_ = dialog_.BeginRun(modal);
-    } catch (...) {
-        dialog_.EndRun();
-        throw;
-    }
+    open_ = dialog_.BeginRun(modal);
 }
 
-WindowRun::~WindowRun() { dialog_.EndRun(); }
+WindowRun::~WindowRun() {
+    dialog_.EndRun();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Virtual defaults and the message map
@@ -261,7 +283,9 @@ void Dialog::OnOK() {
     EndDialog(IdOk);
 }
 
-void Dialog::OnCancel() { EndDialog(IdCancel); }
+void Dialog::OnCancel() {
+    EndDialog(IdCancel);
+}
 
 void Dialog::OnClose() {
     if (Control* cancel = FindItem(IdCancel); cancel && !cancel->IsEnabled()) return;
@@ -271,7 +295,9 @@ void Dialog::OnClose() {
 void Dialog::OnTimer(int) {}
 void Dialog::OnDestroy() {}
 
-void Dialog::OnCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+void Dialog::OnCommand(int id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
 
 void Dialog::OnCommandRange(int first, int last, std::function<void(int)> handler) {
     commandRanges_.push_back({first, last, std::move(handler)});
@@ -293,8 +319,10 @@ void Dialog::SendCommand(int id) {
             handler(id);
             return;
         }
-    if (id == IdOk) OnOK();
-    else if (id == IdCancel) OnCancel();
+    if (id == IdOk)
+        OnOK();
+    else if (id == IdCancel)
+        OnCancel();
 }
 
 void Dialog::SendNotify(NotifyArgs& args) {
@@ -337,9 +365,13 @@ Rect Dialog::GetClientRect() const {
     return Rect{0, 0, DialogUnitsToPixelsX(template_->width), DialogUnitsToPixelsY(template_->height)};
 }
 
-void Dialog::SetWindowSize(int width, int height) { windowSize_ = Size{width, height}; }
+void Dialog::SetWindowSize(int width, int height) {
+    windowSize_ = Size{width, height};
+}
 
-void Dialog::SetDlgItemInt(int id, int value) { Item(id).SetText(sys::Itoa(value)); }
+void Dialog::SetDlgItemInt(int id, int value) {
+    Item(id).SetText(sys::Itoa(value));
+}
 
 int Dialog::GetDlgItemInt(int id, bool* ok) const {
     int value = 0;
@@ -348,8 +380,12 @@ int Dialog::GetDlgItemInt(int id, bool* ok) const {
     return parsed ? value : 0;
 }
 
-void Dialog::CheckDlgButton(int id, int state) { Item<Button>(id).SetCheck(state); }
-int Dialog::IsDlgButtonChecked(int id) const { return Item<Button>(id).GetCheck(); }
+void Dialog::CheckDlgButton(int id, int state) {
+    Item<Button>(id).SetCheck(state);
+}
+int Dialog::IsDlgButtonChecked(int id) const {
+    return Item<Button>(id).GetCheck();
+}
 
 void Dialog::CheckRadioButton(int first, int last, int checkId) {
     for (auto& c : controls_)
@@ -371,7 +407,8 @@ int Dialog::GetCheckedRadioButton(int first, int last) const {
 void Dialog::GotoDlgCtrl(int id) {
     if (id == focusId_) return;
     if (id != kNoId && !FindItem(id))
-        throw std::logic_error("dialog " + Quote(*this) + " has no control " + std::to_string(id) + " to focus");
+        throw std::logic_error("dialog " + Quote(*this) + " has no control " + std::to_string(id) +
+                               " to focus");
     int old = focusId_;
     focusId_ = id;
     if (old != kNoId) {
@@ -409,8 +446,10 @@ void Dialog::FocusFirst() {
 void Dialog::SetTimer(int id, int ms) {
     TimerEntry entry{id, std::max(ms, kMinTimerMs), ++timerSerial_};
     auto it = std::find_if(timers_.begin(), timers_.end(), [id](const TimerEntry& t) { return t.id == id; });
-    if (it != timers_.end()) *it = entry;
-    else timers_.push_back(entry);
+    if (it != timers_.end())
+        *it = entry;
+    else
+        timers_.push_back(entry);
     if (window_) window_->TimersChanged();
 }
 
@@ -433,8 +472,8 @@ void Dialog::DeliverTimer(int id) {
 void Dialog::FireTimer(int id) {
     RequireOpen("a timer tick");
     if (!HasTimer(id))
-        throw UnexpectedInteraction("a timer tick: timer " + std::to_string(id) + " of dialog " + Quote(*this) +
-                                    " is not running");
+        throw UnexpectedInteraction("a timer tick: timer " + std::to_string(id) + " of dialog " +
+                                    Quote(*this) + " is not running");
     OnTimer(id);
 }
 
@@ -442,19 +481,22 @@ void Dialog::FireTimer(int id) {
 // User actions
 
 void Dialog::RequireOpen(std::string_view action) const {
-    if (!IsOpen()) throw UnexpectedInteraction(std::string(action) + ": dialog " + Quote(*this) + " is not open");
+    if (!IsOpen())
+        throw UnexpectedInteraction(std::string(action) + ": dialog " + Quote(*this) + " is not open");
 }
 
 void Dialog::Click(int id) {
     RequireOpen("a click");
     Control* c = FindItem(id);
-    if (!c) throw UnexpectedInteraction("a click: dialog " + Quote(*this) + " has no control " + std::to_string(id));
+    if (!c)
+        throw UnexpectedInteraction("a click: dialog " + Quote(*this) + " has no control " +
+                                    std::to_string(id));
     if (!Button::Accepts(c->Kind()))
-        throw UnexpectedInteraction("a click: control " + std::to_string(id) + " of dialog " + Quote(*this) + " is a " +
-                                    KindName(c->Kind()) + ", not a button");
+        throw UnexpectedInteraction("a click: control " + std::to_string(id) + " of dialog " + Quote(*this) +
+                                    " is a " + KindName(c->Kind()) + ", not a button");
     if (!c->IsEnabled() || !c->IsVisible())
-        throw UnexpectedInteraction("a click: button " + std::to_string(id) + " of dialog " + Quote(*this) + " is " +
-                                    (c->IsEnabled() ? "hidden" : "disabled"));
+        throw UnexpectedInteraction("a click: button " + std::to_string(id) + " of dialog " + Quote(*this) +
+                                    " is " + (c->IsEnabled() ? "hidden" : "disabled"));
     auto& button = static_cast<Button&>(*c);
     GotoDlgCtrl(id);
     if (!IsOpen()) return;  // a focus handler may have ended the dialog

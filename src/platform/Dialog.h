@@ -1,5 +1,32 @@
 // Dialogs as plain objects: controls built from the dialog's template, data exchange, a small
 // message map (commands, notifications, timers), OK, Cancel, EndDialog, modal and modeless runs.
+//
+// A dialog class names its template id (registered in src/res), keeps references to the controls it
+// works with, and fills its message map in the constructor:
+//
+//     class CFileNewDlg : public ui::Dialog {
+//     public:
+//         enum { IDD = 138 };
+//         CFileNewDlg() : ui::Dialog(IDD) {
+//             OnNotify(1029, ui::Notify::Change, [this](ui::NotifyArgs&) { OnNameChanged(); });
+//             OnCommand(ui::IdOk, [this] { OnBeginGame(); });
+//         }
+//         ui::Button& m_btnOK = Item<ui::Button>(ui::IdOk);
+//         ui::ComboBox& m_teamCombo = Item<ui::ComboBox>(1030);
+//         std::string m_gmName;
+//     protected:
+//         bool OnInitDialog() override;                        // calls ui::Dialog::OnInitDialog()
+//         void DoDataExchange(ui::DataExchange& dx) override { dx.Text(1029, m_gmName, 30); }
+//     };
+//
+// A test answers the dialog's modal run with a script that works the controls as a user would:
+//
+//     ui::TestHost host;
+//     ui::ScopedHost scoped(host);
+//     host.OnDialog(138, [](ui::Dialog& d) {
+//         d.Item<ui::Edit>(1029).UserSetText("Pat Doe");
+//         d.Click(ui::IdOk);
+//     });
 #pragma once
 
 #include <cstdint>
@@ -152,10 +179,10 @@ public:
 
     // What the user does. Each fails (UnexpectedInteraction) when the user could not do it: the
     // dialog is not open, the control is disabled or hidden.
-    void Click(int id);     // a button: takes the focus, checks an automatic box, sends the command
-    void PressEnter();      // the focused push button, else the default button, else OK
-    void PressEscape();     // Cancel (even without a Cancel button)
-    void CloseWindow();     // the close box: OnClose
+    void Click(int id);  // a button: takes the focus, checks an automatic box, sends the command
+    void PressEnter();   // the focused push button, else the default button, else OK
+    void PressEscape();  // Cancel (even without a Cancel button)
+    void CloseWindow();  // the close box: OnClose
     // Sends a command as the program does (a menu command, or a message to itself).
     void SendCommand(int id);
     // Where controls send their notifications.
@@ -199,7 +226,7 @@ private:
     std::shared_ptr<const DialogTemplate> template_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<int, Control*> byId_;
-    std::map<int, int> radioGroupOf_;             // radio id -> group index
+    std::map<int, int> radioGroupOf_;  // radio id -> group index
     std::vector<std::vector<int>> radioGroups_;
     std::string caption_;
     bool running_ = false;
@@ -229,13 +256,14 @@ template <class C>
 C& Dialog::Item(int id) const {
     Control* c = FindItem(id);
     if (!c)
-        throw std::logic_error("dialog " + std::to_string(TemplateId()) + " has no control " + std::to_string(id));
+        throw std::logic_error("dialog " + std::to_string(TemplateId()) + " has no control " +
+                               std::to_string(id));
     if constexpr (std::is_same_v<C, Control>) {
         return *c;
     } else {
         if (!C::Accepts(c->Kind()))
-            throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(TemplateId()) +
-                                   " is a " + KindName(c->Kind()));
+            throw std::logic_error("control " + std::to_string(id) + " of dialog " +
+                                   std::to_string(TemplateId()) + " is a " + KindName(c->Kind()));
         return static_cast<C&>(*c);
     }
 }

@@ -29,11 +29,16 @@ std::map<std::pair<ImageKind, int>, Bitmap>& Images() {
 
 }  // namespace
 
-Color GetSysColor(SysColor which) { return g_sysColors[static_cast<int>(which)]; }
-void SetSysColor(SysColor which, Color color) { g_sysColors[static_cast<int>(which)] = color; }
+Color GetSysColor(SysColor which) {
+    return g_sysColors[static_cast<int>(which)];
+}
+void SetSysColor(SysColor which, Color color) {
+    g_sysColors[static_cast<int>(which)] = color;
+}
 
 Bitmap::Bitmap(int w, int h, Color fill)
-    : width(std::max(w, 0)), height(std::max(h, 0)),
+    : width(std::max(w, 0)),
+      height(std::max(h, 0)),
       pixels(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0), Pack(fill)) {}
 
 Color Bitmap::At(int x, int y) const {
@@ -41,8 +46,12 @@ Color Bitmap::At(int x, int y) const {
     return Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
 
-void Bitmap::SetPixel(int x, int y, Color c) { pixels[static_cast<std::size_t>(y) * width + x] = Pack(c); }
-void Bitmap::SetTransparent(int x, int y) { pixels[static_cast<std::size_t>(y) * width + x] &= 0x00FFFFFFu; }
+void Bitmap::SetPixel(int x, int y, Color c) {
+    pixels[static_cast<std::size_t>(y) * width + x] = Pack(c);
+}
+void Bitmap::SetTransparent(int x, int y) {
+    pixels[static_cast<std::size_t>(y) * width + x] &= 0x00FFFFFFu;
+}
 
 void Bitmap::CopyFrom(const Bitmap& source, const Rect& from, Point to) {
     for (int y = from.top; y < from.bottom; ++y) {
@@ -56,7 +65,9 @@ void Bitmap::CopyFrom(const Bitmap& source, const Rect& from, Point to) {
     }
 }
 
-void RegisterImage(ImageKind kind, int id, Bitmap picture) { Images()[{kind, id}] = std::move(picture); }
+void RegisterImage(ImageKind kind, int id, Bitmap picture) {
+    Images()[{kind, id}] = std::move(picture);
+}
 
 const Bitmap* FindImage(ImageKind kind, int id) {
     auto it = Images().find({kind, id});
@@ -91,15 +102,20 @@ int ImageList::AddFromResources(int bitmapId, int maskId) {
     return Add(*strip, maskId != 0 ? FindImage(ImageKind::Bitmap, maskId) : nullptr);
 }
 
-void RecordingCanvas::FillRect(const Rect& rect, Color color) { calls_.push_back({Op::Fill, rect, color, {}, {}}); }
+void RecordingCanvas::FillRect(const Rect& rect, Color color) {
+    calls_.push_back({Op::Fill, rect, color, {}, {}});
+}
 
 void RecordingCanvas::DrawText(std::string_view text, const Rect& rect, unsigned format, Color color) {
     calls_.push_back({Op::Text, rect, color, {}, std::string(text), format});
 }
 
-int RecordingCanvas::TextWidth(std::string_view text) { return static_cast<int>(text.size()) * charWidth_; }
+int RecordingCanvas::TextWidth(std::string_view text) {
+    return static_cast<int>(text.size()) * charWidth_;
+}
 
-void RecordingCanvas::DrawImage(const ImageList& list, int index, Point at, int blendPercent, Color blendColor) {
+void RecordingCanvas::DrawImage(const ImageList& list, int index, Point at, int blendPercent,
+                                Color blendColor) {
     Rect r{at.x, at.y, at.x + list.ImageWidth(), at.y + list.ImageHeight()};
     calls_.push_back({Op::Image, r, blendColor, {}, {}, 0, index, blendPercent});
 }
@@ -108,11 +124,14 @@ void RecordingCanvas::Draw3dRect(const Rect& rect, Color topLeft, Color bottomRi
     calls_.push_back({Op::Frame3d, rect, topLeft, bottomRight, {}});
 }
 
-void RecordingCanvas::DrawFocusRect(const Rect& rect) { calls_.push_back({Op::Focus, rect, {}, {}, {}}); }
+void RecordingCanvas::DrawFocusRect(const Rect& rect) {
+    calls_.push_back({Op::Focus, rect, {}, {}, {}});
+}
 
 std::vector<RecordingCanvas::Call> RecordingCanvas::CallsOf(Op op) const {
     std::vector<Call> out;
-    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out), [op](const Call& c) { return c.op == op; });
+    std::copy_if(calls_.begin(), calls_.end(), std::back_inserter(out),
+                 [op](const Call& c) { return c.op == op; });
     return out;
 }
 

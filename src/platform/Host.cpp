@@ -36,11 +36,17 @@ bool Host::CreateModeless(Dialog& dialog) {
     return true;
 }
 
-std::optional<std::filesystem::path> Host::OpenFileDialog(const FileDialogOptions&) { return std::nullopt; }
+std::optional<std::filesystem::path> Host::OpenFileDialog(const FileDialogOptions&) {
+    return std::nullopt;
+}
 
-std::unique_ptr<PrintTarget> Host::PrintDialog(const PrintDialogOptions&) { return nullptr; }
+std::unique_ptr<PrintTarget> Host::PrintDialog(const PrintDialogOptions&) {
+    return nullptr;
+}
 
-Host& GetHost() { return *g_host; }
+Host& GetHost() {
+    return *g_host;
+}
 
 Host* SetHost(Host* host) {
     Host* previous = g_host == &g_quiet ? nullptr : g_host;
@@ -61,9 +67,15 @@ std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& opt
     return g_host->OpenFileDialog(options);
 }
 
-std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options) { return g_host->PrintDialog(options); }
+std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options) {
+    return g_host->PrintDialog(options);
+}
 
-const std::string& ApplicationTitle() { return g_applicationTitle; }
-void SetApplicationTitle(std::string title) { g_applicationTitle = std::move(title); }
+const std::string& ApplicationTitle() {
+    return g_applicationTitle;
+}
+void SetApplicationTitle(std::string title) {
+    g_applicationTitle = std::move(title);
+}
 
 }  // namespace ui

@@ -32,7 +32,8 @@ enum DialogResult : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
 // Thrown by a host that turns "end the program" into something a test or a tool can catch.
 struct ProgramExit : std::runtime_error {
-    explicit ProgramExit(int code) : std::runtime_error("program ended with code " + std::to_string(code)), code(code) {}
+    explicit ProgramExit(int code)
+        : std::runtime_error("program ended with code " + std::to_string(code)), code(code) {}
     int code;
 };
 

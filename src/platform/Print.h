@@ -55,7 +55,7 @@ public:
     struct Metrics {
         int pageWidth = 2400;
         int pageHeight = 3200;
-        int charWidth = 24;   // every character this wide
+        int charWidth = 24;  // every character this wide
         int lineHeight = 48;
         int failingPage = 0;  // StartPage of this page (counted from 1) fails; 0 for never
     };

@@ -33,29 +33,29 @@ const char* KindName(ControlKind kind);
 
 // Style bits of a control; each kind reads the ones that concern it.
 enum Style : unsigned {
-    StyleDisabled = 1u << 0,       // starts disabled
-    StyleHidden = 1u << 1,         // starts hidden
-    StyleGroup = 1u << 2,          // a radio button that starts a new group
-    StyleDefault = 1u << 3,        // the default push button (Enter presses it)
-    StyleAuto = 1u << 4,           // check box or radio button that checks itself when clicked
-    StyleMultiline = 1u << 5,      // edit with several lines; button or label text on several lines
-    StyleReadOnly = 1u << 6,       // edit the user cannot type into
-    StyleNumber = 1u << 7,         // edit that accepts digits only
-    StyleVScroll = 1u << 8,        // vertical scroll bar
-    StyleAutoHScroll = 1u << 9,    // edit that scrolls sideways instead of wrapping
-    StyleCenter = 1u << 10,        // text centred
-    StyleRight = 1u << 11,         // text right-aligned
-    StyleSorted = 1u << 12,        // combo box or list box that keeps its items sorted
-    StyleDropList = 1u << 13,      // combo box without an edit field
-    StyleNoSelection = 1u << 14,   // list box whose items cannot be selected
-    StyleNoHeader = 1u << 15,      // list view without column headings
-    StyleNoSortHeader = 1u << 16,  // list view whose headings do not respond to clicks
-    StyleShowSelAlways = 1u << 17, // list view that shows its selection without the focus
-    StyleOwnerDraw = 1u << 18,     // list view whose rows the program paints
-    StyleTicksTop = 1u << 19,      // slider with its tick marks above
-    StyleSunken = 1u << 20,        // label with a sunken frame
-    StyleBlackRect = 1u << 21,     // label that is a black rectangle
-    StyleStretch = 1u << 22,       // picture stretched over the control
+    StyleDisabled = 1u << 0,        // starts disabled
+    StyleHidden = 1u << 1,          // starts hidden
+    StyleGroup = 1u << 2,           // a radio button that starts a new group
+    StyleDefault = 1u << 3,         // the default push button (Enter presses it)
+    StyleAuto = 1u << 4,            // check box or radio button that checks itself when clicked
+    StyleMultiline = 1u << 5,       // edit with several lines; button or label text on several lines
+    StyleReadOnly = 1u << 6,        // edit the user cannot type into
+    StyleNumber = 1u << 7,          // edit that accepts digits only
+    StyleVScroll = 1u << 8,         // vertical scroll bar
+    StyleAutoHScroll = 1u << 9,     // edit that scrolls sideways instead of wrapping
+    StyleCenter = 1u << 10,         // text centred
+    StyleRight = 1u << 11,          // text right-aligned
+    StyleSorted = 1u << 12,         // combo box or list box that keeps its items sorted
+    StyleDropList = 1u << 13,       // combo box without an edit field
+    StyleNoSelection = 1u << 14,    // list box whose items cannot be selected
+    StyleNoHeader = 1u << 15,       // list view without column headings
+    StyleNoSortHeader = 1u << 16,   // list view whose headings do not respond to clicks
+    StyleShowSelAlways = 1u << 17,  // list view that shows its selection without the focus
+    StyleOwnerDraw = 1u << 18,      // list view whose rows the program paints
+    StyleTicksTop = 1u << 19,       // slider with its tick marks above
+    StyleSunken = 1u << 20,         // label with a sunken frame
+    StyleBlackRect = 1u << 21,      // label that is a black rectangle
+    StyleStretch = 1u << 22,        // picture stretched over the control
 };
 
 enum class NodeKind { Control, Row, Column, Grid, Group, ButtonBox, Stretch, Gap, Empty };
@@ -67,22 +67,30 @@ struct Node {
     int id = kNoId;
     std::string caption;
     unsigned style = 0;
-    int width = 0;   // preferred size in dialog units (0: the control's natural size)
+    int width = 0;  // preferred size in dialog units (0: the control's natural size)
     int height = 0;
-    int columns = 0; // grid: cells per row
-    int span = 1;    // grid: columns this cell spans
-    int gap = 0;     // gap: dialog units of empty space
+    int columns = 0;        // grid: cells per row
+    int span = 1;           // grid: columns this cell spans
+    int gap = 0;            // gap: dialog units of empty space
     bool vertical = false;  // button box: buttons stacked
-    ImageRef image;  // picture: what it shows at first
+    ImageRef image;         // picture: what it shows at first
     std::vector<Node> children;
 
     bool IsControl() const { return kind == NodeKind::Control; }
     // Whether this node becomes a logical control of the dialog (a control, or a group box with an id).
-    bool IsAddressable() const { return id != kNoId && (kind == NodeKind::Control || kind == NodeKind::Group); }
+    bool IsAddressable() const {
+        return id != kNoId && (kind == NodeKind::Control || kind == NodeKind::Group);
+    }
 
     // Modifiers, chainable: Edit(1029).ReadOnly().Center().Size(60, 12).
-    Node& With(unsigned s) { style |= s; return *this; }
-    Node& Without(unsigned s) { style &= ~s; return *this; }
+    Node& With(unsigned s) {
+        style |= s;
+        return *this;
+    }
+    Node& Without(unsigned s) {
+        style &= ~s;
+        return *this;
+    }
     Node& Disabled() { return With(StyleDisabled); }
     Node& Hidden() { return With(StyleHidden); }
     Node& Group() { return With(StyleGroup); }
@@ -103,11 +111,27 @@ struct Node {
     Node& TicksTop() { return With(StyleTicksTop); }
     Node& Sunken() { return With(StyleSunken); }
     Node& StretchImage() { return With(StyleStretch); }
-    Node& Size(int w, int h) { width = w; height = h; return *this; }
-    Node& Width(int w) { width = w; return *this; }
-    Node& Height(int h) { height = h; return *this; }
-    Node& Span(int n) { span = n; return *this; }
-    Node& Id(int n) { id = n; return *this; }
+    Node& Size(int w, int h) {
+        width = w;
+        height = h;
+        return *this;
+    }
+    Node& Width(int w) {
+        width = w;
+        return *this;
+    }
+    Node& Height(int h) {
+        height = h;
+        return *this;
+    }
+    Node& Span(int n) {
+        span = n;
+        return *this;
+    }
+    Node& Id(int n) {
+        id = n;
+        return *this;
+    }
 };
 
 // Window styles of a whole dialog.
@@ -121,17 +145,31 @@ enum DialogStyle : unsigned {
 struct DialogTemplate {
     int id = 0;
     std::string caption;
-    int width = 0;    // minimum client size in dialog units (0: as the layout needs)
+    int width = 0;  // minimum client size in dialog units (0: as the layout needs)
     int height = 0;
     std::string fontFace = "Arial";
     int fontPoints = 8;
     unsigned style = 0;
     Node root;
 
-    DialogTemplate& Size(int w, int h) { width = w; height = h; return *this; }
-    DialogTemplate& Font(std::string face, int points) { fontFace = std::move(face); fontPoints = points; return *this; }
-    DialogTemplate& With(unsigned s) { style |= s; return *this; }
-    DialogTemplate& Body(Node node) { root = std::move(node); return *this; }
+    DialogTemplate& Size(int w, int h) {
+        width = w;
+        height = h;
+        return *this;
+    }
+    DialogTemplate& Font(std::string face, int points) {
+        fontFace = std::move(face);
+        fontPoints = points;
+        return *this;
+    }
+    DialogTemplate& With(unsigned s) {
+        style |= s;
+        return *this;
+    }
+    DialogTemplate& Body(Node node) {
+        root = std::move(node);
+        return *this;
+    }
 };
 
 // The vocabulary, for template files: `using namespace ui::tpl;`.
@@ -143,27 +181,27 @@ Node DefButton(int id, std::string caption);
 Node Check(int id, std::string caption);  // an automatic check box
 Node Radio(int id, std::string caption);  // an automatic radio button
 Node Edit(int id);
-Node Label(std::string caption);          // a static text nobody addresses
+Node Label(std::string caption);  // a static text nobody addresses
 Node Text(int id, std::string caption = {});
 Node BlackRect();
 Node Picture(int id, ImageRef image = {});
-Node Combo(int id);                       // with an edit field
-Node DropList(int id);                    // without one
+Node Combo(int id);     // with an edit field
+Node DropList(int id);  // without one
 Node ListBox(int id);
-Node ListView(int id);                    // report view, single selection
+Node ListView(int id);  // report view, single selection
 Node Spin(int id);
 Node Slider(int id);
 Node Progress(int id);
 
 Node Row(std::vector<Node> children);
 Node Column(std::vector<Node> children);
-Node Grid(int columns, std::vector<Node> children);  // cells fill the rows left to right
+Node Grid(int columns, std::vector<Node> children);              // cells fill the rows left to right
 Node GroupBox(std::string caption, std::vector<Node> children);  // the children in a column
-Node Buttons(std::vector<Node> children);       // a row of buttons pushed to the right
-Node ButtonColumn(std::vector<Node> children);  // buttons stacked, pushed to the top
+Node Buttons(std::vector<Node> children);                        // a row of buttons pushed to the right
+Node ButtonColumn(std::vector<Node> children);                   // buttons stacked, pushed to the top
 Node Stretch();
 Node Gap(int dialogUnits);
-Node Empty();                                   // an empty grid cell
+Node Empty();  // an empty grid cell
 }  // namespace tpl
 
 // The registry. Registering a template checks it (unique control ids, sound containers) and

@@ -18,7 +18,9 @@ int TestHost::MessageBox(std::string_view text, std::string_view caption, unsign
                                 std::string(caption) + "\"");
 }
 
-void TestHost::EndProgram(int exitCode) { throw ProgramExit(exitCode); }
+void TestHost::EndProgram(int exitCode) {
+    throw ProgramExit(exitCode);
+}
 
 int TestHost::RunModal(Dialog& dialog) {
     WindowRun run(dialog, true);
@@ -27,7 +29,8 @@ int TestHost::RunModal(Dialog& dialog) {
     if (!run.Open()) return dialog.Result();
 
     DialogScript script;
-    if (auto once = onceScripts_.find(dialog.TemplateId()); once != onceScripts_.end() && !once->second.empty()) {
+    if (auto once = onceScripts_.find(dialog.TemplateId());
+        once != onceScripts_.end() && !once->second.empty()) {
         script = std::move(once->second.front());
         once->second.pop_front();
     } else if (auto it = dialogScripts_.find(dialog.TemplateId()); it != dialogScripts_.end()) {
@@ -51,7 +54,8 @@ bool TestHost::CreateModeless(Dialog& dialog) {
 
 std::optional<std::filesystem::path> TestHost::OpenFileDialog(const FileDialogOptions& options) {
     fileDialogs_.push_back(options);
-    if (fileAnswers_.empty()) throw UnexpectedInteraction("unexpected open-file dialog \"" + options.filter + "\"");
+    if (fileAnswers_.empty())
+        throw UnexpectedInteraction("unexpected open-file dialog \"" + options.filter + "\"");
     auto answer = std::move(fileAnswers_.front());
     fileAnswers_.pop_front();
     return answer;
@@ -91,8 +95,8 @@ std::vector<std::string> TestHost::UnusedAnswers() const {
 }
 
 int TestHost::DialogCount(int templateId) const {
-    return static_cast<int>(
-        std::count_if(runs_.begin(), runs_.end(), [templateId](const DialogRun& r) { return r.templateId == templateId; }));
+    return static_cast<int>(std::count_if(
+        runs_.begin(), runs_.end(), [templateId](const DialogRun& r) { return r.templateId == templateId; }));
 }
 
 int TestHost::RunTimers(Dialog& dialog, int maxTicks, const std::function<bool()>& stop) {
@@ -107,8 +111,10 @@ int TestHost::RunTimers(Dialog& dialog, int maxTicks, const std::function<bool()
         std::map<int, Due> next;
         for (const TimerEntry& t : dialog.Timers()) {
             auto it = schedule.find(t.id);
-            if (it != schedule.end() && it->second.serial == t.serial) next[t.id] = it->second;
-            else next[t.id] = Due{clock_.NowMs() + t.intervalMs, t.serial};
+            if (it != schedule.end() && it->second.serial == t.serial)
+                next[t.id] = it->second;
+            else
+                next[t.id] = Due{clock_.NowMs() + t.intervalMs, t.serial};
         }
         schedule = std::move(next);
         if (schedule.empty()) break;

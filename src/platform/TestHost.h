@@ -28,7 +28,7 @@ public:
     // One modal run of a dialog.
     struct DialogRun {
         int templateId = 0;
-        std::string caption;  // at the end of OnInitDialog
+        std::string caption;    // at the end of OnInitDialog
         bool scripted = false;  // false: the dialog ended inside OnInitDialog
         int result = 0;
     };
@@ -43,20 +43,25 @@ public:
     // works in the open dialog (sets controls, presses buttons) and must end it.
     void OnDialog(int templateId, DialogScript script) { dialogScripts_[templateId] = std::move(script); }
     // Answers only the next run of the template (before any script of OnDialog).
-    void OnDialogOnce(int templateId, DialogScript script) { onceScripts_[templateId].push_back(std::move(script)); }
+    void OnDialogOnce(int templateId, DialogScript script) {
+        onceScripts_[templateId].push_back(std::move(script));
+    }
     // The same with the dialog's own class: host.OnDialogAs<CFileNewDlg>(138, [](CFileNewDlg& d) {...}).
     template <class D, class F>
     void OnDialogAs(int templateId, F script) {
         OnDialog(templateId, [templateId, script](Dialog& d) {
             auto* typed = dynamic_cast<D*>(&d);
             if (!typed)
-                throw UnexpectedInteraction("dialog " + std::to_string(templateId) + " is not of the scripted class");
+                throw UnexpectedInteraction("dialog " + std::to_string(templateId) +
+                                            " is not of the scripted class");
             script(*typed);
         });
     }
 
     // The next open-file dialog returns this (nothing: cancelled). Queued.
-    void OnOpenFile(std::optional<std::filesystem::path> answer) { fileAnswers_.push_back(std::move(answer)); }
+    void OnOpenFile(std::optional<std::filesystem::path> answer) {
+        fileAnswers_.push_back(std::move(answer));
+    }
     // The next print dialog is accepted (a capturing target is returned) or cancelled. Queued.
     void OnPrint(bool accept = true, CapturingPrintTarget::Metrics metrics = {}) {
         printAnswers_.push_back({accept, metrics});

@@ -5,8 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "league/Encoding.h"
 #include "league/LeagueLogic.h"
@@ -24,6 +27,19 @@ struct GMRecordEntry {
 
 inline constexpr int kGMRecordRows = 10;
 inline constexpr int kMaxTeamNames = 50;
+
+// ---- new game: what the Begin New Game dialog is given and what it hands back --------------------
+struct NewGameOffer {
+    std::vector<std::string> teamLines;  // line i: city, one blank, nickname of first-season franchise i
+    int difficulty = 1;                  // the preset radio: 0 Main Street, 1 5th Avenue, 2 Wall Street
+    int expansion = 1;                   // the preset "Allow expansion teams" check box
+};
+struct NewGameSettings {
+    int teamIndex = 0;  // the chosen line's index in NewGameOffer::teamLines
+    int difficulty = 1;
+    int expansion = 1;
+    std::string gmName;  // at most 30 characters are kept
+};
 
 class CGridletView {
 public:
@@ -151,6 +167,32 @@ public:
     void MarkNewStarPlayers(int start, int end);
     int CareerPerformanceScore(int i) const;
 
+
+    // ---- new game (league/GlView2NewGame.cpp) ------------------------------------------------------
+    // Game > New Game: sets the four shipped-file paths and checks players.gdt, prefs.gdt and
+    // stadium.gdt; runs the Begin New Game dialog (m_newGameDialog); with a game open asks whether to
+    // end it; then BuildNewLeague. Cancel or No change nothing. A missing or damaged shipped file
+    // shows its message and ends the program (ui::EndProgram(1)).
+    void NewGame();
+    // Every step after the dialog: discards the open game's arrays, builds the new league from the
+    // shipped files and the generators, sets up the computer teams' rosters and depth charts, gives
+    // the game its save number and rewrites gridlet.ggr.
+    void BuildNewLeague(const NewGameSettings& settings);
+    // Resets the league-wide tables of CGameInfo and books the first season's bonus expense of the
+    // players 0 .. m_playerCount - 1.
+    void SetUpLeagueTables();
+    // Empties the e-mail slots and drops a pending trade offer of the game being replaced (so far
+    // the two waiting flags: the slots and the offer join as they are built).
+    void ClearMessageSlots();
+
+    // The Begin New Game dialog: the settings on "Begin Game", nothing on Cancel. An empty hook
+    // counts as Cancel.
+    std::function<std::optional<NewGameSettings>(const NewGameOffer&)> m_newGameDialog;
+    // Window work of New Game, done by the shell; an empty hook does nothing. Invalidate the view
+    // (erasing its background), rebuild the background bitmap, show the task list.
+    std::function<void()> m_invalidateViewHook;
+    std::function<void()> m_buildBackgroundHook;
+    std::function<void()> m_showTaskListHook;
 
     // ---- computer GM helpers of the view (season/GlView3a.cpp) ----------------------------------
     // The free agent at the position whom the team's scout rates highest; -1 when there is none.

@@ -175,7 +175,7 @@ TEST_F(ListViewTest, RowsColumnsAndData) {
     EXPECT_EQ(list->GetItemImage(2), 3);
     list->InsertItem(1, "Dunn, Ed");  // in between
     EXPECT_EQ(Data(), (std::vector<std::intptr_t>{100, 0, 101, 102}));
-    list->InsertItem(99, "Last");     // past the end: appended
+    list->InsertItem(99, "Last");  // past the end: appended
     EXPECT_EQ(list->GetItemCount(), 5);
     EXPECT_EQ(list->FindItemByData(102), 3);
     EXPECT_TRUE(list->DeleteItem(1));
@@ -208,7 +208,8 @@ TEST_F(ListViewTest, ClicksDoubleClicksAndHeadings) {
     list->UserClickColumn(1);
     EXPECT_EQ(last.column, 1);
     list->UserSelect(1);  // arrow keys: no notification
-    EXPECT_EQ(events, (std::vector<std::string>{"Click 2", "Click -1", "Click 0", "DoubleClick 0", "ColumnClick -1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Click 2", "Click -1", "Click 0", "DoubleClick 0",
+                                                "ColumnClick -1"}));
     auto& fixed = dialog->Item<ui::ListView>(1041);
     fixed.InsertColumn(0, "Team");
     EXPECT_THROW(fixed.UserClickColumn(0), ui::UnexpectedInteraction);
@@ -246,8 +247,8 @@ TEST_F(ListViewTest, OwnerDrawingHookAndRowGeometry) {
         painted.push_back(info.row);
         canvas.FillRect(info.bounds, info.row % 2 ? ui::Rgb(255, 255, 191) : ui::Rgb(255, 255, 223));
         canvas.DrawImage(icons, info.list->GetItemImage(info.row), {info.iconRect.left, info.iconRect.top});
-        canvas.DrawText(info.list->GetItemText(info.row, 0), info.labelRect, ui::TextVCenter | ui::TextSingleLine,
-                        ui::Rgb(0, 0, 0));
+        canvas.DrawText(info.list->GetItemText(info.row, 0), info.labelRect,
+                        ui::TextVCenter | ui::TextSingleLine, ui::Rgb(0, 0, 0));
     });
     EXPECT_TRUE(list->IsOwnerDraw());
     list->SelectRow(1);

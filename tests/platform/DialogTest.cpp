@@ -62,6 +62,14 @@ TEST_F(DialogTest, UnscriptedOrUnfinishedDialogsFail) {
     EXPECT_EQ(d.destroyed, 2);
 }
 
+TEST_F(DialogTest, ProgramEndingInsideInitClosesTheWindow) {
+    ProbeDialog d(wtest::kPlainId);
+    d.init = [](ProbeDialog&) -> bool { ui::EndProgram(1); };
+    EXPECT_THROW(d.CreateModeless(), ui::ProgramExit);
+    EXPECT_FALSE(d.IsRunning());
+    EXPECT_EQ(d.destroyed, 1);
+}
+
 TEST_F(DialogTest, ScriptsAnswerRunsOnceScriptsFirst) {
     host.OnDialog(wtest::kPlainId, [](ui::Dialog& d) { d.Click(ui::IdOk); });
     host.OnDialogOnce(wtest::kPlainId, [](ui::Dialog& d) { d.PressEscape(); });
@@ -388,7 +396,8 @@ TEST_F(DialogTest, QuietHostFinishesOnlySilentDialogs) {
 }
 
 TEST_F(DialogTest, FileAndPrintDialogsAndTheWaitCursor) {
-    EXPECT_THROW(ui::OpenFileDialog({"", "Draft Files (*.gaf)|*.gaf||", ".gaf", {}}), ui::UnexpectedInteraction);
+    EXPECT_THROW(ui::OpenFileDialog({"", "Draft Files (*.gaf)|*.gaf||", ".gaf", {}}),
+                 ui::UnexpectedInteraction);
     host.OnOpenFile(std::filesystem::path("/tmp/a.gaf"));
     host.OnOpenFile(std::nullopt);
     EXPECT_EQ(ui::OpenFileDialog({}), std::filesystem::path("/tmp/a.gaf"));

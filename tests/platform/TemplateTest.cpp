@@ -10,8 +10,10 @@ using namespace ui::tpl;
 TEST(Template, RegistryRefusesFaultyTemplates) {
     EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Twice").Body(Column({Button(5, "a"), Edit(5)}))),
                  std::invalid_argument);
-    EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Grid").Body(Grid(0, {Edit(1)}))), std::invalid_argument);
-    EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Span").Body(Grid(2, {Edit(1).Span(3)}))), std::invalid_argument);
+    EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Grid").Body(Grid(0, {Edit(1)}))),
+                 std::invalid_argument);
+    EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Span").Body(Grid(2, {Edit(1).Span(3)}))),
+                 std::invalid_argument);
     EXPECT_THROW(ui::RegisterTemplate(Template(9101, "Size").Body(Column({Edit(1).Size(-1, 2)}))),
                  std::invalid_argument);
     // Labels may share the id of nobody; a group box with an id counts as a control.
@@ -36,7 +38,8 @@ TEST(Template, DialogsKeepTheTemplateTheyWereBuiltFrom) {
 }
 
 TEST(Template, GroupBoxWithIdIsAControl) {
-    ui::RegisterTemplate(Template(9103, "g").Body(Column({GroupBox("Thank you for playing", {Radio(1024, "a")}).Id(77)})));
+    ui::RegisterTemplate(
+        Template(9103, "g").Body(Column({GroupBox("Thank you for playing", {Radio(1024, "a")}).Id(77)})));
     wtest::ProbeDialog d(9103);
     EXPECT_EQ(d.Item<ui::GroupBox>(77).Text(), "Thank you for playing");
     EXPECT_EQ(d.Item(1024).Kind(), ui::ControlKind::RadioButton);

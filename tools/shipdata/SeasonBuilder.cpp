@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 
@@ -17,8 +18,8 @@ constexpr int kDivisions = 6;
 constexpr int kDivisionsPerConference = 3;
 constexpr int kRegularWeeks = shipped::kLastRegularWeek - shipped::kFirstRegularWeek + 1;           // 17
 constexpr int kExhibitionWeeks = shipped::kLastExhibitionWeek - shipped::kFirstExhibitionWeek + 1;  // 5
-constexpr int kRegularGames = shipped::kRegularSlots;                                              // 16
-constexpr int kExhibitionGames = kExhibitionSlots;                                                 // 4
+constexpr int kRegularGames = shipped::kRegularSlots;                                               // 16
+constexpr int kExhibitionGames = kExhibitionSlots;                                                  // 4
 constexpr int kMaxAttempts = 400;
 // Two meetings of division rivals should lie at least this many weeks apart.
 constexpr int kRematchGap = 4;
@@ -86,7 +87,8 @@ bool RealizeDegrees(std::vector<int> want, Part part, Allowed allowed, Prefer pr
         for (int v = 0; v < n; ++v) {
             if (want[static_cast<std::size_t>(v)] == 0) continue;
             const int pw = partWant(v);
-            if (u < 0 || pw > uPart || (pw == uPart && want[static_cast<std::size_t>(v)] > want[static_cast<std::size_t>(u)])) {
+            if (u < 0 || pw > uPart ||
+                (pw == uPart && want[static_cast<std::size_t>(v)] > want[static_cast<std::size_t>(u)])) {
                 u = v;
                 uPart = pw;
             }
@@ -129,7 +131,8 @@ std::vector<Fixture> OrientEvenly(int n, const std::vector<Pair>& pairs) {
         incident[static_cast<std::size_t>(pairs[static_cast<std::size_t>(e)].b)].push_back(e);
     }
     for (const auto& list : incident)
-        if (list.size() % 2 != 0) throw std::runtime_error("a team with an odd number of games cannot be balanced");
+        if (list.size() % 2 != 0)
+            throw std::runtime_error("a team with an odd number of games cannot be balanced");
 
     std::vector<char> used(pairs.size(), 0);
     std::vector<std::size_t> next(static_cast<std::size_t>(n), 0);
@@ -160,7 +163,10 @@ class Colouring {
 public:
     // `target` is the number of games each colour should get; the fuller colours leave fewer byes.
     Colouring(int nodes, const std::vector<int>& target, const std::vector<Fixture>& fixtures)
-        : colours_(static_cast<int>(target.size())), target_(target), fixtures_(fixtures), colour_(fixtures.size(), -1),
+        : colours_(static_cast<int>(target.size())),
+          target_(target),
+          fixtures_(fixtures),
+          colour_(fixtures.size(), -1),
           at_(static_cast<std::size_t>(nodes), std::vector<int>(target.size(), -1)),
           load_(target.size(), 0) {}
 
@@ -181,10 +187,10 @@ public:
                 const int a = colour_[static_cast<std::size_t>(f)];
                 for (int b = 0; b < colours_; ++b) {
                     if (b == a) continue;
-                    const int before = TotalCost();
                     const std::vector<int> chain = Chain(f, a, b);
+                    const int before = ChainCost(chain, a, b);
                     Swap(chain, a, b);
-                    if (TotalCost() < before && EveryColourUsed()) {
+                    if (ChainCost(chain, a, b) < before && EveryColourUsed()) {
                         improved = true;
                         break;
                     }
@@ -205,7 +211,9 @@ public:
     }
 
 private:
-    bool Free(int v, int c) const { return at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] < 0; }
+    bool Free(int v, int c) const {
+        return at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)] < 0;
+    }
 
     void Set(int f, int c) {
         const Fixture& x = fixtures_[static_cast<std::size_t>(f)];
@@ -276,24 +284,41 @@ private:
     int RematchCost(int f) const {
         const int sibling = fixtures_[static_cast<std::size_t>(f)].sibling;
         if (sibling < 0) return 0;
-        const int gap = std::abs(colour_[static_cast<std::size_t>(f)] - colour_[static_cast<std::size_t>(sibling)]);
+        const int gap =
+            std::abs(colour_[static_cast<std::size_t>(f)] - colour_[static_cast<std::size_t>(sibling)]);
         return gap < kRematchGap ? (kRematchGap - gap) * (kRematchGap - gap) : 0;
+    }
+    // The part of TotalCost that recolouring this chain of colours a and b can change.
+    int ChainCost(const std::vector<int>& chain, int a, int b) const {
+        int total = 0;
+        for (int f : chain) {
+            total += kRematchWeight * RematchCost(f);
+            const int sibling = fixtures_[static_cast<std::size_t>(f)].sibling;
+            // A sibling outside the chain changes with it; one inside is counted on its own turn.
+            if (sibling >= 0 && mark_[static_cast<std::size_t>(sibling)] != stamp_)
+                total += kRematchWeight * RematchCost(sibling);
+        }
+        for (int c : {a, b})
+            total += std::max(0, target_[static_cast<std::size_t>(c)] - load_[static_cast<std::size_t>(c)]);
+        return total;
     }
     bool EveryColourUsed() const {
         return std::all_of(load_.begin(), load_.end(), [](int n) { return n > 0; });
     }
     // The fixtures of colours a and b connected to fixture f: a path or a cycle.
-    std::vector<int> Chain(int f, int a, int b) const {
+    // Marks the chain's fixtures with a fresh stamp (see InChain).
+    std::vector<int> Chain(int f, int a, int b) {
         std::vector<int> chain{f};
-        std::vector<char> seen(fixtures_.size(), 0);
-        seen[static_cast<std::size_t>(f)] = 1;
+        ++stamp_;
+        auto seen = [&](int g) -> int& { return mark_[static_cast<std::size_t>(g)]; };
+        seen(f) = stamp_;
         for (std::size_t k = 0; k < chain.size(); ++k) {
             const Fixture& x = fixtures_[static_cast<std::size_t>(chain[k])];
             for (int v : {x.home, x.away})
                 for (int c : {a, b}) {
                     const int g = at_[static_cast<std::size_t>(v)][static_cast<std::size_t>(c)];
-                    if (g >= 0 && !seen[static_cast<std::size_t>(g)]) {
-                        seen[static_cast<std::size_t>(g)] = 1;
+                    if (g >= 0 && seen(g) != stamp_) {
+                        seen(g) = stamp_;
                         chain.push_back(g);
                     }
                 }
@@ -315,6 +340,8 @@ private:
     std::vector<int> colour_;
     std::vector<std::vector<int>> at_;
     std::vector<int> load_;
+    std::vector<int> mark_ = std::vector<int>(fixtures_.size(), 0);
+    int stamp_ = 0;
 };
 
 // Games per week: every team plays in the `fullAtEachEnd` first and last weeks (all but one when the
@@ -338,13 +365,15 @@ std::vector<int> ShuffledOrder(std::size_t count, int attempt) {
     std::iota(order.begin(), order.end(), 0);
     if (attempt == 0) return order;
     Variation var(0xC0FFEEull + static_cast<std::uint64_t>(attempt));
-    for (std::size_t i = count; i > 1; --i) std::swap(order[i - 1], order[static_cast<std::size_t>(var.Next() % i)]);
+    for (std::size_t i = count; i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<std::size_t>(var.Next() % i)]);
     return order;
 }
 
 // Colours fixtures into `weeks` weeks, every week used; tries other orders when stuck.
 // Colours fixtures into weeks, every week used: of several orders, the plan that ends cheapest.
-std::vector<int> ColourIntoWeeks(int n, const std::vector<int>& target, const std::vector<Fixture>& fixtures, int seed) {
+std::vector<int> ColourIntoWeeks(int n, const std::vector<int>& target, const std::vector<Fixture>& fixtures,
+                                 int seed) {
     const int weeks = static_cast<int>(target.size());
     std::vector<int> best;
     int bestCost = 0;
@@ -375,7 +404,8 @@ void SplitOtherGames(const League& league, const std::vector<int>& other, std::v
     std::array<int, 2> total{};
     for (int v = 0; v < n; ++v) {
         outside[static_cast<std::size_t>(v)] = other[static_cast<std::size_t>(v)] / 2;
-        inside[static_cast<std::size_t>(v)] = other[static_cast<std::size_t>(v)] - outside[static_cast<std::size_t>(v)];
+        inside[static_cast<std::size_t>(v)] =
+            other[static_cast<std::size_t>(v)] - outside[static_cast<std::size_t>(v)];
         total[static_cast<std::size_t>(league.Conference(v))] += outside[static_cast<std::size_t>(v)];
     }
     int target = std::min(total[0], total[1]);
@@ -385,7 +415,8 @@ void SplitOtherGames(const League& league, const std::vector<int>& other, std::v
         std::vector<int> order;
         std::array<int, kDivisions> place{};
         std::vector<int> placeOf(static_cast<std::size_t>(n));
-        for (int v = 0; v < n; ++v) placeOf[static_cast<std::size_t>(v)] = place[static_cast<std::size_t>(league.Division(v))]++;
+        for (int v = 0; v < n; ++v)
+            placeOf[static_cast<std::size_t>(v)] = place[static_cast<std::size_t>(league.Division(v))]++;
         for (int v = 0; v < n; ++v)
             if (league.Conference(v) == conf) order.push_back(v);
         std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
@@ -436,27 +467,30 @@ std::vector<Game> RegularSeason(const League& league) {
         pairs.clear();
         // Across the conferences, East meets East first, and so on.
         auto preferMirror = [&](int u, int v) {
-            const int offset = (league.Division(v) - league.Division(u) + kDivisions) % kDivisionsPerConference;
+            const int offset =
+                (league.Division(v) - league.Division(u) + kDivisions) % kDivisionsPerConference;
             return 8 * offset + Jitter(attempt, u, v, 6);
         };
         auto preferNear = [&](int u, int v) {
-            const int offset = (league.Division(v) - league.Division(u) + kDivisions) % kDivisionsPerConference;
+            const int offset =
+                (league.Division(v) - league.Division(u) + kDivisions) % kDivisionsPerConference;
             return 4 * offset + Jitter(attempt, u, v, 6);
         };
-        const bool built =
-            RealizeDegrees(
-                outside, [&](int v) { return league.Conference(v); }, [](int, int) { return true; }, preferMirror,
-                adj, pairs) &&
-            RealizeDegrees(
-                inside, [&](int v) { return league.Division(v); },
-                [&](int u, int v) { return league.Conference(u) == league.Conference(v); }, preferNear, adj, pairs);
+        const bool built = RealizeDegrees(
+                               outside, [&](int v) { return league.Conference(v); },
+                               [](int, int) { return true; }, preferMirror, adj, pairs) &&
+                           RealizeDegrees(
+                               inside, [&](int v) { return league.Division(v); },
+                               [&](int u, int v) { return league.Conference(u) == league.Conference(v); },
+                               preferNear, adj, pairs);
         if (built) break;
     }
     if (attempt == kMaxAttempts) throw std::runtime_error("no opponents found for the non-division games");
 
     for (const Fixture& f : OrientEvenly(n, pairs)) fixtures.push_back(f);
 
-    const std::vector<int> week = ColourIntoWeeks(n, WeekTargets(n, kRegularWeeks, kFullWeeksAtEachEnd, fixtures.size()), fixtures, 17);
+    const std::vector<int> week =
+        ColourIntoWeeks(n, WeekTargets(n, kRegularWeeks, kFullWeeksAtEachEnd, fixtures.size()), fixtures, 17);
     std::vector<Game> games;
     for (std::size_t f = 0; f < fixtures.size(); ++f)
         games.push_back({shipped::kFirstRegularWeek + week[f], fixtures[f].home, fixtures[f].away});
@@ -465,7 +499,8 @@ std::vector<Game> RegularSeason(const League& league) {
 
 std::vector<Game> Exhibitions(const League& league, const std::vector<Game>& regular) {
     const int n = league.Teams();
-    std::vector<std::vector<char>> meet(static_cast<std::size_t>(n), std::vector<char>(static_cast<std::size_t>(n), 0));
+    std::vector<std::vector<char>> meet(static_cast<std::size_t>(n),
+                                        std::vector<char>(static_cast<std::size_t>(n), 0));
     for (const Game& g : regular) {
         meet[static_cast<std::size_t>(g.home)][static_cast<std::size_t>(g.away)] = 1;
         meet[static_cast<std::size_t>(g.away)][static_cast<std::size_t>(g.home)] = 1;
@@ -482,14 +517,15 @@ std::vector<Game> Exhibitions(const League& league, const std::vector<Game>& reg
                    Jitter(attempt + 1, u, v, 9);
         };
         if (RealizeDegrees(
-                std::vector<int>(static_cast<std::size_t>(n), kExhibitionGames), [&](int v) { return league.Division(v); },
-                [](int, int) { return true; }, prefer, adj, pairs))
+                std::vector<int>(static_cast<std::size_t>(n), kExhibitionGames),
+                [&](int v) { return league.Division(v); }, [](int, int) { return true; }, prefer, adj, pairs))
             break;
     }
     if (attempt == kMaxAttempts) throw std::runtime_error("no exhibition opponents found");
 
     const std::vector<Fixture> fixtures = OrientEvenly(n, pairs);
-    const std::vector<int> week = ColourIntoWeeks(n, WeekTargets(n, kExhibitionWeeks, 0, fixtures.size()), fixtures, 5);
+    const std::vector<int> week =
+        ColourIntoWeeks(n, WeekTargets(n, kExhibitionWeeks, 0, fixtures.size()), fixtures, 5);
     std::vector<Game> games;
     for (std::size_t f = 0; f < fixtures.size(); ++f)
         games.push_back({shipped::kFirstExhibitionWeek + week[f], fixtures[f].home, fixtures[f].away});
@@ -522,8 +558,10 @@ shipped::ScheduleRows RowsFromGames(const std::vector<int>& divisions, const std
     for (int v = 0; v < n; ++v) {
         auto& list = byNode[static_cast<std::size_t>(v)];
         if (list.size() != static_cast<std::size_t>(kSeasonSlots))
-            throw std::runtime_error("node " + std::to_string(v) + " has " + std::to_string(list.size()) + " games");
-        std::stable_sort(list.begin(), list.end(), [](const Entry& x, const Entry& y) { return x.week < y.week; });
+            throw std::runtime_error("node " + std::to_string(v) + " has " + std::to_string(list.size()) +
+                                     " games");
+        std::stable_sort(list.begin(), list.end(),
+                         [](const Entry& x, const Entry& y) { return x.week < y.week; });
         for (int s = 0; s < kSeasonSlots; ++s) {
             const Entry& e = list[static_cast<std::size_t>(s)];
             shipped::ScheduleRow& row = rows[static_cast<std::size_t>(v)];
@@ -541,7 +579,8 @@ std::vector<int> TemplateKeys(const shipped::Divisions& league) {
     constexpr int kYearWithoutRotation = 2000;  // 2000 % 3 = 2: conference 2's keys stay as written
     std::array<int, kDivisions> place{};
     std::vector<int> keys;
-    for (int d : league) keys.push_back(shipped::TeamKey(d, ++place[static_cast<std::size_t>(d)], kYearWithoutRotation));
+    for (int d : league)
+        keys.push_back(shipped::TeamKey(d, ++place[static_cast<std::size_t>(d)], kYearWithoutRotation));
     std::sort(keys.begin(), keys.end());
     return keys;
 }

@@ -13,6 +13,8 @@ struct Game {
     int week;  // 1-5 exhibition, 6-22 regular season
     int home;  // nodes: the league's teams, or a template's rows
     int away;
+
+    bool operator==(const Game&) const = default;
 };
 
 // A season for nodes with these divisions (0..5 = (conference - 1) x 3 + division - 1):
@@ -21,8 +23,8 @@ struct Game {
 //   other conference, every pair at most once; each team has eight home games and one bye;
 // - exhibition, weeks 1-5: four games per team against teams of other divisions, two at home,
 //   preferably in the other conference.
-// The result is the same on every run. Throws std::runtime_error when the divisions admit no such
-// season (a division of fewer than two or more than eight teams).
+// The result is the same on every run. Throws std::runtime_error when no such season is found (a
+// division of one team, or of more than nine, leaves none).
 std::vector<Game> BuildSeason(const std::vector<int>& divisions);
 
 // The schedule rows of a season: per node its 20 slots in week order (exhibition slots 0-3,

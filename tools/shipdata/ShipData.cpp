@@ -42,7 +42,9 @@ void WriteFile(const fs::path& path, const void* data, std::size_t size) {
     }
     std::error_code ec;
     fs::rename(temp, path, ec);
-    if (ec) throw std::runtime_error("cannot rename " + temp.string() + " to " + path.string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot rename " + temp.string() + " to " + path.string() + ": " +
+                                 ec.message());
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -53,7 +55,8 @@ int Run(const std::vector<std::string>& args) {
         std::cerr << "usage: turf_shipdata --data <folder> --out <folder> [--summary <file>]\n";
         return 1;
     }
-    const std::vector<TeamNameEntry> franchises = ParseFranchiseText(ReadText(fs::path(*data) / "franchises.txt"));
+    const std::vector<TeamNameEntry> franchises =
+        ParseFranchiseText(ReadText(fs::path(*data) / "franchises.txt"));
     const std::vector<shipdata::StadiumSource> stadiums =
         shipdata::ParseStadiumText(ReadText(fs::path(*data) / "stadiums.txt"));
     const std::vector<shipdata::ShippedFile> files = shipdata::BuildShippedFiles(franchises, stadiums);
@@ -81,8 +84,10 @@ int Run(const std::vector<std::string>& args) {
     for (const auto& f : files) WriteFile(fs::path(*out) / f.name, f.bytes.data(), f.bytes.size());
 
     const std::string summary = shipdata::Summarize(files, franchises);
-    if (summaryPath) WriteFile(*summaryPath, summary.data(), summary.size());
-    else std::cout << summary;
+    if (summaryPath)
+        WriteFile(*summaryPath, summary.data(), summary.size());
+    else
+        std::cout << summary;
     std::cout << "turf_shipdata: wrote " << files.size() << " files to " << *out << "\n";
     return 0;
 }

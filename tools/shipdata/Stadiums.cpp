@@ -26,18 +26,22 @@ std::string_view Trim(std::string_view s) {
 }
 
 int Number(std::string_view field, int line) {
-    if (field.empty() || field.size() > 6 || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw std::runtime_error("stadiums line " + std::to_string(line) + ": '" + std::string(field) + "' is not a number");
+    if (field.empty() || field.size() > 6 ||
+        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        throw std::runtime_error("stadiums line " + std::to_string(line) + ": '" + std::string(field) +
+                                 "' is not a number");
     return std::stoi(std::string(field));
 }
 
 void Within(int value, int lo, int hi, const char* what, int line) {
     if (value < lo || value > hi)
-        throw std::runtime_error("stadiums line " + std::to_string(line) + ": " + what + " must be " + std::to_string(lo) +
-                                 ".." + std::to_string(hi));
+        throw std::runtime_error("stadiums line " + std::to_string(line) + ": " + what + " must be " +
+                                 std::to_string(lo) + ".." + std::to_string(hi));
 }
 
-int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int Round(double v) {
+    return static_cast<int>(std::floor(v + 0.5));
+}
 
 StadiumRecord Derive(const StadiumSource& src, int firstSeason) {
     Variation var(0x57AD'0000ull + static_cast<std::uint64_t>(src.slot) * 104729u);
@@ -66,14 +70,18 @@ StadiumRecord Derive(const StadiumSource& src, int firstSeason) {
     const double base = targetIndex * 2.5 * s[sd::kCostFactor] / 100.0;
     static constexpr std::array<double, 4> kSectionFactor{0.62, 0.85, 1.2, 1.55};  // upper deck .. sidelines
     for (int i = 0; i < 4; ++i)
-        s[static_cast<std::size_t>(sd::kPriceUpperDeck + i)] = std::max(5, Round(base * kSectionFactor[static_cast<std::size_t>(i)]));
+        s[static_cast<std::size_t>(sd::kPriceUpperDeck + i)] =
+            std::max(5, Round(base * kSectionFactor[static_cast<std::size_t>(i)]));
     s[sd::kPriceClubSeat] = s[sd::kClubSeats] > 0 ? 12 + 5 * src.market + var.Range(-2, 3) : 0;
-    s[sd::kPriceLuxuryBox] = s[sd::kLuxuryBoxes] > 0 ? 35 + 25 * src.market + era * 2 / 3 + var.Range(-8, 8) : 0;
+    // Box prices stay below the attendance rule's box price index of 500 (price x 100 / (cost factor + 1)),
+    // above which boxes go unsold.
+    s[sd::kPriceLuxuryBox] = s[sd::kLuxuryBoxes] > 0 ? (s[sd::kCostFactor] + 1) * var.Range(40, 49) / 10 : 0;
     s[sd::kPriceVrBox] = 0;
     s[sd::kSeatLicence] = src.opened >= kSeatLicenceEra ? 5 + 4 * src.market + var.Range(0, 5) : 0;
 
     // Plan fields 20-28 stay 0: no stadium project is under way when a league begins.
-    s[sd::kLastAttendance] = std::min(src.capacity, src.capacity * (80 + 3 * src.fans + var.Range(-3, 3)) / 100);
+    s[sd::kLastAttendance] =
+        std::min(src.capacity, src.capacity * (80 + 3 * src.fans + var.Range(-3, 3)) / 100);
     return s;
 }
 
@@ -97,11 +105,13 @@ std::vector<StadiumSource> ParseStadiumText(std::string_view text) {
             start = bar + 1;
         }
         if (f.size() != kFields)
-            throw std::runtime_error("stadiums line " + std::to_string(lineNumber) + ": expected 7 fields separated by '|'");
+            throw std::runtime_error("stadiums line " + std::to_string(lineNumber) +
+                                     ": expected 7 fields separated by '|'");
         StadiumSource s;
         s.slot = Number(f[0], lineNumber);
         if (s.slot != static_cast<int>(out.size()))
-            throw std::runtime_error("stadiums line " + std::to_string(lineNumber) + ": slots must run 0, 1, 2, ...");
+            throw std::runtime_error("stadiums line " + std::to_string(lineNumber) +
+                                     ": slots must run 0, 1, 2, ...");
         s.city = std::string(f[1]);
         s.type = Number(f[2], lineNumber);
         s.opened = Number(f[3], lineNumber);
@@ -119,11 +129,13 @@ std::vector<StadiumSource> ParseStadiumText(std::string_view text) {
 
 std::vector<int> BuildStadiums(const std::vector<StadiumSource>& sources, int firstSeason) {
     if (sources.size() != static_cast<std::size_t>(kMaxTeams))
-        throw std::runtime_error("the stadium table must hold 42 slots, not " + std::to_string(sources.size()));
+        throw std::runtime_error("the stadium table must hold 42 slots, not " +
+                                 std::to_string(sources.size()));
     std::vector<int> words;
     for (const StadiumSource& src : sources) {
         if (src.opened > firstSeason)
-            throw std::runtime_error("slot " + std::to_string(src.slot) + ": the stadium opens after the first season");
+            throw std::runtime_error("slot " + std::to_string(src.slot) +
+                                     ": the stadium opens after the first season");
         const StadiumRecord s = Derive(src, firstSeason);
         words.insert(words.end(), s.begin(), s.end());
     }

@@ -1,0 +1,63 @@
+// Benchmark of Game > New Game: a 30-team league built from fixture shipped files, rosters and depth charts
+// included.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "../tests/support/ShippedLeagueFixture.h"
+#include "platform/Crt.h"
+#include "platform/TestHost.h"
+#include "shell/GridletView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "turf-bench-newgame-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// One New Game per iteration, in a fresh view, with the same seed each time.
+void BM_NewGame(benchmark::State& state) {
+    TempFolder folder;
+    const fs::path install = folder.path() / "install";
+    const fs::path universe = folder.path() / "universe";
+    turf::fixture::WriteShippedFiles(install);
+    ui::TestHost host;  // New Game without an open game shows nothing; anything else fails
+    ui::ScopedHost scoped(host);
+    int players = 0;
+    for (auto _ : state) {
+        CGridletView view;
+        turf::fixture::PrepareView(view, install, universe);
+        view.m_newGameDialog = [](const NewGameOffer&) {
+            return std::optional(NewGameSettings{5, 1, 1, "Bench Mark"});
+        };
+        sys::Srand(1998);
+        view.NewGame();
+        players = view.m_playerCount;
+        benchmark::DoNotOptimize(view.m_pPlayers.get());
+    }
+    state.counters["players"] = players;
+}
+BENCHMARK(BM_NewGame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Readers of the shipped players, game plans, stadiums and first-season schedule, checked against layout and
+// size.
+#include "league/ShippedFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "league/Encoding.h"
+
+namespace shipped {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int WordAt(Bytes bytes, std::size_t offset) {
+    return DecodeInt16(bytes[offset], bytes[offset + 1]);
+}
+
+bool HasMagic(Bytes bytes, std::string_view magic) {
+    return bytes.size() >= static_cast<std::size_t>(kHeaderBytes) &&
+           std::equal(magic.begin(), magic.end(), bytes.begin());
+}
+
+// `count` words from the byte after the 16-byte header; the file must end right after them, or
+// (for a file whose tail is not read) at least hold them.
+enum class Tail { Exact, Ignored };
+ReadStatus DecodeWordsAfterHeader(Bytes bytes, std::size_t count, Tail tail, std::vector<int>& words) {
+    const std::size_t needed = kHeaderBytes + 2 * count;
+    if (bytes.size() < needed || (tail == Tail::Exact && bytes.size() != needed))
+        return ReadStatus::Corrupted;
+    words.resize(count);
+    for (std::size_t i = 0; i < count; ++i) words[i] = WordAt(bytes, kHeaderBytes + 2 * i);
+    return ReadStatus::Ok;
+}
+
+// Loads at most `limit` bytes of a file (one more when it is longer, so that a reader sees that it
+// is too long). Missing when the file cannot be opened; Corrupted when reading fails.
+ReadStatus LoadPrefix(const fs::path& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return ReadStatus::Missing;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return ReadStatus::Missing;
+    // Sized by the file, so that a small file costs no large buffer.
+    const std::uintmax_t size = fs::file_size(file, ec);
+    bytes.resize(ec ? limit + 1 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit + 1)));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return ReadStatus::Corrupted;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return ReadStatus::Ok;
+}
+
+constexpr std::size_t kMaxPlayersFileBytes = ShippedPlayersFileBytes(kMaxShippedPlayers);
+
+}  // namespace
+
+// ---- players.gdt --------------------------------------------------------------------------------------
+
+ReadStatus DecodePlayersHeader(Bytes bytes, int& count) {
+    count = 0;
+    if (!HasMagic(bytes, kPlayersMagic) || bytes.size() < static_cast<std::size_t>(kPlayersHeaderBytes))
+        return ReadStatus::Corrupted;
+    const int n = WordAt(bytes, kHeaderBytes);
+    if (n < 0 || bytes.size() != ShippedPlayersFileBytes(n)) return ReadStatus::Corrupted;
+    count = n;
+    return ReadStatus::Ok;
+}
+
+ReadStatus DecodePlayers(Bytes bytes, std::vector<PlayerRecord>& players) {
+    int n = 0;
+    if (ReadStatus s = DecodePlayersHeader(bytes, n); s != ReadStatus::Ok) return s;
+    players.assign(static_cast<std::size_t>(n), PlayerRecord{});
+    std::size_t at = kPlayersHeaderBytes;
+    for (PlayerRecord& p : players) {
+        for (int f = 0; f < kShippedPlayerWords; ++f, at += 2) p[f] = WordAt(bytes, at);
+        for (int f : kShippedPlayerSplitFields) p[f] = DecodeSplitPair(p[f], p[f + 1]);
+    }
+    return ReadStatus::Ok;
+}
+
+std::vector<std::uint8_t> EncodePlayers(std::span<const PlayerRecord> players) {
+    std::vector<int> words;
+    words.reserve(1 + players.size() * kShippedPlayerWords);
+    words.push_back(static_cast<int>(players.size()));
+    for (const PlayerRecord& p : players) {
+        const std::size_t first = words.size();
+        words.insert(words.end(), p.begin(), p.begin() + kShippedPlayerWords);
+        for (int f : kShippedPlayerSplitFields) {
+            const SplitPair pair = EncodeSplitPair(p[f]);
+            words[first + static_cast<std::size_t>(f)] = pair.low;
+            words[first + static_cast<std::size_t>(f) + 1] = pair.high;
+        }
+    }
+    return EncodeWordFile(kPlayersMagic, words);
+}
+
+// ---- game plans, stadiums, schedule ----------------------------------------------------------------
+
+ReadStatus DecodeGamePlans(Bytes bytes, std::vector<int>& words) {
+    if (!HasMagic(bytes, kPrefsMagic)) return ReadStatus::Corrupted;
+    return DecodeWordsAfterHeader(bytes, kPrefsWords, Tail::Exact, words);
+}
+
+ReadStatus DecodeStadiums(Bytes bytes, bool checkMagic, std::vector<int>& words) {
+    if (checkMagic && !HasMagic(bytes, kStadiumMagic)) return ReadStatus::Corrupted;
+    return DecodeWordsAfterHeader(bytes, kStadiumWords, Tail::Exact, words);
+}
+
+ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& words) {
+    if (teams < 0 || teams > kMaxTeams || !HasMagic(bytes, kScheduleMagic)) return ReadStatus::Corrupted;
+    return DecodeWordsAfterHeader(bytes, static_cast<std::size_t>(teams) * kRowWords, Tail::Ignored, words);
+}
+
+// ---- from files -------------------------------------------------------------------------------------
+
+ReadStatus ReadPlayersHeader(const fs::path& file, int& count) {
+    std::vector<std::uint8_t> bytes;
+    count = 0;
+    if (ReadStatus s = LoadPrefix(file, kMaxPlayersFileBytes, bytes); s != ReadStatus::Ok) return s;
+    return DecodePlayersHeader(bytes, count);
+}
+
+ReadStatus ReadPlayers(const fs::path& file, std::vector<PlayerRecord>& players) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = LoadPrefix(file, kMaxPlayersFileBytes, bytes); s != ReadStatus::Ok) return s;
+    return DecodePlayers(bytes, players);
+}
+
+ReadStatus ReadGamePlans(const fs::path& file, std::vector<int>& words) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = LoadPrefix(file, kPrefsFileBytes, bytes); s != ReadStatus::Ok) return s;
+    return DecodeGamePlans(bytes, words);
+}
+
+ReadStatus ReadStadiums(const fs::path& file, bool checkMagic, std::vector<int>& words) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = LoadPrefix(file, kStadiumFileBytes, bytes); s != ReadStatus::Ok) return s;
+    return DecodeStadiums(bytes, checkMagic, words);
+}
+
+ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<int>& words) {
+    if (teams < 0 || teams > kMaxTeams) return ReadStatus::Corrupted;
+    std::vector<std::uint8_t> bytes;
+    // Only the rows of the league's teams are read: the rest of the file stays on disk.
+    if (ReadStatus s = LoadPrefix(file, ScheduleFileBytes(teams), bytes); s != ReadStatus::Ok) return s;
+    if (bytes.size() > ScheduleFileBytes(teams)) bytes.resize(ScheduleFileBytes(teams));
+    return DecodeFirstSeasonSchedule(bytes, teams, words);
+}
+
+}  // namespace shipped

@@ -1,0 +1,262 @@
+// The Qt face of a dialog: the layout vocabulary turned into Qt layouts, keys, close box and timers.
+#include "platform/qt/DialogFace.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <set>
+
+#include "platform/qt/ControlFaces.h"
+#include "platform/qt/QtSupport.h"
+
+namespace ui::qt {
+namespace {
+
+std::map<const Dialog*, DialogFace*>& Faces() {
+    static std::map<const Dialog*, DialogFace*> faces;
+    return faces;
+}
+
+Qt::WindowFlags FlagsFor(const DialogTemplate& t) {
+    if (t.style & DialogNoCaption) return Qt::Dialog | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = (t.style & DialogToolWindow) ? Qt::Tool : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!(t.style & DialogNoSysMenu)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+BaseUnits DialogFace::MeasureBaseUnits(const QFont& font) {
+    // The classic measure: the average width of the 52 letters, rounded, and the font's height.
+    QFontMetrics fm(font);
+    int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return BaseUnits{std::max((width / 26 + 1) / 2, 1), std::max(fm.height(), 1)};
+}
+
+DialogFace::DialogFace(Dialog& dialog, QWidget* parent, bool modal)
+    : QDialog(parent, FlagsFor(dialog.Template())), dialog_(dialog), modal_(modal) {
+    const DialogTemplate& t = dialog_.Template();
+    QFont font(ToQt(t.fontFace));
+    font.setPointSize(t.fontPoints);
+    setFont(font);
+    units_ = MeasureBaseUnits(font);
+    setModal(modal);
+    setWindowTitle(ToQt(dialog_.Caption()));
+
+    auto* root = new QVBoxLayout(this);
+    AddToBox(root, BuildNode(t.root, this));
+    if (t.width > 0 || t.height > 0) setMinimumSize(PxX(t.width), PxY(t.height));
+    QSize size = sizeHint().expandedTo(minimumSize());
+    resize(size);
+
+    Faces()[&dialog_] = this;
+    dialog_.AttachWindow(this);
+    TimersChanged();
+}
+
+DialogFace::~DialogFace() {
+    if (dialog_.Window() == this) dialog_.AttachWindow(nullptr);
+    Faces().erase(&dialog_);
+    faces_.clear();
+}
+
+DialogFace* DialogFace::Of(const Dialog& dialog) {
+    auto it = Faces().find(&dialog);
+    return it == Faces().end() ? nullptr : it->second;
+}
+
+QWidget* DialogFace::WidgetOf(int id) const {
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
+    Built built;
+    switch (node.kind) {
+        case NodeKind::Control: {
+            Control* control = node.IsAddressable() ? dialog_.FindItem(node.id) : nullptr;
+            QWidget* w = BuildControlWidget(*this, node, control, parent, faces_);
+            if (node.width > 0) w->setMinimumWidth(PxX(node.width));
+            if (node.height > 0) w->setMinimumHeight(PxY(node.height));
+            if (node.IsAddressable()) widgets_[node.id] = w;
+            built.widget = w;
+            break;
+        }
+        case NodeKind::Row:
+        case NodeKind::Column:
+        case NodeKind::ButtonBox: {
+            bool vertical =
+                node.kind == NodeKind::Column || (node.kind == NodeKind::ButtonBox && node.vertical);
+            QBoxLayout* box = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+            if (node.kind == NodeKind::ButtonBox && !vertical) box->addStretch(1);
+            for (const Node& child : node.children) AddToBox(box, BuildNode(child, parent));
+            if (node.kind == NodeKind::ButtonBox && vertical) box->addStretch(1);
+            built.layout = box;
+            break;
+        }
+        case NodeKind::Grid: {
+            auto* grid = new QGridLayout;
+            int row = 0;
+            int column = 0;
+            for (const Node& child : node.children) {
+                int span = std::clamp(child.span, 1, node.columns);
+                if (column + span > node.columns) {
+                    ++row;
+                    column = 0;
+                }
+                Built cell = BuildNode(child, parent);
+                if (cell.widget)
+                    grid->addWidget(cell.widget, row, column, 1, span);
+                else if (cell.layout)
+                    grid->addLayout(cell.layout, row, column, 1, span);
+                column += span;
+            }
+            built.layout = grid;
+            break;
+        }
+        case NodeKind::Group: {
+            auto* box = new QGroupBox(ToQt(node.caption), parent);
+            auto* inner = new QVBoxLayout(box);
+            for (const Node& child : node.children) AddToBox(inner, BuildNode(child, box));
+            if (node.width > 0) box->setMinimumWidth(PxX(node.width));
+            if (node.height > 0) box->setMinimumHeight(PxY(node.height));
+            if (node.IsAddressable()) {
+                widgets_[node.id] = box;
+                if (Control* control = dialog_.FindItem(node.id))
+                    faces_.push_back(BindGroupBox(*this, *control, box));
+            }
+            built.widget = box;
+            break;
+        }
+        case NodeKind::Stretch:
+            built.stretch = true;
+            break;
+        case NodeKind::Gap:
+            built.gap = std::max(PxX(node.gap), PxY(node.gap));
+            break;
+        case NodeKind::Empty:
+            break;
+    }
+    return built;
+}
+
+void DialogFace::AddToBox(QBoxLayout* box, const Built& built) {
+    if (built.widget)
+        box->addWidget(built.widget);
+    else if (built.layout)
+        box->addLayout(built.layout);
+    else if (built.stretch)
+        box->addStretch(1);
+    else if (built.gap >= 0)
+        box->addSpacing(built.gap);
+}
+
+void DialogFace::Guard(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        if (errorSink_) {
+            errorSink_(std::current_exception());
+        } else {
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                qWarning("dialog %d: %s", dialog_.TemplateId(), e.what());
+            } catch (...) {
+                qWarning("dialog %d: unknown failure", dialog_.TemplateId());
+            }
+        }
+    }
+}
+
+void DialogFace::ApplyFocus() {
+    FocusChanged();
+}
+
+void DialogFace::CaptionChanged() {
+    setWindowTitle(ToQt(dialog_.Caption()));
+}
+
+void DialogFace::FocusChanged() {
+    QWidget* w = WidgetOf(dialog_.FocusId());
+    if (!w) return;
+    bool old = syncingFocus_;
+    syncingFocus_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    syncingFocus_ = old;
+}
+
+void DialogFace::TimersChanged() {
+    std::set<int> live;
+    for (const TimerEntry& entry : dialog_.Timers()) {
+        live.insert(entry.id);
+        TimerSlot& slot = timers_[entry.id];
+        if (!slot.timer) {
+            slot.timer = new QTimer(this);
+            int id = entry.id;
+            connect(slot.timer, &QTimer::timeout, this,
+                    [this, id] { Guard([&] { dialog_.DeliverTimer(id); }); });
+        }
+        if (slot.serial != entry.serial || !slot.timer->isActive()) {
+            slot.serial = entry.serial;
+            slot.timer->start(entry.intervalMs);
+        }
+    }
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (live.count(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second.timer->stop();
+        it->second.timer->deleteLater();
+        it = timers_.erase(it);
+    }
+}
+
+void DialogFace::WindowStateChanged() {
+    if (const auto& pos = dialog_.WindowPosition()) move(pos->x, pos->y);
+    if (!modal_) setVisible(dialog_.IsWindowVisible());
+}
+
+void DialogFace::Ended() {
+    hide();
+    if (loop_) loop_->quit();
+}
+
+void DialogFace::keyPressEvent(QKeyEvent* event) {
+    if (!dialog_.IsOpen()) return;
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            Guard([this] { dialog_.PressEscape(); });
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Guard([this] { dialog_.PressEnter(); });
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void DialogFace::closeEvent(QCloseEvent* event) {
+    // The window closes when the dialog ends, never by itself.
+    event->ignore();
+    if (dialog_.IsOpen()) Guard([this] { dialog_.CloseWindow(); });
+}
+
+void DialogFace::reject() {
+    if (dialog_.IsOpen()) Guard([this] { dialog_.PressEscape(); });
+}
+
+void DialogFace::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    dialog_.SetWindowSize(width(), height());
+}
+
+}  // namespace ui::qt

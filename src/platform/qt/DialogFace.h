@@ -1,0 +1,88 @@
+// The Qt face of a dialog: a window built from the dialog's template when the dialog is about to be
+// shown, its widgets bound both ways to the logical controls.
+#pragma once
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Template.h"
+
+class QBoxLayout;
+class QLayout;
+
+namespace ui::qt {
+
+class ControlFace;
+
+class DialogFace : public QDialog, public DialogWindow {
+public:
+    DialogFace(Dialog& dialog, QWidget* parent, bool modal);
+    ~DialogFace() override;
+
+    Dialog& Logic() const { return dialog_; }
+    // The widget that shows a control, or null for an id the template lacks.
+    QWidget* WidgetOf(int id) const;
+    // The face that shows a dialog now, or null.
+    static DialogFace* Of(const Dialog& dialog);
+    // The dialog base units of this face's font.
+    BaseUnits Units() const { return units_; }
+    static BaseUnits MeasureBaseUnits(const QFont& font);
+
+    // Where an exception thrown by the dialog's logic during an event goes; without a sink it is
+    // reported on the console.
+    void SetErrorSink(std::function<void(std::exception_ptr)> sink) { errorSink_ = std::move(sink); }
+    // Runs the dialog's logic for an event of the window.
+    void Guard(const std::function<void()>& action);
+    // The loop a modal run waits in; the dialog's end quits it.
+    void SetLoop(QEventLoop* loop) { loop_ = loop; }
+    // Gives the keyboard focus to the control the dialog has it on.
+    void ApplyFocus();
+    bool SyncingFocus() const { return syncingFocus_; }
+
+    void CaptionChanged() override;
+    void FocusChanged() override;
+    void TimersChanged() override;
+    void WindowStateChanged() override;
+    void Ended() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Built {
+        QWidget* widget = nullptr;
+        QLayout* layout = nullptr;
+        bool stretch = false;
+        int gap = -1;
+    };
+    Built BuildNode(const Node& node, QWidget* parent);
+    void AddToBox(QBoxLayout* box, const Built& built);
+    int PxX(int du) const { return DialogUnitsToPixelsX(du, units_); }
+    int PxY(int du) const { return DialogUnitsToPixelsY(du, units_); }
+
+    Dialog& dialog_;
+    bool modal_;
+    BaseUnits units_;
+    std::vector<std::unique_ptr<ControlFace>> faces_;
+    std::map<int, QWidget*> widgets_;
+    struct TimerSlot {
+        QTimer* timer = nullptr;
+        std::uint64_t serial = 0;
+    };
+    std::map<int, TimerSlot> timers_;
+    QEventLoop* loop_ = nullptr;
+    std::function<void(std::exception_ptr)> errorSink_;
+    bool syncingFocus_ = false;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,19 @@
+// The game's dialog templates: one registration function per family of dialogs, and one for all.
+#pragma once
+
+namespace res {
+
+// Registers every dialog template of the game with the window layer. Call it once before the first
+// dialog is built: the program at start-up, a test program before it runs the game's dialogs (for
+// example `static const bool kTemplates = (res::RegisterDialogTemplates(), true);`). Calling it
+// again does nothing.
+void RegisterDialogTemplates();
+
+// The families, each in its own file; a dialog's template goes into the file of its family.
+void RegisterShellTemplates();   // application shell, game setup, task list, e-mail
+void RegisterEngineTemplates();  // the scoreboard
+void RegisterSeasonTemplates();  // week board, drafts, season dialogs
+void RegisterTeamTemplates();    // roster, player card, depth charts, staff, trades
+void RegisterInfoTemplates();    // standings, statistics, records, business
+
+}  // namespace res

@@ -1,0 +1,12 @@
+// Dialog templates of team management.
+#include "platform/Template.h"
+#include "res/DialogTemplates.h"
+
+namespace res {
+
+void RegisterTeamTemplates() {
+    using namespace ui::tpl;
+    // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
+}
+
+}  // namespace res

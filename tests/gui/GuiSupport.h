@@ -1,0 +1,93 @@
+// Support of the face tests: the Qt application, synthetic input and dialogs shown without a loop.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <memory>
+
+#include "platform/WindowFixtures.h"
+#include "platform/qt/DialogFace.h"
+
+namespace gtest_gui {
+
+// Lets events run for a while (timers, posted events, painting).
+inline void Pump(int ms = 0) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Lets events run until `done` holds; false when it did not within the (generous) time limit.
+inline bool PumpUntil(const std::function<bool()>& done, int limitMs = 10000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+inline void TypeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
+inline void PressKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+inline void MouseClick(QWidget* w, QPoint pos, bool doubleClick = false) {
+    QPointF local(pos);
+    QPointF global(w->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    if (doubleClick) {
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &dbl);
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
+
+// A dialog opened and given its face, without a modal loop: the test works the widgets directly.
+struct ShownDialog {
+    explicit ShownDialog(int templateId, std::function<void(wtest::ProbeDialog&)> setUp = {})
+        : dialog(std::make_unique<wtest::ProbeDialog>(templateId)) {
+        if (setUp) setUp(*dialog);
+        run = std::make_unique<ui::WindowRun>(*dialog, true);
+        face = std::make_unique<ui::qt::DialogFace>(*dialog, nullptr, false);
+        face->show();
+        face->ApplyFocus();
+        Pump();
+    }
+    ~ShownDialog() {
+        face.reset();
+        run.reset();
+        dialog.reset();
+    }
+    template <class W>
+    W* Widget(int id) const {
+        return qobject_cast<W*>(face->WidgetOf(id));
+    }
+    std::unique_ptr<wtest::ProbeDialog> dialog;
+    std::unique_ptr<ui::WindowRun> run;
+    std::unique_ptr<ui::qt::DialogFace> face;
+};
+
+}  // namespace gtest_gui
