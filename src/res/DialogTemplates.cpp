@@ -10,6 +10,7 @@ void RegisterDialogTemplates() {
         RegisterSeasonTemplates();
         RegisterTeamTemplates();
         RegisterInfoTemplates();
+        RegisterTaskTemplates();
         return true;
     }();
     (void)registered;

@@ -15,5 +15,6 @@ void RegisterEngineTemplates();  // the scoreboard
 void RegisterSeasonTemplates();  // week board, drafts, season dialogs
 void RegisterTeamTemplates();    // roster, player card, depth charts, staff, trades
 void RegisterInfoTemplates();    // standings, statistics, records, business
+void RegisterTaskTemplates();    // the task list window
 
 }  // namespace res

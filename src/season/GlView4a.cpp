@@ -1,10 +1,12 @@
-// CGridletView: the amateur draft class and the career performance score of a player.
+// CGridletView: the amateur draft class, the career performance score of a player, and the view's
+// calls of the task list window.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
 
 #include "league/PlayerTables.h"
 #include "shell/GridletView.h"
+#include "shell/Tips.h"
 
 // =====================================================================================================
 // The draft class.
@@ -133,4 +135,51 @@ int CGridletView::CareerPerformanceScore(int i) const {
                      9 * (at(pl::kCarPassAtt) - at(pl::kCarPassComp));
     s += PositionTerm(p, p[pl::kCarStarts]);
     return static_cast<int>(std::min(s / 10, kMaxCareerScore));
+}
+
+// =====================================================================================================
+// The task list window.
+
+namespace {
+
+constexpr ui::Point kTaskListCorner{0, 0};
+
+}  // namespace
+
+void CGridletView::ShowTaskList() {
+    const int stage = m_gameActive != 0 && m_pGameInfo ? (*m_pGameInfo)[gi::kStage] : 0;
+    if (!m_pTaskList) {
+        std::unique_ptr<CTipsDlg, TipsDlgDeleter> window(new CTipsDlg(this));
+        if (!window->CreateModeless()) return;  // dropped; the next call tries again
+        m_pTaskList = std::move(window);
+        m_pTaskList->m_dontShow = m_taskListHidden;
+        m_pTaskList->m_scoutsManage = m_optScoutsManage;
+        m_pTaskList->SetDontShowCheck();
+        m_pTaskList->SetTaskText(stage, m_gameActive);
+        m_taskListShown = 1;
+        m_pTaskList->SetWindowPosition(kTaskListCorner);
+        m_pTaskList->ShowWindow(true);
+        return;
+    }
+    m_pTaskList->m_scoutsManage = m_optScoutsManage;
+    m_pTaskList->SetTaskText(stage, m_gameActive);
+    if (m_taskListShown == 0) {
+        m_pTaskList->SetWindowPosition(kTaskListCorner);
+        m_pTaskList->ShowWindow(true);
+        m_taskListShown = 1;
+    }
+}
+
+void CGridletView::HideTaskList() {
+    if (m_pTaskList) {
+        m_taskListHidden = m_pTaskList->m_dontShow != 0 ? 1 : 0;
+        m_pTaskList->SetWindowPosition(kTaskListCorner);
+        m_pTaskList->ShowWindow(false);
+    }
+    m_taskListShown = 0;
+}
+
+void CGridletView::OnHelpShowTaskList() {
+    m_taskListHidden = 0;
+    ShowTaskList();
 }

@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/Encoding.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
+#include "shell/EMailSlots.h"
 
 // One row of the GM records: rows 0-4 the best seasons, rows 5-9 the best careers.
 struct GMRecordEntry {
@@ -39,6 +41,14 @@ struct NewGameSettings {
     int difficulty = 1;
     int expansion = 1;
     std::string gmName;  // at most 30 characters are kept
+};
+
+// ---- e-mail slots (EMailMessage, SecondEMailMessage, PendingTradeOffer): shell/EMailSlots.h -----
+
+// ---- task list: the window the view keeps (shell/Tips.h) ------------------------------------------
+class CTipsDlg;
+struct TipsDlgDeleter {
+    void operator()(CTipsDlg* dialog) const;
 };
 
 class CGridletView {
@@ -181,8 +191,9 @@ public:
     // Resets the league-wide tables of CGameInfo and books the first season's bonus expense of the
     // players 0 .. m_playerCount - 1.
     void SetUpLeagueTables();
-    // Empties the e-mail slots and drops a pending trade offer of the game being replaced (so far
-    // the two waiting flags: the slots and the offer join as they are built).
+    // Empties both e-mail slots, their flags and the pending trade offer, so that nothing of the game
+    // being replaced (an offer indexes its arrays) can be read or accepted in the next one. New Game
+    // and Load call it, Load whether or not the reading succeeds.
     void ClearMessageSlots();
 
     // The Begin New Game dialog: the settings on "Begin Game", nothing on Cancel. An empty hook
@@ -193,6 +204,37 @@ public:
     std::function<void()> m_invalidateViewHook;
     std::function<void()> m_buildBackgroundHook;
     std::function<void()> m_showTaskListHook;
+
+    // ---- game-file commands (shell/GridletViewGameFiles.cpp) ---------------------------------------
+    // Game > Load: runs the Load Saved Game dialog and reads the chosen save. A missing catalogue
+    // shows "Please Begin a New Game" and stops; a damaged one shows its message and ends the
+    // program when no game is open, and only stops the command while a game is open (so that game
+    // can still be saved). With a game open it asks before discarding it. A failed read leaves no
+    // game open; a successful one gives the next save number and rewrites gridlet.ggr.
+    void LoadGame();
+    // Game > Save (also the season-end auto-save): writes the nine files over the open game's save,
+    // or runs Save As when the game has no catalogue entry. True when the open game is now saved
+    // (also when no game is open); false when writing failed or Save As was cancelled.
+    bool SaveGame();
+    // Game > Save As: the Save File As dialog appends the catalogue entry; then the index files are
+    // copied, the save number advances, gridlet.ggr and the nine files are written. When the files
+    // cannot be written the new entry is removed again and the game keeps its previous save. True
+    // when the new save is complete.
+    bool SaveGameAs();
+    // Game > Delete: the Delete Saved Games dialog; deleting the open game's own entry makes the
+    // next Save ask for a description.
+    void DeleteGame();
+    // Game > Options: the Game Options dialog; OK copies the five options back and rewrites
+    // gridlet.ggr.
+    void OnGameOptions();
+    // Game > Franchise Names: the Franchise Names dialog; OK copies the names of the first
+    // min(team count, 36) franchises back and rewrites gridlet.gni.
+    void OnGameFranchiseNames();
+    // Keeps the options the Options dialog edits within its controls' ranges: game logs and box
+    // scores 0..2, the three flags 0..1.
+    void ClampOptions();
+    // Puts the "End of Season" message into e-mail slot 1 as an announcement.
+    void PostEndOfSeasonMail();
 
     // ---- computer GM helpers of the view (season/GlView3a.cpp) ----------------------------------
     // The free agent at the position whom the team's scout rates highest; -1 when there is none.
@@ -283,5 +325,42 @@ public:
 
     // ---- e-mail --------------------------------------------------------------------------------
     int m_eMailWaiting = 0;
+    EMailMessage m_eMail;  // slot 1
     int m_eMail2Waiting = 0;
+    SecondEMailMessage m_eMail2;  // slot 2
+    PendingTradeOffer m_pendingTrade;
+
+    // ---- e-mail slots: posting and dropping (shell/EMailSlots.cpp) -----------------------------
+    // Texts are cut to the slots' limits; the addressee is always the GM's name in the CGenMgr.
+    // An announcement (season end, amateur draft, new season) takes slot 1 whatever waits and drops
+    // a queued second message; the pending offer is left alone (without the action button nobody
+    // can reach it).
+    void PostAnnouncement(std::string_view from, std::string_view subject, std::string_view body);
+    // A computer GM's offer: an announcement with the "View Trade" button; the offer becomes the
+    // pending one (its pending flag set).
+    void PostTradeOffer(std::string_view from, std::string_view subject, std::string_view body,
+                        const PendingTradeOffer& offer);
+    // A league event (suspension, junk mail, stadium vote): slot 1 when nothing waits (without
+    // action, closing a pending offer, dropping slot 2), else slot 2, replacing what waits there.
+    void PostEvent(std::string_view from, std::string_view subject, std::string_view body);
+    // The commands that move on without showing the waiting message: only the flag changes, and the
+    // next message of either kind lands in slot 1.
+    void DropWaitingMessage();
+    // The text of the status bar's e-mail pane (102).
+    std::string EMailPaneText() const;
+    // Sets the waiting flag and fills slot 1's addressee, sender, subject and body, cut to their
+    // limits; drops a queued second message.
+    void FillFirstSlot(std::string_view from, std::string_view subject, std::string_view body);
+    std::string EMailAddressee() const;
+
+    // ---- task list (shell/Tips.cpp; the view's calls in season/GlView4a.cpp) --------------------
+    // Creates the window on first use and shows it at the top-left corner with the current stage's
+    // text; a window that cannot be created is dropped and tried again next time.
+    void ShowTaskList();
+    // The window's Exit: hides it and keeps the GM's "Don't show" choice in m_taskListHidden.
+    void HideTaskList();
+    // Help > Show Task List: clears the "Don't show" choice and shows the window.
+    void OnHelpShowTaskList();
+    std::unique_ptr<CTipsDlg, TipsDlgDeleter> m_pTaskList;
+    int m_taskListShown = 0;
 };

@@ -16,6 +16,7 @@
 
 #include "league/ShippedFiles.h"
 #include "platform/Crt.h"
+#include "platform/Paths.h"
 #include "platform/TestHost.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
@@ -88,7 +89,6 @@ void ExpectLegalTeam(const CGridletView& v, int team) {
 class NewGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host_.AllowAnyMessage(false);
         fx::WriteShippedFiles(install_);
         fileRecords_ = fx::ShippedPlayers(fx::kFirstSeasonTeams);
     }
@@ -147,7 +147,7 @@ protected:
 TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
     CGridletView v;
     Calls calls;
-    Prepare(v, calls, Settings(5, 2, 0, "Pat Doe"));
+    Prepare(v, calls, Settings(6, 2, 0, "Pat Doe"));  // a team with a surplus QB and LB
     v.m_optScoutsManage = 0;
     v.m_saveCounter = 7;
     v.m_eMail2Waiting = 1;
@@ -175,7 +175,7 @@ TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
     EXPECT_EQ(calls.taskList, 1);
     EXPECT_EQ(v.m_gmName, "Pat Doe");
     EXPECT_EQ(v.m_gmNameLength, 7);
-    EXPECT_EQ(v.m_humanTeam, 5);
+    EXPECT_EQ(v.m_humanTeam, 6);
     EXPECT_EQ(v.m_teamCount, 30);
     EXPECT_EQ(v.m_playersFilePath, install_ / "players.gdt");
     EXPECT_EQ(v.m_scheduleFilePath, install_ / "schedu.gdt");
@@ -207,7 +207,7 @@ TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
     EXPECT_GE(info[gi::kTvSeasonsLeft], 4);
     EXPECT_LE(info[gi::kTvSeasonsLeft], 7);
     EXPECT_EQ(info[gi::kReviewBonus], 0);
-    EXPECT_EQ(info[gi::kHumanTeam], 5);
+    EXPECT_EQ(info[gi::kHumanTeam], 6);
     EXPECT_EQ(info[gi::kTeamCount], 30);
     EXPECT_EQ(info[gi::kNextPlayerId], largestId + 1 + freeAgents)
         << "the free agents take ids after the largest";
@@ -258,17 +258,17 @@ TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
 
     // The computer teams' rosters and depth charts; the human's team is the GM's.
     for (int t = 0; t < 30; ++t)
-        if (t != 5) ExpectLegalTeam(v, t);
+        if (t != 6) ExpectLegalTeam(v, t);
     std::multiset<int> shippedHumanIds, humanIds;
     for (const PlayerRecord& p : fileRecords_)
-        if (p[pl::kTeam] == 6) shippedHumanIds.insert(p[pl::kId]);
+        if (p[pl::kTeam] == 7) shippedHumanIds.insert(p[pl::kId]);
     for (int i = 0; i < v.m_playerCount; ++i) {
-        if (v.m_pPlayers[i][pl::kTeam] != 6) continue;
+        if (v.m_pPlayers[i][pl::kTeam] != 7) continue;
         humanIds.insert(v.m_pPlayers[i][pl::kId]);
         EXPECT_EQ(v.m_pPlayers[i][pl::kRosterStatus], kRosterActive) << "nobody was made inactive";
     }
     EXPECT_EQ(humanIds, shippedHumanIds);
-    for (int s = 0; s < kDepthChartInts; ++s) ASSERT_EQ(v.m_pTeamPrefs->DepthChart(5)[s], 0) << "slot " << s;
+    for (int s = 0; s < kDepthChartInts; ++s) ASSERT_EQ(v.m_pTeamPrefs->DepthChart(6)[s], 0) << "slot " << s;
 
     // Staff: one scout and one coach per team.
     std::array<int, kMaxTeams> scouts{}, coaches{};
@@ -454,19 +454,21 @@ TEST_F(NewGameTest, TheTaskListStaysHiddenWhenTheGMHidIt) {
     EXPECT_EQ(calls.taskList, 0);
 }
 
-// The staged files of the build (game plans, stadiums, schedule and team names), when the tool wrote them.
+// The staged files of the build (game plans, stadiums, schedule and team names), when the tool wrote them:
+// named by TURF_STAGE_DIR, else beside the test program as the game finds its own.
 TEST_F(NewGameTest, BuildsALeagueFromTheStagedShippedFiles) {
-    const char* stage = std::getenv("TURF_STAGE_DIR");
-    if (!stage) GTEST_SKIP() << "TURF_STAGE_DIR is not set";
+    const char* env = std::getenv("TURF_STAGE_DIR");
+    const fs::path stage =
+        env && *env ? fs::path(env) : sys::ExecutablePath().parent_path() / sys::kInstallBesideExecutable;
     for (const char* name : {"prefs.gdt", "stadium.gdt", "schedu.gdt", "nicks.gdt"})
-        if (!fs::exists(fs::path(stage) / name)) GTEST_SKIP() << name << " is not staged";
+        if (!fs::exists(stage / name)) GTEST_SKIP() << name << " is not staged in " << stage;
     for (const char* name : {"prefs.gdt", "stadium.gdt", "schedu.gdt"})
-        fs::copy_file(fs::path(stage) / name, install_ / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(stage / name, install_ / name, fs::copy_options::overwrite_existing);
 
     CGridletView v;
     Calls calls;
     Prepare(v, calls, Settings(0));
-    ASSERT_EQ(v.ReadTeamNamesFile(fs::path(stage) / "nicks.gdt"), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(v.ReadTeamNamesFile(stage / "nicks.gdt"), CGridletView::FileStatus::Ok);
     const int teams = FirstSeasonTeamCount(TeamNameTableOf(v));
     fx::WriteBytes(install_ / "players.gdt", shipped::EncodePlayers(fx::ShippedPlayers(teams)));
     v.m_optScoutsManage = 1;
