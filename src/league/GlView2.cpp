@@ -83,6 +83,23 @@ int CGridletView::ComputeOverallRating(int i) {
     return sum / 100;
 }
 
+void CGridletView::StartNewPlayer(PlayerRecord& p, int id, int position, int teamCode, int birthFirst,
+                                  int birthLast) {
+    CLeagueLogic& lg = m_leagueLogic;
+    const int year = (*m_pGameInfo)[gi::kYear];
+    p.fill(0);  // ints 48-159 stay 0
+    p[pl::kId] = id;
+    p[pl::kPosition] = position;
+    p[pl::kHeight] = RandomHeight(position);
+    p[pl::kWeight] = RandomWeight(position);
+    p[pl::kLastName] = RandomLastNameId();
+    p[pl::kFirstName] = RandomFirstNameId(position, year);
+    p[pl::kTeam] = teamCode;
+    p[pl::kBirthYear] = lg.RandomTriangular(birthFirst, birthLast);
+    p[pl::kExperience] = 1;
+    p[pl::kCollege] = RandomCollegeId();
+}
+
 void CGridletView::CreateFreeAgents(int first, int count) {
     CLeagueLogic& lg = m_leagueLogic;
     CGameInfo& info = *m_pGameInfo;
@@ -91,21 +108,8 @@ void CGridletView::CreateFreeAgents(int first, int count) {
     playergen::PlayerIdAllocator ids(m_pPlayers.get(), m_playerCount, first, count);
     for (int k = 0; k < count; ++k) {
         PlayerRecord& p = m_pPlayers[first + k];
-        p.fill(0);  // ints 48-159 stay 0
-        p[pl::kId] = ids.Take(info);
-        p[pl::kUniform] = 0;
         const int position = playergen::PositionByShare(k, count, kFreeAgentShares);
-        p[pl::kPosition] = position;
-        p[pl::kHeight] = RandomHeight(position);
-        p[pl::kWeight] = RandomWeight(position);
-        p[pl::kLastName] = RandomLastNameId();
-        p[pl::kFirstName] = RandomFirstNameId(position, year);
-        p[pl::kTeam] = kTeamCodeFreeAgent;
-        p[pl::kBirthYear] = lg.RandomTriangular(year - 34, year - 20);
-        p[pl::kExperience] = 1;
-        p[pl::kCollege] = RandomCollegeId();
-        p[pl::kDraftCode] = 0;
-        p[pl::kCertainty] = 0;
+        StartNewPlayer(p, ids.Take(info), position, kTeamCodeFreeAgent, year - 34, year - 20);
         p[pl::kCapCharge] = lg.RandomInRange(minSalary, 2 * minSalary);
         const auto base = playergen::BaseAttributes(position, playergen::BaseKind::kFreeAgent);
         std::copy(base.begin(), base.end(), p.begin() + pl::kAttrFirst);

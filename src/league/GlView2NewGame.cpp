@@ -333,5 +333,8 @@ void CGridletView::SetUpLeagueTables() {
 
 void CGridletView::ClearMessageSlots() {
     m_eMailWaiting = 0;
+    m_eMail = EMailMessage{};
     m_eMail2Waiting = 0;
+    m_eMail2 = SecondEMailMessage{};
+    m_pendingTrade = PendingTradeOffer{};
 }

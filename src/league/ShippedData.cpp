@@ -1,4 +1,4 @@
-// Checks of the shipped game plans, stadiums and schedules.
+// Checks of the shipped player base, game plans, stadiums and schedules.
 #include "league/ShippedData.h"
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <set>
 
 #include "league/Encoding.h"
+#include "league/PlayerTables.h"
+#include "league/ShippedFiles.h"
 
 namespace shipped {
 
@@ -512,15 +514,441 @@ Divisions LeagueDivisions(std::span<const Franchise> franchises, int teams) {
     return d;
 }
 
+// ---- the player base ----------------------------------------------------------------------------
+
+namespace {
+
+namespace pr = player_rules;
+
+constexpr const char* kPositionNames[16] = {"?", "QB", "RB", "FB", "TE", "WR", "C",  "G",
+                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
+
+const char* PositionName(int position) {
+    return kPositionNames[playergen::PositionRow(position)];
+}
+
+bool IsOffensiveLineman(int position) {
+    return position == kPosC || position == kPosG || position == kPosT;
+}
+bool IsDefender(int position) {
+    return position >= kPosDE && position <= kPosS;
+}
+
+std::string Describe(const PlayerRecord& p) {
+    return "player id " + Str(p[pl::kId]) + " (" + PositionName(p[pl::kPosition]) + ", team code " +
+           Str(p[pl::kTeam]) + ")";
+}
+
+bool InBlock(int id, int base, int count) {
+    return id >= base && id < base + count;
+}
+
+// A name id must name a string of one of the library's blocks.
+bool ValidFirstName(int id, const PlayerBaseRules& rules) {
+    constexpr int kBases[4] = {1, 1001, 2001, 3001};
+    for (std::size_t b = 0; b < 4; ++b)
+        if (InBlock(id, kBases[b], rules.nameCounts[b])) return true;
+    return false;
+}
+bool ValidLastName(int id, const PlayerBaseRules& rules) {
+    return InBlock(id, 1, rules.nameCounts[4]) || InBlock(id, 1001, rules.nameCounts[5]);
+}
+
+// The draft code of a first-season player: undrafted, a later round, a first-round pick of a league
+// of `teams` teams, or a supplemental pick.
+bool ValidDraftCode(int code, int teams) {
+    return code == 0 || (code >= 2 && code <= pr::kDraftRounds) ||
+           (code > pr::kFirstPickCode && code <= pr::kFirstPickCode + teams) || code == pr::kSupplementalCode;
+}
+
+// The height and weight ranges of the size draws about the position's base.
+void CheckSize(ProblemList& out, const std::string& who, const PlayerRecord& p) {
+    const int row = playergen::PositionRow(p[pl::kPosition]);
+    const int height = p[pl::kHeight], inches = height % 100;
+    const int total = height / 100 * 12 + inches;
+    const int baseHeight = playergen::kBaseHeight[row], baseWeight = playergen::kBaseWeight[row];
+    const int hLo = static_cast<int>(baseHeight * 0.94), hHi = static_cast<int>(baseHeight * 1.06);
+    if (height < 0 || inches > 11)
+        out.Add(who + ": the height " + Str(height) + " is not feet x 100 + inches");
+    else if (total < hLo || total > hHi)
+        out.Add(who + ": " + Str(total) + " inches tall, outside " + Str(hLo) + ".." + Str(hHi) + " for a " +
+                PositionName(p[pl::kPosition]));
+    const int wLo = static_cast<int>(baseWeight * 0.84), wHi = static_cast<int>(baseWeight * 1.16);
+    if (p[pl::kWeight] < wLo || p[pl::kWeight] > wHi)
+        out.Add(who + ": " + Str(p[pl::kWeight]) + " pounds, outside " + Str(wLo) + ".." + Str(wHi) +
+                " for a " + PositionName(p[pl::kPosition]));
+}
+
+void CheckAttributes(ProblemList& out, const std::string& who, const PlayerRecord& p) {
+    playergen::PositionWeights weights;
+    playergen::BuildPositionWeights(weights);
+    const int* row = weights[playergen::PositionRow(p[pl::kPosition])];
+    for (int j = 0; j < pl::kAttrCount; ++j) {
+        const int v = p[pl::kAttrFirst + j];
+        const int lo = row[j] > 0 ? pr::kRatedAttributeMin : pr::kAttributeMin;
+        if (v < lo || v > pr::kAttributeMax)
+            out.Add(who + ": attribute int " + Str(pl::kAttrFirst + j) + " is " + Str(v) + ", outside " +
+                    Str(lo) + ".." + Str(pr::kAttributeMax) + (row[j] > 0 ? " (his rating weighs it)" : ""));
+    }
+}
+
+// The split totals: the high-part int holds the high word of the total, as the file stores it.
+constexpr int kSplitHighFactor = 32768;
+
+// A statistic and the most a player can add to it in one season.
+struct SeasonLimit {
+    int field;
+    int perSeason;
+    const char* name;
+};
+constexpr SeasonLimit kSeasonLimits[] = {
+    {pl::kCarPassAtt, 700, "pass attempts"},
+    {pl::kCarPassYds, 5500, "passing yards"},
+    {pl::kCarPassTd, 55, "touchdown passes"},
+    {pl::kCarIntsThrown, 40, "interceptions thrown"},
+    {pl::kCarSacked, 80, "times sacked"},
+    {pl::kCarRushes, 450, "rushes"},
+    {pl::kCarRushYds, 2200, "rushing yards"},
+    {pl::kCarRushTd, 30, "rushing touchdowns"},
+    {pl::kCarRec, 150, "receptions"},
+    {pl::kCarRecYds, 2000, "receiving yards"},
+    {pl::kCarRecTd, 25, "receiving touchdowns"},
+    {pl::kCarPuntRet, 80, "punt returns"},
+    {pl::kCarKickRet, 80, "kick returns"},
+    {pl::kCarFumbles, 25, "fumbles"},
+    {pl::kCarFumRec, 10, "fumble recoveries"},
+    {pl::kCarSacks, 250, "sacks (tenths)"},
+    {pl::kCarDefInts, 15, "interceptions"},
+    {pl::kCarFgAtt, 50, "field-goal attempts"},
+    {pl::kCarXpAtt, 80, "extra-point attempts"},
+    {pl::kCarPunts, 120, "punts"},
+};
+
+// A count, its yards, longest play and touchdowns (a field of -1 is absent), and the longest gain
+// one play can make.
+struct PlayGroup {
+    const char* name;
+    int count, yards, longest, touchdowns;
+    int longestPossible;
+};
+constexpr PlayGroup kPlayGroups[] = {
+    {"completions", pl::kCarPassComp, pl::kCarPassYds, pl::kCarLongPass, pl::kCarPassTd, 99},
+    {"rushes", pl::kCarRushes, pl::kCarRushYds, pl::kCarLongRun, pl::kCarRushTd, 99},
+    {"receptions", pl::kCarRec, pl::kCarRecYds, pl::kCarLongRec, pl::kCarRecTd, 99},
+    {"punt returns", pl::kCarPuntRet, pl::kCarPuntRetYds, -1, pl::kCarPuntRetTd, 100},
+    {"kick returns", pl::kCarKickRet, pl::kCarKickRetYds, -1, pl::kCarKickRetTd, 110},
+    {"punts", pl::kCarPunts, pl::kCarPuntYds, pl::kCarLongPunt, pl::kCarPuntsIn20, 99},
+};
+
+// Plays a player makes only now and then away from his position (trick plays, an injured kicker).
+constexpr int kOutOfPositionAllowance = 10;
+constexpr int kShortestFieldGoal = 18;
+constexpr int kLongestFieldGoal = 70;
+constexpr int kMaxSackYards = 20;             // per sack
+constexpr int kStartsForDefensiveStats = 48;  // three seasons as a starter
+
+void CheckGroup(ProblemList& out, const std::string& who, const PlayerRecord& p, const PlayGroup& g) {
+    const int count = p[g.count], yards = p[g.yards];
+    const int longest = g.longest >= 0 ? p[g.longest] : 0;
+    if (count == 0) {
+        if (yards != 0 || longest != 0 || p[g.touchdowns] != 0)
+            out.Add(who + ": yards, a longest play or touchdowns without " + g.name);
+        return;
+    }
+    if (p[g.touchdowns] > count)
+        out.Add(who + ": " + Str(p[g.touchdowns]) + " touchdowns (or punts inside the 20) from " +
+                Str(count) + " " + g.name);
+    if (static_cast<long long>(yards) > static_cast<long long>(count) * g.longestPossible)
+        out.Add(who + ": " + Str(yards) + " yards from " + Str(count) + " " + g.name);
+    if (g.longest >= 0) {
+        if (longest > g.longestPossible)
+            out.Add(who + ": the longest of his " + g.name + " is " + Str(longest) + " yards");
+        else if (static_cast<long long>(yards) > static_cast<long long>(count) * longest)
+            out.Add(who + ": " + Str(yards) + " yards from " + Str(count) + " " + g.name +
+                    " none longer than " + Str(longest));
+    }
+}
+
+void CheckCareer(ProblemList& out, const std::string& who, const PlayerRecord& p) {
+    const int x = p[pl::kExperience], position = p[pl::kPosition];
+    const int games = p[pl::kCarGames], starts = p[pl::kCarStarts];
+
+    for (int f : kShippedPlayerSplitFields) {
+        const int high = p[f] < 0 ? 0 : p[f] / kSplitHighFactor;
+        if (p[f + 1] != high)
+            out.Add(who + ": the high part of int " + Str(f) + " is " + Str(p[f + 1]) + ", not " + Str(high));
+    }
+    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f) {
+        if (p[f] < 0) out.Add(who + ": career int " + Str(f) + " is negative (" + Str(p[f]) + ")");
+    }
+    bool any = false;
+    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f) any = any || p[f] != 0;
+    if (x == 0) {
+        if (any) out.Add(who + ": a rookie with career statistics");
+        return;
+    }
+    if (games > pr::kGamesPerSeason * x)
+        out.Add(who + ": " + Str(games) + " games in " + Str(x) + " seasons");
+    if (starts > games) out.Add(who + ": " + Str(starts) + " starts in " + Str(games) + " games");
+    if (games == 0 && any) out.Add(who + ": statistics without a game");
+
+    for (const SeasonLimit& limit : kSeasonLimits)
+        if (static_cast<long long>(p[limit.field]) > static_cast<long long>(limit.perSeason) * x)
+            out.Add(who + ": " + Str(p[limit.field]) + " " + limit.name + " in " + Str(x) + " seasons");
+
+    // Passing.
+    const int att = p[pl::kCarPassAtt], comp = p[pl::kCarPassComp];
+    if (comp > att) out.Add(who + ": " + Str(comp) + " completions from " + Str(att) + " attempts");
+    if (p[pl::kCarIntsThrown] > att - comp)
+        out.Add(who + ": " + Str(p[pl::kCarIntsThrown]) + " interceptions from " + Str(att - comp) +
+                " incomplete passes");
+    if (att == 0 && (p[pl::kCarSacked] != 0 || p[pl::kCarIntsThrown] != 0))
+        out.Add(who + ": sacked or intercepted without a pass attempt");
+    if (p[pl::kCarSacked] == 0 && p[pl::kCarSackYds] != 0) out.Add(who + ": sack yards without a sack");
+    if (p[pl::kCarSackYds] > kMaxSackYards * p[pl::kCarSacked])
+        out.Add(who + ": " + Str(p[pl::kCarSackYds]) + " yards lost in " + Str(p[pl::kCarSacked]) + " sacks");
+    for (const PlayGroup& g : kPlayGroups) CheckGroup(out, who, p, g);
+
+    // Kicking.
+    const int fg = p[pl::kCarFgMade], fga = p[pl::kCarFgAtt], longFg = p[pl::kCarLongFg];
+    if (fg > fga) out.Add(who + ": " + Str(fg) + " field goals from " + Str(fga) + " attempts");
+    if (fg == 0 && longFg != 0) out.Add(who + ": a longest field goal without a field goal");
+    if (fg > 0 && (longFg < kShortestFieldGoal || longFg > kLongestFieldGoal))
+        out.Add(who + ": the longest field goal is " + Str(longFg) + " yards");
+    if (p[pl::kCarXpMade] > p[pl::kCarXpAtt])
+        out.Add(who + ": " + Str(p[pl::kCarXpMade]) + " extra points from " + Str(p[pl::kCarXpAtt]) +
+                " attempts");
+    if (p[pl::kCarIntTd] > p[pl::kCarDefInts])
+        out.Add(who + ": " + Str(p[pl::kCarIntTd]) + " interception returns for a touchdown from " +
+                Str(p[pl::kCarDefInts]) + " interceptions");
+
+    // What the position does.
+    const std::string pos = PositionName(position);
+    if (IsOffensiveLineman(position)) {
+        for (int f = pl::kCarPassAtt; f < kShippedPlayerWords; ++f)
+            if (p[f] != 0) {
+                out.Add(who + ": a lineman with career int " + Str(f) + " of " + Str(p[f]) +
+                        " (linemen have games and starts only)");
+                break;
+            }
+    }
+    if ((position == kPosP || position == kPosK) && starts != 0)
+        out.Add(who + ": a " + pos + " with " + Str(starts) + " starts (the lineup has no kicker)");
+    auto allowance = [&](bool own, int value, const char* what) {
+        if (!own && value > kOutOfPositionAllowance)
+            out.Add(who + ": a " + pos + " with " + Str(value) + " " + what);
+    };
+    allowance(position == kPosQB, att, "pass attempts");
+    allowance(position == kPosK, fga, "field-goal attempts");
+    allowance(position == kPosK, p[pl::kCarXpAtt], "extra-point attempts");
+    allowance(position == kPosP, p[pl::kCarPunts], "punts");
+    allowance(!IsDefender(position), p[pl::kCarRushes], "rushes");
+    allowance(!IsDefender(position), p[pl::kCarRec], "receptions");
+    if (!IsDefender(position) && (p[pl::kCarSacks] != 0 || p[pl::kCarDefInts] != 0))
+        out.Add(who + ": an offensive player with sacks or interceptions");
+
+    // Regulars produce: a starting passer throws, a kicker kicks.
+    switch (position) {
+        case kPosQB:
+            if (att < 15 * starts)
+                out.Add(who + ": " + Str(att) + " pass attempts in " + Str(starts) + " starts");
+            break;
+        case kPosRB:
+            if (p[pl::kCarRushes] < 6 * starts)
+                out.Add(who + ": " + Str(p[pl::kCarRushes]) + " rushes in " + Str(starts) + " starts");
+            break;
+        case kPosTE:
+        case kPosWR:
+            if (p[pl::kCarRec] < starts)
+                out.Add(who + ": " + Str(p[pl::kCarRec]) + " receptions in " + Str(starts) + " starts");
+            break;
+        case kPosK:
+            if (2 * fga < games || p[pl::kCarXpAtt] < games)
+                out.Add(who + ": " + Str(fga) + " field-goal and " + Str(p[pl::kCarXpAtt]) +
+                        " extra-point attempts in " + Str(games) + " games");
+            break;
+        case kPosP:
+            if (p[pl::kCarPunts] < 3 * games)
+                out.Add(who + ": " + Str(p[pl::kCarPunts]) + " punts in " + Str(games) + " games");
+            break;
+        case kPosDE:
+        case kPosDT:
+        case kPosLB:
+            if (starts >= kStartsForDefensiveStats && p[pl::kCarSacks] == 0)
+                out.Add(who + ": no sack in " + Str(starts) + " starts");
+            break;
+        case kPosCB:
+        case kPosS:
+            if (starts >= kStartsForDefensiveStats && p[pl::kCarDefInts] == 0)
+                out.Add(who + ": no interception in " + Str(starts) + " starts");
+            break;
+        default:
+            break;
+    }
+}
+
+// Draft year and round of a player's draft code (the first round is round 1); round 0: undrafted.
+int DraftRound(int code) {
+    if (code > pr::kFirstPickCode) return 1;
+    return code;
+}
+
+}  // namespace
+
+int WorstFirstSeasonCapCharge(int pay) {
+    constexpr int kLowestBonusShare = 40, kHighestBonusShare = 70;
+    int worst = 0;
+    for (int m = kLowestBonusShare; m <= kHighestBonusShare; ++m) {
+        const long long bonus = static_cast<long long>(pay) * m / 100;
+        const long long salary =
+            std::max<long long>(static_cast<long long>(100 - m) * pay / 100, pr::kMinSalary);
+        worst = std::max(worst, static_cast<int>(bonus + salary));
+    }
+    return worst;
+}
+
+Problems CheckShippedPlayer(const PlayerRecord& p, const PlayerBaseRules& rules) {
+    ProblemList out;
+    const std::string who = Describe(p);
+    CheckRange(out, who + ": the id", p[pl::kId], 1, kMaxPlayerId);
+    CheckRange(out, who + ": the uniform number", p[pl::kUniform], 0, 99);
+    if (!ValidLastName(p[pl::kLastName], rules))
+        out.Add(who + ": the last-name id " + Str(p[pl::kLastName]) + " names no last name");
+    if (!ValidFirstName(p[pl::kFirstName], rules))
+        out.Add(who + ": the first-name id " + Str(p[pl::kFirstName]) + " names no first name");
+    if (p[pl::kPosition] < kPosQB || p[pl::kPosition] > kPosS) {
+        out.Add(who + ": the position " + Str(p[pl::kPosition]) + " is no position");
+        return out.Done();
+    }
+    CheckSize(out, who, p);
+    const int team = p[pl::kTeam];
+    if ((team < 1 || team > rules.teams) && team != kTeamCodeFreeAgent)
+        out.Add(who + ": the team code " + Str(team) + " names no first-season team");
+
+    const int x = p[pl::kExperience];
+    CheckRange(out, who + ": the experience", x, 0, pr::kMaxExperience);
+    const int rookieYear = rules.firstSeason - x;
+    const int rookieAge = rookieYear - p[pl::kBirthYear];
+    if (rookieAge < pr::kRookieAgeMin || rookieAge > pr::kRookieAgeMax)
+        out.Add(who + ": born " + Str(p[pl::kBirthYear]) + " with " + Str(x) + " seasons, so " +
+                Str(rookieAge) + " in his first season " + Str(rookieYear));
+    CheckRange(out, who + ": the college id", p[pl::kCollege], 1, pr::kCollegeCount);
+    if (!ValidDraftCode(p[pl::kDraftCode], rules.teams))
+        out.Add(who + ": the draft code " + Str(p[pl::kDraftCode]) + " is no pick of a " + Str(rules.teams) +
+                "-team draft of " + Str(pr::kDraftRounds) + " rounds");
+    CheckRange(out, who + ": the cap charge", p[pl::kCapCharge], pr::kMinSalary, pr::kMaxCapCharge);
+    CheckRange(out, who + ": the certainty", p[pl::kCertainty], 0, 100);
+    CheckAttributes(out, who, p);
+    CheckCareer(out, who, p);
+    return out.Done();
+}
+
+Problems CheckPlayerBase(std::span<const PlayerRecord> players, const PlayerBaseRules& rules) {
+    ProblemList out;
+    if (players.empty()) out.Add("the file holds no player");
+    for (const PlayerRecord& p : players) out.Append(CheckShippedPlayer(p, rules));
+
+    std::map<int, int> ids;
+    for (const PlayerRecord& p : players)
+        if (++ids[p[pl::kId]] == 2) out.Add("the id " + Str(p[pl::kId]) + " is held by more than one player");
+
+    // Each team: its roster per position, its uniform numbers, its payroll.
+    for (int t = 0; t < rules.teams; ++t) {
+        const std::string teamName = "team " + Str(t);
+        std::array<int, 16> count{};
+        std::map<int, int> uniforms;
+        long long payroll = 0;
+        for (const PlayerRecord& p : players) {
+            if (p[pl::kTeam] != t + 1) continue;
+            const int position = playergen::PositionRow(p[pl::kPosition]);
+            ++count[static_cast<std::size_t>(position)];
+            payroll += WorstFirstSeasonCapCharge(p[pl::kCapCharge]);
+            const int number = p[pl::kUniform];
+            if (++uniforms[number] == 2)
+                out.Add(teamName + ": the uniform number " + Str(number) + " is worn twice");
+            const pr::Decades d = pr::kUniformDecades[static_cast<std::size_t>(position)];
+            if (position != 0 && (number / 10 < d.first || number / 10 > d.last))
+                out.Add(teamName + ": " + Describe(p) + " wears " + Str(number) + ", outside " +
+                        Str(d.first * 10) + "-" + Str(d.last * 10 + 9));
+        }
+        for (int position = kPosQB; position <= kPosS; ++position) {
+            const int have = count[static_cast<std::size_t>(position)];
+            const int want = pr::kRosterTargets[static_cast<std::size_t>(position)];
+            if (have != want)
+                out.Add(teamName + ": " + Str(have) + " " + PositionName(position) + ", the roster needs " +
+                        Str(want));
+        }
+        const long long cap = static_cast<long long>(pr::kSalaryCapUnits) * pr::kCapChargesPerCapUnit;
+        if (payroll > cap - pr::kMinCapRoom)
+            out.Add(teamName + ": cap charges of up to " + std::to_string(payroll) + " leave less than " +
+                    Str(pr::kMinCapRoom) + " of the cap of " + std::to_string(cap));
+    }
+
+    // The drafts: each first-round pick of a year went to one player; no round held more players
+    // than the league had picks.
+    std::map<std::pair<int, int>, int> firstRoundPicks, roundSizes;
+    for (const PlayerRecord& p : players) {
+        const int code = p[pl::kDraftCode], year = rules.firstSeason - p[pl::kExperience];
+        if (code > pr::kFirstPickCode && code != pr::kSupplementalCode &&
+            ++firstRoundPicks[{year, code}] == 2)
+            out.Add("pick " + Str(code - pr::kFirstPickCode) + " of the " + Str(year) +
+                    " draft went to more than one player");
+        const int round = DraftRound(code);
+        if (round >= 1 && code != pr::kSupplementalCode && ++roundSizes[{year, round}] == rules.teams + 1)
+            out.Add("round " + Str(round) + " of the " + Str(year) + " draft holds more than " +
+                    Str(rules.teams) + " players");
+    }
+    return out.Done();
+}
+
+Problems CheckPlayersFile(Bytes bytes, const PlayerBaseRules& rules) {
+    Problems problems;
+    if (bytes.size() < static_cast<std::size_t>(kHeaderBytes) ||
+        !std::equal(kPlayersMagic.begin(), kPlayersMagic.end(), bytes.begin())) {
+        problems.push_back("the magic is not \"" + std::string(kPlayersMagic) + "\"");
+        return problems;
+    }
+    if (bytes.size() < static_cast<std::size_t>(kPlayersHeaderBytes)) {
+        problems.push_back("the file ends before the player count");
+        return problems;
+    }
+    const int count = DecodeInt16(bytes[kHeaderBytes], bytes[kHeaderBytes + 1]);
+    if (count < 0) {
+        problems.push_back("the player count is " + Str(count));
+        return problems;
+    }
+    if (bytes.size() != ShippedPlayersFileBytes(count)) {
+        problems.push_back("the file has " + std::to_string(bytes.size()) + " bytes, not " +
+                           std::to_string(ShippedPlayersFileBytes(count)) + " for " + Str(count) +
+                           " players");
+        return problems;
+    }
+    std::vector<PlayerRecord> players;
+    if (DecodePlayers(bytes, players) != ReadStatus::Ok) {
+        problems.push_back("New Game's reader rejects the file");
+        return problems;
+    }
+    return CheckPlayerBase(players, rules);
+}
+
 // ---- the install folder -------------------------------------------------------------------------
 
 std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franchises,
-                                                std::span<const int> extraTemplates) {
+                                                std::span<const int> extraTemplates,
+                                                std::span<const int> nameCounts) {
     std::vector<Franchise> table(franchises.begin(), franchises.end());
     const int firstSeason = table.empty() ? 0 : table[0].entryYear;
     const Divisions firstTeams = LeagueDivisions(table, FirstSeasonTeams(table));
 
+    PlayerBaseRules rules;
+    rules.firstSeason = firstSeason;
+    rules.teams = FirstSeasonTeams(table);
+    if (nameCounts.size() == rules.nameCounts.size())
+        std::copy(nameCounts.begin(), nameCounts.end(), rules.nameCounts.begin());
+
     std::vector<ShippedFileCheck> checks;
+    checks.push_back(
+        {std::string(kPlayersFileName), [rules](Bytes b) { return CheckPlayersFile(b, rules); }});
     checks.push_back({std::string(kPrefsFileName), [](Bytes b) { return CheckPrefsFile(b); }});
     checks.push_back(
         {std::string(kStadiumFileName), [firstSeason](Bytes b) { return CheckStadiumFile(b, firstSeason); }});

@@ -172,6 +172,59 @@ int FirstSeasonTeams(std::span<const Franchise> franchises);
 std::vector<int> ReachableTeamCounts(std::span<const Franchise> franchises);
 Divisions LeagueDivisions(std::span<const Franchise> franchises, int teams);
 
+// ---- the player base (players.gdt) --------------------------------------------------------------
+
+// What the shipped player base is checked against: the first season, its team count and the counts
+// of the name libraries' blocks (first names 1-4, then last names 1-2, as the view's m_nameCounts).
+struct PlayerBaseRules {
+    int firstSeason = 0;
+    int teams = 0;
+    std::array<int, 6> nameCounts{998, 998, 998, 998, 998, 8998};  // the blocks' largest counts
+};
+
+namespace player_rules {
+// Each team's roster per position (row 0 unused): what the computer GMs keep, 53 players.
+inline constexpr std::array<int, 16> kRosterTargets = {0, 3, 4, 2, 3, 5, 2, 4, 4, 1, 1, 4, 4, 7, 5, 4};
+inline constexpr int kRosterSize = 53;
+// The decades (tens digit) of the uniform numbers a position wears while they last.
+struct Decades {
+    int first;  // the numbers from first x 10 ...
+    int last;   // ... to last x 10 + 9 (QB, P, K 0-19; backs 20-49; ...)
+};
+// By position code: -, QB, RB, FB, TE, WR, C, G, T, P, K, DE, DT, LB, CB, S.
+inline constexpr std::array<Decades, 16> kUniformDecades = {{{-1, -1}, {0, 1}, {2, 4}, {2, 4}, {8, 8}, {8, 8},
+                                                             {5, 5}, {6, 7}, {6, 7}, {0, 1}, {0, 1}, {9, 9},
+                                                             {9, 9}, {5, 5}, {2, 4}, {2, 4}}};
+inline constexpr int kSalaryCapUnits = 515;       // CGameInfo int 53 of a new league, in $100,000
+inline constexpr int kCapChargesPerCapUnit = 10;  // cap charges are in $10,000
+inline constexpr int kMinSalary = 16;             // CGameInfo int 54 of a new league
+inline constexpr int kMinCapRoom = 100;           // every team keeps $1,000,000 free at least
+inline constexpr int kMaxCapCharge = 1200;        // nobody charges more than $12,000,000
+inline constexpr int kCollegeCount = 251;
+inline constexpr int kDraftRounds = 7;      // rounds 2-7 are draft codes 2-7
+inline constexpr int kFirstPickCode = 100;  // 100 + n: the n-th pick of the first round
+inline constexpr int kSupplementalCode = 150;
+inline constexpr int kRookieAgeMin = 20;  // age in the year of the first season he played
+inline constexpr int kRookieAgeMax = 26;
+inline constexpr int kMaxExperience = 20;
+inline constexpr int kGamesPerSeason = 16;
+inline constexpr int kAttributeMin = 300, kAttributeMax = 600;
+inline constexpr int kRatedAttributeMin = 360;  // the attributes a position's rating weighs
+}  // namespace player_rules
+
+// The most a shipped cap charge can become in New Game: the first contract splits it into a bonus
+// (40-70 %) and a salary raised to the minimum salary when below it.
+int WorstFirstSeasonCapCharge(int shippedCapCharge);
+
+// One record's own fields: ranges, names, size about the position, attributes, the agreement of
+// experience, birth year and draft code, and career statistics that fit the position and years.
+Problems CheckShippedPlayer(const PlayerRecord& p, const PlayerBaseRules& rules);
+// The whole base: every record, unique ids, each team's roster per position, uniform numbers
+// unique per team and in the position's decades, cap room, and the draft picks of each year.
+Problems CheckPlayerBase(std::span<const PlayerRecord> players, const PlayerBaseRules& rules);
+// The file: exact size and magic, split totals in canonical form, then CheckPlayerBase.
+Problems CheckPlayersFile(Bytes bytes, const PlayerBaseRules& rules);
+
 // ---- the install folder -------------------------------------------------------------------------
 
 // The check of one shipped file by name.
@@ -180,10 +233,13 @@ struct ShippedFileCheck {
     std::function<Problems(Bytes)> check;
 };
 
-// The checks of every shipped file this library knows: prefs.gdt, stadium.gdt, schedu.gdt, a
-// template for every reachable team count, and a template for every other count in `extraTemplates`.
+// The checks of every shipped file this library knows: players.gdt, prefs.gdt, stadium.gdt,
+// schedu.gdt, a template for every reachable team count, and a template for every other count in
+// `extraTemplates`. Player name ids are checked against `nameCounts` (six counts as in
+// PlayerBaseRules) when given, else against the blocks' largest counts.
 std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franchises,
-                                                std::span<const int> extraTemplates = {});
+                                                std::span<const int> extraTemplates = {},
+                                                std::span<const int> nameCounts = {});
 
 // Reads each named file of the folder and runs its check; a missing or unreadable file is a problem.
 // Every problem starts with the file's name.

@@ -488,6 +488,13 @@ std::string ListView::GetItemText(int row, int column) const {
     return column < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(column)] : std::string();
 }
 
+std::string_view ListView::GetItemTextView(int row, int column) const {
+    if (!ValidRow(row) || column < 0) return {};
+    const auto& texts = rows_[static_cast<std::size_t>(row)].texts;
+    return column < static_cast<int>(texts.size()) ? std::string_view(texts[static_cast<std::size_t>(column)])
+                                                   : std::string_view();
+}
+
 bool ListView::SetItemData(int row, std::intptr_t data) {
     if (!ValidRow(row)) return false;
     rows_[static_cast<std::size_t>(row)].data = data;

@@ -335,6 +335,8 @@ public:
     void SetItemCount(int count);
     bool SetItemText(int row, int column, std::string_view text);
     std::string GetItemText(int row, int column) const;
+    // The same text without a copy, for painting; valid until the row's texts change.
+    std::string_view GetItemTextView(int row, int column) const;
     bool SetItemData(int row, std::intptr_t data);
     std::intptr_t GetItemData(int row) const;
     bool SetItemImage(int row, int image);

@@ -115,8 +115,10 @@ int RecordingCanvas::TextWidth(std::string_view text) {
 }
 
 void RecordingCanvas::DrawImage(const ImageList& list, int index, Point at, int blendPercent,
-                                Color blendColor) {
-    Rect r{at.x, at.y, at.x + list.ImageWidth(), at.y + list.ImageHeight()};
+                                Color blendColor, Size part) {
+    int w = part.cx > 0 ? std::min(part.cx, list.ImageWidth()) : list.ImageWidth();
+    int h = part.cy > 0 ? std::min(part.cy, list.ImageHeight()) : list.ImageHeight();
+    Rect r{at.x, at.y, at.x + w, at.y + h};
     calls_.push_back({Op::Image, r, blendColor, {}, {}, 0, index, blendPercent});
 }
 

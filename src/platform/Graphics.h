@@ -116,9 +116,10 @@ public:
     virtual void DrawText(std::string_view text, const Rect& rect, unsigned format, Color color) = 0;
     virtual int TextWidth(std::string_view text) = 0;
     // Draws image `index` of the list with its top-left corner at `at`, transparent pixels left
-    // alone; a blend percentage above 0 mixes the image with blendColor by that much.
+    // alone; a blend percentage above 0 mixes the image with blendColor by that much. A non-empty
+    // `part` draws at most that much of the image, from its top-left corner.
     virtual void DrawImage(const ImageList& list, int index, Point at, int blendPercent = 0,
-                           Color blendColor = {}) = 0;
+                           Color blendColor = {}, Size part = {}) = 0;
     // A one-pixel frame with light and shadow edges.
     virtual void Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight) = 0;
     virtual void DrawFocusRect(const Rect& rect) = 0;
@@ -144,7 +145,8 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(std::string_view text, const Rect& rect, unsigned format, Color color) override;
     int TextWidth(std::string_view text) override;
-    void DrawImage(const ImageList& list, int index, Point at, int blendPercent, Color blendColor) override;
+    void DrawImage(const ImageList& list, int index, Point at, int blendPercent, Color blendColor,
+                   Size part) override;
     void Draw3dRect(const Rect& rect, Color topLeft, Color bottomRight) override;
     void DrawFocusRect(const Rect& rect) override;
 

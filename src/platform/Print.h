@@ -33,6 +33,13 @@ public:
     virtual void TextOut(Point at, std::string_view text) = 0;
 };
 
+// What the printing code shares about a running print job: the page being printed (counted from 1)
+// and whether the job is to go on; a printout that cannot start a page clears the flag.
+struct PrintInfo {
+    int currentPage = 1;
+    bool continuePrinting = true;
+};
+
 struct PrintedLine {
     Point at;
     std::string text;

@@ -10,6 +10,7 @@ void RegisterDialogTemplates() {
         RegisterSeasonTemplates();
         RegisterTeamTemplates();
         RegisterInfoTemplates();
+        RegisterGameFileTemplates();
         RegisterTaskTemplates();
         return true;
     }();

@@ -2,6 +2,7 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "shell/FileNew.h"
 
 namespace res {
 namespace {
@@ -45,12 +46,30 @@ void RegisterSplash() {
                              .Body(Column({Stretch(), Label("Loading Turfwright...").Center(), Stretch()})));
 }
 
+void RegisterFileNew() {
+    using namespace ui::tpl;
+    using D = CFileNewDlg;
+    ui::RegisterTemplate(
+        Template(D::IDD, "Begin New Game")
+            .Body(Column({
+                GroupBox("Enter your name", {Edit(D::kNameId).AutoHScroll().Width(160)}),
+                GroupBox("Choose your team", {DropList(D::kTeamId).Sorted().Width(160)}),
+                GroupBox("Choose financial difficulty level",
+                         {Radio(D::kDifficultyFirstId, "&Main Street, USA").Group(),
+                          Radio(D::kDifficultyFirstId + 1, "5th &Avenue"),
+                          Radio(D::kDifficultyFirstId + 2, "&Wall Street")}),
+                GroupBox("Choose your expansion preference", {Check(D::kExpansionId, "Allow &expansion teams")}),
+                Buttons({DefButton(ui::IdOk, "Begin Game"), Button(ui::IdCancel, "Cancel")}),
+            })));
+}
+
 }  // namespace
 
 void RegisterShellTemplates() {
     RegisterAbout();
     RegisterExit();
     RegisterSplash();
+    RegisterFileNew();
     // Further shell dialogs below.
 }
 

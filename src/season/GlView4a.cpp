@@ -49,22 +49,8 @@ void CGridletView::GenerateDraftClass(int first, int count) {
     playergen::PlayerIdAllocator ids(m_pPlayers.get(), m_playerCount, first, count);
     for (int k = 0; k < count; ++k) {
         PlayerRecord& p = m_pPlayers[first + k];
-        p.fill(0);  // ints 48-159 stay 0
-        p[pl::kId] = ids.Take(info);
-        p[pl::kUniform] = 0;
         const int position = playergen::PositionByShare(k, count, kProspectShares);
-        p[pl::kPosition] = position;
-        p[pl::kHeight] = RandomHeight(position);
-        p[pl::kWeight] = RandomWeight(position);
-        p[pl::kLastName] = RandomLastNameId();
-        p[pl::kFirstName] = RandomFirstNameId(position, year);
-        p[pl::kTeam] = kTeamCodeDraftPool;
-        p[pl::kBirthYear] = lg.RandomTriangular(year - 25, year - 21);
-        p[pl::kExperience] = 1;
-        p[pl::kCollege] = RandomCollegeId();
-        p[pl::kDraftCode] = 0;
-        p[pl::kCertainty] = 0;
-        p[pl::kCapCharge] = 0;
+        StartNewPlayer(p, ids.Take(info), position, kTeamCodeDraftPool, year - 25, year - 21);
         const auto base = playergen::BaseAttributes(position, playergen::BaseKind::kProspect);
         std::copy(base.begin(), base.end(), p.begin() + pl::kAttrFirst);
 

@@ -16,13 +16,14 @@ constexpr std::size_t kMaxNameChars = 9;  // what the chosen name's buffer takes
 // ---------------------------------------------------------------------------------------------------
 // The saved-game list.
 
-void BuildSavedGameList(ui::ListView& list, ui::ImageList& images, const CLeagueLogic& logic) {
-    if (images.Count() == 0) images.AddFromResources(kListIconBitmap, kListIconMask);
-    list.SetImageList(&images, ui::ImageListKind::Small);
-    while (list.GetColumnCount() > 0) list.DeleteColumn(0);
-    list.InsertColumn(0, "1", ui::ColumnFormat::Left,
-                      logic.ColumnWidth(kDescriptionShare, kShareTotal, list.GetClientRect(), 1));
-    list.InsertColumn(kNameColumn, "2");
+void BuildSavedGameList(CListViewEx& list, ui::ImageList& images, const CLeagueLogic& logic) {
+    if (images.Count() == 0) AddRowIcons(images);
+    list->SetImageList(&images, ui::ImageListKind::Small);
+    while (list->GetColumnCount() > 0) list->DeleteColumn(0);
+    list->InsertColumn(0, "1", ui::ColumnFormat::Left,
+                       logic.ColumnWidth(kDescriptionShare, kShareTotal, list->GetClientRect(), 1));
+    list->InsertColumn(kNameColumn, "2");
+    list.m_hideSubItemText = 1;
 }
 
 bool FillSavedGameList(ui::ListView& list, const std::filesystem::path& catalogue, int& entryCount) {
@@ -61,8 +62,7 @@ std::string SavedGameName(const ui::ListView& list, int row) {
 // ---------------------------------------------------------------------------------------------------
 // Load Saved Game.
 
-CFileLoadDlg::CFileLoadDlg()
-    : ui::Dialog(IDD), m_btnLoad(Item<ui::Button>(ui::IdOk)), m_list(Item<ui::ListView>(kListId)) {
+CFileLoadDlg::CFileLoadDlg() : ui::Dialog(IDD), m_btnLoad(Item<ui::Button>(ui::IdOk)) {
     OnNotify(kListId, ui::Notify::Click, [this](ui::NotifyArgs&) { OnListClick(); });
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnLoadGame(); });
     OnCommand(ui::IdOk, [this] { OnLoadGame(); });
@@ -70,22 +70,26 @@ CFileLoadDlg::CFileLoadDlg()
 
 bool CFileLoadDlg::OnInitDialog() {
     m_chosen = 0;
-    ui::Dialog::OnInitDialog();
+    ui::Dialog::OnInitDialog();  // binds the list
     BuildSavedGameList(m_list, m_imageList, m_leagueLogic);
     m_btnLoad.Enable(false);
-    if (!FillSavedGameList(m_list, m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
+    if (!FillSavedGameList(m_list.List(), m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
     return true;
 }
 
+void CFileLoadDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
+}
+
 void CFileLoadDlg::OnListClick() {
-    m_btnLoad.Enable(m_list.GetSelectedRow() >= 0);
+    m_btnLoad.Enable(m_list->GetSelectedRow() >= 0);
 }
 
 void CFileLoadDlg::OnLoadGame() {
     if (HasEnded()) return;  // the double click's second notification after the choice
-    const int row = m_list.GetSelectedRow();
+    const int row = m_list->GetSelectedRow();
     if (row >= 0) {
-        m_saveName = SavedGameName(m_list, row);
+        m_saveName = SavedGameName(m_list.List(), row);
         m_chosen = 1;
     }
     EndDialog(ui::IdOk);

@@ -8,6 +8,7 @@
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
+#include "shell/lviewex.h"
 
 // What the catalogue lists tell the GM.
 inline constexpr std::string_view kNoSavedGamesText = "There are no saved games files available";
@@ -16,15 +17,13 @@ inline constexpr std::string_view kCatalogueCorruptedText = "The Saved Game data
 inline constexpr std::string_view kCatalogueCorruptedCaption = "Please Reinstall Game";
 
 // ---- the saved-game list of the Load and Delete dialogs --------------------------------------------
-// Small images of 12 x 12 from bitmap 142 with mask 155; every row shows image 13. Column 0 holds the
-// description (95% of the client width, less a scroll bar), column 1 the save name, which is kept
-// out of sight (no width).
-inline constexpr int kListIconBitmap = 142;
-inline constexpr int kListIconMask = 155;
+// Small images: the row icons (12 x 12); every row shows image 13. Column 0 holds the description
+// (95% of the client width, less a scroll bar), column 1 the save name, which is not drawn.
 inline constexpr int kListIconSize = 12;
 inline constexpr int kSavedGameImage = 13;
 
-void BuildSavedGameList(ui::ListView& list, ui::ImageList& images, const CLeagueLogic& logic);
+// Sets up a bound list: its images, its two columns, and only column 0's text drawn.
+void BuildSavedGameList(CListViewEx& list, ui::ImageList& images, const CLeagueLogic& logic);
 // Fills the list from the catalogue, one row per counted entry in file order. When the catalogue is
 // missing, damaged or empty, shows the matching message and returns false: the dialog must end.
 bool FillSavedGameList(ui::ListView& list, const std::filesystem::path& catalogue, int& entryCount);
@@ -40,7 +39,7 @@ public:
     CFileLoadDlg();
 
     ui::Button& m_btnLoad;  // "Load Game" (OK)
-    ui::ListView& m_list;
+    CListViewEx m_list;
     int m_entryCount = 0;
     std::string m_saveName;  // the chosen save's eight digits
     int m_chosen = 0;        // 1 when a save was chosen
@@ -50,6 +49,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
 
 private:
     void OnListClick();

@@ -8,30 +8,33 @@
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
 
-CFileSaveDlg::CFileSaveDlg()
-    : ui::Dialog(IDD), m_btnDelete(Item<ui::Button>(kDeleteId)), m_list(Item<ui::ListView>(kListId)) {
+CFileSaveDlg::CFileSaveDlg() : ui::Dialog(IDD), m_btnDelete(Item<ui::Button>(kDeleteId)) {
     OnNotify(kListId, ui::Notify::Click, [this](ui::NotifyArgs&) { OnListClick(); });
     OnCommand(kDeleteId, [this] { OnDeleteGame(); });
 }
 
 bool CFileSaveDlg::OnInitDialog() {
     m_currentDeleted = 0;
-    ui::Dialog::OnInitDialog();
+    ui::Dialog::OnInitDialog();  // binds the list
     BuildSavedGameList(m_list, m_imageList, m_leagueLogic);
     m_btnDelete.Enable(false);
-    if (!FillSavedGameList(m_list, m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
+    if (!FillSavedGameList(m_list.List(), m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
     return true;
+}
+
+void CFileSaveDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
 }
 
 void CFileSaveDlg::OnListClick() {
     m_btnDelete.Enable(false);
-    if (m_list.GetSelectedRow() >= 0) m_btnDelete.Enable(true);
+    if (m_list->GetSelectedRow() >= 0) m_btnDelete.Enable(true);
 }
 
 void CFileSaveDlg::OnDeleteGame() {
-    const int row = m_list.GetSelectedRow();
+    const int row = m_list->GetSelectedRow();
     if (row < 0) return;
-    const std::string name = SavedGameName(m_list, row);
+    const std::string name = SavedGameName(m_list.List(), row);
     if (ui::MessageBox(kDeleteQuestionText, kDeleteQuestionCaption, ui::MbYesNo | ui::MbIconWarning) !=
         ui::IdYes)
         return;
@@ -48,7 +51,7 @@ void CFileSaveDlg::OnDeleteGame() {
             EndDialog(ui::IdCancel);
             return;
         case CatalogueWrite::NoSuchEntry:  // the file changed under the list: show what it holds now
-            if (!FillSavedGameList(m_list, m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
+            if (!FillSavedGameList(m_list.List(), m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
             return;
         case CatalogueWrite::CannotOpen:
         case CatalogueWrite::Full:
@@ -71,5 +74,5 @@ void CFileSaveDlg::OnDeleteGame() {
     }
 
     m_btnDelete.Enable(false);
-    if (!FillSavedGameList(m_list, m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
+    if (!FillSavedGameList(m_list.List(), m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
 }

@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/FileLoad.h"
+#include "shell/lviewex.h"
 
 inline constexpr std::string_view kDeleteQuestionText =
     "Are you sure you want to delete this saved game? This choice cannot be reversed.";
@@ -24,7 +25,7 @@ public:
     CFileSaveDlg();
 
     ui::Button& m_btnDelete;  // "&Delete Game"
-    ui::ListView& m_list;
+    CListViewEx m_list;
     std::filesystem::path m_universeFolder;
     std::filesystem::path m_cataloguePath;
     std::filesystem::path m_currentSavePath;  // the open game's save base, when m_hasCurrentEntry is 1
@@ -36,6 +37,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
 
 private:
     void OnListClick();

@@ -28,9 +28,9 @@ public:
 
     ui::Edit& m_descriptionEdit;
     ui::Button& m_btnOK;
-    std::string m_description;  // at most 48 characters
-    int m_saved = 0;            // 1 when the entry was appended
-    std::string m_teamCity;     // the human team's city (at most 49 characters are used)
+    std::string m_description;            // at most 48 characters
+    int m_saved = 0;                      // 1 when the entry was appended
+    std::string m_teamCity;               // the human team's city (at most 49 characters are used)
     std::filesystem::path m_newSavePath;  // universe folder / the new save's eight digits
     std::filesystem::path m_cataloguePath;
     CLeagueLogic m_leagueLogic;

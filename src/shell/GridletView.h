@@ -15,6 +15,7 @@
 #include "league/Encoding.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
+#include "platform/Graphics.h"
 #include "shell/EMailSlots.h"
 
 // One row of the GM records: rows 0-4 the best seasons, rows 5-9 the best careers.
@@ -42,6 +43,8 @@ struct NewGameSettings {
     int expansion = 1;
     std::string gmName;  // at most 30 characters are kept
 };
+// Runs the Begin New Game dialog with the offer (shell/FileNew.cpp): what every view's New Game asks.
+std::optional<NewGameSettings> RunBeginNewGameDialog(const NewGameOffer& offer);
 
 // ---- e-mail slots (EMailMessage, SecondEMailMessage, PendingTradeOffer): shell/EMailSlots.h -----
 
@@ -65,6 +68,66 @@ public:
     void FreeLeagueArrays();
 
     // ---- start-up, window, commands and dialogs launched by the shell --------------------------------
+
+    // ---- commands: handler lookup, enabling and dispatch (shell/GridletViewCommands.cpp) -------------
+    // The table of commands, their rules, the toolbar and the accelerators: shell/CommandMap.h.
+    // A handler runs one menu command. To add one, put a line {cmd::kId, Run<&CGridletView::Method>}
+    // into the handler table in GridletViewCommands.cpp; any method without arguments will do (what it
+    // returns is dropped). A command of the view without a handler stays disabled.
+    using CommandHandler = void (*)(CGridletView&);
+    // The view's handler of a command, or null when the view has none.
+    static CommandHandler HandlerFor(int id);
+    // The command's rule holds in the view's present state and the view has its handler.
+    bool IsCommandEnabled(int id) const;
+    // Runs a command of the view if it is enabled now; a disabled command does nothing. False when the
+    // view has no handler for the id (the frame or the application may have one).
+    bool OnCommand(int id);
+    // The texts of the status bar's year pane (103) and e-mail pane (102).
+    std::string OnUpdateYearPane() const;
+    std::string OnUpdateEMailPane() const;
+    // Week-board settings (kept while the program runs) and the roster dialog's sort column.
+    int m_watchGames = 0;
+    int m_timerMs = 3000;
+    int m_rosterSortColumn = 1;
+
+    // ---- the view's window: start-up, background picture, destruction (shell/GridletViewWindow.cpp) --
+    // The program's start-up, in order: the wait cursor and the splash; the data steps of StartUp
+    // (install folder, paths, defaults, name counts, gridlet.ggr, team names, catalogue); the title
+    // background; the splash closes; the task list opens; the wait cursor ends. A failure closes the
+    // splash and ends the wait cursor before its message, then ends the program (ui::EndProgram).
+    // Also wires the New Game and Load window hooks to the view's window.
+    void StartProgram(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder);
+    // The window is going away: drops the pictures and frees the open game's arrays.
+    void OnDestroy();
+    // The window is shown: the task list opens whatever the GM chose before.
+    void OnShowWindow();
+    // The window's client area changed: rebuilds the background at the new size.
+    void OnSize(int width, int height);
+    // Rebuilds m_backgroundDC: the title or the game picture (m_showGameBackground) stretched over the
+    // client area. A client area without width or height leaves the previous picture.
+    void BuildBackgroundBitmap();
+    // Erasing the background: what to copy from m_backgroundDC to the same place in the window. For
+    // a simple region the rectangle from the origin to the clip box's far corner, for a complex one
+    // the clip box itself; nothing for an empty clip box.
+    std::optional<ui::Rect> OnEraseBkgnd(const ui::Rect& clipBox, bool complexRegion) const;
+
+    // The window of the view (its Qt face); null without one.
+    struct ViewWindow {
+        virtual ~ViewWindow() = default;
+        // Repaint the whole view later (erasing its background).
+        virtual void Invalidate() = 0;
+        // Let the windows paint what waits now (the splash during the start-up).
+        virtual void PaintPending() = 0;
+    };
+    ViewWindow* m_pViewWindow = nullptr;
+    static constexpr int kTitleBitmap = 251;  // the background while no game is open
+    static constexpr int kGameBitmap = 252;   // the background while a game is open
+    ui::Bitmap m_titleBitmap;
+    ui::Bitmap m_gameBitmap;
+    ui::Size m_windowSize;     // the client size the window last reported
+    ui::Rect m_clientRect;     // the client area as of the last background build
+    ui::Bitmap m_backgroundDC;  // the background picture stretched to the client area
+    int m_backgroundGeneration = 0;  // changes with every build, so the face knows to copy it anew
 
     // ---- GM-records and team-names files --------------------------------------------------------------
     // (GridletViewStartup.cpp; the table helpers and message texts are in shell/GridletViewStartup.h.)
@@ -153,6 +216,9 @@ public:
     // The overall rating of player i (the caller stores it in int 144); rebuilds m_positionWeights.
     int ComputeOverallRating(int i);
     void CreateFreeAgents(int first, int count);
+    // Clears the record and draws a new player's identity in the order the generators share: id,
+    // position, height, weight, names, team code, birth year, experience 1 and college.
+    void StartNewPlayer(PlayerRecord& p, int id, int position, int teamCode, int birthFirst, int birthLast);
     void RandomizeAttributes(int start, int end);
     // Rescales ints 14-47 of generated players around 500 and stores int 144 (GlView2b.cpp).
     void NormalizeGeneratedAttributes(int start, int end);
@@ -198,7 +264,7 @@ public:
 
     // The Begin New Game dialog: the settings on "Begin Game", nothing on Cancel. An empty hook
     // counts as Cancel.
-    std::function<std::optional<NewGameSettings>(const NewGameOffer&)> m_newGameDialog;
+    std::function<std::optional<NewGameSettings>(const NewGameOffer&)> m_newGameDialog = RunBeginNewGameDialog;
     // Window work of New Game, done by the shell; an empty hook does nothing. Invalidate the view
     // (erasing its background), rebuild the background bitmap, show the task list.
     std::function<void()> m_invalidateViewHook;

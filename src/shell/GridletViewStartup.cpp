@@ -210,6 +210,7 @@ CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
     m_optScoutsManage = options[4];
     m_optNoEMail = options[5];
     m_optReserved = options[6];
+    ClampOptions();  // a damaged file's values are kept within the options' ranges
     return FileStatus::Ok;
 }
 

@@ -15,9 +15,11 @@ constexpr std::string_view kRosterPiece = "\r\nFine-tune your roster using the T
 constexpr std::string_view kDepthChartPiece =
     "\r\nAdjust your team's depth charts and game\r\nplan using the commands on the Roster Menu.\r\n";
 constexpr std::string_view kStaffPiece =
-    "Use the commands on the Roster Menu to\r\nevaluate and/or change your coaching and\r\nscouting staffs.\r\n";
+    "Use the commands on the Roster Menu to\r\nevaluate and/or change your coaching and\r\nscouting "
+    "staffs.\r\n";
 constexpr std::string_view kStadiumPiece =
-    "\r\nUse the Stadium Proposal command to\r\ncreate a plan for new stadium construction\r\nor renovation.\r\n";
+    "\r\nUse the Stadium Proposal command to\r\ncreate a plan for new stadium construction\r\nor "
+    "renovation.\r\n";
 constexpr std::string_view kFranchisePlayerPiece =
     "\r\nSelect a franchise player for your team\r\nby viewing players using the Team\r\nRoster command.\r\n";
 constexpr std::string_view kTicketsPiece =
@@ -45,7 +47,8 @@ constexpr std::array<Pieces, kStageTexts> kStagePieces = {{
     // 3 season complete
     {"Use the commands on the Records Menu to\r\nview league and team record performances,\r\n",
      "including the League Awards command to see\r\nwho the top performers were this season.\r\n",
-     "\r\nWhen you're ready for next year, use\r\nthe End Season command to prepare for\r\n", "next season.\r\n"},
+     "\r\nWhen you're ready for next year, use\r\nthe End Season command to prepare for\r\n",
+     "next season.\r\n"},
     // 4 off-season
     {kStaffPiece, kStadiumPiece, kFranchisePlayerPiece, kTicketsPiece,
      "\r\nWhen you're ready for the free agency\r\nperiod to begin, use the Begin Free\r\nAgency Period "

@@ -102,9 +102,9 @@ protected:
 TEST_F(ShippedDataTest, StagedFilesPassEveryCheck) {
     const Problems problems = shipped::CheckShippedFiles(StageDir(), shipped::ShippedFileChecks(table_));
     EXPECT_TRUE(problems.empty()) << Join(problems);
-    // A template for every team count the franchises reach, and nothing unchecked besides them.
+    // The four shipped files and a template for every team count the franchises reach, nothing else.
     const std::vector<int> counts = shipped::ReachableTeamCounts(table_);
-    EXPECT_EQ(checks_.size(), 3 + counts.size());
+    EXPECT_EQ(checks_.size(), 4 + counts.size());
     for (int n : counts) EXPECT_TRUE(checks_.count(shipped::TemplateFileName(n))) << n;
 }
 

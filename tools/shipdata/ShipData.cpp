@@ -1,10 +1,11 @@
-// The shipdata tool: writes prefs.gdt, stadium.gdt, schedu.gdt and the schedule templates into the
-// install folder from data/, after checking every file with the shipped-data checks.
+// The shipdata tool: writes players.gdt, prefs.gdt, stadium.gdt, schedu.gdt and the schedule templates
+// into the install folder from data/, after checking every file with the shipped-data checks.
 //
 //   turf_shipdata --data <source data folder> --out <install folder> [--summary <file>]
 //
 // Without --summary the summary goes to standard output. Exit code 0 on success, 1 on any problem
 // (nothing is written when a generated file fails its check).
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -59,11 +60,14 @@ int Run(const std::vector<std::string>& args) {
         ParseFranchiseText(ReadText(fs::path(*data) / "franchises.txt"));
     const std::vector<shipdata::StadiumSource> stadiums =
         shipdata::ParseStadiumText(ReadText(fs::path(*data) / "stadiums.txt"));
-    const std::vector<shipdata::ShippedFile> files = shipdata::BuildShippedFiles(franchises, stadiums);
+    const shipdata::NameLists names = shipdata::ReadNameLists(*data);
+    const std::array<int, 6> nameCounts = names.Counts();
+    const std::vector<shipdata::ShippedFile> files =
+        shipdata::BuildShippedFiles(franchises, stadiums, nameCounts);
 
     // Every file passes its check before any is written.
     bool sound = true;
-    const auto checks = shipped::ShippedFileChecks(shipdata::ToFranchises(franchises));
+    const auto checks = shipped::ShippedFileChecks(shipdata::ToFranchises(franchises), {}, nameCounts);
     for (const shipped::ShippedFileCheck& check : checks) {
         const shipdata::ShippedFile* file = nullptr;
         for (const auto& f : files)
@@ -83,7 +87,7 @@ int Run(const std::vector<std::string>& args) {
     fs::create_directories(*out);
     for (const auto& f : files) WriteFile(fs::path(*out) / f.name, f.bytes.data(), f.bytes.size());
 
-    const std::string summary = shipdata::Summarize(files, franchises);
+    const std::string summary = shipdata::Summarize(files, franchises, &names);
     if (summaryPath)
         WriteFile(*summaryPath, summary.data(), summary.size());
     else

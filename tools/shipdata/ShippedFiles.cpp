@@ -1,4 +1,4 @@
-// The shipped game plans, stadiums and schedules as file images, and their summary.
+// The shipped player base, game plans, stadiums and schedules as file images, and their summary.
 #include "tools/shipdata/ShippedFiles.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "league/ShippedFiles.h"
 #include "tools/shipdata/GamePlans.h"
 #include "tools/shipdata/SeasonBuilder.h"
 
@@ -57,8 +58,17 @@ std::vector<std::uint8_t> TemplateFile(const shipped::Divisions& league) {
     return shipped::EncodeWordFile(shipped::kScheduleMagic, shipped::WordsFromRows(rows));
 }
 
+std::vector<std::uint8_t> PlayersFile(const std::vector<TeamNameEntry>& franchises,
+                                      const std::array<int, 6>& nameCounts) {
+    const std::vector<shipped::Franchise> table = ToFranchises(franchises);
+    const std::vector<PlayerRecord> players = BuildPlayerBase(
+        franchises.empty() ? 0 : franchises[0].entryYear, shipped::FirstSeasonTeams(table), nameCounts);
+    return shipped::EncodePlayers(players);
+}
+
 std::vector<ShippedFile> BuildShippedFiles(const std::vector<TeamNameEntry>& franchises,
-                                           const std::vector<StadiumSource>& stadiums) {
+                                           const std::vector<StadiumSource>& stadiums,
+                                           const std::array<int, 6>& nameCounts) {
     if (franchises.empty()) throw std::runtime_error("the franchise table is empty");
     for (const StadiumSource& s : stadiums) {
         const std::string expected = s.slot < static_cast<int>(franchises.size())
@@ -72,6 +82,7 @@ std::vector<ShippedFile> BuildShippedFiles(const std::vector<TeamNameEntry>& fra
     const int firstSeason = franchises[0].entryYear;
 
     std::vector<ShippedFile> files;
+    files.push_back({std::string(shipped::kPlayersFileName), PlayersFile(franchises, nameCounts)});
     files.push_back({std::string(shipped::kPrefsFileName),
                      shipped::EncodeWordFile(shipped::kPrefsMagic, BuildGamePlans())});
     files.push_back({std::string(shipped::kStadiumFileName),
@@ -196,10 +207,17 @@ void SummarizeSchedule(std::ostringstream& out, const ShippedFile& f,
 
 }  // namespace
 
-std::string Summarize(const std::vector<ShippedFile>& files, const std::vector<TeamNameEntry>& franchises) {
+std::string Summarize(const std::vector<ShippedFile>& files, const std::vector<TeamNameEntry>& franchises,
+                      const NameLists* names) {
     std::ostringstream out;
     for (const ShippedFile& f : files) {
-        if (f.name == shipped::kPrefsFileName)
+        if (f.name == shipped::kPlayersFileName) {
+            std::vector<PlayerRecord> players;
+            if (shipped::DecodePlayers(f.bytes, players) == shipped::ReadStatus::Ok)
+                out << SummarizePlayers(players, franchises, names);
+            else
+                out << f.name << ": does not read back\n";
+        } else if (f.name == shipped::kPrefsFileName)
             SummarizePlans(out, Words(f));
         else if (f.name == shipped::kStadiumFileName)
             SummarizeStadiums(out, Words(f), franchises);

@@ -1,4 +1,4 @@
-// Assembles the shipped game plans, stadiums and schedules as file images, and describes them.
+// Assembles the shipped player base, game plans, stadiums and schedules as file images, and describes them.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "league/ShippedData.h"
 #include "shell/TeamNames.h"
+#include "tools/shipdata/PlayerBase.h"
 #include "tools/shipdata/Stadiums.h"
 
 namespace shipdata {
@@ -26,14 +27,22 @@ std::vector<std::uint8_t> FirstSeasonFile(const shipped::Divisions& firstSeason)
 // out of the league, and no template could serve every year.
 std::vector<std::uint8_t> TemplateFile(const shipped::Divisions& league);
 
-// Every file: prefs.gdt, stadium.gdt, schedu.gdt and a template for every team count the franchises
-// reach. The stadium table's cities must match the franchises'. Throws std::runtime_error.
-std::vector<ShippedFile> BuildShippedFiles(const std::vector<TeamNameEntry>& franchises,
-                                           const std::vector<StadiumSource>& stadiums);
+// The player base of the first season's teams as players.gdt.
+std::vector<std::uint8_t> PlayersFile(const std::vector<TeamNameEntry>& franchises,
+                                      const std::array<int, 6>& nameCounts);
 
-// A readable account of the files: the game plans and stadiums in brief; per schedule the games of
-// every week and per team its home and away games, division, conference and other games, bye week
-// and the closest two meetings of division rivals.
-std::string Summarize(const std::vector<ShippedFile>& files, const std::vector<TeamNameEntry>& franchises);
+// Every file: players.gdt, prefs.gdt, stadium.gdt, schedu.gdt and a template for every team count the
+// franchises reach. The stadium table's cities must match the franchises'; the players' name ids are
+// drawn from blocks of `nameCounts` names. Throws std::runtime_error.
+std::vector<ShippedFile> BuildShippedFiles(const std::vector<TeamNameEntry>& franchises,
+                                           const std::vector<StadiumSource>& stadiums,
+                                           const std::array<int, 6>& nameCounts);
+
+// A readable account of the files: the player base by team with its league leaders (named from
+// `names` when given); the game plans and stadiums in brief; per schedule the games of every week and
+// per team its home and away games, division, conference and other games, bye week and the closest
+// two meetings of division rivals.
+std::string Summarize(const std::vector<ShippedFile>& files, const std::vector<TeamNameEntry>& franchises,
+                      const NameLists* names = nullptr);
 
 }  // namespace shipdata

@@ -34,9 +34,13 @@ int QtCanvas::TextWidth(std::string_view text) {
     return painter_.fontMetrics().horizontalAdvance(ToQt(text));
 }
 
-void QtCanvas::DrawImage(const ImageList& list, int index, Point at, int blendPercent, Color blendColor) {
+void QtCanvas::DrawImage(const ImageList& list, int index, Point at, int blendPercent, Color blendColor,
+                         Size part) {
     if (index < 0 || index >= list.Count()) return;
     QImage image = ToImage(list.Image(index));
+    if (part.cx > 0 || part.cy > 0)
+        image = image.copy(0, 0, part.cx > 0 ? std::min(part.cx, image.width()) : image.width(),
+                           part.cy > 0 ? std::min(part.cy, image.height()) : image.height());
     if (blendPercent > 0) {
         // Mix every visible pixel with the blend colour, transparent ones stay transparent.
         int p = std::min(blendPercent, 100);

@@ -1,0 +1,255 @@
+// CGridletView: the game-file commands Load, Save, Save As, Delete, Options and Franchise Names.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/SaveFormat.h"
+#include "platform/DurableFiles.h"
+#include "platform/Host.h"
+#include "shell/Catalogue.h"
+#include "shell/FileLoad.h"
+#include "shell/FileSave.h"
+#include "shell/FileSave2.h"
+#include "shell/GameOption.h"
+#include "shell/GridletView.h"
+#include "shell/NicksWith.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLoadQuestionText =
+    "Loading an game will end your current game. Are you sure you want to load this game?";
+constexpr std::string_view kLoadQuestionCaption = "Load Game";
+
+constexpr std::string_view kSeasonEndFrom = "Turfwright";
+constexpr std::string_view kSeasonEndSubject = "End of Season";
+constexpr std::string_view kSeasonEndLines[] = {
+    "The season is complete.",
+    "",
+    "At any time now, you can select the End Season",
+    "option on the Franchise menu in order to set up",
+    "next season.",
+    "",
+    "By doing so, you'll erase this season's statistics",
+    "and schedule.",
+    "",
+    "Before you do this, you might be interested in looking",
+    "at this season's award winners, through the",
+    "Season Awards option on the Records menu.",
+};
+
+void RunHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// The save number a base path names, or 0 when its name is not eight digits.
+int SaveNumberOf(const fs::path& base) {
+    const std::string name = SaveNameOf(base);
+    return IsSaveName(name) ? std::stoi(name) : 0;
+}
+
+// The number after the counter; FindFreeSaveNumber starts again at 1 above its limit (a counter
+// read from a damaged gridlet.ggr may lie anywhere).
+int AfterCounter(int counter) {
+    return std::clamp(counter, 0, kSaveNumberLimit) + 1;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Load.
+
+void CGridletView::LoadGame() {
+    const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
+    std::vector<SavedGameEntry> entries;
+    switch (ReadCatalogue(catalogue, entries)) {
+        case CatalogueStatus::Missing:
+            ui::MessageBox(kNoSavedGamesText, kNoSavedGamesCaption, ui::MbOk | ui::MbIconWarning);
+            return;
+        case CatalogueStatus::Corrupted:
+            ui::MessageBox(kCatalogueCorruptedText, kCatalogueCorruptedCaption, ui::MbOk | ui::MbIconError);
+            // Ending the program now would lose the open game: it can still be saved under a new
+            // catalogue once the damaged one is put aside.
+            if (m_gameActive) return;
+            ui::EndProgram(1);
+        case CatalogueStatus::Ok:
+            break;
+    }
+
+    CFileLoadDlg dialog;
+    dialog.m_cataloguePath = catalogue;
+    dialog.DoModal();
+    if (dialog.m_chosen != 1 || !IsSaveName(dialog.m_saveName)) return;
+
+    if (m_gameActive) {
+        if (ui::MessageBox(kLoadQuestionText, kLoadQuestionCaption, ui::MbYesNo | ui::MbIconWarning) !=
+            ui::IdYes)
+            return;
+        FreeLeagueArrays();
+        m_gameActive = 0;
+        m_hasSaveEntry = 0;
+        m_showGameBackground = 0;
+        RunHook(m_invalidateViewHook);
+        RunHook(m_buildBackgroundHook);
+    }
+    // Nothing of the game being replaced may be read or accepted in the next one.
+    ClearMessageSlots();
+
+    // Shows the failing file's message and leaves no game open when the save cannot be read.
+    if (!ReadSaveFiles(m_universeFolder / dialog.m_saveName)) return;
+
+    m_saveCounter = FindFreeSaveNumber(m_universeFolder, AfterCounter(m_saveCounter), kSaveNumberLimit);
+    m_nextSavePath = m_universeFolder / SaveNumberName(m_saveCounter);
+    WriteGMRecordsFile();
+
+    m_seasonComplete = 0;
+    if ((*m_pGameInfo)[gi::kStage] == kStageSeasonComplete) {
+        m_seasonComplete = 1;
+        if (m_optNoEMail == 0) PostEndOfSeasonMail();
+    }
+
+    m_showGameBackground = 1;
+    RunHook(m_invalidateViewHook);
+    RunHook(m_buildBackgroundHook);
+    if (m_taskListHidden == 0) ShowTaskList();
+}
+
+void CGridletView::PostEndOfSeasonMail() {
+    std::string body;
+    for (std::string_view line : kSeasonEndLines) {
+        body += line;
+        body += "\r\n";
+    }
+    PostAnnouncement(kSeasonEndFrom, kSeasonEndSubject, body);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Save and Save As.
+
+bool CGridletView::SaveGame() {
+    if (!m_gameActive) return true;  // nothing to save
+    if (!m_hasSaveEntry) return SaveGameAs();
+    return WriteSaveFiles(m_savePath);
+}
+
+bool CGridletView::SaveGameAs() {
+    if (!m_gameActive) return true;
+    const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
+
+    // The next save number, unless a save has taken it meanwhile: a save is never written over
+    // another save's files.
+    const int wanted = SaveNumberOf(m_nextSavePath);
+    m_nextSavePath =
+        m_universeFolder / SaveNumberName(FindFreeSaveNumber(
+                               m_universeFolder, wanted > 0 ? wanted : m_saveCounter, kSaveNumberLimit));
+
+    CFileSave2Dlg dialog;
+    if (m_humanTeam >= 0 && m_humanTeam < kMaxTeamNames)
+        dialog.m_teamCity = m_cities[static_cast<std::size_t>(m_humanTeam)];
+    dialog.m_newSavePath = m_nextSavePath;
+    dialog.m_cataloguePath = catalogue;
+    dialog.DoModal();
+    if (dialog.m_saved != 1) return false;
+    m_catalogueExists = 1;  // the dialog has written it
+
+    const fs::path previousSave = m_savePath;
+    const int previousHasEntry = m_hasSaveEntry;
+
+    // The new save keeps the game logs and box scores listed so far.
+    if (!previousSave.empty()) CopyIndexFiles(previousSave, m_nextSavePath);
+    m_savePath = m_nextSavePath;
+    m_saveCounter = FindFreeSaveNumber(m_universeFolder, AfterCounter(m_saveCounter), kSaveNumberWrap);
+    m_nextSavePath = m_universeFolder / SaveNumberName(m_saveCounter);
+    m_hasSaveEntry = 1;
+    WriteGMRecordsFile();
+
+    if (WriteSaveFiles(m_savePath, true)) return true;
+
+    // The save could not be written: its entry goes again, so that the catalogue never lists a save
+    // that does not exist, and the game stays with the save it had before.
+    const std::string name = SaveNameOf(m_savePath);
+    std::vector<SavedGameEntry> entries;
+    if (ReadCatalogue(catalogue, entries) == CatalogueStatus::Ok) {
+        for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
+            if (entries[static_cast<std::size_t>(i)].name == name) {
+                RemoveCatalogueEntry(m_leagueLogic, catalogue, i);
+                break;
+            }
+    }
+    // The number was free before the dialog: every file under it (index copies included) is this
+    // attempt's own.
+    DeleteSaveFiles(m_universeFolder, name);
+    m_savePath = previousSave;
+    m_hasSaveEntry = previousHasEntry;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Delete.
+
+void CGridletView::DeleteGame() {
+    CFileSaveDlg dialog;
+    dialog.m_universeFolder = m_universeFolder;
+    dialog.m_cataloguePath = m_universeFolder / std::string(kCatalogueFileName);
+    if (m_gameActive && m_hasSaveEntry) {
+        dialog.m_currentSavePath = m_savePath;
+        dialog.m_hasCurrentEntry = 1;
+    }
+    dialog.DoModal();
+    if (dialog.m_currentDeleted == 1) m_hasSaveEntry = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Options.
+
+void CGridletView::ClampOptions() {
+    m_optGameLogs = std::clamp(m_optGameLogs, 0, CGameOptionDlg::kMaxChoice);
+    m_optBoxScores = std::clamp(m_optBoxScores, 0, CGameOptionDlg::kMaxChoice);
+    m_optBetting = std::clamp(m_optBetting, 0, 1);
+    m_optAutoSave = std::clamp(m_optAutoSave, 0, 1);
+    m_optScoutsManage = std::clamp(m_optScoutsManage, 0, 1);
+}
+
+void CGridletView::OnGameOptions() {
+    CGameOptionDlg dialog;
+    dialog.m_autoSave = m_optAutoSave;
+    dialog.m_betting = m_optBetting;
+    dialog.m_gameLogs = m_optGameLogs;
+    dialog.m_boxScores = m_optBoxScores;
+    dialog.m_scoutsManage = m_optScoutsManage;
+    dialog.DoModal();
+    if (dialog.m_accepted != 1) return;
+    m_optAutoSave = dialog.m_autoSave;
+    m_optBetting = dialog.m_betting;
+    m_optGameLogs = dialog.m_gameLogs;
+    m_optBoxScores = dialog.m_boxScores;
+    m_optScoutsManage = dialog.m_scoutsManage;
+    WriteGMRecordsFile();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Franchise Names.
+
+void CGridletView::OnGameFranchiseNames() {
+    CNicksWithDlg dialog;
+    const int offered = std::clamp(m_teamCount, 0, kFranchiseSlots);
+    dialog.m_teamCount = m_teamCount;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(offered); ++k) {
+        dialog.m_city[k] = m_cities[k];
+        dialog.m_nickname[k] = m_nicknames[k];
+        dialog.m_abbreviation[k] = m_abbreviations[k];
+    }
+    dialog.DoModal();
+    if (dialog.m_accepted != 1) return;
+
+    // Only the names: conference, division and entry year stay. The table keeps the texts whole,
+    // so their lengths follow from them.
+    for (std::size_t k = 0; k < static_cast<std::size_t>(offered); ++k) {
+        m_cities[k] = dialog.m_city[k];
+        m_nicknames[k] = dialog.m_nickname[k];
+        m_abbreviations[k] = dialog.m_abbreviation[k];
+    }
+    WriteTeamNamesFile();
+}

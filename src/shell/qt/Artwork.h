@@ -1,0 +1,25 @@
+// The program's artwork, drawn at start-up: the title and game backgrounds, the task list's banner,
+// the application icon and the toolbar's button images.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace shellqt {
+
+// Background pictures 251 (title) and 252 (game), 371 x 260 pixels.
+QImage DrawTitlePicture();
+QImage DrawGamePicture();
+// The task list's banner 239, 340 x 45 pixels.
+QImage DrawTaskListBanner();
+// The application icon (resource 128) at size x size pixels.
+QImage DrawApplicationIcon(int size);
+// The button image of a toolbar command (16 x 15 pixels, sharp on high-density screens); a null icon
+// for a command without one.
+QIcon ToolbarIcon(int commandId);
+
+// Registers pictures 251, 252 and the banner 239 and icon 128 with the window layer and sets the window icon.
+// Needs a QApplication; calling it again does nothing.
+void RegisterArtwork();
+
+}  // namespace shellqt

@@ -1,0 +1,32 @@
+// The program's run on Qt: installs the host and the resources, starts the application, runs the loop.
+#include "shell/qt/GridletMain.h"
+
+#include <QApplication>
+
+#include "platform/Paths.h"
+#include "platform/qt/AppHost.h"
+#include "res/DialogTemplates.h"
+#include "shell/Gridlet.h"
+#include "shell/qt/Artwork.h"
+#include "shell/qt/MainWindow.h"
+
+namespace shellqt {
+
+int RunGridlet(const std::vector<std::string>& args) {
+    QApplication::setApplicationName(QStringLiteral("Turfwright"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora Software"));
+    ui::qt::AppHost host;
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    RegisterArtwork();
+
+    // The application outlives its windows: they are declared after it and go first.
+    CGridletApp app;
+    QtWindows windows(host);
+    const sys::StartupPaths paths =
+        sys::FindStartupPaths(args, sys::ProcessEnvironment(), sys::ExecutablePath());
+    if (!app.InitInstance(paths, windows)) return 1;
+    return QApplication::exec();
+}
+
+}  // namespace shellqt

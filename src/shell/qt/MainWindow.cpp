@@ -1,0 +1,264 @@
+// The main window on Qt: menu, toolbar, accelerators and status panes from the command table, and the
+// view's window that shows the background picture.
+#include "shell/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStatusBar>
+
+#include "platform/qt/AppHost.h"
+#include "platform/qt/DialogFace.h"
+#include "platform/qt/QtSupport.h"
+#include "shell/CommandMap.h"
+#include "shell/qt/Artwork.h"
+
+namespace shellqt {
+namespace {
+
+constexpr int kIdleRefreshMs = 200;
+constexpr int kYearPaneWidth = 36;  // pixels, at least
+constexpr int kInitialWidth = 760;
+constexpr int kInitialHeight = 560;
+const QColor kBehindPicture(16, 40, 22);
+
+QString Text(std::string_view text) {
+    return ui::qt::ToQt(text);
+}
+
+}  // namespace
+
+// ---- the view's window ------------------------------------------------------------------------------
+
+ViewWidget::ViewWidget(CGridletView& view, QWidget* parent) : QWidget(parent), view_(view) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+    view_.m_pViewWindow = this;
+}
+
+ViewWidget::~ViewWidget() {
+    if (view_.m_pViewWindow == this) view_.m_pViewWindow = nullptr;
+}
+
+void ViewWidget::PaintPending() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ViewWidget::paintEvent(QPaintEvent* event) {
+    if (generation_ != view_.m_backgroundGeneration) {
+        picture_ = ui::qt::ToImage(view_.m_backgroundDC);
+        generation_ = view_.m_backgroundGeneration;
+    }
+    QPainter painter(this);
+    const QRegion& region = event->region();
+    const QRect box = region.boundingRect();
+    // What the picture does not cover (before the first build, or while it is being rebuilt).
+    painter.fillRect(box, kBehindPicture);
+    const std::optional<ui::Rect> copy = view_.OnEraseBkgnd(
+        ui::Rect{box.left(), box.top(), box.right() + 1, box.bottom() + 1}, region.rectCount() > 1);
+    if (copy && !picture_.isNull()) {
+        const QRect part = ui::qt::ToQt(*copy);
+        painter.drawImage(part.topLeft(), picture_, part);
+    }
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_.OnSize(width(), height());
+    update();
+}
+
+void ViewWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    view_.OnShowWindow();
+}
+
+// ---- the main window ----------------------------------------------------------------------------
+
+MainFrameWindow::MainFrameWindow(CMainFrame& frame, CGridletView& view) : frame_(frame), view_(view) {
+    setWindowTitle(Text(CMainFrame::kWindowTitle));
+    setObjectName(QStringLiteral("MainFrame"));
+    viewWidget_ = new ViewWidget(view_, this);
+    setCentralWidget(viewWidget_);
+    BuildMenus();
+    BuildToolBar();
+    BuildStatusBar();
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+    resize(kInitialWidth, kInitialHeight);
+    frame_.AttachWindow(this);
+
+    idleTimer_.setInterval(kIdleRefreshMs);
+    connect(&idleTimer_, &QTimer::timeout, this, [this] { RefreshCommandUi(); });
+    idleTimer_.start();
+    RefreshCommandUi();
+}
+
+MainFrameWindow::~MainFrameWindow() {
+    idleTimer_.stop();
+    frame_.AttachWindow(nullptr);
+    // Modeless dialogs (the task list) have this window as their parent but belong to their dialog
+    // objects, which delete them: they must not go with this window.
+    for (QDialog* child : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* face = dynamic_cast<ui::qt::DialogFace*>(child)) {
+            face->hide();
+            face->setParent(nullptr);
+        }
+    }
+}
+
+void MainFrameWindow::BuildMenus() {
+    for (std::string_view title : MenuTitles()) {
+        QMenu* menu = menuBar()->addMenu(Text(title));
+        connect(menu, &QMenu::aboutToShow, this, [this] { RefreshCommandUi(); });
+        for (const CommandInfo* command : MenuCommands(title)) {
+            if (command->separatorBefore) menu->addSeparator();
+            QAction* action = menu->addAction(Text(MenuItemText(*command)));
+            const int id = command->id;
+            action->setStatusTip(Text(command->prompt));
+            action->setToolTip(Text(command->tooltip.empty() ? command->item : command->tooltip));
+            action->setCheckable(command->checkable);
+            action->setIcon(ToolbarIcon(id));
+            action->setIconVisibleInMenu(false);
+            action->setData(id);
+            connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+            actions_[id] = action;
+        }
+    }
+    // Shortcuts: a command's keys go to its action; F1 and Shift+F1 get actions of their own.
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& accelerator : AcceleratorTable())
+        keys[accelerator.id].append(QKeySequence(Text(accelerator.keys)));
+    for (auto& [id, sequences] : keys) {
+        QAction* action = ActionOf(id);
+        if (!action) {
+            action = new QAction(this);
+            const int command = id;
+            connect(action, &QAction::triggered, this, [this, command] { Dispatch(command); });
+            addAction(action);
+            actions_[id] = action;
+        }
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void MainFrameWindow::BuildToolBar() {
+    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : ToolbarButtons()) {
+        if (id == kToolbarSeparator)
+            toolBar_->addSeparator();
+        else
+            toolBar_->addAction(ActionOf(id));
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    // The toolbar's own close (a floating toolbar's close box) keeps the View switch right.
+    connect(toolBar_, &QToolBar::visibilityChanged, this, [this] { RefreshCommandUi(); });
+}
+
+void MainFrameWindow::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    messagePane_ = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(messagePane_, 1);
+    yearPane_ = new QLabel(QStringLiteral("..."), bar);
+    yearPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    yearPane_->setAlignment(Qt::AlignCenter);
+    yearPane_->setMinimumWidth(
+        std::max(kYearPaneWidth, yearPane_->fontMetrics().horizontalAdvance("00000") + 8));
+    bar->addPermanentWidget(yearPane_, 0);
+    eMailPane_ = new QLabel(QStringLiteral("..."), bar);
+    eMailPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bar->addPermanentWidget(eMailPane_, 1);
+}
+
+QAction* MainFrameWindow::ActionOf(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QLabel* MainFrameWindow::Pane(int id) const {
+    switch (id) {
+        case cmd::kYearPane:
+            return yearPane_;
+        case cmd::kEMailPane:
+            return eMailPane_;
+        default:
+            return messagePane_;
+    }
+}
+
+void MainFrameWindow::RefreshCommandUi() {
+    if (destroyed_) return;
+    for (auto& [id, action] : actions_) {
+        const CMainFrame::CommandUi ui = frame_.UpdateCommandUi(id);
+        action->setEnabled(ui.enabled);
+        if (action->isCheckable()) action->setChecked(ui.checked);
+    }
+    const QString year = Text(view_.OnUpdateYearPane());
+    if (yearPane_->text() != year) yearPane_->setText(year);
+    const QString mail = Text(view_.OnUpdateEMailPane());
+    if (eMailPane_->text() != mail) eMailPane_->setText(mail);
+}
+
+void MainFrameWindow::Dispatch(int id) {
+    if (destroyed_) return;
+    frame_.OnCommand(id);
+    RefreshCommandUi();
+}
+
+bool MainFrameWindow::IsBarVisible(int barCommand) const {
+    if (barCommand == cmd::kViewToolbar) return toolBar_->isVisibleTo(this);
+    return statusBar()->isVisibleTo(this);
+}
+
+void MainFrameWindow::ShowBar(int barCommand, bool show) {
+    if (barCommand == cmd::kViewToolbar)
+        toolBar_->setVisible(show);
+    else
+        statusBar()->setVisible(show);
+}
+
+void MainFrameWindow::DestroyFrame() {
+    closing_ = true;
+    close();
+}
+
+void MainFrameWindow::closeEvent(QCloseEvent* event) {
+    if (destroyed_) {
+        event->accept();
+        return;
+    }
+    if (!closing_ && !frame_.OnClose()) {
+        event->ignore();
+        return;
+    }
+    // The window goes: the view lets go of its pictures and the open game.
+    destroyed_ = true;
+    idleTimer_.stop();
+    view_.OnDestroy();
+    event->accept();
+}
+
+// ---- the program's windows --------------------------------------------------------------------------
+
+QtWindows::~QtWindows() = default;
+
+bool QtWindows::CreateFrame(CMainFrame& frame, CGridletView& view) {
+    window_ = std::make_unique<MainFrameWindow>(frame, view);
+    host_.SetMainWindow(window_.get());
+    return true;
+}
+
+void QtWindows::ShowMainWindow() {
+    window_->show();
+    window_->RefreshCommandUi();
+}
+
+}  // namespace shellqt

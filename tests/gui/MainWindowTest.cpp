@@ -1,0 +1,252 @@
+// The program's start-up on the offscreen platform: application, frame and view against a temporary
+// install folder and universe; the main window's menu, toolbar, accelerators and status panes; the
+// About box; the exit dialog that closing opens; the background picture.
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+
+#include "GuiSupport.h"
+#include "platform/Paths.h"
+#include "platform/qt/AppHost.h"
+#include "res/DialogTemplates.h"
+#include "shell/CommandMap.h"
+#include "shell/ExitMain.h"
+#include "shell/Gridlet.h"
+#include "shell/GridletView.h"
+#include "shell/Tips.h"
+#include "shell/qt/Artwork.h"
+#include "shell/qt/MainWindow.h"
+#include "support/StagedInstall.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gtest_gui::Pump;
+using gtest_gui::PumpUntil;
+
+// The modal dialog of that template once it is up, or null.
+ui::qt::DialogFace* ModalFace(int templateId) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* face = dynamic_cast<ui::qt::DialogFace*>(w);
+        if (face && face->isVisible() && face->Logic().IsModal() && face->Logic().TemplateId() == templateId)
+            return face;
+    }
+    return nullptr;
+}
+
+// Works in the modal dialog of that template as soon as it shows.
+void WhenDialogShows(int templateId, std::function<void(ui::qt::DialogFace&)> action, bool* seen) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, templateId, action, seen] {
+        ui::qt::DialogFace* face = ModalFace(templateId);
+        if (!face) return;
+        poll->stop();
+        poll->deleteLater();
+        *seen = true;
+        action(*face);
+    });
+    poll->start();
+}
+
+void ClickButton(ui::qt::DialogFace& face, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(face.WidgetOf(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "turf-window-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        const fs::path stage = turf::staged::StageDir();
+        for (const char* name : {"FNames.strings", "LNames.strings", "nicks.gdt"})
+            if (!fs::exists(stage / name)) GTEST_SKIP() << name << " is not staged in " << stage;
+        fs::copy(stage, root_ / "install", fs::copy_options::recursive);
+
+        res::RegisterDialogTemplates();
+        shellqt::RegisterArtwork();
+        windows_ = std::make_unique<shellqt::QtWindows>(host_);
+        ASSERT_TRUE(app_.InitInstance({root_ / "install", root_ / "universe"}, *windows_));
+        window_ = windows_->MainWindow();
+        ASSERT_TRUE(PumpUntil([this] { return window_->isVisible(); }));
+        Pump(50);
+    }
+    void TearDown() override {
+        windows_.reset();
+        app_.m_pView.reset();
+        fs::remove_all(root_);
+    }
+    CGridletView& View() { return *app_.m_pView; }
+
+    fs::path root_;
+    ui::qt::AppHost host_;
+    ui::ScopedHost scoped_{host_};
+    CGridletApp app_;
+    std::unique_ptr<shellqt::QtWindows> windows_;
+    shellqt::MainFrameWindow* window_ = nullptr;
+};
+
+TEST_F(MainWindowTest, StartsWithMenuToolbarStatusBarTaskListAndTitlePicture) {
+    EXPECT_EQ(window_->windowTitle(), "Turfwright from Velmora Software");
+    EXPECT_EQ(View().m_installFolder, root_ / "install");
+    EXPECT_TRUE(fs::is_directory(root_ / "universe"));
+
+    // The menu bar, from the command table.
+    QStringList menus;
+    for (QAction* a : window_->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&Game", "&View", "Re&cords", "&Franchise", "&Roster", "&Season", "&Draft",
+                                  "&Progress", "&EMail", "&Help"}));
+    QAction* newGame = window_->ActionOf(cmd::kNewGame);
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_EQ(newGame->text(), "&New Game...\tCtrl+N");
+    EXPECT_EQ(newGame->statusTip(), "Begin a new game of Turfwright");
+    EXPECT_EQ(newGame->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window_->ActionOf(cmd::kReceiveMessage)->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+M"), QKeySequence("Ctrl+E")}));
+    ASSERT_NE(window_->ActionOf(cmd::kContextHelp), nullptr);
+    EXPECT_EQ(window_->ActionOf(cmd::kContextHelp)->shortcut(), QKeySequence("Shift+F1"));
+
+    // The toolbar: ten buttons sharing the menu's actions, with their tooltips and pictures.
+    int buttons = 0;
+    for (QAction* a : window_->ToolBar()->actions()) {
+        if (a->isSeparator()) continue;
+        ++buttons;
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    }
+    EXPECT_EQ(buttons, 10);
+    EXPECT_EQ(window_->ActionOf(cmd::kSimulateGames)->toolTip(), "Simulate");
+
+    // Without a game: Save and Simulate are off, Exit and About on; the year pane is blank.
+    EXPECT_FALSE(window_->ActionOf(cmd::kSaveGame)->isEnabled());
+    EXPECT_FALSE(window_->ActionOf(cmd::kSimulateGames)->isEnabled());
+    EXPECT_TRUE(window_->ActionOf(cmd::kExit)->isEnabled());
+    EXPECT_TRUE(window_->ActionOf(cmd::kAbout)->isEnabled());
+    EXPECT_TRUE(window_->ActionOf(cmd::kViewToolbar)->isChecked());
+    EXPECT_EQ(window_->Pane(cmd::kYearPane)->text(), "   ");
+    EXPECT_EQ(window_->Pane(cmd::kEMailPane)->text(), "   ");
+    EXPECT_EQ(window_->Pane(0)->text(), "Ready");
+
+    // The task list opened at start-up; the title picture fills the view.
+    EXPECT_EQ(View().m_taskListShown, 1);
+    ASSERT_NE(View().m_pTaskList, nullptr);
+    EXPECT_TRUE(View().m_pTaskList->IsWindowVisible());
+    EXPECT_EQ(View().m_titleBitmap.width, 371);
+    EXPECT_EQ(View().m_backgroundDC.width, window_->View()->width());
+    EXPECT_EQ(View().m_backgroundDC.height, window_->View()->height());
+
+    // A picture of the running program, for a look by eye.
+    const QString shot = QStringLiteral("/tmp/turfwright-main-window.png");
+    EXPECT_TRUE(window_->grab().save(shot));
+    if (auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList))
+        taskList->grab().save(QStringLiteral("/tmp/turfwright-task-list.png"));
+}
+
+TEST_F(MainWindowTest, TheBarsFollowTheViewSwitchesAndTheYearPaneTheGame) {
+    window_->ActionOf(cmd::kViewToolbar)->trigger();
+    EXPECT_FALSE(window_->ToolBar()->isVisible());
+    EXPECT_FALSE(window_->ActionOf(cmd::kViewToolbar)->isChecked());
+    window_->ActionOf(cmd::kViewToolbar)->trigger();
+    EXPECT_TRUE(window_->ToolBar()->isVisible());
+    window_->ActionOf(cmd::kViewStatusBar)->trigger();
+    EXPECT_FALSE(window_->statusBar()->isVisible());
+    window_->ActionOf(cmd::kViewStatusBar)->trigger();
+    EXPECT_TRUE(window_->statusBar()->isVisible());
+
+    // What New Game does to the window: the game picture, and the year in its pane.
+    View().m_pGameInfo = std::make_unique<CGameInfo>();
+    (*View().m_pGameInfo)[gi::kYear] = 1998;
+    View().m_gameActive = 1;
+    View().m_showGameBackground = 1;
+    const int generation = View().m_backgroundGeneration;
+    View().m_invalidateViewHook();
+    View().m_buildBackgroundHook();
+    window_->RefreshCommandUi();
+    EXPECT_EQ(window_->Pane(cmd::kYearPane)->text(), "1998");
+    EXPECT_GT(View().m_backgroundGeneration, generation);
+    EXPECT_EQ(View().m_backgroundDC.At(0, 0), View().m_gameBitmap.At(0, 0));
+    EXPECT_NE(View().m_backgroundDC.At(0, 0), View().m_titleBitmap.At(0, 0));
+    EXPECT_TRUE(window_->View()->grab().save(QStringLiteral("/tmp/turfwright-game-background.png")));
+}
+
+int g_simulations = 0;
+void CountSimulation(CGridletView&) {
+    ++g_simulations;
+}
+
+TEST_F(MainWindowTest, AStaleButtonOrShortcutCannotRunADisabledCommand) {
+    ScopedCommandHandlers handlers({{cmd::kSimulateGames, CountSimulation}});
+    g_simulations = 0;
+    View().m_pGameInfo = std::make_unique<CGameInfo>();
+    View().m_gameActive = 1;
+    window_->RefreshCommandUi();
+    QAction* simulate = window_->ActionOf(cmd::kSimulateGames);
+    ASSERT_TRUE(simulate->isEnabled());
+    simulate->trigger();
+    EXPECT_EQ(g_simulations, 1);
+
+    // The off-season begins; before the next refresh the action still looks enabled.
+    (*View().m_pGameInfo)[gi::kStage] = kStageOffSeason;
+    ASSERT_TRUE(simulate->isEnabled());
+    simulate->trigger();
+    EXPECT_EQ(g_simulations, 1);
+    EXPECT_FALSE(simulate->isEnabled()) << "refreshed after the command";
+}
+
+TEST_F(MainWindowTest, AboutOpensItsBox) {
+    bool seen = false;
+    WhenDialogShows(
+        100,
+        [](ui::qt::DialogFace& face) {
+            EXPECT_EQ(face.windowTitle(), "About Turfwright from Velmora Software");
+            ClickButton(face, ui::IdOk);
+        },
+        &seen);
+    window_->ActionOf(cmd::kAbout)->trigger();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowAsksFirst) {
+    // "Return to Turfwright": the window stays.
+    bool seen = false;
+    WhenDialogShows(
+        CExitMainDlg::IDD,
+        [](ui::qt::DialogFace& face) {
+            auto* save = qobject_cast<QRadioButton*>(face.WidgetOf(CExitMainDlg::kSaveAndExitId));
+            ASSERT_NE(save, nullptr);
+            EXPECT_TRUE(save->isChecked());
+            ClickButton(face, CExitMainDlg::kReturnId);
+            ClickButton(face, ui::IdOk);
+        },
+        &seen);
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(window_->isVisible());
+
+    // Game > Exit, "Exit without saving game": the window closes and the view lets its pictures go.
+    seen = false;
+    WhenDialogShows(
+        CExitMainDlg::IDD,
+        [](ui::qt::DialogFace& face) {
+            ClickButton(face, CExitMainDlg::kExitWithoutSavingId);
+            ClickButton(face, ui::IdOk);
+        },
+        &seen);
+    window_->ActionOf(cmd::kExit)->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(View().m_titleBitmap.IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The headless driver on the staged shipped data: a new game's teams, save-load-save giving the same
+// files, the same seed giving the same game, and the tool's command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/SaveFormat.h"
+#include "shell/Catalogue.h"
+#include "support/LeagueChecks.h"
+#include "support/RandomLeague.h"
+#include "support/StagedInstall.h"
+#include "tools/driver/Driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using turf::driver::Driver;
+using turf::driver::DriverError;
+using turf::driver::NewGameOptions;
+
+std::vector<char> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The nine data files of a save, in a fixed order.
+std::vector<std::vector<char>> SaveFiles(const fs::path& universe, const std::string& name) {
+    std::vector<std::vector<char>> files;
+    for (SaveFile f : kSaveOrder) {
+        const fs::path path = universe / (name + std::string(FormatOf(f).ext));
+        EXPECT_TRUE(fs::exists(path)) << path;
+        files.push_back(ReadBytes(path));
+    }
+    return files;
+}
+
+class DriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const std::string missing = turf::staged::MissingFile(); !missing.empty())
+            GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
+    }
+
+    fs::path Universe(const std::string& name) const { return folder_.path() / name; }
+
+    static NewGameOptions Options(std::uint32_t seed = 3, int team = 2) {
+        NewGameOptions o;
+        o.seed = seed;
+        o.team = team;
+        o.gmName = "Pat Doe";
+        o.difficulty = 2;
+        o.expansion = 0;
+        return o;
+    }
+
+    int RunTool(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--install", turf::staged::StageDir().string()});
+        out_.str("");
+        err_.str("");
+        return turf::driver::RunCommandLine(args, out_, err_);
+    }
+
+    turf::test::ScratchFolder folder_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(DriverTest, ANewGameGivesEveryComputerTeamALegalTeam) {
+    Driver driver(turf::staged::StageDir(), Universe("u"));
+    driver.NewGame(Options());
+    const turf::driver::LeagueSummary s = driver.Summary();
+    ASSERT_TRUE(s.gameOpen);
+    EXPECT_EQ(s.humanTeam, 2);
+    EXPECT_EQ(s.gmName, "Pat Doe");
+    EXPECT_EQ(s.difficulty, 2);
+    EXPECT_EQ(s.expansion, 0);
+    EXPECT_EQ(s.saveName, "00000001");
+    EXPECT_FALSE(s.inCatalogue);
+    ASSERT_EQ(static_cast<int>(s.teamRows.size()), driver.View().m_teamCount);
+    for (const turf::driver::TeamSummary& t : s.teamRows) {
+        SCOPED_TRACE(t.label);
+        EXPECT_TRUE(turf::test::LegalTeam(driver.View(), t.team));
+        EXPECT_EQ(t.active, turf::test::kActivePlayers);
+        EXPECT_LE(t.capCharges, s.salaryCap);
+        EXPECT_EQ(t.depthFilled, t.depthSlots);
+        EXPECT_EQ(t.depthSlots, 74);
+    }
+    EXPECT_EQ(s.onTeams + s.freeAgents, s.players);
+}
+
+TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
+    const fs::path universe = Universe("u");
+    std::vector<std::vector<char>> first;
+    {
+        Driver writer(turf::staged::StageDir(), universe);
+        writer.NewGame(Options());
+        EXPECT_EQ(writer.SaveAs("Opening day"), "00000001");
+        first = SaveFiles(universe, "00000001");
+    }
+    Driver reader(turf::staged::StageDir(), universe);
+    reader.Load(1);
+    EXPECT_TRUE(reader.Summary().inCatalogue);
+    for (SaveFile f : kSaveOrder) fs::remove(universe / ("00000001" + std::string(FormatOf(f).ext)));
+    EXPECT_EQ(reader.Save(), "00000001");  // over the loaded game's own save, without asking
+    EXPECT_EQ(SaveFiles(universe, "00000001"), first);
+
+    std::vector<SavedGameEntry> entries;
+    ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), CatalogueStatus::Ok);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].description, "Opening day");
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameGame) {
+    Driver a(turf::staged::StageDir(), Universe("a"));
+    Driver b(turf::staged::StageDir(), Universe("b"));
+    Driver c(turf::staged::StageDir(), Universe("c"));
+    a.NewGame(Options(17));
+    b.NewGame(Options(17));
+    c.NewGame(Options(18));
+    EXPECT_TRUE(turf::test::LeaguesEqual(a.View(), b.View()));
+    EXPECT_FALSE(turf::test::LeaguesEqual(a.View(), c.View()));
+    a.SaveAs("Same");
+    b.SaveAs("Same");
+    EXPECT_EQ(SaveFiles(Universe("a"), "00000001"), SaveFiles(Universe("b"), "00000001"));
+}
+
+TEST_F(DriverTest, ANewGameOverAnOpenOneAndTheCommandsErrors) {
+    Driver driver(turf::staged::StageDir(), Universe("u"));
+    EXPECT_THROW(driver.Save(), DriverError);   // no game open
+    EXPECT_THROW(driver.Load(1), DriverError);  // no catalogue
+    NewGameOptions bad = Options();
+    bad.team = 41;
+    EXPECT_THROW(driver.NewGame(bad), DriverError);
+    EXPECT_EQ(driver.View().m_gameActive, 0);
+
+    driver.NewGame(Options(3, 2));
+    driver.NewGame(Options(4, 5));  // gives up the open game: the question is answered Yes
+    EXPECT_EQ(driver.View().m_humanTeam, 5);
+    EXPECT_EQ(driver.Summary().saveName, "00000002");
+    driver.SaveAs();                            // the proposed description
+    EXPECT_THROW(driver.Load(9), DriverError);  // not in the catalogue
+    EXPECT_EQ(driver.View().m_humanTeam, 5) << "the open game stays";
+}
+
+TEST_F(DriverTest, TheToolRunsItsCommandsInOrder) {
+    const std::string universe = Universe("u").string();
+    ASSERT_EQ(RunTool({"--universe", universe, "new", "--seed", "3", "--team", "2", "--gm", "Pat Doe",
+                       "--difficulty", "0", "saveas", "--desc", "Week one", "load", "1", "save", "summary"}),
+              0)
+        << err_.str();
+    const std::string out = out_.str();
+    for (const char* line :
+         {"new: team 2 (", "GM \"Pat Doe\", save 00000001", "saveas: saved as 00000001",
+          "load: loaded 00000001", "save: saved 00000001", "GM \"Pat Doe\" runs team 2; difficulty 0",
+          "Save 00000001 (in the catalogue)", "*    2 "})
+        EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+
+    // Another run of the tool on the same universe folder.
+    ASSERT_EQ(RunTool({"--universe=" + universe, "load", "1", "summary"}), 0) << err_.str();
+    EXPECT_NE(out_.str().find("74/74"), std::string::npos);
+}
+
+TEST_F(DriverTest, TheToolRefusesFaultyCommandLinesAndReportsFailures) {
+    const std::string universe = Universe("u").string();
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--universe", universe}, 2, "no command given"},
+        {{"summary"}, 2, "--universe is required"},
+        {{"--universe", universe, "play"}, 2, "unknown command \"play\""},
+        {{"--universe", universe, "new", "--team", "1"}, 2, "new needs --gm"},
+        {{"--universe", universe, "new", "--team", "x1", "--gm", "Pat"}, 2, "--team must be a whole number"},
+        {{"--universe", universe, "load"}, 2, "load needs a save number"},
+        {{"--universe", universe, "save", "--team", "1"}, 2, "save takes no option --team"},
+        {{"--universe", universe, "load", "5"},
+         1,
+         "load: unexpected message box: \"There are no saved games"},
+        {{"--universe", universe, "new", "--team", "40", "--gm", "Pat"},
+         1,
+         "new: franchise 40 is not offered"},
+        {{"--universe", universe, "new", "--team", "1", "--gm", "Pat", "--difficulty", "3"},
+         1,
+         "new: the difficulty must be 0, 1 or 2"},
+        {{"--universe", universe, "save"}, 1, "save: no game is open"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RunTool(c.args), c.code) << c.message;
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(RunTool({"--help"}), 0);
+    EXPECT_NE(out_.str().find("usage: turf_driver"), std::string::npos);
+}
+
+}  // namespace

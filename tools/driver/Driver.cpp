@@ -1,0 +1,501 @@
+// The headless driver: scripted New Game, Save As, Save and Load on a view, the league summary and the
+// command line of the tool.
+#include "tools/driver/Driver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iomanip>
+#include <limits>
+#include <ostream>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Crt.h"
+#include "platform/Paths.h"
+#include "res/DialogTemplates.h"
+#include "shell/Catalogue.h"
+#include "shell/FileLoad.h"
+#include "shell/FileNew.h"
+#include "shell/FileSave2.h"
+
+namespace turf::driver {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The questions the commands ask before they give up an open game; the driver answers Yes.
+constexpr std::string_view kEndGameText =
+    "Starting a new game will end your current game. Are you sure you want a new beginning?";
+constexpr std::string_view kLoadQuestionText =
+    "Loading an game will end your current game. Are you sure you want to load this game?";
+
+constexpr int kDifficultyLevels = 3;
+constexpr long long kCapChargesPerCapUnit = 10;  // the cap is in $100,000, cap charges in $10,000
+
+// Clears the scripts of a command when it ends, however it ends.
+class ScriptsReset {
+public:
+    explicit ScriptsReset(std::map<int, ui::TestHost::DialogScript>& scripts) : scripts_(scripts) {}
+    ~ScriptsReset() { scripts_.clear(); }
+    ScriptsReset(const ScriptsReset&) = delete;
+    ScriptsReset& operator=(const ScriptsReset&) = delete;
+
+private:
+    std::map<int, ui::TestHost::DialogScript>& scripts_;
+};
+
+ui::TestHost::DialogScript SaveAsScript(const std::optional<std::string>& description) {
+    return [description](ui::Dialog& d) {
+        if (description) d.Item<ui::Edit>(CFileSave2Dlg::kDescriptionId).UserSetText(*description);
+        d.Click(ui::IdOk);
+    };
+}
+
+void CheckDescription(const std::optional<std::string>& description) {
+    if (description && description->empty()) throw DriverError("the description is empty");
+}
+
+std::string TeamLabel(const CGridletView& v, int team) {
+    if (team < 0 || team >= kMaxTeamNames) return {};
+    const auto t = static_cast<std::size_t>(team);
+    return v.m_cities[t] + " " + v.m_nicknames[t];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Depth charts.
+
+std::vector<int> DepthSlotsInUse(int front) {
+    constexpr int kStrings = 3;  // first, second and third string of a position
+    constexpr int kBothFronts[] = {dc::kLDE, dc::kRDE, dc::kLLB, dc::kRLB,
+                                   dc::kLCB, dc::kRCB, dc::kSS,  dc::kFS};
+    constexpr int kFourThree[] = {dc::kLDT, dc::kRDT, dc::kMLB};
+    constexpr int kThreeFour[] = {dc::kNT, dc::kLILB, dc::kRILB};
+    std::vector<int> slots;
+    for (int s = 0; s < dc::kOffenseSlots; ++s) slots.push_back(s);
+    auto add = [&slots](std::span<const int> groups) {
+        for (int first : groups)
+            for (int k = 0; k < kStrings; ++k) slots.push_back(first + k);
+    };
+    add(kBothFronts);
+    add(front == 1 ? std::span<const int>(kThreeFour) : std::span<const int>(kFourThree));
+    std::sort(slots.begin(), slots.end());
+    return slots;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The driver.
+
+Driver::Driver(const fs::path& install, const fs::path& universe) {
+    res::RegisterDialogTemplates();
+    Run("start", [&] { view_.StartUp(install, universe); });
+}
+
+void Driver::Run(const std::string& command, const std::function<void()>& body) {
+    ui::ScopedHost scoped(host_);
+    ScriptsReset reset(scripts_);
+    const std::size_t shownBefore = host_.Messages().size();
+    try {
+        body();
+    } catch (const DriverError& e) {
+        throw DriverError(command + ": " + e.what());
+    } catch (const ui::UnexpectedInteraction& e) {
+        throw DriverError(command + ": " + e.what());
+    } catch (const ui::ProgramExit& e) {
+        std::string text = command + ": the game ended with exit code " + std::to_string(e.code);
+        if (host_.Messages().size() > shownBefore) {
+            const ui::TestHost::Shown& last = host_.Messages().back();
+            text += " after \"" + last.text + "\" (" + last.caption + ")";
+        }
+        throw DriverError(text);
+    }
+}
+
+void Driver::Expect(int templateId, ui::TestHost::DialogScript script) {
+    scripts_[templateId] = std::move(script);
+    host_.OnDialog(templateId, [this, templateId](ui::Dialog& d) {
+        auto it = scripts_.find(templateId);
+        if (it == scripts_.end())
+            throw ui::UnexpectedInteraction("unexpected dialog " + std::to_string(templateId) + " \"" +
+                                            d.Caption() + "\"");
+        ui::TestHost::DialogScript script = std::move(it->second);
+        scripts_.erase(it);
+        script(d);
+    });
+}
+
+void Driver::RequireGame() const {
+    if (view_.m_gameActive != 1) throw DriverError("no game is open");
+}
+
+void Driver::NewGame(const NewGameOptions& options) {
+    Run("new", [&] {
+        if (options.gmName.empty()) throw DriverError("the GM's name is empty");
+        if (options.difficulty < 0 || options.difficulty >= kDifficultyLevels)
+            throw DriverError("the difficulty must be 0, 1 or 2");
+        if (options.expansion != 0 && options.expansion != 1) throw DriverError("expansion must be 0 or 1");
+
+        std::string problem;
+        bool opened = false;
+        Expect(CFileNewDlg::IDD, [&](ui::Dialog& d) {
+            opened = true;
+            auto& teams = d.Item<ui::ComboBox>(CFileNewDlg::kTeamId);
+            int item = -1;
+            for (int i = 0; i < teams.GetCount(); ++i)
+                if (teams.GetItemData(i) == options.team) item = i;
+            if (item < 0) {
+                problem = "franchise " + std::to_string(options.team) + " is not offered (0 to " +
+                          std::to_string(teams.GetCount() - 1) + ")";
+                d.PressEscape();
+                return;
+            }
+            teams.UserSelect(item);
+            d.Item<ui::Edit>(CFileNewDlg::kNameId).UserSetText(options.gmName);
+            d.Click(CFileNewDlg::kDifficultyFirstId + options.difficulty);
+            if (d.IsDlgButtonChecked(CFileNewDlg::kExpansionId) != options.expansion)
+                d.Click(CFileNewDlg::kExpansionId);
+            d.Click(ui::IdOk);
+        });
+        if (view_.m_gameActive == 1) host_.OnMessage(std::string(kEndGameText), ui::IdYes);
+        if (options.seed) sys::Srand(*options.seed);
+        view_.NewGame();
+        if (!problem.empty()) throw DriverError(problem);
+        if (!opened) throw DriverError("the Begin New Game dialog did not open");
+        if (view_.m_gameActive != 1 || view_.m_humanTeam != options.team)
+            throw DriverError("no new game was started");
+    });
+}
+
+std::string Driver::SaveAs(const std::optional<std::string>& description) {
+    std::string name;
+    Run("saveas", [&] {
+        RequireGame();
+        CheckDescription(description);
+        Expect(CFileSave2Dlg::IDD, SaveAsScript(description));
+        if (!view_.SaveGameAs()) throw DriverError("the game was not saved");
+        name = SaveNameOf(view_.m_savePath);
+    });
+    return name;
+}
+
+std::string Driver::Save(const std::optional<std::string>& description) {
+    std::string name;
+    Run("save", [&] {
+        RequireGame();
+        CheckDescription(description);
+        if (view_.m_hasSaveEntry != 1) Expect(CFileSave2Dlg::IDD, SaveAsScript(description));
+        if (!view_.SaveGame()) throw DriverError("the game was not saved");
+        name = SaveNameOf(view_.m_savePath);
+    });
+    return name;
+}
+
+void Driver::Load(int saveNumber) {
+    Run("load", [&] {
+        if (saveNumber < 0 || saveNumber > kSaveNumberLimit)
+            throw DriverError("there is no save number " + std::to_string(saveNumber));
+        const std::string name = SaveNumberName(saveNumber);
+        std::string problem;
+        Expect(CFileLoadDlg::IDD, [&](ui::Dialog& d) {
+            auto& list = d.Item<ui::ListView>(CFileLoadDlg::kListId);
+            for (int row = 0; row < list.GetItemCount(); ++row) {
+                if (SavedGameName(list, row) != name) continue;
+                list.UserClick(row);
+                d.Click(ui::IdOk);
+                return;
+            }
+            problem = "save " + name + " is not in the catalogue";
+            d.PressEscape();
+        });
+        if (view_.m_gameActive == 1) host_.OnMessage(std::string(kLoadQuestionText), ui::IdYes);
+        view_.LoadGame();
+        if (!problem.empty()) throw DriverError(problem);
+        if (view_.m_gameActive != 1 || SaveNameOf(view_.m_savePath) != name)
+            throw DriverError("save " + name + " was not loaded");
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The summary.
+
+LeagueSummary Driver::Summary() const {
+    const CGridletView& v = view_;
+    LeagueSummary s;
+    s.gameOpen = v.m_gameActive == 1 && v.m_pGameInfo && v.m_pPlayers && v.m_pTeamPrefs;
+    if (!s.gameOpen) return s;
+
+    const CGameInfo& info = *v.m_pGameInfo;
+    s.year = info[gi::kYear];
+    s.stage = info[gi::kStage];
+    s.week = info[gi::kWeek];
+    s.teams = std::clamp(v.m_teamCount, 0, kMaxTeams);
+    s.humanTeam = v.m_humanTeam;
+    s.gmName = v.m_gmName;
+    s.difficulty = info[gi::kDifficulty];
+    s.expansion = info[gi::kExpansion];
+    s.players = v.m_playerCount;
+    s.scouts = v.m_scoutCount;
+    s.coaches = v.m_coachCount;
+    s.salaryCap = info[gi::kSalaryCap] * kCapChargesPerCapUnit;
+    s.saveName = SaveNameOf(v.m_savePath);
+    s.inCatalogue = v.m_hasSaveEntry == 1;
+    s.nextSaveName = SaveNameOf(v.m_nextSavePath);
+
+    s.teamRows.resize(static_cast<std::size_t>(s.teams));
+    std::vector<std::set<int>> activeIds(static_cast<std::size_t>(s.teams));
+    for (int i = 0; i < v.m_playerCount; ++i) {
+        const PlayerRecord& p = v.m_pPlayers[i];
+        const int code = p[pl::kTeam];
+        if (code == kTeamCodeFreeAgent) ++s.freeAgents;
+        if (code < 1 || code > kMaxTeams) continue;
+        ++s.onTeams;
+        if (code > s.teams) continue;
+        TeamSummary& row = s.teamRows[static_cast<std::size_t>(code - 1)];
+        ++row.roster;
+        row.capCharges += p[pl::kCapCharge];
+        if (p[pl::kRosterStatus] == kRosterActive) {
+            ++row.active;
+            activeIds[static_cast<std::size_t>(code - 1)].insert(p[pl::kId]);
+        }
+    }
+    for (int t = 0; t < s.teams; ++t) {
+        TeamSummary& row = s.teamRows[static_cast<std::size_t>(t)];
+        row.team = t;
+        row.label = TeamLabel(v, t);
+        row.human = t == v.m_humanTeam;
+        const std::int32_t* chart = v.m_pTeamPrefs->DepthChart(t);
+        const std::vector<int> slots = DepthSlotsInUse(chart[dc::kFront]);
+        row.depthSlots = static_cast<int>(slots.size());
+        for (int slot : slots)
+            if (chart[slot] != 0 && activeIds[static_cast<std::size_t>(t)].count(chart[slot]))
+                ++row.depthFilled;
+    }
+    return s;
+}
+
+std::string FormatSummary(const LeagueSummary& s) {
+    std::ostringstream out;
+    if (!s.gameOpen) {
+        out << "No game is open.\n";
+        return out.str();
+    }
+    out << "Year " << s.year << ", stage " << s.stage << ", week " << s.week << "; " << s.teams << " teams\n";
+    out << "GM \"" << s.gmName << "\" runs team " << s.humanTeam << "; difficulty " << s.difficulty
+        << "; expansion " << s.expansion << "\n";
+    out << "Players " << s.players << ": " << s.onTeams << " on teams, " << s.freeAgents << " free agents; "
+        << s.scouts << " scouts; " << s.coaches << " coaches\n";
+    out << "Save " << s.saveName << (s.inCatalogue ? " (in the catalogue)" : " (not in the catalogue)")
+        << "; next save " << s.nextSaveName << "\n";
+    out << "Salary cap " << s.salaryCap << " ($10,000)\n";
+    out << "  team label                               roster active    cap  depth\n";
+    for (const TeamSummary& t : s.teamRows) {
+        out << (t.human ? '*' : ' ') << std::setw(5) << t.team << ' ' << std::left << std::setw(36) << t.label
+            << std::right << std::setw(7) << t.roster << std::setw(7) << t.active << std::setw(7)
+            << t.capCharges << std::setw(4) << t.depthFilled << '/' << t.depthSlots << "\n";
+    }
+    return out.str();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The command line.
+
+namespace {
+
+struct Command {
+    std::string name;
+    std::map<std::string, std::string, std::less<>> options;
+    std::vector<std::string> operands;
+};
+
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandRules {
+    std::string_view name;
+    std::vector<std::string_view> options;
+    std::size_t operands;
+};
+
+const std::vector<CommandRules>& Rules() {
+    static const std::vector<CommandRules> rules = {
+        {"new", {"--seed", "--team", "--gm", "--difficulty", "--expansion"}, 0},
+        {"saveas", {"--desc"}, 0},
+        {"save", {"--desc"}, 0},
+        {"load", {}, 1},
+        {"summary", {}, 0},
+    };
+    return rules;
+}
+
+const CommandRules* FindRules(std::string_view name) {
+    for (const CommandRules& r : Rules())
+        if (r.name == name) return &r;
+    return nullptr;
+}
+
+bool IsOption(std::string_view token) {
+    return token.size() > 2 && token.substr(0, 2) == "--";
+}
+
+// Splits "--name=value"; otherwise the value is the next token.
+std::pair<std::string, std::string> TakeOption(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& token = args[i];
+    if (const std::size_t eq = token.find('='); eq != std::string::npos)
+        return {token.substr(0, eq), token.substr(eq + 1)};
+    if (i + 1 >= args.size()) throw UsageError(token + " needs a value");
+    return {token, args[++i]};
+}
+
+template <class T>
+T ParseNumber(std::string_view what, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw UsageError(std::string(what) + " must be a whole number, not \"" + text + "\"");
+    return value;
+}
+
+const std::string* Find(const Command& c, std::string_view option) {
+    auto it = c.options.find(option);
+    return it == c.options.end() ? nullptr : &it->second;
+}
+
+const std::string& Required(const Command& c, std::string_view option) {
+    const std::string* value = Find(c, option);
+    if (!value) throw UsageError(c.name + " needs " + std::string(option));
+    return *value;
+}
+
+NewGameOptions ParseNewGame(const Command& c) {
+    NewGameOptions o;
+    if (const std::string* seed = Find(c, "--seed")) o.seed = ParseNumber<std::uint32_t>("--seed", *seed);
+    o.team = ParseNumber<int>("--team", Required(c, "--team"));
+    o.gmName = Required(c, "--gm");
+    if (const std::string* d = Find(c, "--difficulty")) o.difficulty = ParseNumber<int>("--difficulty", *d);
+    if (const std::string* e = Find(c, "--expansion")) o.expansion = ParseNumber<int>("--expansion", *e);
+    return o;
+}
+
+std::optional<std::string> Description(const Command& c) {
+    if (const std::string* d = Find(c, "--desc")) return *d;
+    return std::nullopt;
+}
+
+struct CommandLine {
+    fs::path install;
+    fs::path universe;
+    bool help = false;
+    std::vector<Command> commands;
+};
+
+CommandLine Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::size_t i = 0;
+    for (; i < args.size() && IsOption(args[i]); ++i) {
+        if (args[i] == "--help") {
+            line.help = true;
+            continue;
+        }
+        auto [name, value] = TakeOption(args, i);
+        if (name == "--install")
+            line.install = value;
+        else if (name == "--universe")
+            line.universe = value;
+        else
+            throw UsageError("unknown option " + name);
+    }
+    for (; i < args.size(); ++i) {
+        const CommandRules* rules = FindRules(args[i]);
+        if (!rules) throw UsageError("unknown command \"" + args[i] + "\"");
+        Command c{args[i], {}, {}};
+        while (i + 1 < args.size()) {
+            const std::string& next = args[i + 1];
+            if (IsOption(next)) {
+                ++i;
+                auto [name, value] = TakeOption(args, i);
+                if (std::find(rules->options.begin(), rules->options.end(), name) == rules->options.end())
+                    throw UsageError(c.name + " takes no option " + name);
+                c.options[name] = value;
+            } else if (c.operands.size() < rules->operands) {
+                c.operands.push_back(args[++i]);
+            } else {
+                break;
+            }
+        }
+        if (c.operands.size() != rules->operands) throw UsageError(c.name + " needs a save number");
+        if (c.name == "new") ParseNewGame(c);  // checked before anything runs
+        if (c.name == "load") ParseNumber<int>("the save number", c.operands[0]);
+        line.commands.push_back(std::move(c));
+    }
+    return line;
+}
+
+void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
+    if (c.name == "new") {
+        const NewGameOptions o = ParseNewGame(c);
+        driver.NewGame(o);
+        const CGridletView& v = driver.View();
+        out << "new: team " << v.m_humanTeam << " (" << TeamLabel(v, v.m_humanTeam) << "), GM \""
+            << v.m_gmName << "\", save " << SaveNameOf(v.m_savePath) << "\n";
+    } else if (c.name == "saveas") {
+        out << "saveas: saved as " << driver.SaveAs(Description(c)) << "\n";
+    } else if (c.name == "save") {
+        out << "save: saved " << driver.Save(Description(c)) << "\n";
+    } else if (c.name == "load") {
+        const int number = ParseNumber<int>("the save number", c.operands[0]);
+        driver.Load(number);
+        out << "load: loaded " << SaveNumberName(number) << "\n";
+    } else if (c.name == "summary") {
+        out << FormatSummary(driver.Summary());
+    }
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: turf_driver [--install DIR] --universe DIR COMMAND...\n"
+           "Runs the game's own commands headless, in order, answering their dialogs.\n"
+           "  --install DIR     the install folder with the shipped data (default: as the game finds it)\n"
+           "  --universe DIR    the folder of saved games (created when new)\n"
+           "Commands:\n"
+           "  new --team K --gm NAME [--seed N] [--difficulty 0|1|2] [--expansion 0|1]\n"
+           "                    begins a new game as franchise K (its index in the team names)\n"
+           "  saveas [--desc TEXT]  saves under a new number (default: the proposed description)\n"
+           "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
+           "  load N            loads the save with number N\n"
+           "  summary           prints the league: teams, rosters, cap totals, depth charts\n";
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CommandLine line;
+    try {
+        line = Parse(args);
+        if (line.help) {
+            out << Usage();
+            return 0;
+        }
+        if (line.universe.empty()) throw UsageError("--universe is required");
+        if (line.commands.empty()) throw UsageError("no command given");
+        if (line.install.empty())
+            line.install = sys::FindInstallFolder({}, sys::ProcessEnvironment(), sys::ExecutablePath());
+    } catch (const UsageError& e) {
+        err << "turf_driver: " << e.what() << "\n" << Usage();
+        return 2;
+    }
+    try {
+        Driver driver(line.install, line.universe);
+        for (const Command& c : line.commands) RunCommand(driver, c, out);
+    } catch (const DriverError& e) {
+        err << "turf_driver: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace turf::driver

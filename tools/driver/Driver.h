@@ -1,0 +1,112 @@
+// The headless driver: runs the game's own command handlers in a view, answering their dialogs and
+// questions by script through the test host, and summarises the league. The command-line tool, the
+// end-to-end tests and the benchmarks share it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/TestHost.h"
+#include "shell/GridletView.h"
+
+namespace turf::driver {
+
+// A command that could not be carried out: its reason, or what the game showed instead of going on.
+struct DriverError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct NewGameOptions {
+    std::optional<std::uint32_t> seed;  // nothing: the generator is seeded from the clock, as the game does
+    int team = 0;                       // the franchise's index in the team-names table
+    std::string gmName;                 // typed into the name field, which takes 30 characters
+    int difficulty = 1;                 // 0 "Main Street, USA", 1 "5th Avenue", 2 "Wall Street"
+    int expansion = 1;                  // "Allow expansion teams"
+};
+
+struct TeamSummary {
+    int team = 0;
+    std::string label;  // city, blank, nickname
+    bool human = false;
+    int roster = 0;            // players with the team's code
+    int active = 0;            // of them on the active list
+    long long capCharges = 0;  // their cap charges, $10,000
+    int depthSlots = 0;        // the depth-chart slots the team's defensive front uses
+    int depthFilled = 0;       // of them holding an active player of the team
+};
+
+struct LeagueSummary {
+    bool gameOpen = false;
+    int year = 0, stage = 0, week = 0;
+    int teams = 0;
+    int humanTeam = 0;
+    std::string gmName;
+    int difficulty = 0, expansion = 0;
+    int players = 0, onTeams = 0, freeAgents = 0;
+    int scouts = 0, coaches = 0;
+    long long salaryCap = 0;  // $10,000, as the cap charges
+    std::string saveName;     // the open game's eight digits
+    bool inCatalogue = false;
+    std::string nextSaveName;
+    std::vector<TeamSummary> teamRows;
+};
+
+// The depth-chart slots a team with this defensive front (0 the 4-3, 1 the 3-4) plays from: every
+// offensive slot and the defensive slots of that front.
+std::vector<int> DepthSlotsInUse(int front);
+
+class Driver {
+public:
+    // Starts the game on the two folders as the program does (the universe folder is created when
+    // new). Registers the dialog templates. Throws DriverError when the start-up fails.
+    Driver(const std::filesystem::path& install, const std::filesystem::path& universe);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // Game > New Game with the Begin New Game dialog answered; an open game is given up (the
+    // question is answered Yes).
+    void NewGame(const NewGameOptions& options);
+    // Game > Save As with this description (nothing: the one the dialog proposes). Returns the save's
+    // eight digits.
+    std::string SaveAs(const std::optional<std::string>& description = std::nullopt);
+    // Game > Save; when the game has no catalogue entry yet, Save As runs with the description.
+    std::string Save(const std::optional<std::string>& description = std::nullopt);
+    // Game > Load of the save with this number (an open game is given up).
+    void Load(int saveNumber);
+
+    LeagueSummary Summary() const;
+
+    CGridletView& View() { return view_; }
+    const CGridletView& View() const { return view_; }
+    ui::TestHost& Host() { return host_; }
+
+private:
+    // Runs a command with this driver's host installed; the host's complaints and the end of the
+    // program become DriverErrors naming the command.
+    void Run(const std::string& command, const std::function<void()>& body);
+    // Answers the next run of the template during the running command.
+    void Expect(int templateId, ui::TestHost::DialogScript script);
+    void RequireGame() const;
+
+    ui::TestHost host_;
+    std::map<int, ui::TestHost::DialogScript> scripts_;
+    CGridletView view_;
+};
+
+// The summary as the tool prints it.
+std::string FormatSummary(const LeagueSummary& summary);
+
+// The tool: global options, then commands run in order (see Usage()). Returns the exit code: 0 when
+// every command was carried out, 1 when one failed (the rest are not run), 2 for a faulty command line.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::string Usage();
+
+}  // namespace turf::driver
