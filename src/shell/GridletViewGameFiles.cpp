@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "league/SaveFormat.h"
-#include "platform/DurableFiles.h"
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
 #include "shell/FileLoad.h"
@@ -70,8 +69,7 @@ void CGridletView::LoadGame() {
             return;
         case CatalogueStatus::Corrupted:
             ui::MessageBox(kCatalogueCorruptedText, kCatalogueCorruptedCaption, ui::MbOk | ui::MbIconError);
-            // Ending the program now would lose the open game: it can still be saved under a new
-            // catalogue once the damaged one is put aside.
+            // Ending the program now would lose the open game unsaved: only this command stops.
             if (m_gameActive) return;
             ui::EndProgram(1);
         case CatalogueStatus::Ok:

@@ -167,6 +167,8 @@ TEST_F(GameFilesTest, SaveAsThenLoadGivesTheSameLeagueAndTheDocumentedState) {
         ASSERT_EQ(list.GetItemCount(), 1);
         EXPECT_EQ(list.GetItemText(0, 0), "Week one");
         EXPECT_EQ(list.GetItemImage(0), kSavedGameImage);
+        EXPECT_EQ(dynamic_cast<CFileLoadDlg&>(d).m_list.m_hideSubItemText, 1);  // the name is not drawn
+        EXPECT_EQ(list.GetColumnWidth(1), 0);
         list.UserDoubleClick(0);
         EXPECT_TRUE(d.HasEnded());
     });

@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <iomanip>
-#include <limits>
 #include <ostream>
 #include <set>
 #include <span>
 #include <sstream>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/Crt.h"
 #include "platform/Paths.h"
