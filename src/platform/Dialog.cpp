@@ -252,6 +252,9 @@ void Dialog::EndRun() {
 }
 
 void Dialog::AttachWindow(DialogWindow* window) {
+    // A window that goes away on its own (a modeless face deleted with its parent window) detaches
+    // itself on the way out; the dialog then no longer owns it and must not delete it again.
+    if (!window && ownedWindow_ && ownedWindow_.get() == window_) (void)ownedWindow_.release();
     window_ = window;
 }
 

@@ -21,6 +21,7 @@ struct HandlerEntry {
 // clang-format off
 const HandlerEntry kHandlers[] = {
     // Game
+    {cmd::kNewGame, Run<&CGridletView::NewGame>},
     {cmd::kLoadGame, Run<&CGridletView::LoadGame>},
     {cmd::kSaveGame, Run<&CGridletView::SaveGame>},
     {cmd::kSaveGameAs, Run<&CGridletView::SaveGameAs>},

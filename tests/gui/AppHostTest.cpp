@@ -130,6 +130,17 @@ TEST_F(AppHostTest, ModelessWindow) {
     EXPECT_EQ(tips.destroyed, 1);
 }
 
+TEST_F(AppHostTest, ModelessWindowMayGoWithItsParent) {
+    auto main = std::make_unique<QWidget>();
+    host.SetMainWindow(main.get());
+    wtest::ProbeDialog tips(wtest::kPlainId);
+    ASSERT_TRUE(tips.CreateModeless());
+    ASSERT_NE(ui::qt::DialogFace::Of(tips), nullptr);
+    main.reset();  // the face goes with its parent; the dialog must not delete it again
+    EXPECT_EQ(ui::qt::DialogFace::Of(tips), nullptr);
+    host.SetMainWindow(nullptr);
+}
+
 TEST_F(AppHostTest, MessageBoxesAnswerAsClassicOnes) {
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -100,14 +100,6 @@ MainFrameWindow::MainFrameWindow(CMainFrame& frame, CGridletView& view) : frame_
 MainFrameWindow::~MainFrameWindow() {
     idleTimer_.stop();
     frame_.AttachWindow(nullptr);
-    // Modeless dialogs (the task list) have this window as their parent but belong to their dialog
-    // objects, which delete them: they must not go with this window.
-    for (QDialog* child : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* face = dynamic_cast<ui::qt::DialogFace*>(child)) {
-            face->hide();
-            face->setParent(nullptr);
-        }
-    }
 }
 
 void MainFrameWindow::BuildMenus() {
