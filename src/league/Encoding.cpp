@@ -22,11 +22,18 @@ SplitPair EncodeSplitPair(int value) {
         return {value - high * 32768, high};
     }
     if (value < -32768) {
-        // floor division, so that the low part stays in 0..32,767
-        int high = -((-value + 32767) / 32768);
+        // Floor division, so that the low part stays in 0..32,767; computed without negating the
+        // value, which would overflow for the most negative ints.
+        int high = value / 32768;
+        if (value % 32768 != 0) --high;
         return {value - high * 32768, high};
     }
     return {value, 0};
+}
+
+bool SplitPairFits(int value) {
+    constexpr int kLimit = 32768 * 32768;  // 2^30
+    return value >= -kLimit && value < kLimit;
 }
 
 WidePair EncodeWidePair(int value) {
@@ -47,6 +54,7 @@ void DataWriter::Word(int value) {
 }
 
 void DataWriter::Split(int value) {
+    if (!SplitPairFits(value)) MarkOutOfRange();
     SplitPair p = EncodeSplitPair(value);
     Word(p.low);
     Word(p.high);

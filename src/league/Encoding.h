@@ -30,6 +30,8 @@ struct SplitPair {
     int high;
 };
 SplitPair EncodeSplitPair(int value);
+// True when the high part fits a word (-2^30 <= value < 2^30), so that the pair reads back as value.
+bool SplitPairFits(int value);
 inline int DecodeSplitPair(int low, int high) { return low + high * 32768; }
 
 // The GM-records counters: two words, high part first; value = high x 65,536 + low (low unsigned).
@@ -56,9 +58,15 @@ public:
     void Byte(int value);
     void Flush();
 
+    // A value the format cannot carry was met (a split pair whose high part does not fit a word, or a
+    // value the writer marked with MarkOutOfRange): the file would not read back as written.
+    void MarkOutOfRange() { outOfRange_ = true; }
+    bool OutOfRange() const { return outOfRange_; }
+
 private:
     CLeagueLogic& logic_;
     std::FILE* file_;
+    bool outOfRange_ = false;
 };
 
 // Reads the encoding from a whole file held in memory. Any read past the end, or a counted text

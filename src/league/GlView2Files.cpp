@@ -29,12 +29,20 @@ FileWrite WriteDataFile(CLeagueLogic& logic, const fs::path& file, SaveFile whic
     w.Magic(format.magic);
     body(w);
     w.Flush();
-    return sys::FinishFile(f) ? FileWrite::Ok : FileWrite::Failed;
+    const bool finished = sys::FinishFile(f);
+    // A value the format cannot carry would make a file that does not read back: it is not saved.
+    return finished && !w.OutOfRange() ? FileWrite::Ok : FileWrite::Failed;
 }
 
 // A count word: the rows are written only when the block exists.
 int RowsOf(const void* block, int count) {
     return block ? std::max(count, 0) : 0;
+}
+
+// Writes a count word; a count above 32,767 does not fit it.
+void WriteCount(DataWriter& w, int count) {
+    if (count > kMaxFileCount) w.MarkOutOfRange();
+    w.Word(count);
 }
 
 template <class Record>
@@ -68,12 +76,13 @@ void WriteGameInfoSpans(DataWriter& w, const CGameInfo& g, const GameInfoSpan* s
 CGridletView::FileWrite CGridletView::WritePlayersFile(const fs::path& file) {
     return WriteDataFile(m_leagueLogic, file, SaveFile::Players, [&](DataWriter& w) {
         const int count = RowsOf(m_pPlayers.get(), m_playerCount);
-        w.Word(count);
+        WriteCount(w, count);
         for (int p = 0; p < count; ++p) {
             PlayerRecord& rec = m_pPlayers[p];
             for (int i = 0; i < kPlayerInts; ++i) {
                 if (IsPlayerSplitField(i)) {
                     // The high part takes the place of the next int, in the record as in the file.
+                    if (!SplitPairFits(rec[i])) w.MarkOutOfRange();
                     SplitPair pair = EncodeSplitPair(rec[i]);
                     rec[i + 1] = pair.high;
                     w.Word(pair.low);
@@ -106,8 +115,8 @@ CGridletView::FileWrite CGridletView::WriteStaffFile(const fs::path& file) {
     return WriteDataFile(m_leagueLogic, file, SaveFile::Staff, [&](DataWriter& w) {
         const int scouts = RowsOf(m_pScouts.get(), m_scoutCount);
         const int coaches = RowsOf(m_pCoaches.get(), m_coachCount);
-        w.Word(scouts);
-        w.Word(coaches);
+        WriteCount(w, scouts);
+        WriteCount(w, coaches);
         WriteRows(w, m_pScouts.get(), scouts);
         WriteRows(w, m_pCoaches.get(), coaches);
     });
@@ -116,7 +125,7 @@ CGridletView::FileWrite CGridletView::WriteStaffFile(const fs::path& file) {
 CGridletView::FileWrite CGridletView::WriteHonorsFile(const fs::path& file) {
     return WriteDataFile(m_leagueLogic, file, SaveFile::Honors, [&](DataWriter& w) {
         const int count = RowsOf(m_pHonors.get(), m_honorCount);
-        w.Word(count);
+        WriteCount(w, count);
         WriteRows(w, m_pHonors.get(), count);
     });
 }
@@ -165,11 +174,11 @@ CGridletView::FileWrite CGridletView::WriteGenMgrFile(const fs::path& file) {
             w.Byte(static_cast<unsigned char>(gm.name[static_cast<std::size_t>(i)]));
 
         const int history = RowsOf(m_pSeasonHistory.get(), m_seasonHistoryCount);
-        w.Word(history);
+        WriteCount(w, history);
         WriteRows(w, m_pSeasonHistory.get(), history);
 
         const int totals = RowsOf(m_pFranchiseTotals.get(), m_franchiseTotalsCount);
-        w.Word(totals);
+        WriteCount(w, totals);
         for (int r = 0; r < totals; ++r) {
             const FranchisePlayerTotals& row = m_pFranchiseTotals[r];
             for (int i = 0; i < kFranchiseTotalsInts; ++i) {
@@ -184,7 +193,7 @@ CGridletView::FileWrite CGridletView::WriteGenMgrFile(const fs::path& file) {
         }
 
         const int hallOfFame = RowsOf(m_pHallOfFame.get(), m_hallOfFameCount);
-        w.Word(hallOfFame);
+        WriteCount(w, hallOfFame);
         WriteRows(w, m_pHallOfFame.get(), hallOfFame);
     });
 }
@@ -192,19 +201,24 @@ CGridletView::FileWrite CGridletView::WriteGenMgrFile(const fs::path& file) {
 // ---------------------------------------------------------------------------------------------------
 // Safe saving of the nine files.
 
-bool CGridletView::WriteSaveFiles(const fs::path& base, bool playersFirst) {
+CGridletView::SaveWrite CGridletView::WriteSaveFiles(const fs::path& base, bool playersFirst) {
     // A failure is reported for every save, not once per run.
     m_leagueLogic.m_diskFullShown = 0;
 
+    // What an earlier save of this number left half done is put right first: its backups are the
+    // only copies of old files, and writing over them would lose them.
+    if (!RecoverSaveFiles(base)) {
+        ReportWriteFailure(m_leagueLogic);
+        return {};
+    }
+
     const auto& order = playersFirst ? kSaveAsOrder : kSaveOrder;
     std::vector<sys::FileReplacement> files;
+    SaveWrite outcome;
     bool complete = true;
-    bool endProgram = false;
 
     for (SaveFile which : order) {
-        fs::path target = SaveFilePath(base, which);
-        fs::path temp = target;
-        temp += ".tmp";
+        const fs::path temp = SaveTempPath(base, which);
         FileWrite result = FileWrite::Ok;
         switch (which) {
             case SaveFile::Players:
@@ -237,14 +251,14 @@ bool CGridletView::WriteSaveFiles(const fs::path& base, bool playersFirst) {
             default:
                 break;
         }
-        if (result != FileWrite::NotCreated) files.push_back({temp, target});
+        if (result != FileWrite::NotCreated) files.push_back({temp, SaveFilePath(base, which)});
         if (result == FileWrite::Failed) {
             complete = false;
             ReportWriteFailure(m_leagueLogic);
         } else if (result == FileWrite::NotCreated) {
             complete = false;
             if (FormatOf(which).creationEndsProgram) {
-                endProgram = true;
+                outcome.mustEnd = true;
                 break;
             }
         }
@@ -254,8 +268,9 @@ bool CGridletView::WriteSaveFiles(const fs::path& base, bool playersFirst) {
         complete = false;
         ReportWriteFailure(m_leagueLogic);
     }
-    // Temporaries left after a failure (and none after a complete save) are removed.
-    for (const sys::FileReplacement& f : files) sys::RemoveQuietly(f.temp);
-    if (endProgram) ui::EndProgram(1);
-    return complete;
+    // Temporaries left after a failure (and none after a complete save) are removed; after a rename
+    // that could not be undone, the old files are put back first.
+    if (!complete) RecoverSaveFiles(base);
+    outcome.complete = complete;
+    return outcome;
 }

@@ -1,7 +1,10 @@
 // The table of a saved game's files and their messages.
 #include "league/SaveFormat.h"
 
+#include <vector>
+
 #include "league/LeagueLogic.h"
+#include "platform/DurableFiles.h"
 #include "platform/Host.h"
 
 namespace {
@@ -65,6 +68,22 @@ std::filesystem::path SaveFilePath(const std::filesystem::path& base, SaveFile f
     std::filesystem::path p = base;
     p += std::string(FormatOf(file).ext);
     return p;
+}
+
+std::filesystem::path SaveTempPath(const std::filesystem::path& base, SaveFile file) {
+    std::filesystem::path p = SaveFilePath(base, file);
+    p += ".tmp";
+    return p;
+}
+
+bool RecoverSaveFiles(const std::filesystem::path& base) {
+    std::vector<sys::FileReplacement> files;
+    for (SaveFile which : kSaveOrder) files.push_back({SaveTempPath(base, which), SaveFilePath(base, which)});
+    if (!sys::RecoverReplacement(files)) return false;
+    // The index files are copied one at a time: a temporary of theirs is only a leftover.
+    for (SaveFile which : {SaveFile::GameLogIndex, SaveFile::BoxScoreIndex})
+        sys::RemoveQuietly(SaveTempPath(base, which));
+    return true;
 }
 
 void ReportWriteFailure(CLeagueLogic& logic) {

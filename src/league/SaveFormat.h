@@ -59,6 +59,15 @@ inline constexpr std::array<SaveFile, kSaveAllFiles> kDeleteOrder = {
 
 // A save's file: the base path (universe folder / eight digits) with the file's extension.
 std::filesystem::path SaveFilePath(const std::filesystem::path& base, SaveFile file);
+// The temporary file beside it that a save writes before renaming it over the file: the name and ".tmp".
+std::filesystem::path SaveTempPath(const std::filesystem::path& base, SaveFile file);
+
+// Clears up what an interrupted save of the nine files at `base` left behind (the program stopped
+// between the renames, or a failed rename could not be undone): while temporaries of the set remain,
+// the old files kept as backups go back over the half-replaced set; leftover backups of a finished
+// save are removed; then the temporaries (the index files' too) are removed. False when a backup is
+// still left: the save is then neither read nor written over.
+bool RecoverSaveFiles(const std::filesystem::path& base);
 
 // ---- sizes --------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <system_error>
 
 namespace sys {
@@ -102,25 +103,43 @@ bool RenameOver(const fs::path& from, const fs::path& to) {
     return !ec;
 }
 
+// Whether a file exists; nothing when that cannot be told (an error other than "no such file").
+std::optional<bool> Exists(const fs::path& path) {
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (ec) return std::nullopt;
+    return exists;
+}
+
 }  // namespace
+
+fs::path BackupOf(const fs::path& target) {
+    return WithSuffix(target, ".bak");
+}
 
 bool ReplaceFiles(const std::vector<FileReplacement>& files) {
     if (files.empty()) return true;
     // A single rename is atomic by itself; a set needs the old files kept until all are in place.
     const bool needBackups = files.size() > 1;
     std::vector<fs::path> backups(files.size());
-    auto dropBackups = [&] {
-        for (const fs::path& b : backups)
-            if (!b.empty()) RemoveQuietly(b);
+    auto dropBackups = [&](std::size_t from) {
+        for (std::size_t i = from; i < backups.size(); ++i)
+            if (!backups[i].empty()) RemoveQuietly(backups[i]);
     };
 
     if (needBackups) {
         for (std::size_t i = 0; i < files.size(); ++i) {
-            std::error_code ec;
-            if (!fs::exists(files[i].target, ec)) continue;
-            fs::path backup = WithSuffix(files[i].target, ".bak");
+            const fs::path backup = BackupOf(files[i].target);
+            const std::optional<bool> exists = Exists(files[i].target);
+            // A backup still there is an earlier replacement's only copy of an old file.
+            const std::optional<bool> earlierBackup = Exists(backup);
+            if (!exists || !earlierBackup || *earlierBackup) {
+                dropBackups(0);
+                return false;
+            }
+            if (!*exists) continue;
             if (!MakeBackup(files[i].target, backup)) {
-                dropBackups();
+                dropBackups(0);
                 return false;
             }
             backups[i] = backup;
@@ -129,24 +148,58 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
 
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (RenameOver(files[i].temp, files[i].target)) continue;
-        // Undo the renames already made.
+        // Undo the renames already made. A backup that cannot be put back is kept: it holds the only
+        // copy of that target's old contents.
         for (std::size_t j = 0; j < i; ++j) {
-            if (!backups[j].empty()) {
-                std::error_code ec;
-                fs::rename(backups[j], files[j].target, ec);
-                if (!ec) backups[j].clear();
-            } else {
+            if (backups[j].empty())
                 RemoveQuietly(files[j].target);
-            }
+            else if (RenameOver(backups[j], files[j].target))
+                backups[j].clear();
         }
+        // The targets from i on were never touched: their backups are spare copies.
+        dropBackups(i);
         SyncFolder(files.front().target.parent_path());
-        dropBackups();
         return false;
     }
 
     bool ok = SyncFolder(files.front().target.parent_path());
-    dropBackups();
+    dropBackups(0);
     return ok;
+}
+
+bool RecoverReplacement(const std::vector<FileReplacement>& files) {
+    if (files.empty()) return true;
+    bool unfinished = false;
+    for (const FileReplacement& f : files) {
+        const std::optional<bool> exists = Exists(f.temp);
+        if (!exists) return false;
+        unfinished = unfinished || *exists;
+    }
+
+    bool clean = true;
+    for (const FileReplacement& f : files) {
+        const fs::path backup = BackupOf(f.target);
+        const std::optional<bool> exists = Exists(backup);
+        if (!exists) {
+            clean = false;
+            continue;
+        }
+        if (!*exists) continue;
+        std::error_code ec;
+        // A target not yet replaced is the backup's own file under its other name (a rename of one
+        // onto the other would do nothing): its backup only goes.
+        const bool keepTarget = !unfinished || fs::equivalent(backup, f.target, ec);
+        if (keepTarget) {
+            ec.clear();
+            if (!fs::remove(backup, ec) || ec) clean = false;
+        } else if (!RenameOver(backup, f.target)) {
+            clean = false;
+        }
+    }
+    SyncFolder(files.front().target.parent_path());
+    if (!clean) return false;
+    for (const FileReplacement& f : files) RemoveQuietly(f.temp);
+    return true;
 }
 
 ScopedFileFault::ScopedFileFault(FileFaultHook hook) : hook_(std::move(hook)), previous_(g_faultHook) {

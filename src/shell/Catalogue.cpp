@@ -117,7 +117,10 @@ CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalog
     Bytes bytes;
     int count = 0;
     std::error_code ec;
-    if (fs::exists(catalogue, ec)) {
+    const bool exists = fs::exists(catalogue, ec);
+    // A catalogue that cannot be looked at is not a missing one: creating it anew would lose it.
+    if (ec) return CatalogueWrite::CannotOpen;
+    if (exists) {
         if (CatalogueWrite r = LoadForChange(catalogue, bytes, count); r != CatalogueWrite::Ok) return r;
         if (count >= kMaxCatalogueEntries) return CatalogueWrite::Full;
     } else {
@@ -138,11 +141,14 @@ CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalog
     return WriteWhole(logic, catalogue, bytes);
 }
 
-CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, int index) {
+CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, int index,
+                                    std::string_view name) {
     Bytes bytes;
     int count = 0;
     if (CatalogueWrite r = LoadForChange(catalogue, bytes, count); r != CatalogueWrite::Ok) return r;
     if (index < 0 || index >= count) return CatalogueWrite::NoSuchEntry;
+    const char* at = reinterpret_cast<const char*>(&bytes[EntryOffset(index)]);
+    if (std::string_view(at, kSaveNameBytes) != name) return CatalogueWrite::NoSuchEntry;
 
     // Later entries move up by one slot; the slot the last of them left becomes zero bytes.
     auto first = bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(index));

@@ -39,10 +39,11 @@ CatalogueStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vecto
 
 enum class CatalogueWrite {
     Ok,
-    CannotOpen,   // the catalogue cannot be read, or its replacement cannot be created in its folder
+    CannotOpen,   // the catalogue cannot be read (or it cannot be told whether it exists), or its
+                  // replacement cannot be created in its folder
     Corrupted,    // the existing catalogue is damaged (as ReadCatalogue says) and is left alone
     Full,         // the count cannot grow past 32,767
-    NoSuchEntry,  // the index is not that of a counted entry
+    NoSuchEntry,  // the index is not that of a counted entry, or that entry has another name
     Failed,       // writing failed (reported with the full-disk message); the catalogue is unchanged
 };
 // Appends an entry (the description cut to 48 bytes and padded with zero bytes), over the first zero
@@ -51,9 +52,11 @@ enum class CatalogueWrite {
 // the old one. The name must be eight digits (else Corrupted, nothing written).
 CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue,
                                     std::string_view name, std::string_view description);
-// Removes entry `index` (0-based): the later entries move up, the count drops by one, the 56 bytes
-// behind the last kept entry become zero and the file keeps its length. Written as AppendCatalogueEntry.
-CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue, int index);
+// Removes entry `index` (0-based), which must be the entry named `name` (the file may have changed
+// since the index was taken): the later entries move up, the count drops by one, the 56 bytes behind
+// the last kept entry become zero and the file keeps its length. Written as AppendCatalogueEntry.
+CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue, int index,
+                                    std::string_view name);
 
 // ---- save names and numbers ---------------------------------------------------------------------------
 

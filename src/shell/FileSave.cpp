@@ -40,7 +40,8 @@ void CFileSaveDlg::OnDeleteGame() {
         return;
 
     // The entry goes first: the files are deleted only once the catalogue no longer lists them.
-    switch (RemoveCatalogueEntry(m_leagueLogic, m_cataloguePath, row)) {
+    // The row's entry only while it still holds the name shown; else the list is refilled.
+    switch (RemoveCatalogueEntry(m_leagueLogic, m_cataloguePath, row, name)) {
         case CatalogueWrite::Ok:
             break;
         case CatalogueWrite::Corrupted:
@@ -50,7 +51,8 @@ void CFileSaveDlg::OnDeleteGame() {
         case CatalogueWrite::Failed:  // the full-disk message has been shown; nothing is deleted
             EndDialog(ui::IdCancel);
             return;
-        case CatalogueWrite::NoSuchEntry:  // the file changed under the list: show what it holds now
+        case CatalogueWrite::NoSuchEntry:  // the file changed under the list: show what it holds now;
+                                           // nothing is deleted
             if (!FillSavedGameList(m_list.List(), m_cataloguePath, m_entryCount)) EndDialog(ui::IdCancel);
             return;
         case CatalogueWrite::CannotOpen:

@@ -163,9 +163,11 @@ public:
     FileStatus ReadTeamNamesFile(const std::filesystem::path& path);
     // Rewrite gridlet.ggr and gridlet.gni through m_leagueLogic: into a temporary file of the same
     // folder, flushed to disk and renamed over the old file, so a failed write leaves the old file
-    // whole. A file that cannot be created ends the program after "Data File Creation Error"; a
-    // failed write (reported once per league logic object as "Disk Full") gives false.
-    bool WriteGMRecordsFile();
+    // whole. A file that cannot be created shows "Data File Creation Error" and ends the program, or,
+    // when mustEnd is given, sets it and gives false so that the caller can clear up before it ends
+    // the program. A failed write gives false after the full-disk message (shown for each failed
+    // write: the flag m_leagueLogic.m_diskFullShown is cleared first).
+    bool WriteGMRecordsFile(bool* mustEnd = nullptr);
     bool WriteTeamNamesFile();
 
     // The name libraries in the install folder.
@@ -176,13 +178,20 @@ public:
     // ---- saved-game files: writers and readers ---------------------------------------------------------
     // Writes the nine files of the open game under `base` (universe folder / eight digits, without
     // extension): each to a temporary file in the same folder, and only when all nine are written and
-    // on disk are they renamed over the old ones (GlView2Files.cpp). True when the new save is
-    // complete; on false the previous files of that save are as they were (unless only the final
+    // on disk are they renamed over the old ones (GlView2Files.cpp). Complete when the new save is
+    // complete; otherwise the previous files of that save are as they were (unless only the final
     // flush of the folder failed, after the renames). Every failure is reported for this save: a file
-    // that cannot be created by its own message (the six after the first three end the program),
-    // anything else by the full-disk message. Save passes playersFirst false (the league object is
-    // written first), Save As true.
-    bool WriteSaveFiles(const std::filesystem::path& base, bool playersFirst = false);
+    // that cannot be created by its own message, anything else (a value the format cannot carry
+    // included) by the full-disk message. When one of the six files after the first three cannot be
+    // created the program must end: mustEnd is set, and the caller clears up and then ends it. What
+    // an interrupted earlier save of `base` left is put right first (RecoverSaveFiles). Save passes
+    // playersFirst false (the league object is written first), Save As true.
+    struct SaveWrite {
+        bool complete = false;
+        bool mustEnd = false;
+        explicit operator bool() const { return complete; }
+    };
+    SaveWrite WriteSaveFiles(const std::filesystem::path& base, bool playersFirst = false);
 
     // The writers: each writes its whole file to `file` through m_leagueLogic. The player writer
     // stores the high parts of the long career totals in ints 53, 61, 66 and 88 of each record.
@@ -200,8 +209,10 @@ public:
     // The reading half of Load (GridletViewLoad.cpp): reads the nine files and the two index counts of
     // the save at `base` into fresh blocks and only then replaces the league arrays; sets m_savePath,
     // m_teamCount, m_humanTeam, m_gameLogCount, m_boxScoreCount, and m_gameActive and m_hasSaveEntry
-    // to 1. On a missing or damaged file it shows that file's message captioned "Game Load Error",
-    // frees the league arrays, sets both flags to 0 and returns false.
+    // to 1. What an interrupted save left of `base` is put right first (RecoverSaveFiles); a save
+    // that cannot be put right counts as damaged. On a missing or damaged file it shows that file's
+    // message captioned "Game Load Error", frees the league arrays, sets both flags to 0 and returns
+    // false.
     bool ReadSaveFiles(const std::filesystem::path& base);
 
     // ---- generation of players, the draft class, staff, potentials, contracts and stars ----------------
@@ -280,12 +291,14 @@ public:
     void LoadGame();
     // Game > Save (also the season-end auto-save): writes the nine files over the open game's save,
     // or runs Save As when the game has no catalogue entry. True when the open game is now saved
-    // (also when no game is open); false when writing failed or Save As was cancelled.
+    // (also when no game is open); false when writing failed or Save As was cancelled. A file that
+    // cannot be created after the first three ends the program, the previous save left whole.
     bool SaveGame();
     // Game > Save As: the Save File As dialog appends the catalogue entry; then the index files are
-    // copied, the save number advances, gridlet.ggr and the nine files are written. When the files
-    // cannot be written the new entry is removed again and the game keeps its previous save. True
-    // when the new save is complete.
+    // copied, the save number advances, gridlet.ggr and the nine files are written. When the index
+    // files or the nine files cannot be written (or a file that cannot be created ends the program)
+    // the new entry and every file of the new number are removed again and the game keeps its
+    // previous save; only then does the program end. True when the new save is complete.
     bool SaveGameAs();
     // Game > Delete: the Delete Saved Games dialog; deleting the open game's own entry makes the
     // next Save ask for a description.

@@ -129,7 +129,10 @@ void CGridletView::PostEndOfSeasonMail() {
 bool CGridletView::SaveGame() {
     if (!m_gameActive) return true;  // nothing to save
     if (!m_hasSaveEntry) return SaveGameAs();
-    return WriteSaveFiles(m_savePath);
+    const SaveWrite written = WriteSaveFiles(m_savePath);
+    // A file that could not be created has shown its message; the previous save is as it was.
+    if (written.mustEnd) ui::EndProgram(1);
+    return written.complete;
 }
 
 bool CGridletView::SaveGameAs() {
@@ -154,34 +157,46 @@ bool CGridletView::SaveGameAs() {
 
     const fs::path previousSave = m_savePath;
     const int previousHasEntry = m_hasSaveEntry;
+    const std::string name = SaveNameOf(m_nextSavePath);
+
+    // From here on the catalogue lists the new save. Whenever it cannot be written, its entry goes
+    // again, so that the catalogue never lists a save that does not exist, and the game stays with
+    // the save it had before; where the program must end, it ends after that.
+    auto takeBack = [&](bool endProgram) {
+        std::vector<SavedGameEntry> entries;
+        if (ReadCatalogue(catalogue, entries) == CatalogueStatus::Ok) {
+            for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
+                if (entries[static_cast<std::size_t>(i)].name == name) {
+                    RemoveCatalogueEntry(m_leagueLogic, catalogue, i, name);
+                    break;
+                }
+        }
+        // The number was free before the dialog: every file under it (index copies included) is this
+        // attempt's own.
+        DeleteSaveFiles(m_universeFolder, name);
+        m_savePath = previousSave;
+        m_hasSaveEntry = previousHasEntry;
+        if (endProgram) ui::EndProgram(1);
+        return false;
+    };
 
     // The new save keeps the game logs and box scores listed so far.
-    if (!previousSave.empty()) CopyIndexFiles(previousSave, m_nextSavePath);
+    m_leagueLogic.m_diskFullShown = 0;  // a failure is reported for every save
+    if (!previousSave.empty() && !CopyIndexFiles(previousSave, m_nextSavePath)) {
+        ReportWriteFailure(m_leagueLogic);
+        return takeBack(false);
+    }
     m_savePath = m_nextSavePath;
     m_saveCounter = FindFreeSaveNumber(m_universeFolder, AfterCounter(m_saveCounter), kSaveNumberWrap);
     m_nextSavePath = m_universeFolder / SaveNumberName(m_saveCounter);
     m_hasSaveEntry = 1;
-    WriteGMRecordsFile();
+    bool mustEnd = false;
+    WriteGMRecordsFile(&mustEnd);
+    if (mustEnd) return takeBack(true);
 
-    if (WriteSaveFiles(m_savePath, true)) return true;
-
-    // The save could not be written: its entry goes again, so that the catalogue never lists a save
-    // that does not exist, and the game stays with the save it had before.
-    const std::string name = SaveNameOf(m_savePath);
-    std::vector<SavedGameEntry> entries;
-    if (ReadCatalogue(catalogue, entries) == CatalogueStatus::Ok) {
-        for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
-            if (entries[static_cast<std::size_t>(i)].name == name) {
-                RemoveCatalogueEntry(m_leagueLogic, catalogue, i);
-                break;
-            }
-    }
-    // The number was free before the dialog: every file under it (index copies included) is this
-    // attempt's own.
-    DeleteSaveFiles(m_universeFolder, name);
-    m_savePath = previousSave;
-    m_hasSaveEntry = previousHasEntry;
-    return false;
+    const SaveWrite written = WriteSaveFiles(m_savePath, true);
+    if (written.complete) return true;
+    return takeBack(written.mustEnd);
 }
 
 // ---------------------------------------------------------------------------------------------------

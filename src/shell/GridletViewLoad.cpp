@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "league/Encoding.h"
+#include "platform/DurableFiles.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "shell/GridletView.h"
 #include "shell/SavedGame.h"
@@ -217,6 +219,13 @@ Read ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
     return Read::Corrupted;
 }
 
+// The first file, in load order, whose backup an interrupted save left behind.
+SaveFile FirstWithBackup(const fs::path& base) {
+    for (SaveFile which : kLoadOrder)
+        if (sys::FileExists(sys::BackupOf(SaveFilePath(base, which)))) return which;
+    return SaveFile::Players;
+}
+
 }  // namespace
 
 std::string_view LoadFailure::Message() const {
@@ -259,7 +268,14 @@ std::optional<LoadFailure> ReadSavedGame(const fs::path& base, SavedGameData& ou
 
 bool CGridletView::ReadSaveFiles(const fs::path& base) {
     SavedGameData d;
-    if (auto failure = ReadSavedGame(base, d)) {
+    // A save that an interrupted save left half replaced is put right first; one that cannot be put
+    // right is not read, since its files may come from two different saves.
+    std::optional<LoadFailure> failure;
+    if (!RecoverSaveFiles(base))
+        failure = LoadFailure{FirstWithBackup(base), false};
+    else
+        failure = ReadSavedGame(base, d);
+    if (failure) {
         ui::MessageBox(failure->Message(), kGameLoadErrorCaption, ui::MbOk | ui::MbIconError);
         FreeLeagueArrays();
         m_gameActive = 0;

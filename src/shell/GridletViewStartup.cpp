@@ -8,6 +8,8 @@
 #include <ios>
 #include <system_error>
 
+#include "league/LeagueLogic.h"
+#include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
@@ -65,32 +67,57 @@ std::string CutAtZero(std::string text) {
     return text;
 }
 
+enum class Replaced { Ok, Failed, NotCreated };
+
 // Writes a data file through the league logic object into a temporary file beside the target, then
-// puts it in place of the old one. False, with the old file untouched, when a write failed.
-bool WriteReplacing(CLeagueLogic& logic, const fs::path& target,
-                    const std::function<void(DataWriter&)>& body) {
-    if (target.empty()) FailCreation();
+// puts it in place of the old one. Failed (a write, the sync or the folder flush failed) and
+// NotCreated (the file cannot be created or put in place) leave the old file untouched.
+Replaced WriteReplacing(CLeagueLogic& logic, const fs::path& target,
+                        const std::function<void(DataWriter&)>& body) {
+    if (target.empty()) return Replaced::NotCreated;
     fs::path temp = target;
     temp += ".tmp";
     std::FILE* file = sys::OpenForWriting(temp);
-    if (!file) FailCreation();
+    if (!file) return Replaced::NotCreated;
     DataWriter out(logic, file);
     body(out);
     out.Flush();
     if (!sys::FinishFile(file)) {
         sys::RemoveQuietly(temp);
-        return false;
+        return Replaced::Failed;
     }
     if (!sys::ReplaceFiles({{temp, target}})) {
         std::error_code ec;
         if (fs::exists(temp, ec)) {
             // The new file could not be put in place: as good as not created.
             sys::RemoveQuietly(temp);
-            FailCreation();
+            return Replaced::NotCreated;
         }
-        return false;  // in place, but the folder could not be flushed
+        return Replaced::Failed;  // in place, but the folder could not be flushed
     }
-    return true;
+    return Replaced::Ok;
+}
+
+// Rewrites gridlet.ggr or gridlet.gni and reports what failed: a failed write with the full-disk
+// message (the flag is cleared first, so that no failure passes silently), a file that cannot be
+// created with its own message, after which the program ends, or, when the caller has to clear up
+// first, *mustEnd is set.
+bool RewriteFile(CLeagueLogic& logic, const fs::path& target, bool* mustEnd,
+                 const std::function<void(DataWriter&)>& body) {
+    logic.m_diskFullShown = 0;
+    switch (WriteReplacing(logic, target, body)) {
+        case Replaced::Ok:
+            return true;
+        case Replaced::Failed:
+            ReportWriteFailure(logic);
+            return false;
+        case Replaced::NotCreated:
+            break;
+    }
+    if (!mustEnd) FailCreation();
+    ui::MessageBox(kCreateDataFilesText, kCreateDataFilesCaption, kErrorBox);
+    *mustEnd = true;
+    return false;
 }
 
 }  // namespace
@@ -214,8 +241,8 @@ CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
     return FileStatus::Ok;
 }
 
-bool CGridletView::WriteGMRecordsFile() {
-    return WriteReplacing(m_leagueLogic, m_gmRecordsPath, [this](DataWriter& out) {
+bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
+    return RewriteFile(m_leagueLogic, m_gmRecordsPath, mustEnd, [this](DataWriter& out) {
         out.Magic(kGMRecordsMagic);
         for (const GMRecordEntry& row : m_gmRecords) {
             // Cut to what the reader's buffers hold, so the file always reads back.
@@ -250,8 +277,8 @@ CGridletView::FileStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
 
 bool CGridletView::WriteTeamNamesFile() {
     const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
-    return WriteReplacing(m_leagueLogic, m_teamNamesPath,
-                          [&table](DataWriter& out) { WriteTeamNameTable(out, table); });
+    return RewriteFile(m_leagueLogic, m_teamNamesPath, nullptr,
+                       [&table](DataWriter& out) { WriteTeamNameTable(out, table); });
 }
 
 std::vector<TeamNameEntry> TeamNameTableOf(const CGridletView& view) {

@@ -1,6 +1,7 @@
 // The data-file encoding: words, split and wide pairs, counted texts, magics and the full-disk report.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,20 @@ TEST(Encoding, SplitPairs) {
         Int16Bytes lo = EncodeInt16(p.low), hi = EncodeInt16(p.high);
         EXPECT_EQ(DecodeSplitPair(DecodeInt16(lo.low, lo.high), DecodeInt16(hi.low, hi.high)), c.value) << c.value;
     }
+}
+
+TEST(Encoding, SplitPairsAtTheEndsOfTheIntRange) {
+    // The floor division of the most negative ints, without overflow.
+    EXPECT_EQ(EncodeSplitPair(INT_MIN).low, 0);
+    EXPECT_EQ(EncodeSplitPair(INT_MIN).high, -65536);
+    EXPECT_EQ(EncodeSplitPair(INT_MIN + 1).low, 1);
+    EXPECT_EQ(EncodeSplitPair(INT_MIN + 1).high, -65536);
+    EXPECT_EQ(EncodeSplitPair(-65536).low, 0);
+    EXPECT_EQ(EncodeSplitPair(-65536).high, -2);
+    // Only a high part within a word reads back from the file.
+    const int kFits = 1 << 30;
+    for (int v : {kFits - 1, -kFits, 0, -1, 32768}) EXPECT_TRUE(SplitPairFits(v)) << v;
+    for (int v : {kFits, -kFits - 1, INT_MAX, INT_MIN}) EXPECT_FALSE(SplitPairFits(v)) << v;
 }
 
 TEST(Encoding, WidePairs) {

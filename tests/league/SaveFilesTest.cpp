@@ -391,15 +391,14 @@ TEST_F(SafeSaveTest, APlayersFileThatCannotBeCreatedIsReportedAndSkipped) {
     ExpectFirstSaveIntact();
 }
 
-TEST_F(SafeSaveTest, AScheduleFileThatCannotBeCreatedEndsTheProgramWithThePreviousSaveIntact) {
+TEST_F(SafeSaveTest, AScheduleFileThatCannotBeCreatedAsksToEndTheProgramWithThePreviousSaveIntact) {
     sys::ScopedFileFault fault(FailOn(sys::FileFault::Create, ".gsh"));
     host.OnMessage("Unable to create data files. Please restart system and/or reinstall game.", ui::IdOk);
-    try {
-        second.WriteSaveFiles(base);
-        ADD_FAILURE() << "the program did not end";
-    } catch (const ui::ProgramExit& e) {
-        EXPECT_EQ(e.code, 1);
-    }
+    // The writer only says so: Save and Save As clear up and then end the program.
+    const CGridletView::SaveWrite written = second.WriteSaveFiles(base);
+    EXPECT_FALSE(written.complete);
+    EXPECT_TRUE(written.mustEnd);
+    EXPECT_EQ(host.Messages().size(), 1u);
     ExpectFirstSaveIntact();
 }
 

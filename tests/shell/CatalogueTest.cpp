@@ -92,7 +92,7 @@ TEST_F(CatalogueTest, RemovingMovesLaterEntriesUpAndTheFileNeverShrinks) {
     Append("00000001", "one");
     Append("00000002", "two");
     Append("00000003", "three");
-    ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 1), CatalogueWrite::Ok);
+    ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 1, "00000002"), CatalogueWrite::Ok);
     Bytes b = ReadBytes(catalogue);
     ASSERT_EQ(b.size(), 18u + 3 * 56u);
     EXPECT_EQ(b[16], 2);
@@ -107,12 +107,13 @@ TEST_F(CatalogueTest, RemovingMovesLaterEntriesUpAndTheFileNeverShrinks) {
     EXPECT_EQ(ReadBytes(catalogue).size(), 18u + 4 * 56u);
 
     // Removing every entry leaves a count of 0 and a file of zero slots.
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 0), CatalogueWrite::Ok);
+    for (const char* name : {"00000001", "00000003", "00000004", "00000005"})
+        ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 0, name), CatalogueWrite::Ok);
     EXPECT_TRUE(Read().empty());
     b = ReadBytes(catalogue);
     EXPECT_EQ(b.size(), 18u + 4 * 56u);
     EXPECT_TRUE(std::all_of(b.begin() + 16, b.end(), [](std::uint8_t c) { return c == 0; }));
-    EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0), CatalogueWrite::NoSuchEntry);
+    EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0, "00000001"), CatalogueWrite::NoSuchEntry);
 }
 
 TEST_F(CatalogueTest, DamagedCataloguesAreCorruptedAndLeftAlone) {
@@ -140,7 +141,7 @@ TEST_F(CatalogueTest, DamagedCataloguesAreCorruptedAndLeftAlone) {
         WriteBytes(catalogue, bad);
         EXPECT_TRUE(Read(CatalogueStatus::Corrupted).empty());
         EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "00000009", "nine"), CatalogueWrite::Corrupted);
-        EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0), CatalogueWrite::Corrupted);
+        EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0, "00000001"), CatalogueWrite::Corrupted);
         EXPECT_EQ(ReadBytes(catalogue), bad);
     }
     WriteBytes(catalogue, good);
@@ -156,7 +157,7 @@ TEST_F(CatalogueTest, AFailedWriteLeavesTheCatalogueAsItWas) {
             [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::Write; });
         host.OnMessage(std::string(kDiskFullText), ui::IdOk);
         EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "00000002", "two"), CatalogueWrite::Failed);
-        EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0), CatalogueWrite::Failed);
+        EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0, "00000001"), CatalogueWrite::Failed);
     }
     EXPECT_EQ(host.MessageCount(kDiskFullText), 1);  // once for the object
     {
@@ -165,6 +166,15 @@ TEST_F(CatalogueTest, AFailedWriteLeavesTheCatalogueAsItWas) {
         EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "00000002", "two"), CatalogueWrite::CannotOpen);
     }
     EXPECT_EQ(ReadBytes(catalogue), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(CatalogueTest, ACatalogueThatCannotBeLookedAtIsNotCreatedAnew) {
+    // A link to itself: whether the catalogue exists cannot be told.
+    fs::create_symlink("gridlet.gff", catalogue);
+    EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "00000001", "one"), CatalogueWrite::CannotOpen);
+    EXPECT_TRUE(fs::is_symlink(catalogue));
+    EXPECT_EQ(fs::read_symlink(catalogue), "gridlet.gff");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 

@@ -2,8 +2,10 @@
 // Names, with their dialogs, their messages and the files they leave behind.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -859,6 +861,292 @@ TEST_F(GameFilesTest, FranchiseNamesWithThirtyThreeTeamsAndCancelAfterATooLongNa
     EXPECT_EQ(v.m_cities[32], "Portland");
     EXPECT_EQ(v.m_cities[33], "City33");
     EXPECT_TRUE(fs::exists(v.m_teamNamesPath));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Failures that must leave every save whole and the catalogue true.
+
+constexpr char kCreateDataFiles[] =
+    "Unable to create data files. Please restart system and/or reinstall game.";
+
+// A fault of one kind on the files whose name holds `part`.
+sys::FileFaultHook FailOn(sys::FileFault which, std::string part) {
+    return [which, part](sys::FileFault f, const fs::path& p) {
+        return f == which && p.filename().string().find(part) != std::string::npos;
+    };
+}
+
+// Temporary and backup files left in the folder.
+std::vector<std::string> Leftovers(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (ext == ".tmp" || ext == ".bak") names.push_back(e.path().filename().string());
+    }
+    return names;
+}
+
+// Save As meets, after the dialog has added its entry, a file whose failed creation ends the program:
+// gridlet.ggr's temporary, or a save file after the first three.
+class SaveAsEndingTest : public GameFilesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SaveAsEndingTest, TakesTheEntryAndTheFilesBackBeforeTheProgramEnds) {
+    CGridletView v;
+    OpenGame(v, 50);
+    DescribeOnSaveAs("Kept");
+    ASSERT_TRUE(v.SaveGameAs());
+    const std::string kept = SaveNameOf(v.m_savePath);
+    WriteBytes(SaveFilePath(v.m_savePath, SaveFile::GameLogIndex), IndexFile("GLogMaDataFile01", 1));
+    const std::string attempted = SaveNameOf(v.m_nextSavePath);
+    {
+        sys::ScopedFileFault fault(FailOn(sys::FileFault::Create, GetParam()));
+        host.OnMessage(kCreateDataFiles, ui::IdOk);
+        DescribeOnSaveAs("Never written");
+        try {
+            v.SaveGameAs();
+            ADD_FAILURE() << "the program did not end";
+        } catch (const ui::ProgramExit& e) {
+            EXPECT_EQ(e.code, 1);
+        }
+    }
+    EXPECT_EQ(host.Messages().back().caption, "Data File Creation Error");
+    EXPECT_TRUE(host.UnusedAnswers().empty());
+    ASSERT_EQ(Catalogue().size(), 1u);
+    EXPECT_EQ(Catalogue()[0].name, kept);
+    EXPECT_FALSE(SaveFilesExist(universe, attempted));  // the index copy went too
+    EXPECT_EQ(DataFilesOf(kept), kSaveDataFiles);
+    EXPECT_TRUE(Leftovers(universe).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(GMRecordsAndSchedule, SaveAsEndingTest, ::testing::Values("gridlet.ggr", ".gsh"));
+
+TEST_F(GameFilesTest, SaveEndsTheProgramAfterClearingUpWhenAFileCannotBeCreated) {
+    CGridletView v;
+    OpenGame(v, 51);
+    DescribeOnSaveAs("Kept");
+    ASSERT_TRUE(v.SaveGameAs());
+    CGridletView before;
+    OpenGame(before, 51);
+    v.m_pPlayers[0][pl::kOverall] += 3;
+    {
+        sys::ScopedFileFault fault(FailOn(sys::FileFault::Create, ".gst"));
+        host.OnMessage(kCreateDataFiles, ui::IdOk);
+        EXPECT_THROW(v.SaveGame(), ui::ProgramExit);
+    }
+    EXPECT_TRUE(Leftovers(universe).empty());
+    CGridletView loaded;
+    Prepare(loaded);
+    ASSERT_TRUE(loaded.ReadSaveFiles(v.m_savePath));
+    EXPECT_TRUE(LeaguesEqual(loaded, before));
+}
+
+TEST_F(GameFilesTest, SaveAsFailsWhenTheIndexFilesCannotBeCopied) {
+    CGridletView v;
+    OpenGame(v, 52);
+    DescribeOnSaveAs("Kept");
+    ASSERT_TRUE(v.SaveGameAs());
+    const fs::path kept = v.m_savePath;
+    const int counter = v.m_saveCounter;
+    const Bytes boxScores = IndexFile("GBoxMaDataFile01", 2);
+    WriteBytes(SaveFilePath(kept, SaveFile::BoxScoreIndex), boxScores);
+    const std::string attempted = SaveNameOf(v.m_nextSavePath);
+    {
+        sys::ScopedFileFault fault(FailOn(sys::FileFault::Write, ".gbo"));
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        DescribeOnSaveAs("Without its box scores");
+        EXPECT_FALSE(v.SaveGameAs());
+    }
+    EXPECT_EQ(host.MessageCount(kDiskFullText), 1);
+    ASSERT_EQ(Catalogue().size(), 1u);
+    EXPECT_EQ(v.m_savePath, kept);
+    EXPECT_EQ(v.m_hasSaveEntry, 1);
+    EXPECT_EQ(v.m_saveCounter, counter);
+    EXPECT_FALSE(SaveFilesExist(universe, attempted));
+
+    // The next Save As takes that number and keeps the box scores.
+    DescribeOnSaveAs("With them");
+    ASSERT_TRUE(v.SaveGameAs());
+    EXPECT_EQ(SaveNameOf(v.m_savePath), attempted);
+    EXPECT_EQ(ReadBytes(SaveFilePath(v.m_savePath, SaveFile::BoxScoreIndex)), boxScores);
+}
+
+TEST_F(GameFilesTest, AFailedRewriteOfGMRecordsOrTeamNamesIsAlwaysReported) {
+    CGridletView v;
+    Prepare(v);
+    ASSERT_TRUE(v.WriteGMRecordsFile());
+    ASSERT_TRUE(v.WriteTeamNamesFile());
+    const Bytes records = ReadBytes(v.m_gmRecordsPath);
+    v.m_leagueLogic.m_diskFullShown = 1;  // a full disk was reported earlier in this run
+    for (sys::FileFault kind : {sys::FileFault::Write, sys::FileFault::Sync}) {
+        sys::ScopedFileFault fault([kind](sys::FileFault f, const fs::path&) { return f == kind; });
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        EXPECT_FALSE(v.WriteGMRecordsFile());
+        EXPECT_FALSE(v.WriteTeamNamesFile());
+    }
+    EXPECT_EQ(host.MessageCount(kDiskFullText), 4);
+
+    // Options rewrites gridlet.ggr: its failure is shown too.
+    {
+        sys::ScopedFileFault fault(FailOn(sys::FileFault::Sync, "gridlet.ggr"));
+        host.OnDialogOnce(CGameOptionDlg::IDD, [](ui::Dialog& d) {
+            d.Click(1012);
+            d.Click(ui::IdOk);
+        });
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        v.OnGameOptions();
+    }
+    EXPECT_EQ(host.MessageCount(kDiskFullText), 5);
+    EXPECT_EQ(ReadBytes(v.m_gmRecordsPath), records);
+    EXPECT_TRUE(Leftovers(universe).empty());
+}
+
+TEST_F(GameFilesTest, DeleteDeletesNothingWhenTheRowNoLongerHoldsItsSave) {
+    CGridletView a;
+    OpenGame(a, 53);
+    WriteSave(a, "00000001", "One");
+    CGridletView b;
+    OpenGame(b, 54);
+    WriteSave(b, "00000002", "Two");
+
+    host.OnMessage(kDeleteQuestion, ui::IdYes);
+    host.OnDialogOnce(CFileSaveDlg::IDD, [this](ui::Dialog& d) {
+        auto& list = d.Item<ui::ListView>(CFileSaveDlg::kListId);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        list.UserClick(0);  // "One"
+        // Meanwhile the catalogue changes under the list: its first entry goes.
+        CLeagueLogic other;
+        ASSERT_EQ(RemoveCatalogueEntry(other, catalogue, 0, "00000001"), CatalogueWrite::Ok);
+        d.Click(CFileSaveDlg::kDeleteId);
+        ASSERT_EQ(list.GetItemCount(), 1);  // shown again as the file holds it
+        EXPECT_EQ(list.GetItemText(0, 1), "00000002");
+        d.Click(ui::IdCancel);
+    });
+    a.DeleteGame();
+    ASSERT_EQ(Catalogue().size(), 1u);
+    EXPECT_EQ(Catalogue()[0].name, "00000002");
+    EXPECT_EQ(DataFilesOf("00000001"), kSaveDataFiles);
+    EXPECT_EQ(DataFilesOf("00000002"), kSaveDataFiles);
+}
+
+TEST_F(GameFilesTest, ASaveInterruptedBetweenItsRenamesIsPutRightBeforeItIsRead) {
+    CGridletView old;
+    OpenGame(old, 55);
+    WriteSave(old, "00000001", "Interrupted");
+    CGridletView newer;
+    OpenGame(newer, 56);
+    const fs::path base = universe / "00000001";
+    const fs::path other = universe / "00000009";
+
+    // The program stopped between the renames: every old file kept as its backup, the first four
+    // files renamed over, the other temporaries still there. Load reads the old save.
+    ASSERT_TRUE(newer.WriteSaveFiles(other));
+    int renamed = 0;
+    for (SaveFile f : kSaveOrder) {
+        fs::create_hard_link(SaveFilePath(base, f), sys::BackupOf(SaveFilePath(base, f)));
+        fs::rename(SaveFilePath(other, f), renamed++ < 4 ? SaveFilePath(base, f) : SaveTempPath(base, f));
+    }
+    CGridletView first;
+    Prepare(first);
+    ChooseOnLoad("00000001");
+    first.LoadGame();
+    EXPECT_EQ(first.m_gameActive, 1);
+    EXPECT_TRUE(LeaguesEqual(first, old));
+    EXPECT_TRUE(Leftovers(universe).empty());
+
+    // The program stopped while dropping the backups, after the last rename: the new save stands.
+    ASSERT_TRUE(newer.WriteSaveFiles(other));
+    fs::copy_file(SaveFilePath(base, SaveFile::GameInfo),
+                  sys::BackupOf(SaveFilePath(base, SaveFile::GameInfo)));
+    for (SaveFile f : kSaveOrder) fs::rename(SaveFilePath(other, f), SaveFilePath(base, f));
+    CGridletView second;
+    Prepare(second);
+    ChooseOnLoad("00000001");
+    second.LoadGame();
+    EXPECT_TRUE(LeaguesEqual(second, newer));
+    EXPECT_TRUE(Leftovers(universe).empty());
+
+    // A backup that cannot be put back fails the load, and the files stay for a later try.
+    fs::copy_file(SaveFilePath(base, SaveFile::Players),
+                  sys::BackupOf(SaveFilePath(base, SaveFile::Players)));
+    WriteBytes(SaveTempPath(base, SaveFile::Staff), {1, 2, 3});
+    {
+        sys::ScopedFileFault fault(FailOn(sys::FileFault::Rename, ".gpl"));
+        CGridletView third;
+        Prepare(third);
+        ChooseOnLoad("00000001");
+        host.OnMessage("Unable to load player data file. Saved game is corrupted.", ui::IdOk);
+        third.LoadGame();
+        EXPECT_EQ(third.m_gameActive, 0);
+    }
+    EXPECT_EQ(Leftovers(universe).size(), 2u);
+
+    // Save over it: the old save is put back first, then the new one is written.
+    second.m_pPlayers[0][pl::kOverall] += 1;
+    ASSERT_TRUE(second.SaveGame());
+    EXPECT_TRUE(Leftovers(universe).empty());
+    CGridletView fourth;
+    Prepare(fourth);
+    ASSERT_TRUE(fourth.ReadSaveFiles(base));
+    EXPECT_TRUE(LeaguesEqual(fourth, second));
+}
+
+// Values the save format cannot carry: the save fails and the previous one stays.
+TEST_F(GameFilesTest, ASaveWithValuesTheFormatCannotCarryFailsAndKeepsThePreviousSave) {
+    CGridletView v;
+    OpenGame(v, 57);
+    DescribeOnSaveAs("Good");
+    ASSERT_TRUE(v.SaveGameAs());
+    CGridletView before;
+    OpenGame(before, 57);
+
+    struct Case {
+        const char* what;
+        std::function<void(CGridletView&)> change;
+    };
+    const Case cases[] = {
+        {"32,768 honors",
+         [](CGridletView& w) {
+             w.m_honorCount = 32768;
+             w.m_pHonors = std::make_unique<HonorRecord[]>(32768);
+         }},
+        {"32,768 hall-of-fame entries",
+         [](CGridletView& w) {
+             w.m_hallOfFameCount = 32768;
+             w.m_pHallOfFame = std::make_unique<HallOfFameEntry[]>(32768);
+         }},
+        {"career yards of 2^30", [](CGridletView& w) { w.m_pPlayers[5][pl::kCarRushYds] = 1 << 30; }},
+        {"career yards below -2^30",
+         [](CGridletView& w) { w.m_pPlayers[5][pl::kCarPassYds] = -(1 << 30) - 1; }},
+        {"the most negative franchise yards",
+         [](CGridletView& w) { w.m_pFranchiseTotals[0][ft::kRecYds] = INT_MIN; }},
+        {"the largest salary cap", [](CGridletView& w) { (*w.m_pGameInfo)[gi::kSalaryCap] = INT_MAX; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGridletView w;
+        OpenGame(w, 58);
+        w.m_savePath = v.m_savePath;
+        w.m_hasSaveEntry = 1;
+        c.change(w);
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        EXPECT_FALSE(w.SaveGame());
+        EXPECT_TRUE(host.UnusedAnswers().empty());
+        CGridletView loaded;
+        Prepare(loaded);
+        ASSERT_TRUE(loaded.ReadSaveFiles(v.m_savePath));
+        EXPECT_TRUE(LeaguesEqual(loaded, before));
+    }
+    EXPECT_TRUE(Leftovers(universe).empty());
+
+    // The ends of the range still save and read back.
+    v.m_pPlayers[5][pl::kCarRushYds] = (1 << 30) - 1;
+    v.m_pPlayers[6][pl::kCarRushYds] = -(1 << 30);
+    ASSERT_TRUE(v.SaveGame());
+    CGridletView loaded;
+    Prepare(loaded);
+    ASSERT_TRUE(loaded.ReadSaveFiles(v.m_savePath));
+    EXPECT_TRUE(LeaguesEqual(loaded, v));
 }
 
 }  // namespace

@@ -469,14 +469,15 @@ TEST_F(StartupTest, WriteFailuresLeaveTheOldFileWhole) {
     ui::TestHost host;
     ui::ScopedHost scoped(host);
 
-    // A full disk: reported once for the view's league logic object, and the old files stay.
+    // A full disk: reported once for each file that fails, and the old files stay.
     {
         sys::ScopedFileFault fault(
             [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::Write; });
         host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
         EXPECT_FALSE(view.WriteGMRecordsFile());
         EXPECT_FALSE(view.WriteTeamNamesFile());
-        EXPECT_EQ(host.MessageCount(kDiskFullText), 1);
+        EXPECT_EQ(host.MessageCount(kDiskFullText), 2);
     }
     EXPECT_EQ(ReadBytes(ggr), oldGgr);
     EXPECT_EQ(ReadBytes(gni), oldGni);
