@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "../tests/support/RandomLeague.h"
 #include "../tests/support/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
@@ -19,22 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "turf-bench-newgame-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using TempFolder = turf::test::ScratchFolder;
 
 // One New Game per iteration, in a fresh view, with the same seed each time.
 void BM_NewGame(benchmark::State& state) {

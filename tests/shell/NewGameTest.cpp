@@ -20,6 +20,7 @@
 #include "platform/TestHost.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
+#include "support/LeagueChecks.h"
 #include "support/RandomLeague.h"
 #include "support/ShippedLeagueFixture.h"
 
@@ -30,58 +31,10 @@ namespace fx = turf::fixture;
 
 constexpr char kEndGameText[] =
     "Starting a new game will end your current game. Are you sure you want a new beginning?";
-constexpr int kCapUnits = 515 * 10;  // the salary cap of $51.5 million in the $10,000 units of cap charges
-constexpr int kMostActive = 46;
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// ---- what a computer GM's team must look like after New Game ------------------------------------------
-
-std::vector<int> RequiredDepthSlots(int front) {
-    std::vector<int> slots;
-    for (int s = 0; s < dc::kOffenseSlots; ++s) slots.push_back(s);
-    auto group = [&](int first) {
-        for (int k = 0; k < 3; ++k) slots.push_back(first + k);
-    };
-    for (int g : {dc::kLDE, dc::kRDE, dc::kLLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS}) group(g);
-    if (front == 0)
-        for (int g : {dc::kLDT, dc::kRDT, dc::kMLB}) group(g);
-    else
-        for (int g : {dc::kNT, dc::kLILB, dc::kRILB}) group(g);
-    return slots;
-}
-
-void ExpectLegalTeam(const CGridletView& v, int team) {
-    SCOPED_TRACE("team " + std::to_string(team));
-    std::array<int, 16> count{};
-    int active = 0;
-    long long capCharges = 0;
-    std::set<int> activeIds;
-    for (int i = 0; i < v.m_playerCount; ++i) {
-        const PlayerRecord& p = v.m_pPlayers[i];
-        if (p[pl::kTeam] != team + 1) continue;
-        ++count[static_cast<std::size_t>(p[pl::kPosition])];
-        capCharges += p[pl::kCapCharge];
-        EXPECT_GT(p[pl::kContractYears], 0) << "player " << p[pl::kId] << " has no contract";
-        if (p[pl::kRosterStatus] == kRosterActive) {
-            ++active;
-            activeIds.insert(p[pl::kId]);
-        }
-    }
-    for (int position = kPosQB; position <= kPosS; ++position)
-        EXPECT_EQ(count[static_cast<std::size_t>(position)], fx::kRosterTargets[position])
-            << "position " << position;
-    EXPECT_EQ(active, kMostActive);
-    EXPECT_LE(capCharges, kCapUnits);
-
-    const std::int32_t* chart = v.m_pTeamPrefs->DepthChart(team);
-    const int front = chart[dc::kFront];
-    ASSERT_TRUE(front == 0 || front == 1);
-    for (int s : RequiredDepthSlots(front))
-        EXPECT_TRUE(activeIds.count(chart[s])) << "depth slot " << s << " holds " << chart[s];
 }
 
 // ---- the fixture --------------------------------------------------------------------------------------
@@ -257,8 +210,10 @@ TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
     }
 
     // The computer teams' rosters and depth charts; the human's team is the GM's.
-    for (int t = 0; t < 30; ++t)
-        if (t != 6) ExpectLegalTeam(v, t);
+    for (int t = 0; t < 30; ++t) {
+        if (t == 6) continue;
+        EXPECT_TRUE(turf::test::LegalTeam(v, t));
+    }
     std::multiset<int> shippedHumanIds, humanIds;
     for (const PlayerRecord& p : fileRecords_)
         if (p[pl::kTeam] == 7) shippedHumanIds.insert(p[pl::kId]);
@@ -327,7 +282,7 @@ TEST_F(NewGameTest, ScoutsManagingTheHumanRosterTreatItLikeAComputerTeam) {
     v.m_optScoutsManage = 1;
     sys::Srand(3);
     v.NewGame();
-    for (int t = 0; t < 30; ++t) ExpectLegalTeam(v, t);
+    for (int t = 0; t < 30; ++t) EXPECT_TRUE(turf::test::LegalTeam(v, t));
 }
 
 TEST_F(NewGameTest, TheSameSeedBuildsTheSameLeague) {
@@ -475,7 +430,7 @@ TEST_F(NewGameTest, BuildsALeagueFromTheStagedShippedFiles) {
     sys::Srand(2);
     v.NewGame();
     ASSERT_EQ(v.m_teamCount, teams);
-    for (int t = 0; t < teams; ++t) ExpectLegalTeam(v, t);
+    for (int t = 0; t < teams; ++t) EXPECT_TRUE(turf::test::LegalTeam(v, t));
 }
 
 // ---- the league tables --------------------------------------------------------------------------------
