@@ -725,50 +725,31 @@ void Spin::Reset() {
     pos_ = 0;
 }
 
-void Slider::SetRange(int min, int max) {
+void RangeControl::SetRange(int min, int max) {
     min_ = min;
     max_ = std::max(min, max);
     pos_ = std::clamp(pos_, min_, max_);
     Changed(ChangeRange | ChangeState);
 }
 
-void Slider::SetPos(int pos) {
+void RangeControl::SetPos(int pos) {
     pos_ = std::clamp(pos, min_, max_);
     Changed(ChangeState);
+}
+
+void RangeControl::Reset() {
+    Control::Reset();
+    min_ = 0;
+    max_ = 100;
+    pos_ = 0;
 }
 
 void Slider::UserSetPos(int pos) {
     RequireUsable("moving a slider");
     SetPos(pos);
     NotifyArgs a = Args(Notify::Scroll);
-    a.pos = pos_;
+    a.pos = GetPos();
     Send(a);
-}
-
-void Slider::Reset() {
-    Control::Reset();
-    min_ = 0;
-    max_ = 100;
-    pos_ = 0;
-}
-
-void Progress::SetRange(int min, int max) {
-    min_ = min;
-    max_ = std::max(min, max);
-    pos_ = std::clamp(pos_, min_, max_);
-    Changed(ChangeRange | ChangeState);
-}
-
-void Progress::SetPos(int pos) {
-    pos_ = std::clamp(pos, min_, max_);
-    Changed(ChangeState);
-}
-
-void Progress::Reset() {
-    Control::Reset();
-    min_ = 0;
-    max_ = 100;
-    pos_ = 0;
 }
 
 }  // namespace ui

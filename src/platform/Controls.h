@@ -427,16 +427,14 @@ private:
     int pos_ = 0;
 };
 
-class Slider : public Control {
+// A position within a range: the common part of sliders and progress bars.
+class RangeControl : public Control {
 public:
     using Control::Control;
-    static bool Accepts(ControlKind k) { return k == ControlKind::Slider; }
     void SetRange(int min, int max);
     std::pair<int, int> GetRange() const { return {min_, max_}; }
     int GetPos() const { return pos_; }
     void SetPos(int pos);
-    // The user drags the thumb to a position: it moves there (within the range) and Scroll is sent.
-    void UserSetPos(int pos);
     void Reset() override;
 
 private:
@@ -445,20 +443,18 @@ private:
     int pos_ = 0;
 };
 
-class Progress : public Control {
+class Slider : public RangeControl {
 public:
-    using Control::Control;
-    static bool Accepts(ControlKind k) { return k == ControlKind::Progress; }
-    void SetRange(int min, int max);
-    std::pair<int, int> GetRange() const { return {min_, max_}; }
-    int GetPos() const { return pos_; }
-    void SetPos(int pos);
-    void Reset() override;
+    using RangeControl::RangeControl;
+    static bool Accepts(ControlKind k) { return k == ControlKind::Slider; }
+    // The user drags the thumb to a position: it moves there (within the range) and Scroll is sent.
+    void UserSetPos(int pos);
+};
 
-private:
-    int min_ = 0;
-    int max_ = 100;
-    int pos_ = 0;
+class Progress : public RangeControl {
+public:
+    using RangeControl::RangeControl;
+    static bool Accepts(ControlKind k) { return k == ControlKind::Progress; }
 };
 
 }  // namespace ui
