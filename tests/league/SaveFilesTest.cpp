@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "support/FileBytes.h"
 #include "league/Encoding.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
@@ -26,10 +27,7 @@ constexpr SaveFile kDataFiles[] = {SaveFile::Players,   SaveFile::GameInfo, Save
                                    SaveFile::Honors,    SaveFile::Stadiums, SaveFile::TeamStats,
                                    SaveFile::TeamPrefs, SaveFile::GenMgr,   SaveFile::Schedule};
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 void WriteBytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

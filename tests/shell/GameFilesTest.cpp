@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
@@ -43,10 +44,7 @@ constexpr char kDeleteQuestion[] =
 constexpr char kNoSaves[] = "There are no saved games files available";
 constexpr char kCorruptCatalogue[] = "The Saved Game database has been corrupted";
 
-Bytes ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 void WriteBytes(const fs::path& p, const Bytes& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "league/ShippedFiles.h"
 #include "platform/Crt.h"
 #include "platform/Paths.h"
@@ -32,10 +33,7 @@ namespace fx = turf::fixture;
 constexpr char kEndGameText[] =
     "Starting a new game will end your current game. Are you sure you want a new beginning?";
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 // ---- the fixture --------------------------------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "league/ShippedFiles.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
@@ -28,10 +29,7 @@ using D = CFileNewDlg;
 constexpr char kEndGameText[] =
     "Starting a new game will end your current game. Are you sure you want a new beginning?";
 
-std::vector<char> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 std::set<int> TeamIds(const PlayerRecord* players, int count, int team) {
     std::set<int> ids;
@@ -91,7 +89,7 @@ TEST_F(StagedNewGameTest, CancelOrNoChangesNothing) {
     Start(twin, "twin");
     NewGameWithSeed(open, 2, 9);
     NewGameWithSeed(twin, 2, 9);
-    const std::vector<char> records = ReadBytes(open.m_gmRecordsPath);
+    const std::vector<std::uint8_t> records = ReadBytes(open.m_gmRecordsPath);
     const int counter = open.m_saveCounter;
     const fs::path savePath = open.m_savePath;
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/FileBytes.h"
 #include "league/LeagueLogic.h"
 #include "platform/DurableFiles.h"
 #include "platform/NameLibrary.h"
@@ -20,10 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using Status = CGridletView::FileStatus;
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)

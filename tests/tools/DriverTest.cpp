@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
 #include "league/SaveFormat.h"
 #include "shell/Catalogue.h"
 #include "support/LeagueChecks.h"
@@ -23,14 +24,11 @@ using turf::driver::Driver;
 using turf::driver::DriverError;
 using turf::driver::NewGameOptions;
 
-std::vector<char> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 // The nine data files of a save, in a fixed order.
-std::vector<std::vector<char>> SaveFiles(const fs::path& universe, const std::string& name) {
-    std::vector<std::vector<char>> files;
+std::vector<std::vector<std::uint8_t>> SaveFiles(const fs::path& universe, const std::string& name) {
+    std::vector<std::vector<std::uint8_t>> files;
     for (SaveFile f : kSaveOrder) {
         const fs::path path = universe / (name + std::string(FormatOf(f).ext));
         EXPECT_TRUE(fs::exists(path)) << path;
@@ -94,7 +92,7 @@ TEST_F(DriverTest, ANewGameGivesEveryComputerTeamALegalTeam) {
 
 TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     const fs::path universe = Universe("u");
-    std::vector<std::vector<char>> first;
+    std::vector<std::vector<std::uint8_t>> first;
     {
         Driver writer(turf::staged::StageDir(), universe);
         writer.NewGame(Options());

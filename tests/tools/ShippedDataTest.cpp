@@ -12,6 +12,8 @@
 #include <map>
 #include <numeric>
 
+#include "support/StagedInstall.h"
+#include "support/FileBytes.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
 #include "platform/Paths.h"
@@ -25,16 +27,9 @@ using shipped::Problems;
 
 namespace {
 
-// The staged install folder the build writes (the test runner names it; else beside the program).
-fs::path StageDir() {
-    if (const char* env = std::getenv("TURF_STAGE_DIR"); env && *env) return env;
-    return sys::ExecutablePath().parent_path() / sys::kInstallBesideExecutable;
-}
+using turf::staged::StageDir;
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 std::vector<TeamNameEntry> StagedFranchises() {
     DataReader reader;

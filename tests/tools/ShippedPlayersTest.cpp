@@ -12,6 +12,8 @@
 #include <map>
 #include <numeric>
 
+#include "support/StagedInstall.h"
+#include "support/FileBytes.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
 #include "league/ShippedFiles.h"
@@ -32,15 +34,9 @@ using shipped::Problems;
 
 namespace {
 
-fs::path StageDir() {
-    if (const char* env = std::getenv("TURF_STAGE_DIR"); env && *env) return env;
-    return sys::ExecutablePath().parent_path() / sys::kInstallBesideExecutable;
-}
+using turf::staged::StageDir;
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using turf::test::ReadBytes;
 
 std::string Join(const Problems& problems) {
     std::string text;
