@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/Encoding.h"
+#include "league/LeagueArrays.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Graphics.h"
@@ -54,7 +55,10 @@ struct TipsDlgDeleter {
     void operator()(CTipsDlg* dialog) const;
 };
 
-class CGridletView {
+// The view owns the open game's arrays (LeagueArrays, null while no game is open): its members
+// m_pPlayers, m_playerCount, ... are those of the base, FreeLeagueArrays frees them, Load moves a
+// set read from a save in with TakeLeagueArrays, and PointLeagueLogic points a CLeagueLogic at them.
+class CGridletView : public LeagueArrays {
 public:
     CGridletView() = default;
     CGridletView(const CGridletView&) = delete;
@@ -63,9 +67,6 @@ public:
     // The word conversions every reader and writer of the data files uses.
     static Int16Bytes EncodeInt16(int value) { return ::EncodeInt16(value); }
     static int DecodeInt16(std::uint8_t low, std::uint8_t high) { return ::DecodeInt16(low, high); }
-
-    // Frees every league array of the open game.
-    void FreeLeagueArrays();
 
     // ---- start-up, window, commands and dialogs launched by the shell --------------------------------
 
@@ -318,28 +319,6 @@ public:
     // ---- computer GM helpers of the view (season/GlView3a.cpp) ----------------------------------
     // The free agent at the position whom the team's scout rates highest; -1 when there is none.
     int FindBestScoutedFreeAgent(int position, int team);
-
-    // ---- the league arrays of the open game (null while no game is open) -----------------------
-    std::unique_ptr<PlayerRecord[]> m_pPlayers;
-    int m_playerCount = 0;
-    std::unique_ptr<CGameInfo> m_pGameInfo;
-    std::unique_ptr<ScoutRecord[]> m_pScouts;
-    int m_scoutCount = 0;
-    std::unique_ptr<CoachRecord[]> m_pCoaches;
-    int m_coachCount = 0;
-    std::unique_ptr<CTeamPrefs> m_pTeamPrefs;
-    std::unique_ptr<StadiumRecord[]> m_pStadiums;  // 42 records
-    std::unique_ptr<CSchedule> m_pSchedule;
-    std::unique_ptr<HonorRecord[]> m_pHonors;
-    int m_honorCount = 0;
-    std::unique_ptr<CGenMgr> m_pGenMgr;
-    std::unique_ptr<SeasonHistoryRecord[]> m_pSeasonHistory;
-    int m_seasonHistoryCount = 0;
-    std::unique_ptr<FranchisePlayerTotals[]> m_pFranchiseTotals;
-    int m_franchiseTotalsCount = 0;
-    std::unique_ptr<HallOfFameEntry[]> m_pHallOfFame;
-    int m_hallOfFameCount = 0;
-    std::unique_ptr<TeamStatRecord[]> m_pTeamStats;  // 42 records
 
     // ---- the view's own league logic object; every data file of the view is written through it --
     CLeagueLogic m_leagueLogic;

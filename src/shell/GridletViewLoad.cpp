@@ -62,15 +62,15 @@ std::unique_ptr<Record[]> ReadRowsOrNull(DataReader& r, int count) {
 Read ReadPlayers(const fs::path& path, SavedGameData& d) {
     DataReader r;
     if (Read o = Open(path, FormatOf(SaveFile::Players).magic, r); o != Read::Ok) return o;
-    d.playerCount = Count(r);
-    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != PlayersFileBytes(d.playerCount))
+    d.m_playerCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != PlayersFileBytes(d.m_playerCount))
         return Read::Corrupted;
-    d.players = ReadRows<PlayerRecord>(r, d.playerCount);
-    for (int p = 0; p < d.playerCount; ++p)
+    d.m_pPlayers = ReadRows<PlayerRecord>(r, d.m_playerCount);
+    for (int p = 0; p < d.m_playerCount; ++p)
         for (int f : kPlayerSplitFields)
-            d.players[p][f] = DecodeSplitPair(d.players[p][f], d.players[p][f + 1]);
-    d.gameInfo = std::make_unique<CGameInfo>();
-    return Finished(r, PlayersFileBytes(d.playerCount)) ? Read::Ok : Read::Corrupted;
+            d.m_pPlayers[p][f] = DecodeSplitPair(d.m_pPlayers[p][f], d.m_pPlayers[p][f + 1]);
+    d.m_pGameInfo = std::make_unique<CGameInfo>();
+    return Finished(r, PlayersFileBytes(d.m_playerCount)) ? Read::Ok : Read::Corrupted;
 }
 
 void ReadGameInfoSpans(DataReader& r, CGameInfo& g, const GameInfoSpan* spans, std::size_t n) {
@@ -83,7 +83,7 @@ Read ReadGameInfo(const fs::path& path, SavedGameData& d) {
     DataReader r;
     if (Read o = Open(path, FormatOf(SaveFile::GameInfo).magic, r); o != Read::Ok) return o;
     if (static_cast<std::int64_t>(r.Size()) != kGameInfoFileBytes) return Read::Corrupted;
-    CGameInfo& g = *d.gameInfo;
+    CGameInfo& g = *d.m_pGameInfo;
     ReadGameInfoSpans(r, g, kGameInfoSpansBeforeCareer.data(), kGameInfoSpansBeforeCareer.size());
     for (int row = 0; row < gi::kCareerRecordCount; ++row) {
         const int base = gi::kCareerRecords + gi::kCareerRecordInts * row;
@@ -102,23 +102,23 @@ Read ReadGameInfo(const fs::path& path, SavedGameData& d) {
 Read ReadStaff(const fs::path& path, SavedGameData& d) {
     DataReader r;
     if (Read o = Open(path, FormatOf(SaveFile::Staff).magic, r); o != Read::Ok) return o;
-    d.scoutCount = Count(r);
-    d.coachCount = Count(r);
-    const std::int64_t size = StaffFileBytes(d.scoutCount, d.coachCount);
+    d.m_scoutCount = Count(r);
+    d.m_coachCount = Count(r);
+    const std::int64_t size = StaffFileBytes(d.m_scoutCount, d.m_coachCount);
     if (r.Failed() || static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
-    d.scouts = ReadRows<ScoutRecord>(r, d.scoutCount);
-    d.coaches = ReadRows<CoachRecord>(r, d.coachCount);
+    d.m_pScouts = ReadRows<ScoutRecord>(r, d.m_scoutCount);
+    d.m_pCoaches = ReadRows<CoachRecord>(r, d.m_coachCount);
     return Finished(r, size) ? Read::Ok : Read::Corrupted;
 }
 
 Read ReadHonors(const fs::path& path, SavedGameData& d) {
     DataReader r;
     if (Read o = Open(path, FormatOf(SaveFile::Honors).magic, r); o != Read::Ok) return o;
-    d.honorCount = Count(r);
-    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != HonorsFileBytes(d.honorCount))
+    d.m_honorCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != HonorsFileBytes(d.m_honorCount))
         return Read::Corrupted;
-    d.honors = ReadRows<HonorRecord>(r, d.honorCount);
-    return Finished(r, HonorsFileBytes(d.honorCount)) ? Read::Ok : Read::Corrupted;
+    d.m_pHonors = ReadRows<HonorRecord>(r, d.m_honorCount);
+    return Finished(r, HonorsFileBytes(d.m_honorCount)) ? Read::Ok : Read::Corrupted;
 }
 
 // The 42 records of a per-team file.
@@ -145,8 +145,8 @@ Read ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size, std:
 Read ReadGenMgr(const fs::path& path, SavedGameData& d) {
     DataReader r;
     if (Read o = Open(path, FormatOf(SaveFile::GenMgr).magic, r); o != Read::Ok) return o;
-    d.genMgr = std::make_unique<CGenMgr>();
-    CGenMgr& gm = *d.genMgr;
+    d.m_pGenMgr = std::make_unique<CGenMgr>();
+    CGenMgr& gm = *d.m_pGenMgr;
     for (int i = 0; i < 4; ++i) gm.v[static_cast<std::size_t>(i)] = r.Word();
     const int nameLength = gm.v[gm::kNameLength];
     if (nameLength < 0 || nameLength > kMaxGenMgrName) return Read::Corrupted;
@@ -160,19 +160,19 @@ Read ReadGenMgr(const fs::path& path, SavedGameData& d) {
             r.Fail();
         return r.Failed() ? 0 : n;
     };
-    d.seasonHistoryCount = countFitting(kSeasonHistoryRowBytes);
-    d.seasonHistory = ReadRowsOrNull<SeasonHistoryRecord>(r, d.seasonHistoryCount);
-    d.franchiseTotalsCount = countFitting(kFranchiseTotalsRowBytes);
-    d.franchiseTotals = ReadRowsOrNull<FranchisePlayerTotals>(r, d.franchiseTotalsCount);
-    for (int row = 0; row < d.franchiseTotalsCount; ++row)
+    d.m_seasonHistoryCount = countFitting(kSeasonHistoryRowBytes);
+    d.m_pSeasonHistory = ReadRowsOrNull<SeasonHistoryRecord>(r, d.m_seasonHistoryCount);
+    d.m_franchiseTotalsCount = countFitting(kFranchiseTotalsRowBytes);
+    d.m_pFranchiseTotals = ReadRowsOrNull<FranchisePlayerTotals>(r, d.m_franchiseTotalsCount);
+    for (int row = 0; row < d.m_franchiseTotalsCount; ++row)
         for (int f : kTotalsSplitFields)
-            d.franchiseTotals[row][f] =
-                DecodeSplitPair(d.franchiseTotals[row][f], d.franchiseTotals[row][f + 1]);
-    d.hallOfFameCount = countFitting(kHallOfFameRowBytes);
-    d.hallOfFame = ReadRowsOrNull<HallOfFameEntry>(r, d.hallOfFameCount);
+            d.m_pFranchiseTotals[row][f] =
+                DecodeSplitPair(d.m_pFranchiseTotals[row][f], d.m_pFranchiseTotals[row][f + 1]);
+    d.m_hallOfFameCount = countFitting(kHallOfFameRowBytes);
+    d.m_pHallOfFame = ReadRowsOrNull<HallOfFameEntry>(r, d.m_hallOfFameCount);
 
     const std::int64_t size =
-        GenMgrFileBytes(nameLength, d.seasonHistoryCount, d.franchiseTotalsCount, d.hallOfFameCount);
+        GenMgrFileBytes(nameLength, d.m_seasonHistoryCount, d.m_franchiseTotalsCount, d.m_hallOfFameCount);
     return Finished(r, size) ? Read::Ok : Read::Corrupted;
 }
 
@@ -202,15 +202,15 @@ Read ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
         case SaveFile::Honors:
             return ReadHonors(path, d);
         case SaveFile::Stadiums:
-            return ReadTeamTable(path, which, kStadiumsFileBytes, d.stadiums);
+            return ReadTeamTable(path, which, kStadiumsFileBytes, d.m_pStadiums);
         case SaveFile::TeamStats:
-            return ReadTeamTable(path, which, kTeamStatsFileBytes, d.teamStats);
+            return ReadTeamTable(path, which, kTeamStatsFileBytes, d.m_pTeamStats);
         case SaveFile::TeamPrefs:
-            return ReadWordBlock(path, which, kTeamPrefsFileBytes, d.teamPrefs);
+            return ReadWordBlock(path, which, kTeamPrefsFileBytes, d.m_pTeamPrefs);
         case SaveFile::GenMgr:
             return ReadGenMgr(path, d);
         case SaveFile::Schedule:
-            return ReadWordBlock(path, which, kScheduleFileBytes, d.schedule);
+            return ReadWordBlock(path, which, kScheduleFileBytes, d.m_pSchedule);
         case SaveFile::GameLogIndex:
             return ReadIndex(path, which, d.gameLogCount);
         case SaveFile::BoxScoreIndex:
@@ -278,31 +278,14 @@ bool CGridletView::ReadSaveFiles(const fs::path& base) {
     if (failure) {
         ui::MessageBox(failure->Message(), kGameLoadErrorCaption, ui::MbOk | ui::MbIconError);
         FreeLeagueArrays();
+        PointLeagueLogic(m_leagueLogic);  // no pointer into the discarded game remains
         m_gameActive = 0;
         m_hasSaveEntry = 0;
         return false;
     }
 
-    m_pPlayers = std::move(d.players);
-    m_playerCount = d.playerCount;
-    m_pGameInfo = std::move(d.gameInfo);
-    m_pScouts = std::move(d.scouts);
-    m_scoutCount = d.scoutCount;
-    m_pCoaches = std::move(d.coaches);
-    m_coachCount = d.coachCount;
-    m_pHonors = std::move(d.honors);
-    m_honorCount = d.honorCount;
-    m_pStadiums = std::move(d.stadiums);
-    m_pTeamStats = std::move(d.teamStats);
-    m_pTeamPrefs = std::move(d.teamPrefs);
-    m_pGenMgr = std::move(d.genMgr);
-    m_pSeasonHistory = std::move(d.seasonHistory);
-    m_seasonHistoryCount = d.seasonHistoryCount;
-    m_pFranchiseTotals = std::move(d.franchiseTotals);
-    m_franchiseTotalsCount = d.franchiseTotalsCount;
-    m_pHallOfFame = std::move(d.hallOfFame);
-    m_hallOfFameCount = d.hallOfFameCount;
-    m_pSchedule = std::move(d.schedule);
+    TakeLeagueArrays(std::move(d));
+    PointLeagueLogic(m_leagueLogic);
 
     m_teamCount = (*m_pGameInfo)[gi::kTeamCount];
     m_humanTeam = (*m_pGameInfo)[gi::kHumanTeam];

@@ -526,8 +526,7 @@ void Builder::PayTeams() {
 // random. Nobody wears 0: players not yet given a number wear it while the numbers are handed out.
 void Builder::GiveUniforms() {
     CLeagueLogic& lg = view.m_leagueLogic;
-    lg.m_pPlayers = view.m_pPlayers.get();
-    lg.m_playerCount = count;
+    view.PointLeagueLogic(lg);
     for (int i = 0; i < count; ++i) {
         PlayerRecord& p = Player(static_cast<std::size_t>(i));
         p[pl::kUniform] = lg.PickUniformNumber(p[pl::kPosition], p[pl::kTeam] - 1);
