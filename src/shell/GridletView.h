@@ -18,6 +18,7 @@
 #include "league/MainClass.h"
 #include "platform/Graphics.h"
 #include "shell/EMailSlots.h"
+#include "shell/FileNew.h"
 
 // One row of the GM records: rows 0-4 the best seasons, rows 5-9 the best careers.
 struct GMRecordEntry {
@@ -32,20 +33,7 @@ struct GMRecordEntry {
 inline constexpr int kGMRecordRows = 10;
 inline constexpr int kMaxTeamNames = 50;
 
-// ---- new game: what the Begin New Game dialog is given and what it hands back --------------------
-struct NewGameOffer {
-    std::vector<std::string> teamLines;  // line i: city, one blank, nickname of first-season franchise i
-    int difficulty = 1;                  // the preset radio: 0 Main Street, 1 5th Avenue, 2 Wall Street
-    int expansion = 1;                   // the preset "Allow expansion teams" check box
-};
-struct NewGameSettings {
-    int teamIndex = 0;  // the chosen line's index in NewGameOffer::teamLines
-    int difficulty = 1;
-    int expansion = 1;
-    std::string gmName;  // at most 30 characters are kept
-};
-// Runs the Begin New Game dialog with the offer (shell/FileNew.cpp): what every view's New Game asks.
-std::optional<NewGameSettings> RunBeginNewGameDialog(const NewGameOffer& offer);
+// ---- new game: the Begin New Game dialog's offer and settings (shell/FileNew.h) --------------------
 
 // ---- e-mail slots (EMailMessage, SecondEMailMessage, PendingTradeOffer): shell/EMailSlots.h -----
 
