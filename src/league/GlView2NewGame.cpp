@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
@@ -51,9 +51,9 @@ constexpr int kPickUnowned = 99;  // a pick column beyond the league's teams
 }
 
 // Shows the message that fits the reader's failure; nothing when the file was read.
-void Check(shipped::ReadStatus status, std::string_view missingText, std::string_view corruptedText) {
-    if (status == shipped::ReadStatus::Missing) FailShippedFile(missingText);
-    if (status == shipped::ReadStatus::Corrupted) FailShippedFile(corruptedText);
+void Check(sys::ReadStatus status, std::string_view missingText, std::string_view corruptedText) {
+    if (status == sys::ReadStatus::Missing) FailShippedFile(missingText);
+    if (status == sys::ReadStatus::Corrupted) FailShippedFile(corruptedText);
 }
 
 void RunHook(const std::function<void()>& hook) {

@@ -10,7 +10,7 @@
 
 #include "league/Encoding.h"
 #include "league/PlayerTables.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 
 namespace shipped {
 
@@ -975,15 +975,11 @@ std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franc
 Problems CheckShippedFiles(const std::filesystem::path& folder, const std::vector<ShippedFileCheck>& checks) {
     Problems problems;
     for (const ShippedFileCheck& c : checks) {
-        std::ifstream in(folder / c.fileName, std::ios::binary);
-        if (!in) {
-            problems.push_back(c.fileName + ": the file is missing");
-            continue;
-        }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            problems.push_back(c.fileName + ": the file cannot be read");
+        std::vector<std::uint8_t> bytes;
+        const sys::ReadStatus read = sys::ReadFileBytes(folder / c.fileName, bytes);
+        if (read != sys::ReadStatus::Ok) {
+            problems.push_back(c.fileName +
+                               (read == sys::ReadStatus::Missing ? ": the file is missing" : ": the file cannot be read"));
             continue;
         }
         for (const std::string& p : c.check(bytes)) problems.push_back(c.fileName + ": " + p);

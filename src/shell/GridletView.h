@@ -16,6 +16,7 @@
 #include "league/LeagueArrays.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/EMailSlots.h"
 #include "shell/FileNew.h"
@@ -137,7 +138,6 @@ public:
     void StartUp(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder,
                  StartupWindow* window = nullptr);
 
-    enum class FileStatus { Ok, Missing, Corrupted };
     // Reads the six name counts from the first-name and last-name libraries; false when a library
     // cannot be loaded or a count lies outside its block's range.
     bool ReadNameCounts();
@@ -145,11 +145,11 @@ public:
     // exist, and the first-start values are set (empty rows, counters 1, e-mail suppression and the
     // reserved word 0; the five other options keep their defaults). Corrupted: wrong magic, too
     // short, a text too long for its buffer, or the file cannot be read; nothing is changed.
-    FileStatus ReadGMRecordsFile();
+    sys::ReadStatus ReadGMRecordsFile();
     // Reads a team-names file (gridlet.gni or nicks.gdt) into the team-names table. Missing: no such
     // file. Corrupted: the format is broken, the file cannot be read, or a division of the first
     // season holds fewer than 5 or more than 7 teams; nothing is changed.
-    FileStatus ReadTeamNamesFile(const std::filesystem::path& path);
+    sys::ReadStatus ReadTeamNamesFile(const std::filesystem::path& path);
     // Rewrite gridlet.ggr and gridlet.gni through m_leagueLogic: into a temporary file of the same
     // folder, flushed to disk and renamed over the old file, so a failed write leaves the old file
     // whole. A file that cannot be created shows "Data File Creation Error" and ends the program, or,

@@ -8,6 +8,7 @@
 
 #include "league/LeagueArrays.h"
 #include "league/SaveFormat.h"
+#include "platform/Files.h"
 
 // The league blocks of one save (null where the save holds no rows), and the counts of its two
 // index files.
@@ -33,5 +34,4 @@ std::optional<LoadFailure> ReadSavedGame(const std::filesystem::path& base, Save
 // The count of a game-log or box-score index file (magic, then the count as a split pair, then
 // 42-byte entries). Missing: the file does not exist. Corrupted: a wrong magic, a negative count, or
 // fewer entries than the count promises.
-enum class IndexStatus { Ok, Missing, Corrupted };
-IndexStatus ReadIndexCount(const std::filesystem::path& file, std::string_view magic, int& count);
+sys::ReadStatus ReadIndexCount(const std::filesystem::path& file, std::string_view magic, int& count);
