@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/WindowFixtures.h"
 #include "platform/qt/DialogFace.h"
+#include "support/WindowFixtures.h"
 
 namespace gtest_gui {
 

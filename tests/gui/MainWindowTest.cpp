@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "GuiSupport.h"
+#include "fixtures/StagedInstall.h"
 #include "platform/Paths.h"
 #include "platform/qt/AppHost.h"
 #include "res/DialogTemplates.h"
@@ -25,7 +26,6 @@
 #include "shell/Tips.h"
 #include "shell/qt/Artwork.h"
 #include "shell/qt/MainWindow.h"
-#include "support/StagedInstall.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // progress bars and pictures, with the notifications they send.
 #include <gtest/gtest.h>
 
-#include "WindowFixtures.h"
+#include "support/WindowFixtures.h"
 
 namespace {
 

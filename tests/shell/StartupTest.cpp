@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
 #include "league/LeagueLogic.h"
 #include "platform/DurableFiles.h"
 #include "platform/NameLibrary.h"
