@@ -12,16 +12,17 @@ namespace {
 
 constexpr int kApplicationIcon = 128;
 
+// The icon with the name and version centred beside it as one group, the button below.
 void RegisterAbout() {
     using namespace ui::tpl;
     ui::RegisterTemplate(
         Template(CAboutDlg::IDD, "About Turfwright from Velmora Software")
-            .Size(230, 199)
+            .Size(150, 66)
             .Body(Column({
                 Stretch(),
-                Row({Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon))
-                         .Size(20, 20),
-                     Column({Label("Turfwright").Center(), Label("Version 1.0c").Center()})}),
+                Row({Stretch(),
+                     Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon)).Size(20, 20),
+                     Gap(6), Column({Label("Turfwright").Center(), Label("Version 1.0c").Center()}), Stretch()}),
                 Stretch(),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
             })));

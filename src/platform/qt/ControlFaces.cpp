@@ -755,6 +755,15 @@ void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// LineEditWidget
+
+QSize LineEditWidget::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    if (preferredWidth_ > 0) hint.setWidth(std::max(preferredWidth_, minimumSizeHint().width()));
+    return hint;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Building
 
 QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control, QWidget* parent,
@@ -816,7 +825,7 @@ QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control
                 widget = text;
                 if (control) bound = std::make_unique<TextEditFace>(face, *control, text);
             } else {
-                auto* line = new QLineEdit(parent);
+                auto* line = new LineEditWidget(parent);
                 widget = line;
                 if (control) bound = std::make_unique<LineEditFace>(face, *control, line);
             }

@@ -84,7 +84,10 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
         case NodeKind::Control: {
             Control* control = node.IsAddressable() ? dialog_.FindItem(node.id) : nullptr;
             QWidget* w = BuildControlWidget(*this, node, control, parent, faces_);
-            if (node.width > 0) w->setMinimumWidth(PxX(node.width));
+            if (node.width > 0) {
+                w->setMinimumWidth(PxX(node.width));
+                if (auto* line = dynamic_cast<LineEditWidget*>(w)) line->SetPreferredWidth(PxX(node.width));
+            }
             if (node.height > 0) w->setMinimumHeight(PxY(node.height));
             if (node.IsAddressable()) widgets_[node.id] = w;
             built.widget = w;
