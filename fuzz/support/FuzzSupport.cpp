@@ -110,7 +110,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& ShippedFailu
          {"The Team Preferences database has been corrupted", "The team preferences database has been corrupted"}},
         {"stadium.gdt", {"The Stadium database has been corrupted"}},
         {"schedu.gdt", {"The schedule database has been corrupted"}},
-        {"nicks.gdt", {std::string(kTeamNamesCorruptedText)}},
+        {kTeamNamesFile, {std::string(kTeamNamesCorruptedText)}},
     };
     return failures;
 }
@@ -351,10 +351,10 @@ int FuzzNewGame(std::string_view fileName, std::span<const std::uint8_t> data) {
     }();
     static const fs::path universe = Scratch("universe");
     static const fs::path saves = Scratch("new-game-save");
-    WriteBytes(install / std::string(fileName), data);
-    // Every run starts as the first run of the program.
+    // Every run starts as the first run of the program; the user's team names lie in the universe.
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(universe, ec)) fs::remove_all(e.path(), ec);
+    WriteBytes((fileName == kTeamNamesFile ? universe : install) / std::string(fileName), data);
 
     const std::string what = "a league from this " + std::string(fileName);
     ui::TestHost host;

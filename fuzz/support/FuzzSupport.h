@@ -64,7 +64,8 @@ int FuzzSaveFile(SaveFile which, std::span<const std::uint8_t> data);
 // The shipped-file targets: the input as one file of an install folder whose other files are the
 // staged ones, then the program's start-up and New Game. A refused file must end the program with
 // that file's own message; a new league must survive Save and Load. `fileName` names a file of the
-// install folder (players.gdt, prefs.gdt, stadium.gdt, schedu.gdt, nicks.gdt).
+// install folder (players.gdt, prefs.gdt, stadium.gdt, schedu.gdt), or the user's team names
+// gridlet.gni, which the start-up reads from the universe folder in place of the shipped nicks.gdt.
 int FuzzNewGame(std::string_view fileName, std::span<const std::uint8_t> data);
 
 }  // namespace turf::fuzz

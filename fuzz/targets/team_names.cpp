@@ -37,6 +37,6 @@ TURF_FUZZ_TARGET(team_names) {
                        a[i].division == b[i].division && a[i].entryYear == b[i].entryYear,
                    "team-names entry " + std::to_string(i) + " reads back changed");
     }
-    // The same table as the shipped file, through the start-up and New Game.
-    return turf::fuzz::FuzzNewGame(kShippedTeamNamesFile, {data, size});
+    // The same file through the start-up and New Game.
+    return turf::fuzz::FuzzNewGame(kTeamNamesFile, {data, size});
 }

@@ -306,10 +306,12 @@ CGridletView::FileStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
     const FileStatus status = LoadFile(path, in);
     if (status != FileStatus::Ok) return status;
     std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
-    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams, and
-    // the shipped schedules must hold a row for every team.
-    if (!table || !FirstSeasonDivisionsRankable(*table) || !ScheduledByInstall(m_installFolder, *table))
-        return FileStatus::Corrupted;
+    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams. The
+    // user's file must also fit the shipped schedules (the build checks that the shipped names do:
+    // where those disagree, the install itself is damaged and New Game reports the schedule).
+    if (!table || !FirstSeasonDivisionsRankable(*table)) return FileStatus::Corrupted;
+    const bool shippedNames = !m_installFolder.empty() && path.parent_path() == m_installFolder;
+    if (!shippedNames && !ScheduledByInstall(m_installFolder, *table)) return FileStatus::Corrupted;
     SetTeamNameTable(*this, *table);
     return FileStatus::Ok;
 }

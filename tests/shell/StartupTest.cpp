@@ -480,9 +480,11 @@ TEST_F(StartupTest, TeamNamesMustFitTheShippedSchedules) {
         StartUp(view);
         EXPECT_EQ(view.m_teamCount, teams);
     };
+    fs::create_directories(universe_);
+    const fs::path gni = universe_ / kTeamNamesFile;
     std::vector<TeamNameEntry> six = SampleTable();
     for (TeamNameEntry& e : six) e.entryYear = 1998;  // six teams in every division from the start
-    WriteTeamNames(install_ / kShippedTeamNamesFile, six);
+    WriteTeamNames(gni, six);
     writeSchedule("schedu.gdt", 30);
     ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
     writeSchedule("schedu.gdt", 36);
@@ -490,10 +492,15 @@ TEST_F(StartupTest, TeamNamesMustFitTheShippedSchedules) {
     // A damaged schedu.gdt is New Game's to report, not the table's.
     WriteBytes(install_ / "schedu.gdt", {'x'});
     startsWith(36);
+    // The shipped names and schedule are checked against each other when the build writes them:
+    // where they disagree, the install is damaged, and New Game names the schedule.
+    fs::remove(gni);
+    WriteTeamNames(install_ / kShippedTeamNamesFile, six);
+    writeSchedule("schedu.gdt", 30);
+    startsWith(36);
 
     // Once templates are installed, every team count the franchises reach needs its own.
-    WriteTeamNames(install_ / kShippedTeamNamesFile, SampleTable());  // 30, then 32, 35 and 36 teams
-    writeSchedule("schedu.gdt", 30);
+    WriteTeamNames(gni, SampleTable());  // 30, then 32, 35 and 36 teams
     for (int n : {30, 32, 35}) writeSchedule(shipped::TemplateFileName(n), n);
     ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
     writeSchedule(shipped::TemplateFileName(36), 36);
