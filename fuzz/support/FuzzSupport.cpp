@@ -45,15 +45,13 @@ fs::path MakeScratchRoot() {
 }
 
 const fs::path& ScratchRoot() {
-    static const fs::path root = [] {
-        fs::path r = MakeScratchRoot();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(ScratchRoot(), ec);
-        });
-        return r;
-    }();
-    return root;
+    // Never destroyed, so that the exit handler can still name the folder it removes.
+    static const fs::path* const root = new fs::path(MakeScratchRoot());
+    [[maybe_unused]] static const int removed = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(*root, ec);
+    });
+    return *root;
 }
 
 // Compares `count` ints of two blocks, the ints `skip` says to pass over aside.

@@ -62,8 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, ::testing::ValuesIn(TargetNames())
 // Every folder of saved crash inputs belongs to a target, so that none is skipped unseen.
 TEST(FuzzReplayFolders, EverySavedCrashFolderNamesATarget) {
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(TURF_FUZZ_CRASHES_DIR, ec))
-        if (e.is_directory()) EXPECT_TRUE(Targets().count(e.path().filename().string())) << e.path();
+    for (const fs::directory_entry& e : fs::directory_iterator(TURF_FUZZ_CRASHES_DIR, ec)) {
+        if (e.is_directory()) {
+            EXPECT_TRUE(Targets().count(e.path().filename().string())) << e.path();
+        }
+    }
 }
 
 }  // namespace
