@@ -24,19 +24,22 @@ SplitPair EncodeSplitPair(int value) {
         // value, which would overflow for the most negative ints.
         int high = value / 32768;
         if (value % 32768 != 0) --high;
+        // Below -2^30 the floor's high part leaves a word; the lowest pairs keep it at -32,768 and
+        // carry the rest in a negative low part, as a file may hold them.
+        if (high < -32768 && value >= kMinSplitValue) high = -32768;
         return {value - high * 32768, high};
     }
     return {value, 0};
 }
 
 bool SplitPairFits(int value) {
-    constexpr int kLimit = 32768 * 32768;  // 2^30
-    return value >= -kLimit && value < kLimit;
+    return value >= kMinSplitValue && value <= kMaxSplitValue;
 }
 
 WidePair EncodeWidePair(int value) {
-    int high = value / 65536;
-    return {high, value - high * 65536};
+    // An arithmetic shift is the floor division: the low part is the value's low 16 bits, which the
+    // reader takes unsigned, so negative values read back too.
+    return {value >> 16, value & 0xFFFF};
 }
 
 void DataWriter::Byte(int value) { logic_.PutByte(value & 0xFF, file_); }

@@ -24,17 +24,24 @@ int DecodeInt16(std::uint8_t low, std::uint8_t high);
 
 // A value that may pass 32,767 as two words, low part first: value = low + high x 32,768.
 // Values from -32,768 up keep their classic bytes (a negative value is its low part with a high
-// part of 0); values below -32,768 take high = floor(v / 32,768) so that they, too, survive.
+// part of 0); values below -32,768 take high = floor(v / 32,768) so that they, too, survive, down
+// to the lowest pair a file can hold: there the high part stays -32,768 and the low part goes
+// negative.
 struct SplitPair {
     int low;
     int high;
 };
 SplitPair EncodeSplitPair(int value);
-// True when the high part fits a word (-2^30 <= value < 2^30), so that the pair reads back as value.
+// The values two words can carry: from -32,768 + -32,768 x 32,768 (both words at their lowest) to
+// 32,767 + 32,767 x 32,768 = 2^30 - 1. Every pair a reader decodes lies in this range.
+inline constexpr int kMinSplitValue = -32768 - 32768 * 32768;
+inline constexpr int kMaxSplitValue = 32767 + 32767 * 32768;
+// True when the value lies in that range, so that the pair reads back as the value.
 bool SplitPairFits(int value);
 inline int DecodeSplitPair(int low, int high) { return low + high * 32768; }
 
 // The GM-records counters: two words, high part first; value = high x 65,536 + low (low unsigned).
+// Every int has exactly one pair: the high part is floor(v / 65,536), the low part v's low 16 bits.
 struct WidePair {
     int high;
     int low;

@@ -132,4 +132,17 @@ ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<
     return DecodeFirstSeasonSchedule(bytes, teams, words);
 }
 
+ReadStatus ReadScheduleRowCount(const fs::path& file, int& rows) {
+    rows = 0;
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kHeaderBytes); s != ReadStatus::Ok) return s;
+    if (!HasMagic(bytes, kScheduleMagic)) return ReadStatus::Corrupted;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size < kHeaderBytes) return ReadStatus::Corrupted;
+    const std::uintmax_t rowBytes = 2 * static_cast<std::uintmax_t>(kRowWords);
+    rows = static_cast<int>(std::min<std::uintmax_t>((size - kHeaderBytes) / rowBytes, kMaxTeams));
+    return ReadStatus::Ok;
+}
+
 }  // namespace shipped

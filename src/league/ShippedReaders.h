@@ -62,5 +62,8 @@ ReadStatus ReadPlayers(const std::filesystem::path& file, std::vector<PlayerReco
 ReadStatus ReadGamePlans(const std::filesystem::path& file, std::vector<int>& words);
 ReadStatus ReadStadiums(const std::filesystem::path& file, bool checkMagic, std::vector<int>& words);
 ReadStatus ReadFirstSeasonSchedule(const std::filesystem::path& file, int teams, std::vector<int>& words);
+// The whole rows of team slots a schedule file (schedu.gdt or a template) holds after its magic, at
+// most 42; Corrupted when the magic is wrong.
+ReadStatus ReadScheduleRowCount(const std::filesystem::path& file, int& rows);
 
 }  // namespace shipped

@@ -17,7 +17,7 @@ void RegisterAbout() {
     using namespace ui::tpl;
     ui::RegisterTemplate(
         Template(CAboutDlg::IDD, "About Turfwright from Velmora Software")
-            .Size(150, 66)
+            .Size(150, 56)
             .Body(Column({
                 Stretch(),
                 Row({Stretch(),

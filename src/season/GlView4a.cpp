@@ -80,7 +80,9 @@ void CGridletView::RateDraftProspects(int start, int end) {
 
 namespace {
 
+// The score is kept in int 157, a word of the saved player record.
 constexpr std::int64_t kMaxCareerScore = 32767;
+constexpr std::int64_t kMinCareerScore = -32768;
 
 // The blocking and defending term of linemen and defenders, from their starts g.
 std::int64_t PositionTerm(const PlayerRecord& p, int g) {
@@ -120,7 +122,7 @@ int CGridletView::CareerPerformanceScore(int i) const {
                      45 * at(pl::kCarPassTd) - 55 * at(pl::kCarIntsThrown) + 9 * at(pl::kCarPassComp) -
                      9 * (at(pl::kCarPassAtt) - at(pl::kCarPassComp));
     s += PositionTerm(p, p[pl::kCarStarts]);
-    return static_cast<int>(std::min(s / 10, kMaxCareerScore));
+    return static_cast<int>(std::clamp(s / 10, kMinCareerScore, kMaxCareerScore));
 }
 
 // =====================================================================================================

@@ -147,8 +147,10 @@ public:
     // short, a text too long for its buffer, or the file cannot be read; nothing is changed.
     sys::ReadStatus ReadGMRecordsFile();
     // Reads a team-names file (gridlet.gni or nicks.gdt) into the team-names table. Missing: no such
-    // file. Corrupted: the format is broken, the file cannot be read, or a division of the first
-    // season holds fewer than 5 or more than 7 teams; nothing is changed.
+    // file. Corrupted: the format is broken, the file cannot be read, a division of the first
+    // season holds fewer than 5 or more than 7 teams, or, for a file outside the install folder, the
+    // install folder's schedu.gdt holds fewer rows than the first season has teams or (where
+    // templates are installed) a team count the franchises reach has no template; nothing is changed.
     sys::ReadStatus ReadTeamNamesFile(const std::filesystem::path& path);
     // Rewrite gridlet.ggr and gridlet.gni through m_leagueLogic: into a temporary file of the same
     // folder, flushed to disk and renamed over the old file, so a failed write leaves the old file

@@ -10,6 +10,8 @@
 
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
+#include "league/ShippedData.h"
+#include "league/ShippedReaders.h"
 #include "platform/DurableFiles.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
@@ -118,6 +120,41 @@ bool RewriteFile(CLeagueLogic& logic, const fs::path& target, bool* mustEnd,
     ui::MessageBox(kCreateDataFilesText, kCreateDataFilesCaption, kErrorBox);
     *mustEnd = true;
     return false;
+}
+
+// True when the install folder holds any schedule template (sch<teams>.gdt).
+bool TemplatesInstalled(const fs::path& installFolder) {
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(installFolder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() > 7 && name.rfind("sch", 0) == 0 && name.ends_with(".gdt") &&
+            std::all_of(name.begin() + 3, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return false;
+}
+
+// True when the install folder can schedule every season of the table's league: the first season
+// from the shipped schedule's rows, one a team, and each team count the franchises reach from its
+// template. A shipped schedule that is missing or damaged itself is left for New Game to report, and
+// an install folder without templates is not asked for them.
+bool ScheduledByInstall(const fs::path& installFolder, std::span<const TeamNameEntry> table) {
+    if (installFolder.empty()) return true;
+    int rows = 0;
+    const int firstSeason = FirstSeasonTeamCount(table);
+    if (shipped::ReadScheduleRowCount(installFolder / shipped::kScheduleFileName, rows) == sys::ReadStatus::Ok &&
+        rows < firstSeason)
+        return false;
+    if (!TemplatesInstalled(installFolder)) return true;
+    std::vector<shipped::Franchise> franchises;
+    for (const TeamNameEntry& e : table)
+        franchises.push_back({(e.conference - 1) * kDivisionsPerConference + e.division - 1, e.entryYear});
+    for (int teams : shipped::ReachableTeamCounts(franchises)) {
+        if (shipped::ReadScheduleRowCount(installFolder / shipped::TemplateFileName(teams), rows) ==
+            sys::ReadStatus::Missing)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -269,8 +306,12 @@ sys::ReadStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
     const sys::ReadStatus status = LoadFile(path, in);
     if (status != sys::ReadStatus::Ok) return status;
     std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
-    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams.
+    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams. The
+    // user's file must also fit the shipped schedules (the build checks that the shipped names do:
+    // where those disagree, the install itself is damaged and New Game reports the schedule).
     if (!table || !FirstSeasonDivisionsRankable(*table)) return sys::ReadStatus::Corrupted;
+    const bool shippedNames = !m_installFolder.empty() && path.parent_path() == m_installFolder;
+    if (!shippedNames && !ScheduledByInstall(m_installFolder, *table)) return sys::ReadStatus::Corrupted;
     SetTeamNameTable(*this, *table);
     return sys::ReadStatus::Ok;
 }

@@ -157,7 +157,10 @@ TEST_F(MainWindowTest, StartsWithMenuToolbarStatusBarTaskListAndTitlePicture) {
 void ExpectTaskListBesideTheWork(shellqt::MainFrameWindow& window, QWidget& taskList) {
     const QRect list = taskList.frameGeometry();
     const QRect view(window.View()->mapToGlobal(QPoint(0, 0)), window.View()->size());
-    EXPECT_TRUE(view.contains(list.bottomRight())) << "lower right over the view";
+    // A list taller than the view keeps its top at the view's top, below the bars.
+    if (list.height() < view.height()) {
+        EXPECT_TRUE(view.contains(list.bottomRight())) << "lower right over the view";
+    }
     EXPECT_GT(list.center().x(), view.center().x());
     EXPECT_GE(list.top(), view.top());
     for (QWidget* bar : {static_cast<QWidget*>(window.menuBar()), static_cast<QWidget*>(window.ToolBar())})

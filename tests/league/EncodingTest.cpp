@@ -57,10 +57,29 @@ TEST(Encoding, SplitPairsAtTheEndsOfTheIntRange) {
     EXPECT_EQ(EncodeSplitPair(INT_MIN + 1).high, -65536);
     EXPECT_EQ(EncodeSplitPair(-65536).low, 0);
     EXPECT_EQ(EncodeSplitPair(-65536).high, -2);
-    // Only a high part within a word reads back from the file.
+    // Only values two words can hold read back from the file.
     const int kFits = 1 << 30;
-    for (int v : {kFits - 1, -kFits, 0, -1, 32768}) EXPECT_TRUE(SplitPairFits(v)) << v;
-    for (int v : {kFits, -kFits - 1, INT_MAX, INT_MIN}) EXPECT_FALSE(SplitPairFits(v)) << v;
+    for (int v : {kFits - 1, -kFits, 0, -1, 32768, -kFits - 1, kMinSplitValue}) EXPECT_TRUE(SplitPairFits(v)) << v;
+    for (int v : {kFits, kMinSplitValue - 1, INT_MAX, INT_MIN}) EXPECT_FALSE(SplitPairFits(v)) << v;
+    // Below -2^30 the high part stays at the lowest word and the low part goes negative.
+    EXPECT_EQ(EncodeSplitPair(-kFits - 1).low, -1);
+    EXPECT_EQ(EncodeSplitPair(-kFits - 1).high, -32768);
+    EXPECT_EQ(EncodeSplitPair(kMinSplitValue).low, -32768);
+    EXPECT_EQ(EncodeSplitPair(kMinSplitValue).high, -32768);
+}
+
+// Whatever pair of words a file holds, the value it decodes to is one the writer carries back to a
+// pair that decodes to the same value: a save that loads can be saved again.
+TEST(Encoding, EveryStoredSplitPairIsWritableAgain) {
+    for (int high = -32768; high <= 32767; ++high) {
+        for (int low : {-32768, -32767, -1, 0, 1, 32766, 32767}) {
+            const int v = DecodeSplitPair(low, high);
+            ASSERT_TRUE(SplitPairFits(v)) << low << " " << high;
+            const SplitPair p = EncodeSplitPair(v);
+            ASSERT_TRUE(p.low >= -32768 && p.low <= 32767 && p.high >= -32768 && p.high <= 32767) << v;
+            ASSERT_EQ(DecodeSplitPair(p.low, p.high), v) << low << " " << high;
+        }
+    }
 }
 
 TEST(Encoding, WidePairs) {
@@ -75,10 +94,30 @@ TEST(Encoding, WidePairs) {
     p = EncodeWidePair(70000);
     EXPECT_EQ(p.high, 1);
     EXPECT_EQ(p.low, 4464);
-    for (int v : {1, 65535, 65536, 10000000, 2147483647}) {
+    for (int v : {1, 65535, 65536, 10000000, 2147483647, 0, -1, -2, -65535, -65536, -65537, -10000000, INT_MIN}) {
         WidePair w = EncodeWidePair(v);
         Int16Bytes h = EncodeInt16(w.high), l = EncodeInt16(w.low);
-        EXPECT_EQ(DecodeWidePair(DecodeInt16(h.low, h.high), DecodeInt16(l.low, l.high)), v);
+        EXPECT_EQ(DecodeWidePair(DecodeInt16(h.low, h.high), DecodeInt16(l.low, l.high)), v) << v;
+        // Values from 0 up keep the bytes they always had: high = v / 65,536, low = the remainder.
+        if (v >= 0) {
+            EXPECT_EQ(w.high, v / 65536) << v;
+            EXPECT_EQ(w.low, v % 65536) << v;
+        }
+    }
+    // -1 is four bytes of 0xFF (it once came back as 65,535).
+    WidePair minusOne = EncodeWidePair(-1);
+    EXPECT_EQ(EncodeInt16(minusOne.high).low, 0xFF);
+    EXPECT_EQ(EncodeInt16(minusOne.high).high, 0xFF);
+    EXPECT_EQ(EncodeInt16(minusOne.low).low, 0xFF);
+    EXPECT_EQ(EncodeInt16(minusOne.low).high, 0xFF);
+    // Every pair of words decodes to a value that encodes back to the same words.
+    for (int high = -32768; high <= 32767; high += 257) {
+        for (int lowWord = -32768; lowWord <= 32767; lowWord += 131) {
+            const int v = DecodeWidePair(high, lowWord);
+            const WidePair w = EncodeWidePair(v);
+            ASSERT_EQ(w.high, high) << v;
+            ASSERT_EQ(DecodeInt16(EncodeInt16(w.low).low, EncodeInt16(w.low).high), lowWord) << v;
+        }
     }
 }
 

@@ -36,6 +36,8 @@ TEST(CareerPerformanceScore, Cases) {
          (2800 + 280 + 30 + 30 + 60 + 60) / 10},
         {"fumbles only: negative", kPosWR, {{pl::kCarFumbles, 100}}, -350},
         {"capped at 32,767", kPosRB, {{pl::kCarRushYds, 300000}}, 32767},
+        // The score is saved as a word: a damaged shipped career cannot push it below one.
+        {"floored at -32,768", kPosQB, {{pl::kCarPassAtt, 32767}, {pl::kCarFumbles, 32767}}, -32768},
         // Linemen and defenders also score their starts by their attributes.
         {"guard", kPosG, {{pl::kCarStarts, 100}, {pl::kRunBlocking, 520}, {pl::kPassBlocking, 500}}, 1545},
         {"defensive end", kPosDE, {{pl::kCarStarts, 50}, {pl::kRunDefense, 500}, {pl::kPassRush, 531}}, 566},

@@ -1116,8 +1116,8 @@ TEST_F(GameFilesTest, ASaveWithValuesTheFormatCannotCarryFailsAndKeepsThePreviou
              w.m_pHallOfFame = std::make_unique<HallOfFameEntry[]>(32768);
          }},
         {"career yards of 2^30", [](CGridletView& w) { w.m_pPlayers[5][pl::kCarRushYds] = 1 << 30; }},
-        {"career yards below -2^30",
-         [](CGridletView& w) { w.m_pPlayers[5][pl::kCarPassYds] = -(1 << 30) - 1; }},
+        {"career yards below the lowest pair of words",
+         [](CGridletView& w) { w.m_pPlayers[5][pl::kCarPassYds] = kMinSplitValue - 1; }},
         {"the most negative franchise yards",
          [](CGridletView& w) { w.m_pFranchiseTotals[0][ft::kRecYds] = INT_MIN; }},
         {"the largest salary cap", [](CGridletView& w) { (*w.m_pGameInfo)[gi::kSalaryCap] = INT_MAX; }},

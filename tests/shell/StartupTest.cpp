@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "fixtures/FileBytes.h"
 #include "league/LeagueLogic.h"
+#include "league/ShippedData.h"
 #include "platform/DurableFiles.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
@@ -286,6 +288,30 @@ TEST_F(StartupTest, GMRecordsRoundTripThroughARestart) {
     EXPECT_EQ(again.m_gmRecords[9].date, std::string(29, 'd'));
 }
 
+// The reader takes the counters' low words unsigned, so whatever a damaged or edited file holds, a
+// negative counter included, reads back the same after the next rewrite.
+TEST_F(StartupTest, NegativeCountersSurviveARewrite) {
+    CGridletView view;
+    StartUp(view);
+    view.m_saveCounter = -1;
+    view.m_nextGameLogNumber = -70000;
+    view.m_nextBoxScoreNumber = std::numeric_limits<int>::min();
+    ASSERT_TRUE(view.WriteGMRecordsFile());
+    const std::vector<std::uint8_t> bytes = ReadBytes(view.m_gmRecordsPath);
+    const std::size_t counters = bytes.size() - 12 - 14;
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + counters, bytes.begin() + counters + 4),
+              (std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+    for (int restart = 0; restart < 2; ++restart) {
+        CGridletView again;
+        StartUp(again);
+        EXPECT_EQ(again.m_saveCounter, -1);
+        EXPECT_EQ(again.m_nextGameLogNumber, -70000);
+        EXPECT_EQ(again.m_nextBoxScoreNumber, std::numeric_limits<int>::min());
+        ASSERT_TRUE(again.WriteGMRecordsFile());
+        EXPECT_EQ(ReadBytes(again.m_gmRecordsPath), bytes);
+    }
+}
+
 TEST_F(StartupTest, OverlongRecordTextsAreCutSoTheFileReadsBack) {
     CGridletView view;
     StartUp(view);
@@ -438,6 +464,47 @@ TEST_F(StartupTest, DamagedTeamNamesEndTheProgram) {
     fs::remove(gni);
     WriteBytes(install_ / kShippedTeamNamesFile, damaged.front());
     ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+}
+
+// The first season is played from schedu.gdt's rows and each later team count from its template: a
+// table the install folder cannot schedule is the table's damage, found at start-up rather than by
+// New Game blaming the schedule.
+TEST_F(StartupTest, TeamNamesMustFitTheShippedSchedules) {
+    auto writeSchedule = [&](const std::string& name, int rows) {
+        std::vector<std::uint8_t> bytes(shipped::ScheduleFileBytes(rows), 0);
+        std::copy(shipped::kScheduleMagic.begin(), shipped::kScheduleMagic.end(), bytes.begin());
+        WriteBytes(install_ / name, bytes);
+    };
+    auto startsWith = [&](int teams) {
+        CGridletView view;
+        StartUp(view);
+        EXPECT_EQ(view.m_teamCount, teams);
+    };
+    fs::create_directories(universe_);
+    const fs::path gni = universe_ / kTeamNamesFile;
+    std::vector<TeamNameEntry> six = SampleTable();
+    for (TeamNameEntry& e : six) e.entryYear = 1998;  // six teams in every division from the start
+    WriteTeamNames(gni, six);
+    writeSchedule("schedu.gdt", 30);
+    ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+    writeSchedule("schedu.gdt", 36);
+    startsWith(36);
+    // A damaged schedu.gdt is New Game's to report, not the table's.
+    WriteBytes(install_ / "schedu.gdt", {'x'});
+    startsWith(36);
+    // The shipped names and schedule are checked against each other when the build writes them:
+    // where they disagree, the install is damaged, and New Game names the schedule.
+    fs::remove(gni);
+    WriteTeamNames(install_ / kShippedTeamNamesFile, six);
+    writeSchedule("schedu.gdt", 30);
+    startsWith(36);
+
+    // Once templates are installed, every team count the franchises reach needs its own.
+    WriteTeamNames(gni, SampleTable());  // 30, then 32, 35 and 36 teams
+    for (int n : {30, 32, 35}) writeSchedule(shipped::TemplateFileName(n), n);
+    ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+    writeSchedule(shipped::TemplateFileName(36), 36);
+    startsWith(30);
 }
 
 TEST_F(StartupTest, CatalogueFlag) {

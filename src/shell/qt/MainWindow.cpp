@@ -5,10 +5,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "platform/qt/AppHost.h"
@@ -88,7 +90,12 @@ MainFrameWindow::MainFrameWindow(CMainFrame& frame, CGridletView& view) : frame_
     BuildToolBar();
     BuildStatusBar();
     setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
-    resize(kInitialWidth, kInitialHeight);
+    // Four fifths of the screen, so the background and the task list have room; never smaller than
+    // the window's own minimum.
+    QSize initial(kInitialWidth, kInitialHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        initial = initial.expandedTo(screen->availableGeometry().size() * 4 / 5);
+    resize(initial);
     frame_.AttachWindow(this);
 
     idleTimer_.setInterval(kIdleRefreshMs);
