@@ -121,11 +121,11 @@ private:
 // ---- fault injection for tests --------------------------------------------------------------------
 
 enum class FileFault {
-    Create,  // OpenForWriting fails
-    Write,   // OpenForWriting gives a file on which every write fails as on a full disk
-    Sync,    // FinishFile reports a failed sync
-    Rename,  // a rename of ReplaceFiles or RecoverReplacement onto this target fails (also the
-             // renames that put a backup back)
+    Create,      // OpenForWriting fails
+    Write,       // OpenForWriting gives a file on which every write fails as on a full disk
+    Sync,        // FinishFile reports a failed sync
+    Rename,      // a rename of ReplaceFiles or RecoverReplacement onto this target fails (also the
+                 // renames that put a backup back)
     FolderSync,  // SyncFolder fails
 };
 // Asked at each of the points above with the file concerned (for Rename: the target; for FolderSync:

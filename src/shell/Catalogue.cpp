@@ -41,8 +41,8 @@ bool LoadBytes(const fs::path& path, Bytes& bytes) {
 
 // A catalogue held in memory, checked: its count and the slots of the entries it lists.
 struct Parsed {
-    int count = 0;                // the count the file gives
-    std::vector<int> listed;      // the slots (0-based) of the counted entries with a save name
+    int count = 0;            // the count the file gives
+    std::vector<int> listed;  // the slots (0-based) of the counted entries with a save name
 };
 
 std::string_view SlotName(const Bytes& bytes, int slot) {
@@ -157,7 +157,8 @@ CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalog
     // A catalogue that cannot be looked at is not a missing one: creating it anew would lose it.
     if (ec) return CatalogueWrite::CannotOpen;
     if (exists) {
-        if (CatalogueWrite r = LoadForChange(catalogue, bytes, count, rows); r != CatalogueWrite::Ok) return r;
+        if (CatalogueWrite r = LoadForChange(catalogue, bytes, count, rows); r != CatalogueWrite::Ok)
+            return r;
         if (rows.size() >= static_cast<std::size_t>(kMaxCatalogueEntries)) return CatalogueWrite::Full;
     } else {
         bytes.assign(kCatalogueHeaderBytes, 0);

@@ -75,7 +75,7 @@ public:
 
 private:
     std::filesystem::path path_;
-    bool known_ = false;                                // read (or found missing) when made
+    bool known_ = false;                              // read (or found missing) when made
     std::optional<std::vector<std::uint8_t>> bytes_;  // nothing: it did not exist
 };
 

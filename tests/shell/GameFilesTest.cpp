@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -383,7 +384,8 @@ TEST_P(DamagedCatalogueTest, EndsTheProgramWithoutAGameAndOnlyStopsLoadWithOne) 
     EXPECT_EQ(host.MessageCount(kCorruptCatalogue), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(WrongMagicNegativeCountAndShortFile, DamagedCatalogueTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(WrongMagicNegativeCountAndShortFile, DamagedCatalogueTest,
+                         ::testing::Values(0, 1, 2));
 
 TEST_F(GameFilesTest, AnsweringNoKeepsTheOpenGame) {
     CGridletView saved;
@@ -1216,9 +1218,9 @@ TEST_F(GameFilesTest, ASaveWithValuesTheFormatCannotCarryFailsAndKeepsThePreviou
 // Save and Save As failing at each system call they make, one at a time.
 
 enum class FaultMode {
-    Fails,           // the call fails; every message box is answered OK
-    HostGivesUp,     // the call fails; the host throws on the first message box nobody scripted
-    CallThrows,      // the call throws
+    Fails,        // the call fails; every message box is answered OK
+    HostGivesUp,  // the call fails; the host throws on the first message box nobody scripted
+    CallThrows,   // the call throws
 };
 
 struct FaultCase {
@@ -1233,7 +1235,8 @@ using FolderFiles = std::map<std::string, Bytes>;
 
 FolderFiles FilesIn(const fs::path& folder) {
     FolderFiles files;
-    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadBytes(e.path());
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = ReadBytes(e.path());
     return files;
 }
 
@@ -1243,9 +1246,20 @@ void PutFiles(const fs::path& folder, const FolderFiles& files) {
     for (const auto& [name, bytes] : files) WriteBytes(folder / name, bytes);
 }
 
-FolderFiles Without(FolderFiles files, const std::string& name) {
-    files.erase(name);
-    return files;
+// The names of the files that differ between two folders (gridlet.ggr left out when `records` is
+// false), or are in one only; empty when the folders are equal.
+std::string Differences(const FolderFiles& a, const FolderFiles& b, bool records = true) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : a) names.insert(name);
+    for (const auto& [name, bytes] : b) names.insert(name);
+    std::string differ;
+    for (const std::string& name : names) {
+        if (!records && name == "gridlet.ggr") continue;
+        const auto x = a.find(name);
+        const auto y = b.find(name);
+        if (x == a.end() || y == b.end() || x->second != y->second) differ += name + " ";
+    }
+    return differ;
 }
 
 // However the command ends (a failure, the end of the program or an exception), a failed Save As
@@ -1294,21 +1308,22 @@ TEST_P(SaveFaultTest, AFailureAtAnyCallLeavesTheCatalogueAndThePreviousSaveAsThe
     ASSERT_TRUE(saved);
     const FolderFiles after = FilesIn(universe);
     EXPECT_GT(calls, c.saveAs ? 40 : 30);
-    const std::string records = "gridlet.ggr";  // Save As moves its counter on, even when it fails
     for (int k = 1; k <= calls; ++k) {
         SCOPED_TRACE("fault at call " + std::to_string(k));
         run(k);
         const FolderFiles now = FilesIn(universe);
+        // Save As moves the counter of gridlet.ggr on, also when it fails.
         if (c.saveAs && saved) {  // only gridlet.ggr failed, which the save does not need
-            EXPECT_EQ(Without(now, records), Without(after, records));
+            EXPECT_EQ(Differences(now, after, false), "");
         } else if (c.saveAs) {
-            EXPECT_EQ(Without(now, records), Without(before, records));
+            EXPECT_EQ(Differences(now, before, false), "");
             EXPECT_EQ(v.m_savePath, kept);
             EXPECT_EQ(v.m_hasSaveEntry, 1);
         } else if (saved) {
-            EXPECT_EQ(now, after);
+            EXPECT_EQ(Differences(now, after), "");
         } else {
-            EXPECT_TRUE(now == before || now == after) << "a save half replaced";
+            EXPECT_TRUE(now == before || now == after)
+                << "the save half replaced: " << Differences(now, before);
         }
     }
 }
@@ -1318,11 +1333,11 @@ std::string FaultCaseName(const ::testing::TestParamInfo<FaultCase>& info) {
     return std::string(info.param.saveAs ? "SaveAs" : "Save") + kModes[static_cast<int>(info.param.mode)];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCall, SaveFaultTest,
-                         ::testing::Values(FaultCase{true, FaultMode::Fails}, FaultCase{true, FaultMode::HostGivesUp},
-                                           FaultCase{true, FaultMode::CallThrows}, FaultCase{false, FaultMode::Fails},
-                                           FaultCase{false, FaultMode::HostGivesUp},
-                                           FaultCase{false, FaultMode::CallThrows}),
-                         FaultCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryCall, SaveFaultTest,
+    ::testing::Values(FaultCase{true, FaultMode::Fails}, FaultCase{true, FaultMode::HostGivesUp},
+                      FaultCase{true, FaultMode::CallThrows}, FaultCase{false, FaultMode::Fails},
+                      FaultCase{false, FaultMode::HostGivesUp}, FaultCase{false, FaultMode::CallThrows}),
+    FaultCaseName);
 
 }  // namespace

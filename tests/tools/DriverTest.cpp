@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
 #include "shell/Catalogue.h"
+#include "support/FileBytes.h"
 #include "support/LeagueChecks.h"
 #include "support/RandomLeague.h"
 #include "support/StagedInstall.h"
@@ -181,8 +181,8 @@ int Leftovers(const fs::path& folder) {
 
 TEST_F(DriverTest, TheToolAnswersErrorBoxesWithOkReportsThemAndFailsTheRunAtItsEnd) {
     const std::string universe = Universe("u").string();
-    const std::vector<std::string> newGame = {"--universe", universe, "new", "--seed", "3", "--team", "2",
-                                              "--gm", "Pat Doe"};
+    const std::vector<std::string> newGame = {"--universe", universe, "new",  "--seed", "3",
+                                              "--team",     "2",      "--gm", "Pat Doe"};
     auto with = [&newGame](std::vector<std::string> more) {
         std::vector<std::string> args = newGame;
         args.insert(args.end(), more.begin(), more.end());

@@ -81,8 +81,8 @@ int DriverHost::MessageBox(std::string_view text, std::string_view caption, unsi
     try {
         return TestHost::MessageBox(text, caption, style);
     } catch (const ui::UnexpectedInteraction&) {
-        const bool errorBox = (style & ui::kMbIconMask) == ui::MbIconError &&
-                              (style & ui::kMbButtonMask) == ui::MbOk;
+        const bool errorBox =
+            (style & ui::kMbIconMask) == ui::MbIconError && (style & ui::kMbButtonMask) == ui::MbOk;
         if (!errorBox) throw;
     }
     errors_.push_back(Messages().back());
