@@ -1,4 +1,4 @@
-// Durable file output: opening for writing, finishing a file on disk, replacing a set of files at once.
+// Durable file output: writing, finishing on disk, and replacing one file or a set, rolled back when unfinished.
 #pragma once
 
 #include <cstdio>

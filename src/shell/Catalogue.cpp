@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -29,16 +27,6 @@ std::size_t EntryOffset(int index) {  // index 0-based
            static_cast<std::size_t>(kCatalogueEntryBytes) * index;
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool LoadBytes(const fs::path& path, Bytes& bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // A catalogue held in memory, checked: its count and the slots of the entries it lists.
 struct Parsed {
     int count = 0;            // the count the file gives
@@ -51,18 +39,18 @@ std::string_view SlotName(const Bytes& bytes, int slot) {
 
 // Checks a catalogue held in memory. An entry whose name is not eight digits names no save that
 // could be read (nor a path that may be used): it is left out, and the other entries stay usable.
-CatalogueStatus Parse(const Bytes& bytes, Parsed& parsed) {
+sys::ReadStatus Parse(const Bytes& bytes, Parsed& parsed) {
     parsed = {};
-    if (static_cast<std::int64_t>(bytes.size()) > kMaxCatalogueBytes) return CatalogueStatus::Corrupted;
+    if (static_cast<std::int64_t>(bytes.size()) > kMaxCatalogueBytes) return sys::ReadStatus::Corrupted;
     DataReader r(bytes);
-    if (!r.Magic(kCatalogueMagic)) return CatalogueStatus::Corrupted;
+    if (!r.Magic(kCatalogueMagic)) return sys::ReadStatus::Corrupted;
     const int count = r.Word();
-    if (r.Failed() || count < 0) return CatalogueStatus::Corrupted;
-    if (bytes.size() < EntryOffset(count)) return CatalogueStatus::Corrupted;
+    if (r.Failed() || count < 0) return sys::ReadStatus::Corrupted;
+    if (bytes.size() < EntryOffset(count)) return sys::ReadStatus::Corrupted;
     parsed.count = count;
     for (int slot = 0; slot < count; ++slot)
         if (IsSaveName(SlotName(bytes, slot))) parsed.listed.push_back(slot);
-    return CatalogueStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 SavedGameEntry EntryAt(const Bytes& bytes, int slot) {
@@ -118,8 +106,8 @@ CatalogueWrite WriteWhole(CLeagueLogic& logic, const fs::path& path, const Bytes
 // Loads and checks an existing catalogue for a change; gives the rows of the entries it lists.
 CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count, std::vector<Row>& rows) {
     Parsed parsed;
-    if (!LoadBytes(path, bytes)) return CatalogueWrite::CannotOpen;
-    if (Parse(bytes, parsed) != CatalogueStatus::Ok) return CatalogueWrite::Corrupted;
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) return CatalogueWrite::CannotOpen;
+    if (Parse(bytes, parsed) != sys::ReadStatus::Ok) return CatalogueWrite::Corrupted;
     count = parsed.count;
     rows.clear();
     for (int slot : parsed.listed) rows.push_back(RowAt(bytes, slot));
@@ -131,19 +119,19 @@ CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count, std
 // ---------------------------------------------------------------------------------------------------
 // The catalogue.
 
-CatalogueStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEntry>& entries) {
+sys::ReadStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEntry>& entries) {
     entries.clear();
     std::error_code ec;
     const auto size = fs::file_size(catalogue, ec);
-    if (!ec && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) return CatalogueStatus::Corrupted;
+    if (!ec && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) return sys::ReadStatus::Corrupted;
     Bytes bytes;
-    if (!LoadBytes(catalogue, bytes)) return CatalogueStatus::Missing;
+    if (sys::ReadFileBytes(catalogue, bytes) != sys::ReadStatus::Ok) return sys::ReadStatus::Missing;
     Parsed parsed;
-    const CatalogueStatus status = Parse(bytes, parsed);
-    if (status != CatalogueStatus::Ok) return status;
+    const sys::ReadStatus status = Parse(bytes, parsed);
+    if (status != sys::ReadStatus::Ok) return status;
     entries.reserve(parsed.listed.size());
     for (int slot : parsed.listed) entries.push_back(EntryAt(bytes, slot));
-    return CatalogueStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, std::string_view name,
@@ -201,7 +189,7 @@ CatalogueSnapshot::CatalogueSnapshot(fs::path catalogue) : path_(std::move(catal
         return;
     }
     Bytes bytes;
-    if (!LoadBytes(path_, bytes)) return;
+    if (sys::ReadFileBytes(path_, bytes) != sys::ReadStatus::Ok) return;
     bytes_ = std::move(bytes);
     known_ = true;
 }
@@ -209,7 +197,7 @@ CatalogueSnapshot::CatalogueSnapshot(fs::path catalogue) : path_(std::move(catal
 bool CatalogueSnapshot::Restore(CLeagueLogic& logic) const {
     if (!known_) return false;
     Bytes now;
-    const bool present = LoadBytes(path_, now);
+    const bool present = sys::ReadFileBytes(path_, now) == sys::ReadStatus::Ok;
     if (!bytes_) {
         if (!present) return true;
         // It did not exist before: what was created in its place goes again.
@@ -277,7 +265,7 @@ namespace {
 // then removed, so no stale or partial index remains).
 bool CopyDurably(const fs::path& from, const fs::path& to) {
     Bytes bytes;
-    bool ok = LoadBytes(from, bytes);
+    bool ok = sys::ReadFileBytes(from, bytes) == sys::ReadStatus::Ok;
     if (ok) {
         sys::ReplacingFile file(to);
         ok = file.File() && std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() &&

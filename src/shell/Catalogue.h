@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 class CLeagueLogic;
 
 inline constexpr std::string_view kCatalogueMagic = "SaveGmDataFile01";
@@ -30,14 +32,11 @@ struct SavedGameEntry {
 
 // ---- the catalogue -------------------------------------------------------------------------------
 
-enum class CatalogueStatus {
-    Ok,
-    Missing,    // the file cannot be opened for reading
-    Corrupted,  // wrong magic, a negative count, or fewer entries than the count
-};
-// Reads the counted entries, in file order. An entry whose name is not eight digits names no save:
-// it is left out (never used as a path), and the next rewrite of the catalogue drops it.
-CatalogueStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
+// Reads the counted entries, in file order. Missing: the file cannot be opened for reading.
+// Corrupted: a wrong magic, a negative count, fewer entries than the count. An entry whose name is
+// not eight digits names no save: it is left out (never used as a path), and the next rewrite of the
+// catalogue drops it.
+sys::ReadStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
 
 enum class CatalogueWrite {
     Ok,

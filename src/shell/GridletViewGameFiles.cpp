@@ -77,15 +77,15 @@ void CGridletView::LoadGame() {
     const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
     std::vector<SavedGameEntry> entries;
     switch (ReadCatalogue(catalogue, entries)) {
-        case CatalogueStatus::Missing:
+        case sys::ReadStatus::Missing:
             ui::MessageBox(kNoSavedGamesText, kNoSavedGamesCaption, ui::MbOk | ui::MbIconWarning);
             return;
-        case CatalogueStatus::Corrupted:
+        case sys::ReadStatus::Corrupted:
             ui::MessageBox(kCatalogueCorruptedText, kCatalogueCorruptedCaption, ui::MbOk | ui::MbIconError);
             // Ending the program now would lose the open game unsaved: only this command stops.
             if (m_gameActive) return;
             ui::EndProgram(1);
-        case CatalogueStatus::Ok:
+        case sys::ReadStatus::Ok:
             break;
     }
 

@@ -50,16 +50,16 @@ bool Exists(const fs::path& path) {
 
 // Loads a whole file for reading; Missing when it does not exist, Corrupted when it exists but is not
 // a readable regular file.
-CGridletView::FileStatus LoadFile(const fs::path& path, DataReader& reader) {
-    if (!Exists(path)) return CGridletView::FileStatus::Missing;
+sys::ReadStatus LoadFile(const fs::path& path, DataReader& reader) {
+    if (!Exists(path)) return sys::ReadStatus::Missing;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return CGridletView::FileStatus::Corrupted;
+    if (!fs::is_regular_file(path, ec)) return sys::ReadStatus::Corrupted;
     try {
-        if (!reader.Load(path)) return CGridletView::FileStatus::Corrupted;
+        if (!reader.Load(path)) return sys::ReadStatus::Corrupted;
     } catch (const std::ios_base::failure&) {  // a read error of the stream library
-        return CGridletView::FileStatus::Corrupted;
+        return sys::ReadStatus::Corrupted;
     }
-    return CGridletView::FileStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 std::string CutAtZero(std::string text) {
@@ -155,15 +155,15 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
     if (!ReadNameCounts()) FailStartUp(window, kLoadLibraryText, kLoadLibraryCaption);
 
     m_gmRecordsPath = m_universeFolder / kGMRecordsFile;
-    if (ReadGMRecordsFile() == FileStatus::Corrupted)
+    if (ReadGMRecordsFile() == sys::ReadStatus::Corrupted)
         FailStartUp(window, kGMRecordsCorruptedText, kReinstallCaption);
 
     // The user's edited names, else the shipped ones; gridlet.gni stays the path the editor writes.
     m_teamNamesPath = m_universeFolder / kTeamNamesFile;
-    FileStatus names = ReadTeamNamesFile(m_teamNamesPath);
-    if (names == FileStatus::Missing) names = ReadTeamNamesFile(m_installFolder / kShippedTeamNamesFile);
-    if (names == FileStatus::Missing) FailStartUp(window, kTeamNamesMissingText, kReinstallCaption);
-    if (names == FileStatus::Corrupted) FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption);
+    sys::ReadStatus names = ReadTeamNamesFile(m_teamNamesPath);
+    if (names == sys::ReadStatus::Missing) names = ReadTeamNamesFile(m_installFolder / kShippedTeamNamesFile);
+    if (names == sys::ReadStatus::Missing) FailStartUp(window, kTeamNamesMissingText, kReinstallCaption);
+    if (names == sys::ReadStatus::Corrupted) FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption);
 
     const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
     m_teamCount = FirstSeasonTeamCount(table);
@@ -190,10 +190,10 @@ bool CGridletView::ReadNameCounts() {
 
 // ---- gridlet.ggr ---------------------------------------------------------------------------------
 
-CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
+sys::ReadStatus CGridletView::ReadGMRecordsFile() {
     DataReader in;
-    const FileStatus status = LoadFile(m_gmRecordsPath, in);
-    if (status == FileStatus::Missing) {
+    const sys::ReadStatus status = LoadFile(m_gmRecordsPath, in);
+    if (status == sys::ReadStatus::Missing) {
         m_gmRecords.fill(GMRecordEntry{});
         m_saveCounter = 1;
         m_nextGameLogNumber = 1;
@@ -202,7 +202,7 @@ CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
         m_optReserved = 0;
         return status;
     }
-    if (status == FileStatus::Corrupted || !in.Magic(kGMRecordsMagic)) return FileStatus::Corrupted;
+    if (status == sys::ReadStatus::Corrupted || !in.Magic(kGMRecordsMagic)) return sys::ReadStatus::Corrupted;
 
     std::array<GMRecordEntry, kGMRecordRows> rows;
     for (GMRecordEntry& row : rows) {
@@ -218,7 +218,7 @@ CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
     const int boxScoreNumber = in.Wide();
     std::array<int, 7> options{};
     for (int& option : options) option = in.Word();
-    if (in.Failed()) return FileStatus::Corrupted;
+    if (in.Failed()) return sys::ReadStatus::Corrupted;
 
     m_gmRecords = rows;
     m_saveCounter = saveCounter;
@@ -232,7 +232,7 @@ CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
     m_optNoEMail = options[5];
     m_optReserved = options[6];
     ClampOptions();  // a damaged file's values are kept within the options' ranges
-    return FileStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
@@ -258,15 +258,15 @@ bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
 
 // ---- gridlet.gni and nicks.gdt -----------------------------------------------------------------------
 
-CGridletView::FileStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
+sys::ReadStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
     DataReader in;
-    const FileStatus status = LoadFile(path, in);
-    if (status != FileStatus::Ok) return status;
+    const sys::ReadStatus status = LoadFile(path, in);
+    if (status != sys::ReadStatus::Ok) return status;
     std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
     // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams.
-    if (!table || !FirstSeasonDivisionsRankable(*table)) return FileStatus::Corrupted;
+    if (!table || !FirstSeasonDivisionsRankable(*table)) return sys::ReadStatus::Corrupted;
     SetTeamNameTable(*this, *table);
-    return FileStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 bool CGridletView::WriteTeamNamesFile() {

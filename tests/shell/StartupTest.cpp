@@ -19,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Status = CGridletView::FileStatus;
+using Status = sys::ReadStatus;
 
 using turf::test::ReadBytes;
 

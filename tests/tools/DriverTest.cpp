@@ -110,7 +110,7 @@ TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(SaveFiles(universe, "00000001"), first);
 
     std::vector<SavedGameEntry> entries;
-    ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), CatalogueStatus::Ok);
+    ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), sys::ReadStatus::Ok);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].description, "Opening day");
 }
@@ -211,7 +211,7 @@ TEST_F(DriverTest, TheToolAnswersErrorBoxesWithOkReportsThemAndFailsTheRunAtItsE
     EXPECT_EQ(err_.str(), diskFull + "turf_driver: saveas: the game was not saved\n");
     EXPECT_EQ(out_.str().find("Year "), std::string::npos) << "the run stops at the failed command";
     std::vector<SavedGameEntry> entries;
-    ASSERT_EQ(ReadCatalogue(Universe("u") / std::string(kCatalogueFileName), entries), CatalogueStatus::Ok);
+    ASSERT_EQ(ReadCatalogue(Universe("u") / std::string(kCatalogueFileName), entries), sys::ReadStatus::Ok);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].description, "One");
     EXPECT_FALSE(SaveFilesExist(Universe("u"), "00000003"));
