@@ -25,10 +25,14 @@ FileWrite WriteDataFile(CLeagueLogic& logic, const fs::path& file, SaveFile whic
         ui::MessageBox(format.creationText, kDataFileCreationCaption, ui::MbOk | ui::MbIconError);
         return FileWrite::NotCreated;
     }
+    // A host that gives up on the full-disk message throws out of the body: the file is closed, and
+    // the roll-back of the save removes it.
+    sys::ScopeExit abandon([f] { sys::AbandonFile(f); });
     DataWriter w(logic, f);
     w.Magic(format.magic);
     body(w);
     w.Flush();
+    abandon.Dismiss();
     const bool finished = sys::FinishFile(f);
     // A value the format cannot carry would make a file that does not read back: it is not saved.
     return finished && !w.OutOfRange() ? FileWrite::Ok : FileWrite::Failed;
@@ -212,6 +216,11 @@ CGridletView::SaveWrite CGridletView::WriteSaveFiles(const fs::path& base, bool 
         return {};
     }
 
+    // However this is left short of a complete save (a failure, or an exception from a host that
+    // gives up), the temporaries go; after a rename that could not be undone the old files are put
+    // back first.
+    sys::ScopeExit clearUp([&] { RecoverSaveFiles(base); });
+
     const auto& order = playersFirst ? kSaveAsOrder : kSaveOrder;
     std::vector<sys::FileReplacement> files;
     SaveWrite outcome;
@@ -268,9 +277,7 @@ CGridletView::SaveWrite CGridletView::WriteSaveFiles(const fs::path& base, bool 
         complete = false;
         ReportWriteFailure(m_leagueLogic);
     }
-    // Temporaries left after a failure (and none after a complete save) are removed; after a rename
-    // that could not be undone, the old files are put back first.
-    if (!complete) RecoverSaveFiles(base);
+    if (complete) clearUp.Dismiss();
     outcome.complete = complete;
     return outcome;
 }

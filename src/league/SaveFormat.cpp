@@ -71,9 +71,7 @@ std::filesystem::path SaveFilePath(const std::filesystem::path& base, SaveFile f
 }
 
 std::filesystem::path SaveTempPath(const std::filesystem::path& base, SaveFile file) {
-    std::filesystem::path p = SaveFilePath(base, file);
-    p += ".tmp";
-    return p;
+    return sys::TempPathOf(SaveFilePath(base, file));
 }
 
 bool RecoverSaveFiles(const std::filesystem::path& base) {

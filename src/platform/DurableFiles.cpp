@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace sys {
 namespace fs = std::filesystem;
@@ -62,20 +63,34 @@ bool FinishFile(std::FILE* file) {
         int fd = fileno(file);
         ok = fd >= 0 && ::fsync(fd) == 0;
     }
+    fs::path injectAt;
     if (auto it = g_openPaths.find(file); it != g_openPaths.end()) {
-        if (Injected(FileFault::Sync, it->second)) ok = false;
+        injectAt = std::move(it->second);
         g_openPaths.erase(it);
     }
     if (std::fclose(file) != 0) ok = false;
+    // Asked once the file is closed, so that a hook that throws leaves nothing open.
+    if (!injectAt.empty() && Injected(FileFault::Sync, injectAt)) ok = false;
     return ok;
 }
 
+void AbandonFile(std::FILE* file) {
+    if (!file) return;
+    g_openPaths.erase(file);
+    std::fclose(file);
+}
+
 bool SyncFolder(const fs::path& folder) {
+    if (Injected(FileFault::FolderSync, folder)) return false;
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
     bool ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     return ok;
+}
+
+fs::path TempPathOf(const fs::path& target) {
+    return WithSuffix(target, ".tmp");
 }
 
 void RemoveQuietly(const fs::path& path) {
@@ -103,6 +118,24 @@ bool RenameOver(const fs::path& from, const fs::path& to) {
     return !ec;
 }
 
+// Puts a backup back over its target while a replacement is undone; a hook that throws counts as a
+// failed rename (the backup then stays).
+void RenameBackQuietly(const fs::path& backup, const fs::path& target) {
+    try {
+        RenameOver(backup, target);
+    } catch (...) {
+        // The backup stays for RecoverReplacement.
+    }
+}
+
+void SyncFolderQuietly(const fs::path& folder) {
+    try {
+        SyncFolder(folder);
+    } catch (...) {
+        // The folder is flushed by the next replacement.
+    }
+}
+
 // Whether a file exists; nothing when that cannot be told (an error other than "no such file").
 std::optional<bool> Exists(const fs::path& path) {
     std::error_code ec;
@@ -119,13 +152,29 @@ fs::path BackupOf(const fs::path& target) {
 
 bool ReplaceFiles(const std::vector<FileReplacement>& files) {
     if (files.empty()) return true;
+    const fs::path folder = files.front().target.parent_path();
     // A single rename is atomic by itself; a set needs the old files kept until all are in place.
     const bool needBackups = files.size() > 1;
     std::vector<fs::path> backups(files.size());
-    auto dropBackups = [&](std::size_t from) {
-        for (std::size_t i = from; i < backups.size(); ++i)
-            if (!backups[i].empty()) RemoveQuietly(backups[i]);
-    };
+    std::size_t renamed = 0;  // the targets replaced so far, from the first on
+
+    // However this ends before every target is replaced (a failed step or an exception), the renames
+    // made are undone. A backup that cannot be put back is kept: it holds the only copy of that
+    // target's old contents. Every other backup goes, once the renames are made or undone.
+    ScopeExit finish([&] {
+        if (renamed < files.size()) {
+            for (std::size_t j = 0; j < renamed; ++j) {
+                if (backups[j].empty())
+                    RemoveQuietly(files[j].target);
+                else
+                    RenameBackQuietly(backups[j], files[j].target);
+                backups[j].clear();
+            }
+            if (renamed > 0) SyncFolderQuietly(folder);
+        }
+        for (const fs::path& backup : backups)
+            if (!backup.empty()) RemoveQuietly(backup);
+    });
 
     if (needBackups) {
         for (std::size_t i = 0; i < files.size(); ++i) {
@@ -133,38 +182,16 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
             const std::optional<bool> exists = Exists(files[i].target);
             // A backup still there is an earlier replacement's only copy of an old file.
             const std::optional<bool> earlierBackup = Exists(backup);
-            if (!exists || !earlierBackup || *earlierBackup) {
-                dropBackups(0);
-                return false;
-            }
+            if (!exists || !earlierBackup || *earlierBackup) return false;
             if (!*exists) continue;
-            if (!MakeBackup(files[i].target, backup)) {
-                dropBackups(0);
-                return false;
-            }
+            if (!MakeBackup(files[i].target, backup)) return false;
             backups[i] = backup;
         }
     }
 
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (RenameOver(files[i].temp, files[i].target)) continue;
-        // Undo the renames already made. A backup that cannot be put back is kept: it holds the only
-        // copy of that target's old contents.
-        for (std::size_t j = 0; j < i; ++j) {
-            if (backups[j].empty())
-                RemoveQuietly(files[j].target);
-            else if (RenameOver(backups[j], files[j].target))
-                backups[j].clear();
-        }
-        // The targets from i on were never touched: their backups are spare copies.
-        dropBackups(i);
-        SyncFolder(files.front().target.parent_path());
-        return false;
-    }
-
-    bool ok = SyncFolder(files.front().target.parent_path());
-    dropBackups(0);
-    return ok;
+    for (; renamed < files.size(); ++renamed)
+        if (!RenameOver(files[renamed].temp, files[renamed].target)) return false;
+    return SyncFolder(folder);
 }
 
 bool RecoverReplacement(const std::vector<FileReplacement>& files) {
@@ -200,6 +227,22 @@ bool RecoverReplacement(const std::vector<FileReplacement>& files) {
     if (!clean) return false;
     for (const FileReplacement& f : files) RemoveQuietly(f.temp);
     return true;
+}
+
+ReplacingFile::ReplacingFile(fs::path target)
+    : target_(std::move(target)), temp_(TempPathOf(target_)), file_(OpenForWriting(temp_)) {}
+
+ReplacingFile::~ReplacingFile() {
+    AbandonFile(file_);
+    RemoveQuietly(temp_);
+}
+
+ReplacingFile::Result ReplacingFile::Commit() {
+    if (!file_) return Result::NotWritten;
+    if (!FinishFile(std::exchange(file_, nullptr))) return Result::NotWritten;
+    if (ReplaceFiles({{temp_, target_}})) return Result::Ok;
+    // A single rename is all or nothing: while the temporary is there, it was not made.
+    return Exists(temp_).value_or(true) ? Result::NotReplaced : Result::NotFlushed;
 }
 
 ScopedFileFault::ScopedFileFault(FileFaultHook hook) : hook_(std::move(hook)), previous_(g_faultHook) {

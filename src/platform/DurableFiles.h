@@ -1,9 +1,10 @@
-// Durable file output: opening for writing, finishing a file on disk, replacing a set of files at once.
+// Durable file output: writing, finishing on disk, and replacing one file or a set, rolled back when unfinished.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace sys {
@@ -15,8 +16,16 @@ std::FILE* OpenForWriting(const std::filesystem::path& path);
 // failed before and the flush, the sync and the close all succeeded. The file is closed in any case.
 bool FinishFile(std::FILE* file);
 
+// Closes a file being written without finishing it, after a failure or on the way out of an
+// exception: nothing is reported and no fault hook is asked.
+void AbandonFile(std::FILE* file);
+
 // Forces the folder's entries (creations, renames) to the disk.
 bool SyncFolder(const std::filesystem::path& folder);
+
+// The temporary file beside a target that the target's new contents are written to before they
+// replace it: the target's name and ".tmp".
+std::filesystem::path TempPathOf(const std::filesystem::path& target);
 
 // A finished temporary file and the file it is to become.
 struct FileReplacement {
@@ -32,7 +41,8 @@ struct FileReplacement {
 // are left for the caller to remove (with RecoverReplacement where a backup may be left). False when
 // anything failed, also when it cannot be told whether a target exists (then nothing is touched), or
 // when a backup of an earlier replacement is still there (it is not overwritten); after a failed
-// folder flush the targets do hold the new contents.
+// folder flush the targets do hold the new contents. An exception thrown on the way (by a fault
+// hook, say) undoes the renames of a set the same way before it passes on.
 bool ReplaceFiles(const std::vector<FileReplacement>& files);
 
 // The name under which ReplaceFiles keeps a target's old contents: the target's name and ".bak".
@@ -50,17 +60,77 @@ bool RecoverReplacement(const std::vector<FileReplacement>& files);
 // Removes a file if it exists; errors are ignored.
 void RemoveQuietly(const std::filesystem::path& path);
 
+// One file's new contents, written to the temporary beside it (TempPathOf) and put in its place by
+// Commit. However it is left before that (a failure, or an exception from a host that gives up on a
+// message), the temporary is closed and removed and the target stays as it was.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(std::filesystem::path target);  // opens the temporary (OpenForWriting)
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // The temporary to write to; null when it cannot be created.
+    std::FILE* File() const { return file_; }
+
+    enum class Result {
+        Ok,
+        NotWritten,   // it was never opened, a write or its sync failed: the target is untouched
+        NotReplaced,  // the rename failed: the target is untouched
+        NotFlushed,   // the target holds the new contents, but the folder could not be flushed
+    };
+    // Finishes the temporary (FinishFile) and renames it over the target (ReplaceFiles).
+    Result Commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    std::FILE* file_ = nullptr;
+};
+
+// Runs a roll-back when the scope is left, by a return or by an exception, unless it was dismissed or
+// has run already. RollBack() runs it at once, letting what it throws pass; run by the destructor, on
+// the way out of an exception, what it throws is dropped.
+template <class Action>
+class ScopeExit {
+public:
+    explicit ScopeExit(Action action) : action_(std::move(action)) {}
+    ~ScopeExit() {
+        if (!armed_) return;
+        try {
+            action_();
+        } catch (...) {
+            // Nothing more can be undone or reported on the way out.
+        }
+    }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+    void Dismiss() { armed_ = false; }
+    void RollBack() {
+        if (!armed_) return;
+        armed_ = false;
+        action_();
+    }
+
+private:
+    Action action_;
+    bool armed_ = true;
+};
+
 // ---- fault injection for tests --------------------------------------------------------------------
 
 enum class FileFault {
-    Create,  // OpenForWriting fails
-    Write,   // OpenForWriting gives a file on which every write fails as on a full disk
-    Sync,    // FinishFile reports a failed sync
-    Rename,  // a rename of ReplaceFiles or RecoverReplacement onto this target fails (also the
-             // renames that put a backup back)
+    Create,      // OpenForWriting fails
+    Write,       // OpenForWriting gives a file on which every write fails as on a full disk
+    Sync,        // FinishFile reports a failed sync
+    Rename,      // a rename of ReplaceFiles or RecoverReplacement onto this target fails (also the
+                 // renames that put a backup back)
+    FolderSync,  // SyncFolder fails
 };
-// Asked at each of the points above with the file concerned (for Rename: the target); true makes
-// that operation fail.
+// Asked at each of the points above with the file concerned (for Rename: the target; for FolderSync:
+// the folder); true makes that operation fail. A hook may also throw, as a host that gives up does:
+// the operation then fails by that exception.
 using FileFaultHook = std::function<bool(FileFault, const std::filesystem::path&)>;
 
 // Installs a fault hook for the life of this object.

@@ -2,9 +2,8 @@
 #include "shell/Catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -28,30 +27,36 @@ std::size_t EntryOffset(int index) {  // index 0-based
            static_cast<std::size_t>(kCatalogueEntryBytes) * index;
 }
 
-// Checks a catalogue held in memory and gives its entries.
-sys::ReadStatus Parse(const Bytes& bytes, std::vector<SavedGameEntry>& entries) {
-    entries.clear();
+// A catalogue held in memory, checked: its count and the slots of the entries it lists.
+struct Parsed {
+    int count = 0;            // the count the file gives
+    std::vector<int> listed;  // the slots (0-based) of the counted entries with a save name
+};
+
+std::string_view SlotName(const Bytes& bytes, int slot) {
+    return {reinterpret_cast<const char*>(&bytes[EntryOffset(slot)]), kSaveNameBytes};
+}
+
+// Checks a catalogue held in memory. An entry whose name is not eight digits names no save that
+// could be read (nor a path that may be used): it is left out, and the other entries stay usable.
+sys::ReadStatus Parse(const Bytes& bytes, Parsed& parsed) {
+    parsed = {};
     if (static_cast<std::int64_t>(bytes.size()) > kMaxCatalogueBytes) return sys::ReadStatus::Corrupted;
     DataReader r(bytes);
     if (!r.Magic(kCatalogueMagic)) return sys::ReadStatus::Corrupted;
     const int count = r.Word();
     if (r.Failed() || count < 0) return sys::ReadStatus::Corrupted;
     if (bytes.size() < EntryOffset(count)) return sys::ReadStatus::Corrupted;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        // The name is taken as its eight raw bytes: it names files, so it must be exactly eight digits.
-        const char* at = reinterpret_cast<const char*>(&bytes[EntryOffset(i)]);
-        SavedGameEntry e;
-        e.name.assign(at, kSaveNameBytes);
-        if (!IsSaveName(e.name)) {
-            entries.clear();
-            return sys::ReadStatus::Corrupted;
-        }
-        std::string_view description(at + kSaveNameBytes, kDescriptionBytes);
-        e.description = std::string(description.substr(0, description.find('\0')));
-        entries.push_back(std::move(e));
-    }
+    parsed.count = count;
+    for (int slot = 0; slot < count; ++slot)
+        if (IsSaveName(SlotName(bytes, slot))) parsed.listed.push_back(slot);
     return sys::ReadStatus::Ok;
+}
+
+SavedGameEntry EntryAt(const Bytes& bytes, int slot) {
+    const char* at = reinterpret_cast<const char*>(&bytes[EntryOffset(slot)]);
+    std::string_view description(at + kSaveNameBytes, kDescriptionBytes);
+    return {std::string(at, kSaveNameBytes), std::string(description.substr(0, description.find('\0')))};
 }
 
 void PutCount(Bytes& bytes, int count) {
@@ -60,29 +65,52 @@ void PutCount(Bytes& bytes, int count) {
     bytes[kMagicBytes + 1] = b.high;
 }
 
+using Row = std::array<std::uint8_t, kCatalogueEntryBytes>;
+
+Row RowAt(const Bytes& bytes, int slot) {
+    Row row;
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(slot)), row.size(), row.begin());
+    return row;
+}
+
+// The catalogue holding these rows as its entries, in this order from the first slot on: the slots
+// of the old count they leave become zero bytes, the slots behind it stay as they are, and the file
+// grows only when the rows need more slots than it has. It never shrinks.
+Bytes WithRows(Bytes bytes, int oldCount, const std::vector<Row>& rows) {
+    const int count = static_cast<int>(rows.size());
+    const std::size_t needed = EntryOffset(std::max(oldCount, count));
+    if (bytes.size() < needed) bytes.resize(needed, 0);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(0)),
+              bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(oldCount)), 0);
+    for (int i = 0; i < count; ++i)
+        std::copy(rows[static_cast<std::size_t>(i)].begin(), rows[static_cast<std::size_t>(i)].end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(i)));
+    PutCount(bytes, count);
+    return bytes;
+}
+
 // Writes the whole file anew through the object's byte output: to a temporary file beside it, which
 // replaces the old file only once it is complete on disk.
 CatalogueWrite WriteWhole(CLeagueLogic& logic, const fs::path& path, const Bytes& bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    std::FILE* f = sys::OpenForWriting(temp);
-    if (!f) return CatalogueWrite::CannotOpen;
-    for (std::uint8_t b : bytes) logic.PutByte(b, f);
-    logic.FlushFile(f);
-    if (!sys::FinishFile(f) || !sys::ReplaceFiles({{temp, path}})) {
-        sys::RemoveQuietly(temp);
+    sys::ReplacingFile file(path);
+    if (!file.File()) return CatalogueWrite::CannotOpen;
+    for (std::uint8_t b : bytes) logic.PutByte(b, file.File());
+    logic.FlushFile(file.File());
+    if (file.Commit() != sys::ReplacingFile::Result::Ok) {
         ReportWriteFailure(logic);
         return CatalogueWrite::Failed;
     }
     return CatalogueWrite::Ok;
 }
 
-// Loads and checks an existing catalogue for a change.
-CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count) {
-    std::vector<SavedGameEntry> entries;
+// Loads and checks an existing catalogue for a change; gives the rows of the entries it lists.
+CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count, std::vector<Row>& rows) {
+    Parsed parsed;
     if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) return CatalogueWrite::CannotOpen;
-    if (Parse(bytes, entries) != sys::ReadStatus::Ok) return CatalogueWrite::Corrupted;
-    count = static_cast<int>(entries.size());
+    if (Parse(bytes, parsed) != sys::ReadStatus::Ok) return CatalogueWrite::Corrupted;
+    count = parsed.count;
+    rows.clear();
+    for (int slot : parsed.listed) rows.push_back(RowAt(bytes, slot));
     return CatalogueWrite::Ok;
 }
 
@@ -98,7 +126,12 @@ sys::ReadStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEn
     if (!ec && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) return sys::ReadStatus::Corrupted;
     Bytes bytes;
     if (sys::ReadFileBytes(catalogue, bytes) != sys::ReadStatus::Ok) return sys::ReadStatus::Missing;
-    return Parse(bytes, entries);
+    Parsed parsed;
+    const sys::ReadStatus status = Parse(bytes, parsed);
+    if (status != sys::ReadStatus::Ok) return status;
+    entries.reserve(parsed.listed.size());
+    for (int slot : parsed.listed) entries.push_back(EntryAt(bytes, slot));
+    return sys::ReadStatus::Ok;
 }
 
 CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, std::string_view name,
@@ -106,47 +139,75 @@ CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalog
     if (!IsSaveName(name)) return CatalogueWrite::Corrupted;
     Bytes bytes;
     int count = 0;
+    std::vector<Row> rows;
     std::error_code ec;
     const bool exists = fs::exists(catalogue, ec);
     // A catalogue that cannot be looked at is not a missing one: creating it anew would lose it.
     if (ec) return CatalogueWrite::CannotOpen;
     if (exists) {
-        if (CatalogueWrite r = LoadForChange(catalogue, bytes, count); r != CatalogueWrite::Ok) return r;
-        if (count >= kMaxCatalogueEntries) return CatalogueWrite::Full;
+        if (CatalogueWrite r = LoadForChange(catalogue, bytes, count, rows); r != CatalogueWrite::Ok)
+            return r;
+        if (rows.size() >= static_cast<std::size_t>(kMaxCatalogueEntries)) return CatalogueWrite::Full;
     } else {
         bytes.assign(kCatalogueHeaderBytes, 0);
         std::copy(kCatalogueMagic.begin(), kCatalogueMagic.end(), bytes.begin());
     }
 
-    // The new entry takes the slot behind the counted ones; the file grows only when there is none.
-    const std::size_t at = EntryOffset(count);
-    if (bytes.size() < at + kCatalogueEntryBytes) bytes.resize(at + kCatalogueEntryBytes, 0);
-    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-              bytes.begin() + static_cast<std::ptrdiff_t>(at + kCatalogueEntryBytes), 0);
-    std::copy(name.begin(), name.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    // The new entry follows the listed ones, in the first slot behind them.
+    Row row{};
+    std::copy(name.begin(), name.end(), row.begin());
     description = description.substr(0, kDescriptionBytes);
-    std::copy(description.begin(), description.end(),
-              bytes.begin() + static_cast<std::ptrdiff_t>(at + kSaveNameBytes));
-    PutCount(bytes, count + 1);
-    return WriteWhole(logic, catalogue, bytes);
+    std::copy(description.begin(), description.end(), row.begin() + kSaveNameBytes);
+    rows.push_back(row);
+    return WriteWhole(logic, catalogue, WithRows(std::move(bytes), count, rows));
 }
 
 CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, int index,
                                     std::string_view name) {
     Bytes bytes;
     int count = 0;
-    if (CatalogueWrite r = LoadForChange(catalogue, bytes, count); r != CatalogueWrite::Ok) return r;
-    if (index < 0 || index >= count) return CatalogueWrite::NoSuchEntry;
-    const char* at = reinterpret_cast<const char*>(&bytes[EntryOffset(index)]);
-    if (std::string_view(at, kSaveNameBytes) != name) return CatalogueWrite::NoSuchEntry;
+    std::vector<Row> rows;
+    if (CatalogueWrite r = LoadForChange(catalogue, bytes, count, rows); r != CatalogueWrite::Ok) return r;
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) return CatalogueWrite::NoSuchEntry;
+    const Row& row = rows[static_cast<std::size_t>(index)];
+    if (std::string_view(reinterpret_cast<const char*>(row.data()), kSaveNameBytes) != name)
+        return CatalogueWrite::NoSuchEntry;
 
     // Later entries move up by one slot; the slot the last of them left becomes zero bytes.
-    auto first = bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(index));
-    auto end = bytes.begin() + static_cast<std::ptrdiff_t>(EntryOffset(count));
-    std::copy(first + kCatalogueEntryBytes, end, first);
-    std::fill(end - kCatalogueEntryBytes, end, 0);
-    PutCount(bytes, count - 1);
-    return WriteWhole(logic, catalogue, bytes);
+    rows.erase(rows.begin() + index);
+    return WriteWhole(logic, catalogue, WithRows(std::move(bytes), count, rows));
+}
+
+// A catalogue put back as it was.
+
+CatalogueSnapshot::CatalogueSnapshot(fs::path catalogue) : path_(std::move(catalogue)) {
+    std::error_code ec;
+    const bool exists = fs::exists(path_, ec);
+    if (ec) return;
+    if (!exists) {
+        known_ = true;
+        return;
+    }
+    Bytes bytes;
+    if (sys::ReadFileBytes(path_, bytes) != sys::ReadStatus::Ok) return;
+    bytes_ = std::move(bytes);
+    known_ = true;
+}
+
+bool CatalogueSnapshot::Restore(CLeagueLogic& logic) const {
+    if (!known_) return false;
+    Bytes now;
+    const bool present = sys::ReadFileBytes(path_, now) == sys::ReadStatus::Ok;
+    if (!bytes_) {
+        if (!present) return true;
+        // It did not exist before: what was created in its place goes again.
+        std::error_code ec;
+        fs::remove(path_, ec);
+        sys::SyncFolder(path_.parent_path());
+        return !ec;
+    }
+    if (present && now == *bytes_) return true;
+    return WriteWhole(logic, path_, *bytes_) == CatalogueWrite::Ok;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -204,19 +265,13 @@ namespace {
 // then removed, so no stale or partial index remains).
 bool CopyDurably(const fs::path& from, const fs::path& to) {
     Bytes bytes;
-    fs::path temp = to;
-    temp += ".tmp";
     bool ok = sys::ReadFileBytes(from, bytes) == sys::ReadStatus::Ok;
     if (ok) {
-        std::FILE* f = sys::OpenForWriting(temp);
-        ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        if (f && !sys::FinishFile(f)) ok = false;
-        ok = ok && sys::ReplaceFiles({{temp, to}});
+        sys::ReplacingFile file(to);
+        ok = file.File() && std::fwrite(bytes.data(), 1, bytes.size(), file.File()) == bytes.size() &&
+             file.Commit() == sys::ReplacingFile::Result::Ok;
     }
-    if (!ok) {
-        sys::RemoveQuietly(temp);
-        sys::RemoveQuietly(to);
-    }
+    if (!ok) sys::RemoveQuietly(to);
     return ok;
 }
 

@@ -1,7 +1,9 @@
 // The saved-game catalogue gridlet.gff, and the naming, numbering, index copying and deletion of saves.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,9 @@ struct SavedGameEntry {
 // ---- the catalogue -------------------------------------------------------------------------------
 
 // Reads the counted entries, in file order. Missing: the file cannot be opened for reading.
-// Corrupted: a wrong magic, a negative count, fewer entries than the count.
+// Corrupted: a wrong magic, a negative count, fewer entries than the count. An entry whose name is
+// not eight digits names no save: it is left out (never used as a path), and the next rewrite of the
+// catalogue drops it.
 sys::ReadStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
 
 enum class CatalogueWrite {
@@ -46,14 +50,33 @@ enum class CatalogueWrite {
 // Appends an entry (the description cut to 48 bytes and padded with zero bytes), over the first zero
 // slot behind the counted entries, creating the catalogue with its magic when it does not exist.
 // Writes the new catalogue through the object's byte output to a temporary file and renames it over
-// the old one. The name must be eight digits (else Corrupted, nothing written).
+// the old one. The name must be eight digits (else Corrupted, nothing written). Entries that
+// ReadCatalogue leaves out are dropped: the listed ones move up over them, and the slots they leave
+// become zero bytes.
 CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue,
                                     std::string_view name, std::string_view description);
-// Removes entry `index` (0-based), which must be the entry named `name` (the file may have changed
-// since the index was taken): the later entries move up, the count drops by one, the 56 bytes behind
-// the last kept entry become zero and the file keeps its length. Written as AppendCatalogueEntry.
+// Removes entry `index` (0-based, counted as ReadCatalogue gives the entries), which must be the entry
+// named `name` (the file may have changed since the index was taken): the later entries move up, the
+// count drops by one, the 56 bytes behind the last kept entry become zero and the file keeps its
+// length. Written as AppendCatalogueEntry.
 CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue, int index,
                                     std::string_view name);
+
+// The catalogue as it was when this was made (its bytes, or that it did not exist), to be put back
+// when a change to it has to be undone.
+class CatalogueSnapshot {
+public:
+    explicit CatalogueSnapshot(std::filesystem::path catalogue);
+    // Puts the catalogue back as it was: rewrites it (as AppendCatalogueEntry writes, a failure
+    // reported with the full-disk message) when its bytes differ, removes it when it did not exist.
+    // False when that failed, or when the catalogue could not be read when the snapshot was made.
+    bool Restore(CLeagueLogic& logic) const;
+
+private:
+    std::filesystem::path path_;
+    bool known_ = false;                              // read (or found missing) when made
+    std::optional<std::vector<std::uint8_t>> bytes_;  // nothing: it did not exist
+};
 
 // ---- save names and numbers ---------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "league/SaveFormat.h"
+#include "platform/DurableFiles.h"
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
 #include "shell/FileLoad.h"
@@ -55,6 +57,17 @@ int AfterCounter(int counter) {
     return std::clamp(counter, 0, kSaveNumberLimit) + 1;
 }
 
+// The view's GM name (set by New Game) from the open game's GM record: its name bytes up to the
+// length int 3 gives, which the reader has kept within the record.
+void TakeGMName(CGridletView& v) {
+    if (!v.m_pGenMgr) return;
+    const CGenMgr& gm = *v.m_pGenMgr;
+    const auto length = static_cast<std::size_t>(std::clamp<int>(gm.v[gm::kNameLength], 0, kMaxGenMgrName));
+    const std::string_view name(gm.name.data(), length);
+    v.m_gmName = std::string(name.substr(0, name.find('\0')));
+    v.m_gmNameLength = static_cast<int>(v.m_gmName.size());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -97,6 +110,8 @@ void CGridletView::LoadGame() {
 
     // Shows the failing file's message and leaves no game open when the save cannot be read.
     if (!ReadSaveFiles(m_universeFolder / dialog.m_saveName)) return;
+    // The GM is the loaded game's own, as its GM record names him.
+    TakeGMName(*this);
 
     m_saveCounter = FindFreeSaveNumber(m_universeFolder, AfterCounter(m_saveCounter), kSaveNumberLimit);
     m_nextSavePath = m_universeFolder / SaveNumberName(m_saveCounter);
@@ -145,6 +160,30 @@ bool CGridletView::SaveGameAs() {
     m_nextSavePath =
         m_universeFolder / SaveNumberName(FindFreeSaveNumber(
                                m_universeFolder, wanted > 0 ? wanted : m_saveCounter, kSaveNumberLimit));
+    const std::string name = SaveNameOf(m_nextSavePath);
+    // Only when no number was free is it another save's: then its files are never removed here.
+    const bool numberFree = !SaveFilesExist(m_universeFolder, name);
+
+    // What a failed attempt puts back, however it ends (a failure, the end of the program, or an
+    // exception from a host that gives up): the catalogue byte for byte, whatever step of its
+    // rewrite failed, so that it never lists a save that does not exist; no file under the new
+    // number (the number was free: every such file, index copies included, is this attempt's own);
+    // and the game with the save it had before.
+    const CatalogueSnapshot catalogueBefore(catalogue);
+    const fs::path previousSave = m_savePath;
+    const fs::path previousNext = m_nextSavePath;
+    const int previousHasEntry = m_hasSaveEntry;
+    const int previousCounter = m_saveCounter;
+    const int previousCatalogueExists = m_catalogueExists;
+    sys::ScopeExit rollBack([&] {
+        m_savePath = previousSave;
+        m_nextSavePath = previousNext;
+        m_hasSaveEntry = previousHasEntry;
+        m_saveCounter = previousCounter;
+        if (numberFree) DeleteSaveFiles(m_universeFolder, name);
+        catalogueBefore.Restore(m_leagueLogic);
+        m_catalogueExists = previousCatalogueExists == 1 || sys::FileExists(catalogue) ? 1 : 0;
+    });
 
     CFileSave2Dlg dialog;
     if (m_humanTeam >= 0 && m_humanTeam < kMaxTeamNames)
@@ -152,39 +191,18 @@ bool CGridletView::SaveGameAs() {
     dialog.m_newSavePath = m_nextSavePath;
     dialog.m_cataloguePath = catalogue;
     dialog.DoModal();
-    if (dialog.m_saved != 1) return false;
-    m_catalogueExists = 1;  // the dialog has written it
-
-    const fs::path previousSave = m_savePath;
-    const int previousHasEntry = m_hasSaveEntry;
-    const std::string name = SaveNameOf(m_nextSavePath);
-
-    // From here on the catalogue lists the new save. Whenever it cannot be written, its entry goes
-    // again, so that the catalogue never lists a save that does not exist, and the game stays with
-    // the save it had before; where the program must end, it ends after that.
-    auto takeBack = [&](bool endProgram) {
-        std::vector<SavedGameEntry> entries;
-        if (ReadCatalogue(catalogue, entries) == sys::ReadStatus::Ok) {
-            for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
-                if (entries[static_cast<std::size_t>(i)].name == name) {
-                    RemoveCatalogueEntry(m_leagueLogic, catalogue, i, name);
-                    break;
-                }
-        }
-        // The number was free before the dialog: every file under it (index copies included) is this
-        // attempt's own.
-        DeleteSaveFiles(m_universeFolder, name);
-        m_savePath = previousSave;
-        m_hasSaveEntry = previousHasEntry;
-        if (endProgram) ui::EndProgram(1);
+    if (dialog.m_saved != 1) {
+        rollBack.RollBack();  // a failed rewrite may have left the entry in place
         return false;
-    };
+    }
+    m_catalogueExists = 1;  // the dialog has written it
 
     // The new save keeps the game logs and box scores listed so far.
     m_leagueLogic.m_diskFullShown = 0;  // a failure is reported for every save
     if (!previousSave.empty() && !CopyIndexFiles(previousSave, m_nextSavePath)) {
         ReportWriteFailure(m_leagueLogic);
-        return takeBack(false);
+        rollBack.RollBack();
+        return false;
     }
     m_savePath = m_nextSavePath;
     m_saveCounter = FindFreeSaveNumber(m_universeFolder, AfterCounter(m_saveCounter), kSaveNumberWrap);
@@ -192,11 +210,18 @@ bool CGridletView::SaveGameAs() {
     m_hasSaveEntry = 1;
     bool mustEnd = false;
     WriteGMRecordsFile(&mustEnd);
-    if (mustEnd) return takeBack(true);
-
-    const SaveWrite written = WriteSaveFiles(m_savePath, true);
-    if (written.complete) return true;
-    return takeBack(written.mustEnd);
+    if (!mustEnd) {
+        const SaveWrite written = WriteSaveFiles(m_savePath, true);
+        if (written.complete) {
+            rollBack.Dismiss();
+            return true;
+        }
+        mustEnd = written.mustEnd;
+    }
+    // Where the program must end, it ends after the roll-back.
+    rollBack.RollBack();
+    if (mustEnd) ui::EndProgram(1);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------------

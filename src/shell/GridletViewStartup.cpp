@@ -77,27 +77,21 @@ enum class Replaced { Ok, Failed, NotCreated };
 Replaced WriteReplacing(CLeagueLogic& logic, const fs::path& target,
                         const std::function<void(DataWriter&)>& body) {
     if (target.empty()) return Replaced::NotCreated;
-    fs::path temp = target;
-    temp += ".tmp";
-    std::FILE* file = sys::OpenForWriting(temp);
-    if (!file) return Replaced::NotCreated;
-    DataWriter out(logic, file);
+    sys::ReplacingFile file(target);
+    if (!file.File()) return Replaced::NotCreated;
+    DataWriter out(logic, file.File());
     body(out);
     out.Flush();
-    if (!sys::FinishFile(file)) {
-        sys::RemoveQuietly(temp);
-        return Replaced::Failed;
+    switch (file.Commit()) {
+        case sys::ReplacingFile::Result::Ok:
+            return Replaced::Ok;
+        case sys::ReplacingFile::Result::NotReplaced:
+            return Replaced::NotCreated;  // the new file could not be put in place
+        case sys::ReplacingFile::Result::NotWritten:
+        case sys::ReplacingFile::Result::NotFlushed:  // in place, but the folder could not be flushed
+            break;
     }
-    if (!sys::ReplaceFiles({{temp, target}})) {
-        std::error_code ec;
-        if (fs::exists(temp, ec)) {
-            // The new file could not be put in place: as good as not created.
-            sys::RemoveQuietly(temp);
-            return Replaced::NotCreated;
-        }
-        return Replaced::Failed;  // in place, but the folder could not be flushed
-    }
-    return Replaced::Ok;
+    return Replaced::Failed;
 }
 
 // Rewrites gridlet.ggr or gridlet.gni and reports what failed: a failed write with the full-disk

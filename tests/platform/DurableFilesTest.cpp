@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,91 @@ TEST_F(DurableFilesTest, RecoveryUndoesAnInterruptedSetAndKeepsAFinishedOne) {
     EXPECT_TRUE(fs::exists(At("b.tmp")));
     EXPECT_TRUE(sys::RecoverReplacement(files));
     EXPECT_EQ(Read("a"), "old a");
+}
+
+TEST_F(DurableFilesTest, ASetEitherChangesWholeOrNotAtAllAlsoWhenAnExceptionStopsIt) {
+    struct Case {
+        const char* what;
+        sys::FileFault fault;
+        bool throws;
+        bool replaced;  // the targets hold the new contents afterwards
+    };
+    const Case cases[] = {
+        {"the rename of b fails", sys::FileFault::Rename, false, false},
+        {"the rename of b throws", sys::FileFault::Rename, true, false},
+        {"the folder flush fails", sys::FileFault::FolderSync, false, true},
+        {"the folder flush throws", sys::FileFault::FolderSync, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto files = ThreeFiles();
+        bool thrown = false;
+        {
+            int folderSyncs = 0;
+            sys::ScopedFileFault fault([&](sys::FileFault f, const fs::path& p) {
+                const bool hit = f == c.fault && (f == sys::FileFault::Rename ? p.filename() == "b" && !thrown
+                                                                              : ++folderSyncs == 1);
+                if (hit && c.throws) {
+                    thrown = true;
+                    throw std::runtime_error("gave up");
+                }
+                return hit;
+            });
+            try {
+                EXPECT_FALSE(sys::ReplaceFiles(files));
+            } catch (const std::runtime_error&) {
+                EXPECT_TRUE(c.throws);
+            }
+        }
+        EXPECT_EQ(thrown, c.throws);
+        for (const std::string name : {"a", "b", "c"})
+            EXPECT_EQ(Read(name), (c.replaced ? "new " : "old ") + name);
+        EXPECT_TRUE(sys::RecoverReplacement(files));
+        EXPECT_EQ(Listing(), (std::set<std::string>{"a", "b", "c"}));
+    }
+}
+
+TEST_F(DurableFilesTest, AReplacingFileLeavesNoTemporaryHoweverItEnds) {
+    using Result = sys::ReplacingFile::Result;
+    struct Case {
+        const char* what;
+        sys::FileFault fault;
+        Result result;
+    };
+    const Case cases[] = {
+        {"not created", sys::FileFault::Create, Result::NotWritten},
+        {"a full disk", sys::FileFault::Write, Result::NotWritten},
+        {"a failed sync", sys::FileFault::Sync, Result::NotWritten},
+        {"a failed rename", sys::FileFault::Rename, Result::NotReplaced},
+        {"a failed folder flush", sys::FileFault::FolderSync, Result::NotFlushed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("a", "old a");
+        {
+            sys::ScopedFileFault fault([&c](sys::FileFault f, const fs::path&) { return f == c.fault; });
+            sys::ReplacingFile file(At("a"));
+            if (file.File()) std::fputs("new a", file.File());
+            EXPECT_EQ(file.Commit(), c.result);
+        }
+        EXPECT_EQ(Read("a"), c.result == Result::NotFlushed ? "new a" : "old a");
+        EXPECT_EQ(Listing(), std::set<std::string>{"a"});
+    }
+
+    // Left by an exception while it is written.
+    try {
+        sys::ReplacingFile file(At("a"));
+        std::fputs("newer a", file.File());
+        throw std::runtime_error("gave up");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Read("a"), "new a");
+    EXPECT_EQ(Listing(), std::set<std::string>{"a"});
+
+    sys::ReplacingFile file(At("a"));
+    std::fputs("newest a", file.File());
+    EXPECT_EQ(file.Commit(), Result::Ok);
+    EXPECT_EQ(Read("a"), "newest a");
 }
 
 TEST_F(DurableFilesTest, ATargetThatCannotBeCheckedFailsTheSetWithoutTouchingIt) {

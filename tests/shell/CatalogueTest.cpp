@@ -127,9 +127,6 @@ TEST_F(CatalogueTest, DamagedCataloguesAreCorruptedAndLeftAlone) {
         {"count above the entries", [](Bytes& b) { b[16] = 3; }},
         {"negative count", [](Bytes& b) { b[17] = 0xFF; }},
         {"cut inside the last entry", [](Bytes& b) { b.pop_back(); }},
-        {"name leaving the folder", [](Bytes& b) { std::copy_n("../../x\0", 8, b.begin() + 18 + 56); }},
-        {"name with a letter", [](Bytes& b) { b[18 + 3] = 'a'; }},
-        {"name shorter than eight digits", [](Bytes& b) { b[18 + 7] = 0; }},
         {"shorter than its header", [](Bytes& b) { b.resize(17); }},
     };
     for (const Damage& d : damages) {
@@ -145,6 +142,78 @@ TEST_F(CatalogueTest, DamagedCataloguesAreCorruptedAndLeftAlone) {
     WriteBytes(catalogue, good);
     EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "../../x", "bad"), CatalogueWrite::Corrupted);
     EXPECT_EQ(ReadBytes(catalogue), good);
+}
+
+TEST_F(CatalogueTest, AnEntryWithoutASaveNameIsLeftOutAndDroppedByTheNextRewrite) {
+    Append("00000001", "one");
+    Append("00000002", "two");
+    Append("00000003", "three");
+    const Bytes good = ReadBytes(catalogue);
+    struct BadName {
+        const char* what;
+        std::string name;
+    };
+    const BadName names[] = {
+        {"leaving the folder", std::string("../../x\0", 8)},
+        {"with a letter", "000a0002"},
+        {"shorter than eight digits", std::string("0000002\0", 8)},
+        {"a zero slot", std::string(8, '\0')},
+    };
+    for (const BadName& bad : names) {
+        SCOPED_TRACE(bad.what);
+        Bytes damaged = good;
+        std::copy(bad.name.begin(), bad.name.end(), damaged.begin() + 18 + 56);
+        WriteBytes(catalogue, damaged);
+        auto entries = Read();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].name, "00000001");
+        EXPECT_EQ(entries[1].name, "00000003");
+        EXPECT_EQ(entries[1].description, "three");
+
+        // Appending drops it: the listed entries move up, the new one follows, the length stays.
+        Append("00000004", "four");
+        Bytes b = ReadBytes(catalogue);
+        ASSERT_EQ(b.size(), good.size());
+        EXPECT_EQ(b[16], 3);
+        EXPECT_EQ(Slot(b, 0), Entry("00000001", "one"));
+        EXPECT_EQ(Slot(b, 1), Entry("00000003", "three"));
+        EXPECT_EQ(Slot(b, 2), Entry("00000004", "four"));
+
+        // Removing counts the entries as they are listed, and drops it too.
+        WriteBytes(catalogue, damaged);
+        EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 1, "00000002"), CatalogueWrite::NoSuchEntry);
+        ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 1, "00000003"), CatalogueWrite::Ok);
+        b = ReadBytes(catalogue);
+        ASSERT_EQ(b.size(), good.size());
+        EXPECT_EQ(b[16], 1);
+        EXPECT_EQ(Slot(b, 0), Entry("00000001", "one"));
+        EXPECT_EQ(Slot(b, 1), std::string(56, '\0'));
+        EXPECT_EQ(Slot(b, 2), std::string(56, '\0'));
+    }
+    WriteBytes(catalogue, good);
+    EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "../../x", "bad"), CatalogueWrite::Corrupted);
+    EXPECT_EQ(ReadBytes(catalogue), good);
+}
+
+TEST_F(CatalogueTest, ASnapshotPutsTheCatalogueBackByteForByte) {
+    // Missing when taken: what was created goes again.
+    const CatalogueSnapshot missing(catalogue);
+    Append("00000001", "one");
+    EXPECT_TRUE(missing.Restore(logic));
+    EXPECT_FALSE(fs::exists(catalogue));
+
+    // With a zero slot and bytes behind the count, which a rewrite would not keep as they were.
+    Append("00000001", "one");
+    Append("00000002", "two");
+    ASSERT_EQ(RemoveCatalogueEntry(logic, catalogue, 1, "00000002"), CatalogueWrite::Ok);
+    const Bytes before = ReadBytes(catalogue);
+    const CatalogueSnapshot snapshot(catalogue);
+    Append("00000003", "three");
+    Append("00000004", "four");
+    EXPECT_TRUE(snapshot.Restore(logic));
+    EXPECT_EQ(ReadBytes(catalogue), before);
+    EXPECT_TRUE(snapshot.Restore(logic));  // unchanged: nothing to write
+    EXPECT_EQ(ReadBytes(catalogue), before);
 }
 
 TEST_F(CatalogueTest, AFailedWriteLeavesTheCatalogueAsItWas) {

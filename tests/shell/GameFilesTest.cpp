@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,8 +176,11 @@ TEST_F(GameFilesTest, SaveAsThenLoadGivesTheSameLeagueAndTheDocumentedState) {
         list.UserDoubleClick(0);
         EXPECT_TRUE(d.HasEnded());
     });
+    b.m_gmName = "Another GM";  // left by a game this program had open before
     b.LoadGame();
     EXPECT_TRUE(LeaguesEqual(a, b));
+    EXPECT_EQ(b.m_gmName, std::string(a.m_pGenMgr->name.data(), kSmall.gmNameLength));  // its GM record's
+    EXPECT_EQ(b.m_gmNameLength, kSmall.gmNameLength);
     EXPECT_EQ(b.m_gameActive, 1);
     EXPECT_EQ(b.m_hasSaveEntry, 1);
     EXPECT_EQ(b.m_savePath, universe / "00000005");
@@ -336,7 +341,7 @@ TEST_F(GameFilesTest, AnEmptyCatalogueClosesTheLoadDialogWithItsMessage) {
     EXPECT_EQ(v.m_gameActive, 0);
 }
 
-// A catalogue with a wrong magic, and one whose entry names a file outside the universe folder.
+// A catalogue with a wrong magic, a negative count, and one cut short of its counted entries.
 class DamagedCatalogueTest : public GameFilesTest, public ::testing::WithParamInterface<int> {
 protected:
     void WriteDamagedCatalogue() {
@@ -344,12 +349,12 @@ protected:
         OpenGame(other, 8);
         WriteSave(other, "00000001", "Good");
         Bytes bytes = ReadBytes(catalogue);
-        if (GetParam() == 0) {
+        if (GetParam() == 0)
             bytes[0] = 'X';
-        } else {
-            const std::string name = "../../x";
-            std::copy(name.begin(), name.end(), bytes.begin() + 18);
-        }
+        else if (GetParam() == 1)
+            bytes[17] = 0x80;
+        else
+            bytes.pop_back();
         WriteBytes(catalogue, bytes);
     }
 };
@@ -381,7 +386,8 @@ TEST_P(DamagedCatalogueTest, EndsTheProgramWithoutAGameAndOnlyStopsLoadWithOne) 
     EXPECT_EQ(host.MessageCount(kCorruptCatalogue), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(WrongMagicAndPathName, DamagedCatalogueTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(WrongMagicNegativeCountAndShortFile, DamagedCatalogueTest,
+                         ::testing::Values(0, 1, 2));
 
 TEST_F(GameFilesTest, AnsweringNoKeepsTheOpenGame) {
     CGridletView saved;
@@ -694,6 +700,67 @@ TEST_F(GameFilesTest, DeleteStopsWhenTheCatalogueCannotBeRewritten) {
     EXPECT_EQ(Catalogue().size(), 1u);
     EXPECT_EQ(DataFilesOf("00000001"), kSaveDataFiles);
     EXPECT_EQ(v.m_hasSaveEntry, 1);
+}
+
+TEST_F(GameFilesTest, AnEntryWithoutASaveNameIsLeftOutAndTheOtherSavesStayUsable) {
+    CGridletView first;
+    OpenGame(first, 13);
+    WriteSave(first, "00000001", "First");
+    CGridletView second;
+    OpenGame(second, 14);
+    WriteSave(second, "00000002", "Second");
+    // Between them an entry whose name would lead out of the universe folder, to a save lying there.
+    CGridletView outside;
+    OpenGame(outside, 15);
+    ASSERT_TRUE(outside.WriteSaveFiles(folder.path() / "00000"));
+    Bytes bytes = ReadBytes(catalogue);
+    const std::string bad = "../00000";
+    bytes.insert(bytes.begin() + 18 + 56, 56, 0);
+    std::copy(bad.begin(), bad.end(), bytes.begin() + 18 + 56);
+    std::copy_n("Outside", 7, bytes.begin() + 18 + 56 + 8);
+    bytes[16] = 3;
+    WriteBytes(catalogue, bytes);
+
+    // Load lists and loads the others, also in a game that is open.
+    CGridletView v;
+    Prepare(v);
+    v.m_catalogueExists = 1;
+    host.OnDialogOnce(CFileLoadDlg::IDD, [](ui::Dialog& d) {
+        auto& list = d.Item<ui::ListView>(CFileLoadDlg::kListId);
+        ASSERT_EQ(list.GetItemCount(), 2);
+        EXPECT_EQ(list.GetItemText(0, 1), "00000001");
+        EXPECT_EQ(list.GetItemText(1, 1), "00000002");
+        list.UserDoubleClick(1);
+    });
+    v.LoadGame();
+    ASSERT_EQ(v.m_gameActive, 1);
+    EXPECT_TRUE(LeaguesEqual(v, second));
+
+    // A new game is saved: the rewrite drops the entry, the file keeps its length.
+    DescribeOnSaveAs("Third");
+    ASSERT_TRUE(v.SaveGameAs());
+    const std::string third = SaveNameOf(v.m_savePath);
+    bytes = ReadBytes(catalogue);
+    EXPECT_EQ(bytes.size(), 18u + 3 * 56u);
+    const std::vector<SavedGameEntry> entries = Catalogue();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "00000001");
+    EXPECT_EQ(entries[1].name, "00000002");
+    EXPECT_EQ(entries[2].name, third);
+    EXPECT_EQ(DataFilesOf(third), kSaveDataFiles);
+
+    // Deleting them all never reaches the save the dropped entry named.
+    host.OnMessage(kDeleteQuestion, ui::IdYes);
+    host.OnMessage(kDeleteQuestion, ui::IdYes);
+    host.OnMessage(kDeleteQuestion, ui::IdYes);
+    host.OnMessage(kNoSaves, ui::IdOk);
+    DeleteOnce(host, {"00000001", "00000002", third});
+    v.DeleteGame();
+    EXPECT_TRUE(Catalogue().empty());
+    CGridletView kept;
+    Prepare(kept);
+    ASSERT_TRUE(kept.ReadSaveFiles(folder.path() / "00000"));
+    EXPECT_TRUE(LeaguesEqual(kept, outside));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1148,5 +1215,131 @@ TEST_F(GameFilesTest, ASaveWithValuesTheFormatCannotCarryFailsAndKeepsThePreviou
     ASSERT_TRUE(loaded.ReadSaveFiles(v.m_savePath));
     EXPECT_TRUE(LeaguesEqual(loaded, v));
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Save and Save As failing at each system call they make, one at a time.
+
+enum class FaultMode {
+    Fails,        // the call fails; every message box is answered OK
+    HostGivesUp,  // the call fails; the host throws on the first message box nobody scripted
+    CallThrows,   // the call throws
+};
+
+struct FaultCase {
+    bool saveAs;
+    FaultMode mode;
+};
+
+class SaveFaultTest : public GameFilesTest, public ::testing::WithParamInterface<FaultCase> {};
+
+// Every file of a folder with its bytes.
+using FolderFiles = std::map<std::string, Bytes>;
+
+FolderFiles FilesIn(const fs::path& folder) {
+    FolderFiles files;
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = ReadBytes(e.path());
+    return files;
+}
+
+void PutFiles(const fs::path& folder, const FolderFiles& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) WriteBytes(folder / name, bytes);
+}
+
+// The names of the files that differ between two folders (gridlet.ggr left out when `records` is
+// false), or are in one only; empty when the folders are equal.
+std::string Differences(const FolderFiles& a, const FolderFiles& b, bool records = true) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : a) names.insert(name);
+    for (const auto& [name, bytes] : b) names.insert(name);
+    std::string differ;
+    for (const std::string& name : names) {
+        if (!records && name == "gridlet.ggr") continue;
+        const auto x = a.find(name);
+        const auto y = b.find(name);
+        if (x == a.end() || y == b.end() || x->second != y->second) differ += name + " ";
+    }
+    return differ;
+}
+
+// However the command ends (a failure, the end of the program or an exception), a failed Save As
+// leaves the catalogue byte for byte as it was, the game with its previous save, that save whole and
+// no file under the new number; a failed Save leaves the previous save or, when only the final flush
+// of the folder failed, the new one. No temporary or backup is left behind.
+TEST_P(SaveFaultTest, AFailureAtAnyCallLeavesTheCatalogueAndThePreviousSaveAsTheyWere) {
+    const FaultCase c = GetParam();
+    CGridletView v;
+    OpenGame(v, 60);
+    DescribeOnSaveAs("Kept");
+    ASSERT_TRUE(v.SaveGameAs());
+    WriteBytes(SaveFilePath(v.m_savePath, SaveFile::GameLogIndex), IndexFile("GLogMaDataFile01", 1));
+    v.m_pPlayers[0][pl::kOverall] += 1;  // what the new save holds
+    const FolderFiles before = FilesIn(universe);
+    const fs::path kept = v.m_savePath;
+    const fs::path next = v.m_nextSavePath;
+    const int counter = v.m_saveCounter;
+
+    // Runs the command with the k-th call of the file services failing (none for 0); gives the calls.
+    bool saved = false;
+    auto run = [&](int k) {
+        PutFiles(universe, before);
+        v.m_savePath = kept;
+        v.m_nextSavePath = next;
+        v.m_saveCounter = counter;
+        v.m_hasSaveEntry = 1;
+        host.AllowAnyMessage(c.mode != FaultMode::HostGivesUp);
+        if (c.saveAs) DescribeOnSaveAs("New");
+        int calls = 0;
+        sys::ScopedFileFault fault([&](sys::FileFault, const fs::path&) {
+            if (++calls != k) return false;
+            if (c.mode == FaultMode::CallThrows) throw ui::UnexpectedInteraction("the file services gave up");
+            return true;
+        });
+        saved = false;
+        try {
+            saved = c.saveAs ? v.SaveGameAs() : v.SaveGame();
+        } catch (const ui::ProgramExit&) {
+        } catch (const ui::UnexpectedInteraction&) {
+        }
+        return calls;
+    };
+
+    const int calls = run(0);
+    ASSERT_TRUE(saved);
+    const FolderFiles after = FilesIn(universe);
+    EXPECT_GT(calls, c.saveAs ? 40 : 30);
+    for (int k = 1; k <= calls; ++k) {
+        SCOPED_TRACE("fault at call " + std::to_string(k));
+        run(k);
+        const FolderFiles now = FilesIn(universe);
+        // Save As moves the counter of gridlet.ggr on, also when it fails.
+        if (c.saveAs && saved) {  // only gridlet.ggr failed, which the save does not need
+            EXPECT_EQ(Differences(now, after, false), "");
+        } else if (c.saveAs) {
+            EXPECT_EQ(Differences(now, before, false), "");
+            EXPECT_EQ(v.m_savePath, kept);
+            EXPECT_EQ(v.m_hasSaveEntry, 1);
+        } else if (saved) {
+            EXPECT_EQ(Differences(now, after), "");
+        } else {
+            EXPECT_TRUE(now == before || now == after)
+                << "the save half replaced: " << Differences(now, before);
+        }
+    }
+}
+
+std::string FaultCaseName(const ::testing::TestParamInfo<FaultCase>& info) {
+    static const char* const kModes[] = {"Fails", "HostGivesUp", "CallThrows"};
+    return std::string(info.param.saveAs ? "SaveAs" : "Save") + kModes[static_cast<int>(info.param.mode)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCall, SaveFaultTest,
+    ::testing::Values(FaultCase{true, FaultMode::Fails}, FaultCase{true, FaultMode::HostGivesUp},
+                      FaultCase{true, FaultMode::CallThrows}, FaultCase{false, FaultMode::Fails},
+                      FaultCase{false, FaultMode::HostGivesUp}, FaultCase{false, FaultMode::CallThrows}),
+    FaultCaseName);
 
 }  // namespace

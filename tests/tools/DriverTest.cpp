@@ -12,7 +12,9 @@
 #include "fixtures/FileBytes.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/StagedInstall.h"
+#include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
+#include "platform/DurableFiles.h"
 #include "shell/Catalogue.h"
 #include "support/LeagueChecks.h"
 #include "support/LeaguesEqual.h"
@@ -103,6 +105,7 @@ TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     Driver reader(turf::staged::StageDir(), universe);
     reader.Load(1);
     EXPECT_TRUE(reader.Summary().inCatalogue);
+    EXPECT_EQ(reader.Summary().gmName, "Pat Doe");  // from the loaded GM record
     for (SaveFile f : kSaveOrder) fs::remove(universe / ("00000001" + std::string(FormatOf(f).ext)));
     EXPECT_EQ(reader.Save(), "00000001");  // over the loaded game's own save, without asking
     EXPECT_EQ(SaveFiles(universe, "00000001"), first);
@@ -137,12 +140,17 @@ TEST_F(DriverTest, ANewGameOverAnOpenOneAndTheCommandsErrors) {
     EXPECT_EQ(driver.View().m_gameActive, 0);
 
     driver.NewGame(Options(3, 2));
-    driver.NewGame(Options(4, 5));  // gives up the open game: the question is answered Yes
+    const std::string first = driver.SaveAs("First");
+    NewGameOptions other = Options(4, 5);
+    other.gmName = "Sam Roe";
+    driver.NewGame(other);  // gives up the open game: the question is answered Yes
     EXPECT_EQ(driver.View().m_humanTeam, 5);
-    EXPECT_EQ(driver.Summary().saveName, "00000002");
+    EXPECT_EQ(driver.Summary().gmName, "Sam Roe");
     driver.SaveAs();                            // the proposed description
     EXPECT_THROW(driver.Load(9), DriverError);  // not in the catalogue
     EXPECT_EQ(driver.View().m_humanTeam, 5) << "the open game stays";
+    driver.Load(std::stoi(first));
+    EXPECT_EQ(driver.Summary().gmName, "Pat Doe") << "the loaded game's GM, not the last new game's";
 }
 
 TEST_F(DriverTest, TheToolRunsItsCommandsInOrder) {
@@ -161,6 +169,54 @@ TEST_F(DriverTest, TheToolRunsItsCommandsInOrder) {
     // Another run of the tool on the same universe folder.
     ASSERT_EQ(RunTool({"--universe=" + universe, "load", "1", "summary"}), 0) << err_.str();
     EXPECT_NE(out_.str().find("74/74"), std::string::npos);
+    EXPECT_NE(out_.str().find("GM \"Pat Doe\" runs team 2"), std::string::npos) << out_.str();
+}
+
+// Temporary and backup files left in the folder.
+int Leftovers(const fs::path& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        n += e.path().extension() == ".tmp" || e.path().extension() == ".bak" ? 1 : 0;
+    return n;
+}
+
+TEST_F(DriverTest, TheToolAnswersErrorBoxesWithOkReportsThemAndFailsTheRunAtItsEnd) {
+    const std::string universe = Universe("u").string();
+    const std::vector<std::string> newGame = {"--universe", universe, "new",  "--seed", "3",
+                                              "--team",     "2",      "--gm", "Pat Doe"};
+    auto with = [&newGame](std::vector<std::string> more) {
+        std::vector<std::string> args = newGame;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const std::string diskFull = "turf_driver: error: \"" + std::string(kDiskFullText) + "\" (Disk Full)\n";
+    {
+        // The GM records cannot be flushed once: the run goes on to its end.
+        int failures = 0;
+        sys::ScopedFileFault fault([&failures](sys::FileFault f, const fs::path& p) {
+            return f == sys::FileFault::Sync && p.filename() == "gridlet.ggr.tmp" && failures++ == 0;
+        });
+        EXPECT_EQ(RunTool(with({"saveas", "--desc", "One", "summary"})), 1);
+    }
+    EXPECT_EQ(err_.str(), diskFull);
+    EXPECT_NE(out_.str().find("saveas: saved as 00000001"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("Save 00000001 (in the catalogue)"), std::string::npos) << out_.str();
+
+    {
+        // A save file cannot be written: the save fails and is rolled back whole.
+        sys::ScopedFileFault fault([](sys::FileFault f, const fs::path& p) {
+            return f == sys::FileFault::Write && p.extension() == ".tmp" && p.stem().extension() == ".gsh";
+        });
+        EXPECT_EQ(RunTool(with({"saveas", "--desc", "Two", "summary"})), 1);
+    }
+    EXPECT_EQ(err_.str(), diskFull + "turf_driver: saveas: the game was not saved\n");
+    EXPECT_EQ(out_.str().find("Year "), std::string::npos) << "the run stops at the failed command";
+    std::vector<SavedGameEntry> entries;
+    ASSERT_EQ(ReadCatalogue(Universe("u") / std::string(kCatalogueFileName), entries), sys::ReadStatus::Ok);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].description, "One");
+    EXPECT_FALSE(SaveFilesExist(Universe("u"), "00000003"));
+    EXPECT_EQ(Leftovers(Universe("u")), 0);
 }
 
 TEST_F(DriverTest, TheToolRefusesFaultyCommandLinesAndReportsFailures) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Crt.h"
+#include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
 #include "shell/Catalogue.h"
@@ -32,18 +33,6 @@ constexpr std::string_view kLoadQuestionText =
 
 constexpr int kDifficultyLevels = 3;
 constexpr long long kCapChargesPerCapUnit = 10;  // the cap is in $100,000, cap charges in $10,000
-
-// Clears the scripts of a command when it ends, however it ends.
-class ScriptsReset {
-public:
-    explicit ScriptsReset(std::map<int, ui::TestHost::DialogScript>& scripts) : scripts_(scripts) {}
-    ~ScriptsReset() { scripts_.clear(); }
-    ScriptsReset(const ScriptsReset&) = delete;
-    ScriptsReset& operator=(const ScriptsReset&) = delete;
-
-private:
-    std::map<int, ui::TestHost::DialogScript>& scripts_;
-};
 
 ui::TestHost::DialogScript SaveAsScript(const std::optional<std::string>& description) {
     return [description](ui::Dialog& d) {
@@ -88,14 +77,29 @@ std::vector<int> DepthSlotsInUse(int front) {
 // ---------------------------------------------------------------------------------------------------
 // The driver.
 
-Driver::Driver(const fs::path& install, const fs::path& universe) {
+int DriverHost::MessageBox(std::string_view text, std::string_view caption, unsigned style) {
+    try {
+        return TestHost::MessageBox(text, caption, style);
+    } catch (const ui::UnexpectedInteraction&) {
+        const bool errorBox =
+            (style & ui::kMbIconMask) == ui::MbIconError && (style & ui::kMbButtonMask) == ui::MbOk;
+        if (!errorBox) throw;
+    }
+    errors_.push_back(Messages().back());
+    if (sink_) sink_(errors_.back());
+    return ui::IdOk;
+}
+
+Driver::Driver(const fs::path& install, const fs::path& universe, DriverHost::ErrorSink errorSink) {
+    host_.SetErrorSink(std::move(errorSink));
     res::RegisterDialogTemplates();
     Run("start", [&] { view_.StartUp(install, universe); });
 }
 
 void Driver::Run(const std::string& command, const std::function<void()>& body) {
     ui::ScopedHost scoped(host_);
-    ScriptsReset reset(scripts_);
+    // The scripts are the command's own, however it ends.
+    sys::ScopeExit resetScripts([this] { scripts_.clear(); });
     const std::size_t shownBefore = host_.Messages().size();
     try {
         body();
@@ -467,7 +471,9 @@ std::string Usage() {
            "  saveas [--desc TEXT]  saves under a new number (default: the proposed description)\n"
            "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
            "  load N            loads the save with number N\n"
-           "  summary           prints the league: teams, rosters, cap totals, depth charts\n";
+           "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
+           "Error boxes the game shows are answered with OK and written to stderr; the run then goes on\n"
+           "and exits with 1 at its end.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -486,14 +492,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << "turf_driver: " << e.what() << "\n" << Usage();
         return 2;
     }
+    bool errorShown = false;
+    auto showError = [&err, &errorShown](const ui::TestHost::Shown& box) {
+        errorShown = true;
+        err << "turf_driver: error: \"" << box.text << "\" (" << box.caption << ")\n";
+    };
     try {
-        Driver driver(line.install, line.universe);
+        Driver driver(line.install, line.universe, showError);
         for (const Command& c : line.commands) RunCommand(driver, c, out);
     } catch (const DriverError& e) {
         err << "turf_driver: " << e.what() << "\n";
         return 1;
     }
-    return 0;
+    return errorShown ? 1 : 0;
 }
 
 }  // namespace turf::driver

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/TestHost.h"
@@ -63,11 +64,29 @@ struct LeagueSummary {
 // offensive slot and the defensive slots of that front.
 std::vector<int> DepthSlotsInUse(int front);
 
+// The driver's host: an error box that no command scripted is answered as a user answers it, with
+// OK, and kept (and passed to the sink); the command goes on as the game goes on. Any other
+// unexpected question, message or dialog still fails the command.
+class DriverHost : public ui::TestHost {
+public:
+    using ErrorSink = std::function<void(const Shown&)>;
+    void SetErrorSink(ErrorSink sink) { sink_ = std::move(sink); }
+    const std::vector<Shown>& ErrorBoxes() const { return errors_; }
+
+    int MessageBox(std::string_view text, std::string_view caption, unsigned style) override;
+
+private:
+    ErrorSink sink_;
+    std::vector<Shown> errors_;
+};
+
 class Driver {
 public:
     // Starts the game on the two folders as the program does (the universe folder is created when
-    // new). Registers the dialog templates. Throws DriverError when the start-up fails.
-    Driver(const std::filesystem::path& install, const std::filesystem::path& universe);
+    // new). Registers the dialog templates. Throws DriverError when the start-up fails. Each error
+    // box the game shows, from the start-up on, is passed to the sink when one is given.
+    Driver(const std::filesystem::path& install, const std::filesystem::path& universe,
+           DriverHost::ErrorSink errorSink = {});
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -87,6 +106,8 @@ public:
     CGridletView& View() { return view_; }
     const CGridletView& View() const { return view_; }
     ui::TestHost& Host() { return host_; }
+    // The error boxes shown so far, each answered with OK.
+    const std::vector<ui::TestHost::Shown>& ErrorBoxes() const { return host_.ErrorBoxes(); }
 
 private:
     // Runs a command with this driver's host installed; the host's complaints and the end of the
@@ -96,7 +117,7 @@ private:
     void Expect(int templateId, ui::TestHost::DialogScript script);
     void RequireGame() const;
 
-    ui::TestHost host_;
+    DriverHost host_;
     std::map<int, ui::TestHost::DialogScript> scripts_;
     CGridletView view_;
 };
@@ -104,8 +125,10 @@ private:
 // The summary as the tool prints it.
 std::string FormatSummary(const LeagueSummary& summary);
 
-// The tool: global options, then commands run in order (see Usage()). Returns the exit code: 0 when
-// every command was carried out, 1 when one failed (the rest are not run), 2 for a faulty command line.
+// The tool: global options, then commands run in order (see Usage()). Each error box the game shows
+// is answered with OK and written to err. Returns the exit code: 0 when every command was carried out
+// and no error box was shown, 1 when one failed (the rest are not run) or an error box was shown, 2
+// for a faulty command line.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 std::string Usage();
 

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "league/ShippedData.h"
+#include "platform/DurableFiles.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/TeamNames.h"
@@ -32,7 +33,7 @@ std::string ReadText(const fs::path& path) {
 
 // Writes beside the target and renames over it, so a reader never sees half a file.
 void WriteFile(const fs::path& path, const void* data, std::size_t size) {
-    const fs::path temp = path.string() + ".tmp";
+    const fs::path temp = sys::TempPathOf(path);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
