@@ -3,6 +3,7 @@
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
 #include "shell/FileNew.h"
+#include "shell/Version.h"
 
 namespace res {
 namespace {
@@ -18,7 +19,8 @@ void RegisterAbout() {
                 Stretch(),
                 Row({Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon))
                          .Size(20, 20),
-                     Column({Label("Turfwright").Center(), Label("Version 1.0c").Center()})}),
+                     Column({Label(std::string(kProductName)).Center(),
+                             Label(std::string(kVersionText)).Center()})}),
                 Stretch(),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
             })));

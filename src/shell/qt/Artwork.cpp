@@ -617,7 +617,7 @@ void RegisterArtwork() {
         ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
         QIcon icon;
-        for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
+        for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
         QApplication::setWindowIcon(icon);
         return true;
     }();
