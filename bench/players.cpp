@@ -45,11 +45,7 @@ void BuildLeague(CGridletView& view, int extraPlayers) {
     for (int t = 0; t < kTeams; ++t) view.AssignRandomScout(t);
 
     CLeagueLogic& lg = view.m_leagueLogic;
-    lg.m_pPlayers = view.m_pPlayers.get();
-    lg.m_playerCount = view.m_playerCount;
-    lg.m_pScouts = view.m_pScouts.get();
-    lg.m_scoutCount = view.m_scoutCount;
-    lg.m_pGameInfo = view.m_pGameInfo.get();
+    view.PointLeagueLogic(lg);
 }
 
 void BM_GenerateDraftClass(benchmark::State& state) {

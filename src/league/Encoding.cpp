@@ -1,10 +1,8 @@
 // The byte encoding of the data files.
 #include "league/Encoding.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "league/LeagueLogic.h"
+#include "platform/Files.h"
 
 Int16Bytes EncodeInt16(int value) {
     std::uint32_t v = static_cast<std::uint32_t>(value) & 0xFFFFu;
@@ -79,17 +77,8 @@ void DataWriter::FixedBytes(std::string_view text, int width) {
 void DataWriter::Flush() { logic_.FlushFile(file_); }
 
 bool DataReader::Load(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    try {
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        return false;  // a read error of the stream
-    }
     pos_ = 0;
-    failed_ = in.bad();
+    failed_ = sys::ReadFileBytes(path, bytes_) != sys::ReadStatus::Ok;
     return !failed_;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
@@ -51,9 +51,9 @@ constexpr int kPickUnowned = 99;  // a pick column beyond the league's teams
 }
 
 // Shows the message that fits the reader's failure; nothing when the file was read.
-void Check(shipped::ReadStatus status, std::string_view missingText, std::string_view corruptedText) {
-    if (status == shipped::ReadStatus::Missing) FailShippedFile(missingText);
-    if (status == shipped::ReadStatus::Corrupted) FailShippedFile(corruptedText);
+void Check(sys::ReadStatus status, std::string_view missingText, std::string_view corruptedText) {
+    if (status == sys::ReadStatus::Missing) FailShippedFile(missingText);
+    if (status == sys::ReadStatus::Corrupted) FailShippedFile(corruptedText);
 }
 
 void RunHook(const std::function<void()>& hook) {
@@ -89,6 +89,183 @@ NewGameOffer MakeOffer(const CGridletView& view, int teams) {
     offer.difficulty = kPresetDifficulty;
     offer.expansion = kPresetExpansion;
     return offer;
+}
+
+// ---- the steps of building a new league, in the order BuildNewLeague takes them ---------------------
+// Each step's draws come in the order the league's generation has always made them, so a seed gives
+// the same league.
+
+struct LeagueSizes {
+    int scouts = 0;
+    int coaches = 0;
+    int freeAgents = 0;
+    int shippedPlayers = 0;
+    int AllPlayers() const { return shippedPlayers + freeAgents; }
+};
+
+// The view takes the new game: its flags, the background, the GM's name and the human team.
+void TakeNewGame(CGridletView& v, const NewGameSettings& settings) {
+    const int offeredTeams = FirstSeasonTeams(v, FirstSeasonYear(v));
+    v.m_hasSaveEntry = 0;
+    v.m_gameActive = 1;
+    v.m_showGameBackground = 1;
+    RunHook(v.m_invalidateViewHook);
+    RunHook(v.m_buildBackgroundHook);
+    v.m_gmName = settings.gmName.substr(0, kMaxGMNameLength);
+    v.m_gmNameLength = static_cast<int>(v.m_gmName.size());
+    // The dialog always names an offered line. Anything else keeps the previous human team, as long
+    // as that team plays in the new league: a human team outside it would make the game unplayable
+    // and its saves unreadable.
+    if (settings.teamIndex >= 0 && settings.teamIndex < offeredTeams)
+        v.m_humanTeam = settings.teamIndex;
+    else if (v.m_humanTeam < 0 || v.m_humanTeam >= offeredTeams)
+        v.m_humanTeam = 0;
+}
+
+// The league's arrays, all zero (the records with constructors as they leave them). The free agents
+// are counted once the league tables are set up.
+void AllocateNewLeague(CGridletView& v, const LeagueSizes& sizes) {
+    v.m_pPlayers = std::make_unique<PlayerRecord[]>(static_cast<std::size_t>(sizes.AllPlayers()));
+    v.m_playerCount = sizes.shippedPlayers;
+    v.m_pGameInfo = std::make_unique<CGameInfo>();
+    v.m_pScouts = std::make_unique<ScoutRecord[]>(static_cast<std::size_t>(sizes.scouts));
+    v.m_scoutCount = sizes.scouts;
+    v.m_pCoaches = std::make_unique<CoachRecord[]>(static_cast<std::size_t>(sizes.coaches));
+    v.m_coachCount = sizes.coaches;
+    v.m_pTeamPrefs = std::make_unique<CTeamPrefs>();
+    v.m_pStadiums = std::make_unique<StadiumRecord[]>(kMaxTeams);
+    v.m_pSchedule = std::make_unique<CSchedule>();
+    v.m_pHonors = std::make_unique<HonorRecord[]>(kHonorsPerSeason);
+    v.m_honorCount = kHonorsPerSeason;
+    v.m_pGenMgr = std::make_unique<CGenMgr>();
+    v.m_pSeasonHistory = std::make_unique<SeasonHistoryRecord[]>(1);
+    v.m_seasonHistoryCount = 1;
+    v.m_pTeamStats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
+}
+
+// The shipped players: the first season counts in their experience, and their careers so far
+// survive only as all-time games and starts and as career points. Gives the largest id.
+int TakeShippedPlayers(CGridletView& v, const std::vector<PlayerRecord>& fileRecords) {
+    int largestId = 0;
+    for (int r = 0; r < static_cast<int>(fileRecords.size()); ++r) {
+        PlayerRecord& p = v.m_pPlayers[r];
+        p = fileRecords[static_cast<std::size_t>(r)];  // ints 0-90, split totals joined; 91-159 are 0
+        largestId = std::max(largestId, p[pl::kId]);
+        p[pl::kExperience] += 1;
+        p[pl::kAllTimeGames] = p[pl::kCarGames];
+        p[pl::kAllTimeStarts] = p[pl::kCarStarts];
+        p[pl::kCareerPoints] = v.CareerPerformanceScore(r);
+        std::fill(p.begin() + pl::kCareerFirst, p.begin() + shipped::kShippedPlayerWords, 0);
+    }
+    return largestId;
+}
+
+// The league object of the first season, and the view's copies of its team count and human team.
+void SetUpFirstSeason(CGridletView& v, const NewGameSettings& settings, int largestId) {
+    CGameInfo& info = *v.m_pGameInfo;
+    info[gi::kNextPlayerId] = largestId + 1;
+    info[gi::kYear] = FirstSeasonYear(v);
+    info[gi::kMinSalary] = kMinimumSalary;
+    info[gi::kSalaryCap] = kSalaryCap;
+    info[gi::kStage] = kStageExhibition;
+    info[gi::kWeek] = kFirstWeek;
+    info[gi::kTvSeasonsLeft] = v.m_leagueLogic.RandomInRange(kMinTvContract, kMaxTvContract);
+    info[gi::kReviewBonus] = 0;
+    info[gi::kExpansion] = settings.expansion != 0 ? 1 : 0;
+    info[gi::kDifficulty] = settings.difficulty;
+    info[gi::kHumanTeam] = v.m_humanTeam;
+    v.m_seasonComplete = 0;
+    v.ClearMessageSlots();
+    v.m_teamCount = FirstSeasonTeams(v, info[gi::kYear]);
+    info[gi::kTeamCount] = v.m_teamCount;
+}
+
+// The generated free agents, then every player's attributes, potential, contract and star flag.
+void GeneratePlayers(CGridletView& v, const LeagueSizes& sizes) {
+    const int all = sizes.AllPlayers();
+    v.CreateFreeAgents(sizes.shippedPlayers, sizes.freeAgents);
+    v.RandomizeAttributes(0, all);
+    v.NormalizeGeneratedAttributes(0, all);
+    v.AssignInitialPotential(0, all);
+    v.AssignInitialContracts(0, all);
+    v.MarkStarPlayers(0, all);
+}
+
+// Game plans of the 42 team slots; the depth charts stay empty until they are built.
+void ReadShippedGamePlans(CGridletView& v) {
+    std::vector<int> words;
+    Check(shipped::ReadGamePlans(v.m_prefsFilePath, words), kShippedFileMissingText, kPrefsCorruptedOnReadText);
+    for (int t = 0; t < kMaxTeams; ++t) {
+        std::copy_n(words.begin() + t * kGamePlanInts, kGamePlanInts, v.m_pTeamPrefs->GamePlan(t));
+        std::fill_n(v.m_pTeamPrefs->DepthChart(t), kDepthChartInts, 0);
+    }
+}
+
+// The first season's schedule: slots 0-19 of the league's teams; every other int is 0.
+void ReadShippedSchedule(CGridletView& v) {
+    std::vector<int> words;
+    Check(shipped::ReadFirstSeasonSchedule(v.m_scheduleFilePath, v.m_teamCount, words), kShippedFileMissingText,
+          kScheduleCorruptedText);
+    v.m_pSchedule->v.fill(0);
+    for (int t = 0; t < v.m_teamCount; ++t)
+        for (int s = 0; s < kSeasonSlots; ++s)
+            std::copy_n(words.begin() + (t * kSeasonSlots + s) * shipped::kSlotWords, shipped::kSlotWords,
+                        v.m_pSchedule->Slot(t, s));
+}
+
+// Staff: every team hires one scout and one coach; the human's scout judges every player. The
+// honors and the season history start empty.
+void HireFirstStaff(CGridletView& v, const LeagueSizes& sizes) {
+    v.GenerateScouts(0, sizes.scouts);
+    v.GenerateCoaches(0, sizes.coaches);
+    for (int t = 0; t < v.m_teamCount; ++t) {
+        v.AssignRandomScout(t);
+        v.AssignRandomCoach(t);
+    }
+    v.AssignScoutAccuracy(0, sizes.AllPlayers());
+    std::fill_n(v.m_pHonors.get(), v.m_honorCount, HonorRecord{});
+    std::fill_n(v.m_pSeasonHistory.get(), v.m_seasonHistoryCount, SeasonHistoryRecord{});
+}
+
+// The computer teams' rosters, in random order, then their depth charts in team order. The human's
+// team is left to the GM unless the scouts manage it.
+void SetUpComputerRosters(CGridletView& v) {
+    CLeagueLogic& lg = v.m_leagueLogic;
+    v.PointLeagueLogic(lg);
+    const bool computerRuns = v.m_optScoutsManage != 0;
+    auto managed = [&](int t) { return t != v.m_humanTeam || computerRuns; };
+    std::vector<bool> visited(static_cast<std::size_t>(v.m_teamCount), false);
+    for (int k = 0; k < v.m_teamCount; ++k) {
+        int t;
+        do {
+            t = lg.RandomInRange(0, v.m_teamCount - 1);
+        } while (visited[static_cast<std::size_t>(t)]);
+        visited[static_cast<std::size_t>(t)] = true;
+        if (managed(t)) lg.ManageRoster(t);
+    }
+    for (int t = 0; t < v.m_teamCount; ++t)
+        if (managed(t)) lg.BuildDepthChart(t);
+}
+
+// Stadiums (their magic was checked before the dialog) and empty team statistics.
+void ReadShippedStadiums(CGridletView& v) {
+    std::vector<int> words;
+    Check(shipped::ReadStadiums(v.m_stadiumFilePath, false, words), kShippedFileMissingText,
+          kStadiumCorruptedText);
+    for (int t = 0; t < kMaxTeams; ++t)
+        std::copy_n(words.begin() + t * kStadiumInts, kStadiumInts, v.m_pStadiums[t].begin());
+    std::fill_n(v.m_pTeamStats.get(), kMaxTeams, TeamStatRecord{});
+}
+
+// The human GM's record: no bets yet, and the GM's name.
+void SetUpGMRecord(CGridletView& v) {
+    CGenMgr& gm = *v.m_pGenMgr;
+    gm[gm::kBetsMade] = 0;
+    gm[gm::kBetsWon] = 0;
+    gm[gm::kNetWinnings] = 0;
+    gm[gm::kNameLength] = v.m_gmNameLength;
+    gm.name.fill('\0');
+    std::copy(v.m_gmName.begin(), v.m_gmName.end(), gm.name.begin());
 }
 
 }  // namespace
@@ -128,168 +305,33 @@ void CGridletView::NewGame() {
 void CGridletView::BuildNewLeague(const NewGameSettings& settings) {
     SetShippedFilePaths(*this);
     FreeLeagueArrays();
+    TakeNewGame(*this, settings);
+
+    // The sizes are drawn before anything is read.
     CLeagueLogic& lg = m_leagueLogic;
-    const int offeredTeams = FirstSeasonTeams(*this, FirstSeasonYear(*this));
-
-    // The view takes the new game.
-    m_hasSaveEntry = 0;
-    m_gameActive = 1;
-    m_showGameBackground = 1;
-    RunHook(m_invalidateViewHook);
-    RunHook(m_buildBackgroundHook);
-    m_gmName = settings.gmName.substr(0, kMaxGMNameLength);
-    m_gmNameLength = static_cast<int>(m_gmName.size());
-    // The dialog always names an offered line. Anything else keeps the previous human team, as long
-    // as that team plays in the new league: a human team outside it would make the game unplayable
-    // and its saves unreadable.
-    if (settings.teamIndex >= 0 && settings.teamIndex < offeredTeams)
-        m_humanTeam = settings.teamIndex;
-    else if (m_humanTeam < 0 || m_humanTeam >= offeredTeams)
-        m_humanTeam = 0;
-
-    // Sizes, then the league's arrays, all zero (the records with constructors as they leave them).
-    const int scoutCount = lg.RandomInRange(kMinScouts, kMaxScouts);
-    const int coachCount = lg.RandomInRange(kMinCoaches, kMaxCoaches);
-    const int freeAgents = lg.RandomInRange(kMinFreeAgents, kMaxFreeAgents);
+    LeagueSizes sizes;
+    sizes.scouts = lg.RandomInRange(kMinScouts, kMaxScouts);
+    sizes.coaches = lg.RandomInRange(kMinCoaches, kMaxCoaches);
+    sizes.freeAgents = lg.RandomInRange(kMinFreeAgents, kMaxFreeAgents);
     std::vector<PlayerRecord> fileRecords;
     Check(shipped::ReadPlayers(m_playersFilePath, fileRecords), kShippedFileMissingText,
           kPlayersCorruptedText);
-    const int shippedCount = static_cast<int>(fileRecords.size());
-    const int allPlayers = shippedCount + freeAgents;
+    sizes.shippedPlayers = static_cast<int>(fileRecords.size());
 
-    m_pPlayers = std::make_unique<PlayerRecord[]>(static_cast<std::size_t>(allPlayers));
-    m_playerCount = shippedCount;  // the free agents are counted once the league tables are set up
-    m_pGameInfo = std::make_unique<CGameInfo>();
-    m_pScouts = std::make_unique<ScoutRecord[]>(static_cast<std::size_t>(scoutCount));
-    m_scoutCount = scoutCount;
-    m_pCoaches = std::make_unique<CoachRecord[]>(static_cast<std::size_t>(coachCount));
-    m_coachCount = coachCount;
-    m_pTeamPrefs = std::make_unique<CTeamPrefs>();
-    m_pStadiums = std::make_unique<StadiumRecord[]>(kMaxTeams);
-    m_pSchedule = std::make_unique<CSchedule>();
-    m_pHonors = std::make_unique<HonorRecord[]>(kHonorsPerSeason);
-    m_honorCount = kHonorsPerSeason;
-    m_pGenMgr = std::make_unique<CGenMgr>();
-    m_pSeasonHistory = std::make_unique<SeasonHistoryRecord[]>(1);
-    m_seasonHistoryCount = 1;
-    m_pFranchiseTotals.reset();
-    m_franchiseTotalsCount = 0;
-    m_pHallOfFame.reset();
-    m_hallOfFameCount = 0;
-    m_pTeamStats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
-
-    // The shipped players: the first season counts in their experience, and their careers so far
-    // survive only as all-time games and starts and as career points.
-    int largestId = 0;
-    for (int r = 0; r < shippedCount; ++r) {
-        PlayerRecord& p = m_pPlayers[r];
-        p = fileRecords[static_cast<std::size_t>(r)];  // ints 0-90, split totals joined; 91-159 are 0
-        largestId = std::max(largestId, p[pl::kId]);
-        p[pl::kExperience] += 1;
-        p[pl::kAllTimeGames] = p[pl::kCarGames];
-        p[pl::kAllTimeStarts] = p[pl::kCarStarts];
-        p[pl::kCareerPoints] = CareerPerformanceScore(r);
-        std::fill(p.begin() + pl::kCareerFirst, p.begin() + shipped::kShippedPlayerWords, 0);
-    }
-
-    CGameInfo& info = *m_pGameInfo;
-    info[gi::kNextPlayerId] = largestId + 1;
-    info[gi::kYear] = FirstSeasonYear(*this);
-    info[gi::kMinSalary] = kMinimumSalary;
-    info[gi::kSalaryCap] = kSalaryCap;
-    info[gi::kStage] = kStageExhibition;
-    info[gi::kWeek] = kFirstWeek;
-    info[gi::kTvSeasonsLeft] = lg.RandomInRange(kMinTvContract, kMaxTvContract);
-    info[gi::kReviewBonus] = 0;
-    info[gi::kExpansion] = settings.expansion != 0 ? 1 : 0;
-    info[gi::kDifficulty] = settings.difficulty;
-    info[gi::kHumanTeam] = m_humanTeam;
-    m_seasonComplete = 0;
-    ClearMessageSlots();
-    m_teamCount = FirstSeasonTeams(*this, info[gi::kYear]);
-    info[gi::kTeamCount] = m_teamCount;
-
-    // The generated free agents, then every player's attributes, potential, contract and star flag.
-    CreateFreeAgents(shippedCount, freeAgents);
-    RandomizeAttributes(0, allPlayers);
-    NormalizeGeneratedAttributes(0, allPlayers);
-    AssignInitialPotential(0, allPlayers);
-    AssignInitialContracts(0, allPlayers);
-    MarkStarPlayers(0, allPlayers);
-
-    // Game plans of the 42 team slots; the depth charts stay empty until they are built.
-    std::vector<int> words;
-    Check(shipped::ReadGamePlans(m_prefsFilePath, words), kShippedFileMissingText, kPrefsCorruptedOnReadText);
-    for (int t = 0; t < kMaxTeams; ++t) {
-        std::copy_n(words.begin() + t * kGamePlanInts, kGamePlanInts, m_pTeamPrefs->GamePlan(t));
-        std::fill_n(m_pTeamPrefs->DepthChart(t), kDepthChartInts, 0);
-    }
-
-    // The first season's schedule: slots 0-19 of the league's teams; every other int is 0.
-    Check(shipped::ReadFirstSeasonSchedule(m_scheduleFilePath, m_teamCount, words), kShippedFileMissingText,
-          kScheduleCorruptedText);
-    m_pSchedule->v.fill(0);
-    for (int t = 0; t < m_teamCount; ++t)
-        for (int s = 0; s < kSeasonSlots; ++s)
-            std::copy_n(words.begin() + (t * kSeasonSlots + s) * shipped::kSlotWords, shipped::kSlotWords,
-                        m_pSchedule->Slot(t, s));
-
+    AllocateNewLeague(*this, sizes);
+    const int largestId = TakeShippedPlayers(*this, fileRecords);
+    SetUpFirstSeason(*this, settings, largestId);
+    GeneratePlayers(*this, sizes);
+    ReadShippedGamePlans(*this);
+    ReadShippedSchedule(*this);
     SetUpLeagueTables();
-    m_playerCount += freeAgents;
+    m_playerCount += sizes.freeAgents;
     m_gameLogCount = 0;
     m_boxScoreCount = 0;
-
-    // Staff: every team hires one scout and one coach; the human's scout judges every player.
-    GenerateScouts(0, scoutCount);
-    GenerateCoaches(0, coachCount);
-    for (int t = 0; t < m_teamCount; ++t) {
-        AssignRandomScout(t);
-        AssignRandomCoach(t);
-    }
-    AssignScoutAccuracy(0, allPlayers);
-
-    std::fill_n(m_pHonors.get(), m_honorCount, HonorRecord{});
-    std::fill_n(m_pSeasonHistory.get(), m_seasonHistoryCount, SeasonHistoryRecord{});
-
-    // The computer teams' rosters, in random order, then their depth charts in team order. The
-    // human's team is left to the GM unless the scouts manage it.
-    lg.m_playerCount = m_playerCount;
-    lg.m_scoutCount = m_scoutCount;
-    lg.m_pTeamPrefs = m_pTeamPrefs.get();
-    lg.m_pPlayers = m_pPlayers.get();
-    lg.m_pScouts = m_pScouts.get();
-    lg.m_pGameInfo = m_pGameInfo.get();
-    // Not read here; pointed at the new blocks so that no pointer into the discarded game remains.
-    lg.m_pSchedule = m_pSchedule.get();
-    lg.m_pTeamStats = m_pTeamStats.get();
-    const bool computerRuns = m_optScoutsManage != 0;
-    auto managed = [&](int t) { return t != m_humanTeam || computerRuns; };
-    std::vector<bool> visited(static_cast<std::size_t>(m_teamCount), false);
-    for (int k = 0; k < m_teamCount; ++k) {
-        int t;
-        do {
-            t = lg.RandomInRange(0, m_teamCount - 1);
-        } while (visited[static_cast<std::size_t>(t)]);
-        visited[static_cast<std::size_t>(t)] = true;
-        if (managed(t)) lg.ManageRoster(t);
-    }
-    for (int t = 0; t < m_teamCount; ++t)
-        if (managed(t)) lg.BuildDepthChart(t);
-
-    // Stadiums. Their magic was checked before the dialog.
-    Check(shipped::ReadStadiums(m_stadiumFilePath, false, words), kShippedFileMissingText,
-          kStadiumCorruptedText);
-    for (int t = 0; t < kMaxTeams; ++t)
-        std::copy_n(words.begin() + t * kStadiumInts, kStadiumInts, m_pStadiums[t].begin());
-
-    std::fill_n(m_pTeamStats.get(), kMaxTeams, TeamStatRecord{});
-    CGenMgr& gm = *m_pGenMgr;
-    gm[gm::kBetsMade] = 0;
-    gm[gm::kBetsWon] = 0;
-    gm[gm::kNetWinnings] = 0;
-    gm[gm::kNameLength] = m_gmNameLength;
-    gm.name.fill('\0');
-    std::copy(m_gmName.begin(), m_gmName.end(), gm.name.begin());
+    HireFirstStaff(*this, sizes);
+    SetUpComputerRosters(*this);
+    ReadShippedStadiums(*this);
+    SetUpGMRecord(*this);
 
     // The save number: the counter, or the next number from it that no save uses yet (a lost
     // gridlet.ggr starts the counter again at 1). Nothing is written until the first Save.

@@ -10,7 +10,7 @@
 
 #include "league/Encoding.h"
 #include "league/PlayerTables.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 
 namespace shipped {
 
@@ -647,144 +647,219 @@ constexpr int kLongestFieldGoal = 70;
 constexpr int kMaxSackYards = 20;             // per sack
 constexpr int kStartsForDefensiveStats = 48;  // three seasons as a starter
 
-void CheckGroup(ProblemList& out, const std::string& who, const PlayerRecord& p, const PlayGroup& g) {
+// ---- the career check, step by step -----------------------------------------------------------
+
+// One player's career as the steps of the check read it; Add files a problem under his name.
+struct Career {
+    ProblemList& out;
+    const std::string& who;
+    const PlayerRecord& p;
+    int experience, position, games, starts;
+
+    void Add(const std::string& text) const { out.Add(who + ": " + text); }
+};
+
+bool HasCareerStatistics(const PlayerRecord& p) {
+    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f)
+        if (p[f] != 0) return true;
+    return false;
+}
+
+// A part can be no more than its whole: completions of attempts, interception returns for a
+// touchdown of interceptions.
+void CheckPartOfWhole(const Career& c, int part, const char* partName, int whole, const char* wholeName) {
+    if (c.p[part] > c.p[whole])
+        c.Add(Str(c.p[part]) + " " + partName + " from " + Str(c.p[whole]) + " " + wholeName);
+}
+
+// A group of plays: nothing without plays, no more touchdowns than plays, no more yards than the
+// plays could make, and a longest play that fits the field and the yards.
+void CheckGroup(const Career& c, const PlayGroup& g) {
+    const PlayerRecord& p = c.p;
     const int count = p[g.count], yards = p[g.yards];
     const int longest = g.longest >= 0 ? p[g.longest] : 0;
     if (count == 0) {
         if (yards != 0 || longest != 0 || p[g.touchdowns] != 0)
-            out.Add(who + ": yards, a longest play or touchdowns without " + g.name);
+            c.Add(std::string("yards, a longest play or touchdowns without ") + g.name);
         return;
     }
     if (p[g.touchdowns] > count)
-        out.Add(who + ": " + Str(p[g.touchdowns]) + " touchdowns (or punts inside the 20) from " +
-                Str(count) + " " + g.name);
+        c.Add(Str(p[g.touchdowns]) + " touchdowns (or punts inside the 20) from " + Str(count) + " " +
+              g.name);
     if (static_cast<long long>(yards) > static_cast<long long>(count) * g.longestPossible)
-        out.Add(who + ": " + Str(yards) + " yards from " + Str(count) + " " + g.name);
+        c.Add(Str(yards) + " yards from " + Str(count) + " " + g.name);
     if (g.longest >= 0) {
         if (longest > g.longestPossible)
-            out.Add(who + ": the longest of his " + g.name + " is " + Str(longest) + " yards");
+            c.Add(std::string("the longest of his ") + g.name + " is " + Str(longest) + " yards");
         else if (static_cast<long long>(yards) > static_cast<long long>(count) * longest)
-            out.Add(who + ": " + Str(yards) + " yards from " + Str(count) + " " + g.name +
-                    " none longer than " + Str(longest));
+            c.Add(Str(yards) + " yards from " + Str(count) + " " + g.name + " none longer than " +
+                  Str(longest));
     }
 }
 
-void CheckCareer(ProblemList& out, const std::string& who, const PlayerRecord& p) {
-    const int x = p[pl::kExperience], position = p[pl::kPosition];
-    const int games = p[pl::kCarGames], starts = p[pl::kCarStarts];
-
+// The high-part int of each split total holds the high word of the total.
+void CheckSplitTotals(const Career& c) {
     for (int f : kShippedPlayerSplitFields) {
-        const int high = p[f] < 0 ? 0 : p[f] / kSplitHighFactor;
-        if (p[f + 1] != high)
-            out.Add(who + ": the high part of int " + Str(f) + " is " + Str(p[f + 1]) + ", not " + Str(high));
+        const int high = c.p[f] < 0 ? 0 : c.p[f] / kSplitHighFactor;
+        if (c.p[f + 1] != high)
+            c.Add("the high part of int " + Str(f) + " is " + Str(c.p[f + 1]) + ", not " + Str(high));
     }
-    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f) {
-        if (p[f] < 0) out.Add(who + ": career int " + Str(f) + " is negative (" + Str(p[f]) + ")");
-    }
-    bool any = false;
-    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f) any = any || p[f] != 0;
-    if (x == 0) {
-        if (any) out.Add(who + ": a rookie with career statistics");
-        return;
-    }
-    if (games > pr::kGamesPerSeason * x)
-        out.Add(who + ": " + Str(games) + " games in " + Str(x) + " seasons");
-    if (starts > games) out.Add(who + ": " + Str(starts) + " starts in " + Str(games) + " games");
-    if (games == 0 && any) out.Add(who + ": statistics without a game");
+}
 
+void CheckNoNegativeCounts(const Career& c) {
+    for (int f = pl::kCareerFirst; f < kShippedPlayerWords; ++f)
+        if (c.p[f] < 0) c.Add("career int " + Str(f) + " is negative (" + Str(c.p[f]) + ")");
+}
+
+// Games fit his seasons, starts his games, and statistics need a game.
+void CheckAppearances(const Career& c) {
+    if (c.games > pr::kGamesPerSeason * c.experience)
+        c.Add(Str(c.games) + " games in " + Str(c.experience) + " seasons");
+    if (c.starts > c.games) c.Add(Str(c.starts) + " starts in " + Str(c.games) + " games");
+    if (c.games == 0 && HasCareerStatistics(c.p)) c.Add("statistics without a game");
+}
+
+void CheckSeasonLimits(const Career& c) {
     for (const SeasonLimit& limit : kSeasonLimits)
-        if (static_cast<long long>(p[limit.field]) > static_cast<long long>(limit.perSeason) * x)
-            out.Add(who + ": " + Str(p[limit.field]) + " " + limit.name + " in " + Str(x) + " seasons");
+        if (static_cast<long long>(c.p[limit.field]) > static_cast<long long>(limit.perSeason) * c.experience)
+            c.Add(Str(c.p[limit.field]) + " " + limit.name + " in " + Str(c.experience) + " seasons");
+}
 
-    // Passing.
+void CheckPassing(const Career& c) {
+    const PlayerRecord& p = c.p;
     const int att = p[pl::kCarPassAtt], comp = p[pl::kCarPassComp];
-    if (comp > att) out.Add(who + ": " + Str(comp) + " completions from " + Str(att) + " attempts");
+    CheckPartOfWhole(c, pl::kCarPassComp, "completions", pl::kCarPassAtt, "attempts");
     if (p[pl::kCarIntsThrown] > att - comp)
-        out.Add(who + ": " + Str(p[pl::kCarIntsThrown]) + " interceptions from " + Str(att - comp) +
-                " incomplete passes");
+        c.Add(Str(p[pl::kCarIntsThrown]) + " interceptions from " + Str(att - comp) + " incomplete passes");
     if (att == 0 && (p[pl::kCarSacked] != 0 || p[pl::kCarIntsThrown] != 0))
-        out.Add(who + ": sacked or intercepted without a pass attempt");
-    if (p[pl::kCarSacked] == 0 && p[pl::kCarSackYds] != 0) out.Add(who + ": sack yards without a sack");
+        c.Add("sacked or intercepted without a pass attempt");
+    if (p[pl::kCarSacked] == 0 && p[pl::kCarSackYds] != 0) c.Add("sack yards without a sack");
     if (p[pl::kCarSackYds] > kMaxSackYards * p[pl::kCarSacked])
-        out.Add(who + ": " + Str(p[pl::kCarSackYds]) + " yards lost in " + Str(p[pl::kCarSacked]) + " sacks");
-    for (const PlayGroup& g : kPlayGroups) CheckGroup(out, who, p, g);
+        c.Add(Str(p[pl::kCarSackYds]) + " yards lost in " + Str(p[pl::kCarSacked]) + " sacks");
+}
 
-    // Kicking.
-    const int fg = p[pl::kCarFgMade], fga = p[pl::kCarFgAtt], longFg = p[pl::kCarLongFg];
-    if (fg > fga) out.Add(who + ": " + Str(fg) + " field goals from " + Str(fga) + " attempts");
-    if (fg == 0 && longFg != 0) out.Add(who + ": a longest field goal without a field goal");
+void CheckPlayGroups(const Career& c) {
+    for (const PlayGroup& g : kPlayGroups) CheckGroup(c, g);
+}
+
+void CheckKicking(const Career& c) {
+    const int fg = c.p[pl::kCarFgMade], longFg = c.p[pl::kCarLongFg];
+    CheckPartOfWhole(c, pl::kCarFgMade, "field goals", pl::kCarFgAtt, "attempts");
+    if (fg == 0 && longFg != 0) c.Add("a longest field goal without a field goal");
     if (fg > 0 && (longFg < kShortestFieldGoal || longFg > kLongestFieldGoal))
-        out.Add(who + ": the longest field goal is " + Str(longFg) + " yards");
-    if (p[pl::kCarXpMade] > p[pl::kCarXpAtt])
-        out.Add(who + ": " + Str(p[pl::kCarXpMade]) + " extra points from " + Str(p[pl::kCarXpAtt]) +
-                " attempts");
-    if (p[pl::kCarIntTd] > p[pl::kCarDefInts])
-        out.Add(who + ": " + Str(p[pl::kCarIntTd]) + " interception returns for a touchdown from " +
-                Str(p[pl::kCarDefInts]) + " interceptions");
+        c.Add("the longest field goal is " + Str(longFg) + " yards");
+    CheckPartOfWhole(c, pl::kCarXpMade, "extra points", pl::kCarXpAtt, "attempts");
+    CheckPartOfWhole(c, pl::kCarIntTd, "interception returns for a touchdown", pl::kCarDefInts,
+                     "interceptions");
+}
 
-    // What the position does.
-    const std::string pos = PositionName(position);
-    if (IsOffensiveLineman(position)) {
+bool IsQuarterback(int position) {
+    return position == kPosQB;
+}
+bool IsKicker(int position) {
+    return position == kPosK;
+}
+bool IsPunter(int position) {
+    return position == kPosP;
+}
+bool IsOffensivePlayer(int position) {
+    return !IsDefender(position);
+}
+
+// A statistic that only some positions run up; anyone else stays within kOutOfPositionAllowance.
+struct OwnPlays {
+    int field;
+    bool (*own)(int position);
+    const char* what;
+};
+constexpr OwnPlays kOwnPlays[] = {
+    {pl::kCarPassAtt, IsQuarterback, "pass attempts"}, {pl::kCarFgAtt, IsKicker, "field-goal attempts"},
+    {pl::kCarXpAtt, IsKicker, "extra-point attempts"}, {pl::kCarPunts, IsPunter, "punts"},
+    {pl::kCarRushes, IsOffensivePlayer, "rushes"},     {pl::kCarRec, IsOffensivePlayer, "receptions"},
+};
+
+// What the position does: linemen only play, kickers never start, others stay out of the plays of
+// other positions.
+void CheckPositionPlays(const Career& c) {
+    const std::string pos = PositionName(c.position);
+    if (IsOffensiveLineman(c.position)) {
         for (int f = pl::kCarPassAtt; f < kShippedPlayerWords; ++f)
-            if (p[f] != 0) {
-                out.Add(who + ": a lineman with career int " + Str(f) + " of " + Str(p[f]) +
-                        " (linemen have games and starts only)");
+            if (c.p[f] != 0) {
+                c.Add("a lineman with career int " + Str(f) + " of " + Str(c.p[f]) +
+                      " (linemen have games and starts only)");
                 break;
             }
     }
-    if ((position == kPosP || position == kPosK) && starts != 0)
-        out.Add(who + ": a " + pos + " with " + Str(starts) + " starts (the lineup has no kicker)");
-    auto allowance = [&](bool own, int value, const char* what) {
-        if (!own && value > kOutOfPositionAllowance)
-            out.Add(who + ": a " + pos + " with " + Str(value) + " " + what);
-    };
-    allowance(position == kPosQB, att, "pass attempts");
-    allowance(position == kPosK, fga, "field-goal attempts");
-    allowance(position == kPosK, p[pl::kCarXpAtt], "extra-point attempts");
-    allowance(position == kPosP, p[pl::kCarPunts], "punts");
-    allowance(!IsDefender(position), p[pl::kCarRushes], "rushes");
-    allowance(!IsDefender(position), p[pl::kCarRec], "receptions");
-    if (!IsDefender(position) && (p[pl::kCarSacks] != 0 || p[pl::kCarDefInts] != 0))
-        out.Add(who + ": an offensive player with sacks or interceptions");
+    if ((c.position == kPosP || c.position == kPosK) && c.starts != 0)
+        c.Add("a " + pos + " with " + Str(c.starts) + " starts (the lineup has no kicker)");
+    for (const OwnPlays& rule : kOwnPlays)
+        if (!rule.own(c.position) && c.p[rule.field] > kOutOfPositionAllowance)
+            c.Add("a " + pos + " with " + Str(c.p[rule.field]) + " " + rule.what);
+    if (IsOffensivePlayer(c.position) && (c.p[pl::kCarSacks] != 0 || c.p[pl::kCarDefInts] != 0))
+        c.Add("an offensive player with sacks or interceptions");
+}
 
-    // Regulars produce: a starting passer throws, a kicker kicks.
-    switch (position) {
-        case kPosQB:
-            if (att < 15 * starts)
-                out.Add(who + ": " + Str(att) + " pass attempts in " + Str(starts) + " starts");
-            break;
-        case kPosRB:
-            if (p[pl::kCarRushes] < 6 * starts)
-                out.Add(who + ": " + Str(p[pl::kCarRushes]) + " rushes in " + Str(starts) + " starts");
-            break;
-        case kPosTE:
-        case kPosWR:
-            if (p[pl::kCarRec] < starts)
-                out.Add(who + ": " + Str(p[pl::kCarRec]) + " receptions in " + Str(starts) + " starts");
-            break;
-        case kPosK:
-            if (2 * fga < games || p[pl::kCarXpAtt] < games)
-                out.Add(who + ": " + Str(fga) + " field-goal and " + Str(p[pl::kCarXpAtt]) +
-                        " extra-point attempts in " + Str(games) + " games");
-            break;
-        case kPosP:
-            if (p[pl::kCarPunts] < 3 * games)
-                out.Add(who + ": " + Str(p[pl::kCarPunts]) + " punts in " + Str(games) + " games");
-            break;
-        case kPosDE:
-        case kPosDT:
-        case kPosLB:
-            if (starts >= kStartsForDefensiveStats && p[pl::kCarSacks] == 0)
-                out.Add(who + ": no sack in " + Str(starts) + " starts");
-            break;
-        case kPosCB:
-        case kPosS:
-            if (starts >= kStartsForDefensiveStats && p[pl::kCarDefInts] == 0)
-                out.Add(who + ": no interception in " + Str(starts) + " starts");
-            break;
-        default:
-            break;
+// A regular produces: at least `least` of a statistic per start (or per game).
+struct RegularOutput {
+    int position;
+    int field;
+    int least;
+    bool perGame;
+    const char* what;
+};
+constexpr RegularOutput kRegularOutput[] = {
+    {kPosQB, pl::kCarPassAtt, 15, false, "pass attempts"},
+    {kPosRB, pl::kCarRushes, 6, false, "rushes"},
+    {kPosTE, pl::kCarRec, 1, false, "receptions"},
+    {kPosWR, pl::kCarRec, 1, false, "receptions"},
+    {kPosP, pl::kCarPunts, 3, true, "punts"},
+};
+
+// A defender who started kStartsForDefensiveStats games has at least one of his statistic.
+struct DefensiveOutput {
+    int position;
+    int field;
+    const char* what;
+};
+constexpr DefensiveOutput kDefensiveOutput[] = {
+    {kPosDE, pl::kCarSacks, "sack"},          {kPosDT, pl::kCarSacks, "sack"},
+    {kPosLB, pl::kCarSacks, "sack"},          {kPosCB, pl::kCarDefInts, "interception"},
+    {kPosS, pl::kCarDefInts, "interception"},
+};
+
+void CheckRegularOutput(const Career& c) {
+    for (const RegularOutput& rule : kRegularOutput) {
+        const int units = rule.perGame ? c.games : c.starts;
+        if (rule.position == c.position && c.p[rule.field] < rule.least * units)
+            c.Add(Str(c.p[rule.field]) + " " + rule.what + " in " + Str(units) +
+                  (rule.perGame ? " games" : " starts"));
     }
+    for (const DefensiveOutput& rule : kDefensiveOutput)
+        if (rule.position == c.position && c.starts >= kStartsForDefensiveStats && c.p[rule.field] == 0)
+            c.Add("no " + std::string(rule.what) + " in " + Str(c.starts) + " starts");
+    // A kicker kicks a field goal every other game and an extra point every game.
+    const int fga = c.p[pl::kCarFgAtt], xpa = c.p[pl::kCarXpAtt];
+    if (c.position == kPosK && (2 * fga < c.games || xpa < c.games))
+        c.Add(Str(fga) + " field-goal and " + Str(xpa) + " extra-point attempts in " + Str(c.games) +
+              " games");
+}
+
+// The steps for a player with at least one season, in the order their problems are listed.
+using CareerStep = void (*)(const Career&);
+constexpr CareerStep kVeteranSteps[] = {CheckAppearances,  CheckSeasonLimits, CheckPassing,
+                                        CheckPlayGroups,   CheckKicking,      CheckPositionPlays,
+                                        CheckRegularOutput};
+
+void CheckCareer(ProblemList& out, const std::string& who, const PlayerRecord& p) {
+    const Career career{
+        out, who, p, p[pl::kExperience], p[pl::kPosition], p[pl::kCarGames], p[pl::kCarStarts]};
+    CheckSplitTotals(career);
+    CheckNoNegativeCounts(career);
+    if (career.experience == 0) {
+        if (HasCareerStatistics(p)) career.Add("a rookie with career statistics");
+        return;
+    }
+    for (CareerStep step : kVeteranSteps) step(career);
 }
 
 // Draft year and round of a player's draft code (the first round is round 1); round 0: undrafted.
@@ -975,15 +1050,11 @@ std::vector<ShippedFileCheck> ShippedFileChecks(std::span<const Franchise> franc
 Problems CheckShippedFiles(const std::filesystem::path& folder, const std::vector<ShippedFileCheck>& checks) {
     Problems problems;
     for (const ShippedFileCheck& c : checks) {
-        std::ifstream in(folder / c.fileName, std::ios::binary);
-        if (!in) {
-            problems.push_back(c.fileName + ": the file is missing");
-            continue;
-        }
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            problems.push_back(c.fileName + ": the file cannot be read");
+        std::vector<std::uint8_t> bytes;
+        const sys::ReadStatus read = sys::ReadFileBytes(folder / c.fileName, bytes);
+        if (read != sys::ReadStatus::Ok) {
+            problems.push_back(c.fileName +
+                               (read == sys::ReadStatus::Missing ? ": the file is missing" : ": the file cannot be read"));
             continue;
         }
         for (const std::string& p : c.check(bytes)) problems.push_back(c.fileName + ": " + p);

@@ -1,8 +1,11 @@
-// File services: delete, copy, size and existence.
+// File services: delete, copy, size, existence, and reading a whole file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 namespace sys {
 
@@ -14,5 +17,19 @@ bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 // Size in bytes, or -1 when the file does not exist or is not a regular file.
 std::int64_t FileSize(const std::filesystem::path& path);
 bool FileExists(const std::filesystem::path& path);
+
+// What became of reading a file: every reader of a data file answers with one of these.
+enum class ReadStatus {
+    Ok,
+    Missing,    // no such file, or it cannot be opened
+    Corrupted,  // the file breaks its format, or reading it failed
+};
+
+// Reads a whole file into `bytes`, at most maxBytes of it: a reader that refuses files above a size
+// asks for one byte more and sees that the file is too long without reading all of it. Missing when
+// the path is no regular file or cannot be opened; Corrupted when a read fails. Never throws for the
+// file's sake.
+ReadStatus ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 }  // namespace sys

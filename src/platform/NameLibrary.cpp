@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Files.h"
+
 namespace sys {
 namespace {
 
@@ -47,19 +49,8 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 bool NameLibrary::Load(const std::filesystem::path& path) {
     Free();
-    // Read with the C library: a read error is a failed load, never an exception.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
     std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed && LoadBytes(bytes);
+    return ReadFileBytes(path, bytes) == ReadStatus::Ok && LoadBytes(bytes);
 }
 
 bool NameLibrary::LoadBytes(const std::vector<std::uint8_t>& bytes) {

@@ -2,10 +2,7 @@
 #include "shell/GridletView.h"
 
 int CGridletView::FindBestScoutedFreeAgent(int position, int team) {
-    m_leagueLogic.m_pPlayers = m_pPlayers.get();
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_pScouts = m_pScouts.get();
-    m_leagueLogic.m_scoutCount = m_scoutCount;
+    PointLeagueLogic(m_leagueLogic);
 
     // Index 0 is a real player, so "none" is -1.
     int best = -1;

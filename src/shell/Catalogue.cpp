@@ -28,25 +28,15 @@ std::size_t EntryOffset(int index) {  // index 0-based
            static_cast<std::size_t>(kCatalogueEntryBytes) * index;
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool LoadBytes(const fs::path& path, Bytes& bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // Checks a catalogue held in memory and gives its entries.
-CatalogueStatus Parse(const Bytes& bytes, std::vector<SavedGameEntry>& entries) {
+sys::ReadStatus Parse(const Bytes& bytes, std::vector<SavedGameEntry>& entries) {
     entries.clear();
-    if (static_cast<std::int64_t>(bytes.size()) > kMaxCatalogueBytes) return CatalogueStatus::Corrupted;
+    if (static_cast<std::int64_t>(bytes.size()) > kMaxCatalogueBytes) return sys::ReadStatus::Corrupted;
     DataReader r(bytes);
-    if (!r.Magic(kCatalogueMagic)) return CatalogueStatus::Corrupted;
+    if (!r.Magic(kCatalogueMagic)) return sys::ReadStatus::Corrupted;
     const int count = r.Word();
-    if (r.Failed() || count < 0) return CatalogueStatus::Corrupted;
-    if (bytes.size() < EntryOffset(count)) return CatalogueStatus::Corrupted;
+    if (r.Failed() || count < 0) return sys::ReadStatus::Corrupted;
+    if (bytes.size() < EntryOffset(count)) return sys::ReadStatus::Corrupted;
     entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         // The name is taken as its eight raw bytes: it names files, so it must be exactly eight digits.
@@ -55,13 +45,13 @@ CatalogueStatus Parse(const Bytes& bytes, std::vector<SavedGameEntry>& entries) 
         e.name.assign(at, kSaveNameBytes);
         if (!IsSaveName(e.name)) {
             entries.clear();
-            return CatalogueStatus::Corrupted;
+            return sys::ReadStatus::Corrupted;
         }
         std::string_view description(at + kSaveNameBytes, kDescriptionBytes);
         e.description = std::string(description.substr(0, description.find('\0')));
         entries.push_back(std::move(e));
     }
-    return CatalogueStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 void PutCount(Bytes& bytes, int count) {
@@ -90,8 +80,8 @@ CatalogueWrite WriteWhole(CLeagueLogic& logic, const fs::path& path, const Bytes
 // Loads and checks an existing catalogue for a change.
 CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count) {
     std::vector<SavedGameEntry> entries;
-    if (!LoadBytes(path, bytes)) return CatalogueWrite::CannotOpen;
-    if (Parse(bytes, entries) != CatalogueStatus::Ok) return CatalogueWrite::Corrupted;
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) return CatalogueWrite::CannotOpen;
+    if (Parse(bytes, entries) != sys::ReadStatus::Ok) return CatalogueWrite::Corrupted;
     count = static_cast<int>(entries.size());
     return CatalogueWrite::Ok;
 }
@@ -101,13 +91,13 @@ CatalogueWrite LoadForChange(const fs::path& path, Bytes& bytes, int& count) {
 // ---------------------------------------------------------------------------------------------------
 // The catalogue.
 
-CatalogueStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEntry>& entries) {
+sys::ReadStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEntry>& entries) {
     entries.clear();
     std::error_code ec;
     const auto size = fs::file_size(catalogue, ec);
-    if (!ec && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) return CatalogueStatus::Corrupted;
+    if (!ec && size > static_cast<std::uintmax_t>(kMaxCatalogueBytes)) return sys::ReadStatus::Corrupted;
     Bytes bytes;
-    if (!LoadBytes(catalogue, bytes)) return CatalogueStatus::Missing;
+    if (sys::ReadFileBytes(catalogue, bytes) != sys::ReadStatus::Ok) return sys::ReadStatus::Missing;
     return Parse(bytes, entries);
 }
 
@@ -216,7 +206,7 @@ bool CopyDurably(const fs::path& from, const fs::path& to) {
     Bytes bytes;
     fs::path temp = to;
     temp += ".tmp";
-    bool ok = LoadBytes(from, bytes);
+    bool ok = sys::ReadFileBytes(from, bytes) == sys::ReadStatus::Ok;
     if (ok) {
         std::FILE* f = sys::OpenForWriting(temp);
         ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

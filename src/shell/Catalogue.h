@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
+
 class CLeagueLogic;
 
 inline constexpr std::string_view kCatalogueMagic = "SaveGmDataFile01";
@@ -28,14 +30,9 @@ struct SavedGameEntry {
 
 // ---- the catalogue -------------------------------------------------------------------------------
 
-enum class CatalogueStatus {
-    Ok,
-    Missing,    // the file cannot be opened for reading
-    Corrupted,  // wrong magic, a negative count, fewer entries than the count, or a name that is not eight
-                // digits
-};
-// Reads the counted entries, in file order.
-CatalogueStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
+// Reads the counted entries, in file order. Missing: the file cannot be opened for reading.
+// Corrupted: a wrong magic, a negative count, fewer entries than the count.
+sys::ReadStatus ReadCatalogue(const std::filesystem::path& catalogue, std::vector<SavedGameEntry>& entries);
 
 enum class CatalogueWrite {
     Ok,

@@ -31,13 +31,13 @@ bool FillSavedGameList(ui::ListView& list, const std::filesystem::path& catalogu
     entryCount = 0;
     std::vector<SavedGameEntry> entries;
     switch (ReadCatalogue(catalogue, entries)) {
-        case CatalogueStatus::Missing:
+        case sys::ReadStatus::Missing:
             ui::MessageBox(kNoSavedGamesText, kNoSavedGamesCaption, ui::MbOk | ui::MbIconWarning);
             return false;
-        case CatalogueStatus::Corrupted:
+        case sys::ReadStatus::Corrupted:
             ui::MessageBox(kCatalogueCorruptedText, kCatalogueCorruptedCaption, ui::MbOk | ui::MbIconError);
             return false;
-        case CatalogueStatus::Ok:
+        case sys::ReadStatus::Ok:
             break;
     }
     if (entries.empty()) {

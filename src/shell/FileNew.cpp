@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "shell/GridletView.h"
 
 CFileNewDlg::CFileNewDlg()
     : ui::Dialog(IDD),

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Dialog.h"
 
@@ -45,3 +47,18 @@ protected:
 private:
     void OnNameChanged();
 };
+
+// What New Game offers the Begin New Game dialog and what the dialog hands back.
+struct NewGameOffer {
+    std::vector<std::string> teamLines;  // line i: city, one blank, nickname of first-season franchise i
+    int difficulty = 1;                  // the preset radio: 0 Main Street, 1 5th Avenue, 2 Wall Street
+    int expansion = 1;                   // the preset "Allow expansion teams" check box
+};
+struct NewGameSettings {
+    int teamIndex = 0;  // the chosen line's index in NewGameOffer::teamLines
+    int difficulty = 1;
+    int expansion = 1;
+    std::string gmName;  // at most 30 characters are kept
+};
+// Runs the Begin New Game dialog with the offer (shell/FileNew.cpp): what every view's New Game asks.
+std::optional<NewGameSettings> RunBeginNewGameDialog(const NewGameOffer& offer);

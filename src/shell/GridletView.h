@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "league/Encoding.h"
+#include "league/LeagueArrays.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "shell/EMailSlots.h"
+#include "shell/FileNew.h"
 
 // One row of the GM records: rows 0-4 the best seasons, rows 5-9 the best careers.
 struct GMRecordEntry {
@@ -31,20 +34,7 @@ struct GMRecordEntry {
 inline constexpr int kGMRecordRows = 10;
 inline constexpr int kMaxTeamNames = 50;
 
-// ---- new game: what the Begin New Game dialog is given and what it hands back --------------------
-struct NewGameOffer {
-    std::vector<std::string> teamLines;  // line i: city, one blank, nickname of first-season franchise i
-    int difficulty = 1;                  // the preset radio: 0 Main Street, 1 5th Avenue, 2 Wall Street
-    int expansion = 1;                   // the preset "Allow expansion teams" check box
-};
-struct NewGameSettings {
-    int teamIndex = 0;  // the chosen line's index in NewGameOffer::teamLines
-    int difficulty = 1;
-    int expansion = 1;
-    std::string gmName;  // at most 30 characters are kept
-};
-// Runs the Begin New Game dialog with the offer (shell/FileNew.cpp): what every view's New Game asks.
-std::optional<NewGameSettings> RunBeginNewGameDialog(const NewGameOffer& offer);
+// ---- new game: the Begin New Game dialog's offer and settings (shell/FileNew.h) --------------------
 
 // ---- e-mail slots (EMailMessage, SecondEMailMessage, PendingTradeOffer): shell/EMailSlots.h -----
 
@@ -54,7 +44,10 @@ struct TipsDlgDeleter {
     void operator()(CTipsDlg* dialog) const;
 };
 
-class CGridletView {
+// The view owns the open game's arrays (LeagueArrays, null while no game is open): its members
+// m_pPlayers, m_playerCount, ... are those of the base, FreeLeagueArrays frees them, Load moves a
+// set read from a save in with TakeLeagueArrays, and PointLeagueLogic points a CLeagueLogic at them.
+class CGridletView : public LeagueArrays {
 public:
     CGridletView() = default;
     CGridletView(const CGridletView&) = delete;
@@ -63,9 +56,6 @@ public:
     // The word conversions every reader and writer of the data files uses.
     static Int16Bytes EncodeInt16(int value) { return ::EncodeInt16(value); }
     static int DecodeInt16(std::uint8_t low, std::uint8_t high) { return ::DecodeInt16(low, high); }
-
-    // Frees every league array of the open game.
-    void FreeLeagueArrays();
 
     // ---- start-up, window, commands and dialogs launched by the shell --------------------------------
 
@@ -148,7 +138,6 @@ public:
     void StartUp(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder,
                  StartupWindow* window = nullptr);
 
-    enum class FileStatus { Ok, Missing, Corrupted };
     // Reads the six name counts from the first-name and last-name libraries; false when a library
     // cannot be loaded or a count lies outside its block's range.
     bool ReadNameCounts();
@@ -156,11 +145,11 @@ public:
     // exist, and the first-start values are set (empty rows, counters 1, e-mail suppression and the
     // reserved word 0; the five other options keep their defaults). Corrupted: wrong magic, too
     // short, a text too long for its buffer, or the file cannot be read; nothing is changed.
-    FileStatus ReadGMRecordsFile();
+    sys::ReadStatus ReadGMRecordsFile();
     // Reads a team-names file (gridlet.gni or nicks.gdt) into the team-names table. Missing: no such
     // file. Corrupted: the format is broken, the file cannot be read, or a division of the first
     // season holds fewer than 5 or more than 7 teams; nothing is changed.
-    FileStatus ReadTeamNamesFile(const std::filesystem::path& path);
+    sys::ReadStatus ReadTeamNamesFile(const std::filesystem::path& path);
     // Rewrite gridlet.ggr and gridlet.gni through m_leagueLogic: into a temporary file of the same
     // folder, flushed to disk and renamed over the old file, so a failed write leaves the old file
     // whole. A file that cannot be created shows "Data File Creation Error" and ends the program, or,
@@ -318,28 +307,6 @@ public:
     // ---- computer GM helpers of the view (season/GlView3a.cpp) ----------------------------------
     // The free agent at the position whom the team's scout rates highest; -1 when there is none.
     int FindBestScoutedFreeAgent(int position, int team);
-
-    // ---- the league arrays of the open game (null while no game is open) -----------------------
-    std::unique_ptr<PlayerRecord[]> m_pPlayers;
-    int m_playerCount = 0;
-    std::unique_ptr<CGameInfo> m_pGameInfo;
-    std::unique_ptr<ScoutRecord[]> m_pScouts;
-    int m_scoutCount = 0;
-    std::unique_ptr<CoachRecord[]> m_pCoaches;
-    int m_coachCount = 0;
-    std::unique_ptr<CTeamPrefs> m_pTeamPrefs;
-    std::unique_ptr<StadiumRecord[]> m_pStadiums;  // 42 records
-    std::unique_ptr<CSchedule> m_pSchedule;
-    std::unique_ptr<HonorRecord[]> m_pHonors;
-    int m_honorCount = 0;
-    std::unique_ptr<CGenMgr> m_pGenMgr;
-    std::unique_ptr<SeasonHistoryRecord[]> m_pSeasonHistory;
-    int m_seasonHistoryCount = 0;
-    std::unique_ptr<FranchisePlayerTotals[]> m_pFranchiseTotals;
-    int m_franchiseTotalsCount = 0;
-    std::unique_ptr<HallOfFameEntry[]> m_pHallOfFame;
-    int m_hallOfFameCount = 0;
-    std::unique_ptr<TeamStatRecord[]> m_pTeamStats;  // 42 records
 
     // ---- the view's own league logic object; every data file of the view is written through it --
     CLeagueLogic m_leagueLogic;

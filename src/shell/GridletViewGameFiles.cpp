@@ -64,15 +64,15 @@ void CGridletView::LoadGame() {
     const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
     std::vector<SavedGameEntry> entries;
     switch (ReadCatalogue(catalogue, entries)) {
-        case CatalogueStatus::Missing:
+        case sys::ReadStatus::Missing:
             ui::MessageBox(kNoSavedGamesText, kNoSavedGamesCaption, ui::MbOk | ui::MbIconWarning);
             return;
-        case CatalogueStatus::Corrupted:
+        case sys::ReadStatus::Corrupted:
             ui::MessageBox(kCatalogueCorruptedText, kCatalogueCorruptedCaption, ui::MbOk | ui::MbIconError);
             // Ending the program now would lose the open game unsaved: only this command stops.
             if (m_gameActive) return;
             ui::EndProgram(1);
-        case CatalogueStatus::Ok:
+        case sys::ReadStatus::Ok:
             break;
     }
 
@@ -164,7 +164,7 @@ bool CGridletView::SaveGameAs() {
     // the save it had before; where the program must end, it ends after that.
     auto takeBack = [&](bool endProgram) {
         std::vector<SavedGameEntry> entries;
-        if (ReadCatalogue(catalogue, entries) == CatalogueStatus::Ok) {
+        if (ReadCatalogue(catalogue, entries) == sys::ReadStatus::Ok) {
             for (int i = static_cast<int>(entries.size()) - 1; i >= 0; --i)
                 if (entries[static_cast<std::size_t>(i)].name == name) {
                     RemoveCatalogueEntry(m_leagueLogic, catalogue, i, name);

@@ -1,5 +1,4 @@
 // CGridletView: reading a saved game back, file by file, checked against each file's format and size.
-#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -15,20 +14,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Read { Ok, Missing, Corrupted };
+using sys::ReadStatus;
 
 // The largest file any count of the format allows; anything bigger is damaged, and is not read.
 constexpr std::int64_t kMaxSaveFileBytes = PlayersFileBytes(kMaxFileCount);
 
 // Loads a whole file and checks its magic.
-Read Open(const fs::path& path, std::string_view magic, DataReader& r) {
+ReadStatus Open(const fs::path& path, std::string_view magic, DataReader& r) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return Read::Missing;
+    if (!fs::is_regular_file(path, ec)) return ReadStatus::Missing;
     const auto size = fs::file_size(path, ec);
-    if (ec) return Read::Missing;
-    if (size > static_cast<std::uintmax_t>(kMaxSaveFileBytes)) return Read::Corrupted;
-    if (!r.Load(path)) return Read::Missing;
-    return r.Magic(magic) ? Read::Ok : Read::Corrupted;
+    if (ec) return ReadStatus::Missing;
+    if (size > static_cast<std::uintmax_t>(kMaxSaveFileBytes)) return ReadStatus::Corrupted;
+    if (!r.Load(path)) return ReadStatus::Missing;
+    return r.Magic(magic) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
 // A count word: negative counts are damage.
@@ -59,18 +58,18 @@ std::unique_ptr<Record[]> ReadRowsOrNull(DataReader& r, int count) {
 
 // ---- the files --------------------------------------------------------------------------------------
 
-Read ReadPlayers(const fs::path& path, SavedGameData& d) {
+ReadStatus ReadPlayers(const fs::path& path, SavedGameData& d) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(SaveFile::Players).magic, r); o != Read::Ok) return o;
-    d.playerCount = Count(r);
-    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != PlayersFileBytes(d.playerCount))
-        return Read::Corrupted;
-    d.players = ReadRows<PlayerRecord>(r, d.playerCount);
-    for (int p = 0; p < d.playerCount; ++p)
+    if (ReadStatus o = Open(path, FormatOf(SaveFile::Players).magic, r); o != ReadStatus::Ok) return o;
+    d.m_playerCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != PlayersFileBytes(d.m_playerCount))
+        return ReadStatus::Corrupted;
+    d.m_pPlayers = ReadRows<PlayerRecord>(r, d.m_playerCount);
+    for (int p = 0; p < d.m_playerCount; ++p)
         for (int f : kPlayerSplitFields)
-            d.players[p][f] = DecodeSplitPair(d.players[p][f], d.players[p][f + 1]);
-    d.gameInfo = std::make_unique<CGameInfo>();
-    return Finished(r, PlayersFileBytes(d.playerCount)) ? Read::Ok : Read::Corrupted;
+            d.m_pPlayers[p][f] = DecodeSplitPair(d.m_pPlayers[p][f], d.m_pPlayers[p][f + 1]);
+    d.m_pGameInfo = std::make_unique<CGameInfo>();
+    return Finished(r, PlayersFileBytes(d.m_playerCount)) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
 void ReadGameInfoSpans(DataReader& r, CGameInfo& g, const GameInfoSpan* spans, std::size_t n) {
@@ -79,11 +78,11 @@ void ReadGameInfoSpans(DataReader& r, CGameInfo& g, const GameInfoSpan* spans, s
             g[i] = spans[s].split ? r.Split() : r.Word();
 }
 
-Read ReadGameInfo(const fs::path& path, SavedGameData& d) {
+ReadStatus ReadGameInfo(const fs::path& path, SavedGameData& d) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(SaveFile::GameInfo).magic, r); o != Read::Ok) return o;
-    if (static_cast<std::int64_t>(r.Size()) != kGameInfoFileBytes) return Read::Corrupted;
-    CGameInfo& g = *d.gameInfo;
+    if (ReadStatus o = Open(path, FormatOf(SaveFile::GameInfo).magic, r); o != ReadStatus::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != kGameInfoFileBytes) return ReadStatus::Corrupted;
+    CGameInfo& g = *d.m_pGameInfo;
     ReadGameInfoSpans(r, g, kGameInfoSpansBeforeCareer.data(), kGameInfoSpansBeforeCareer.size());
     for (int row = 0; row < gi::kCareerRecordCount; ++row) {
         const int base = gi::kCareerRecords + gi::kCareerRecordInts * row;
@@ -91,65 +90,65 @@ Read ReadGameInfo(const fs::path& path, SavedGameData& d) {
         g[base + rb::kCarValue] = DecodeSplitPair(g[base + rb::kCarValue], g[base + rb::kCarValueHigh]);
     }
     ReadGameInfoSpans(r, g, kGameInfoSpansAfterCareer.data(), kGameInfoSpansAfterCareer.size());
-    if (!Finished(r, kGameInfoFileBytes)) return Read::Corrupted;
+    if (!Finished(r, kGameInfoFileBytes)) return ReadStatus::Corrupted;
     // Every per-team table is indexed by these two: a league outside them cannot be played.
     const int teams = g[gi::kTeamCount];
     const int human = g[gi::kHumanTeam];
-    if (teams < 1 || teams > kMaxTeams || human < 0 || human >= teams) return Read::Corrupted;
-    return Read::Ok;
+    if (teams < 1 || teams > kMaxTeams || human < 0 || human >= teams) return ReadStatus::Corrupted;
+    return ReadStatus::Ok;
 }
 
-Read ReadStaff(const fs::path& path, SavedGameData& d) {
+ReadStatus ReadStaff(const fs::path& path, SavedGameData& d) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(SaveFile::Staff).magic, r); o != Read::Ok) return o;
-    d.scoutCount = Count(r);
-    d.coachCount = Count(r);
-    const std::int64_t size = StaffFileBytes(d.scoutCount, d.coachCount);
-    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
-    d.scouts = ReadRows<ScoutRecord>(r, d.scoutCount);
-    d.coaches = ReadRows<CoachRecord>(r, d.coachCount);
-    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+    if (ReadStatus o = Open(path, FormatOf(SaveFile::Staff).magic, r); o != ReadStatus::Ok) return o;
+    d.m_scoutCount = Count(r);
+    d.m_coachCount = Count(r);
+    const std::int64_t size = StaffFileBytes(d.m_scoutCount, d.m_coachCount);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
+    d.m_pScouts = ReadRows<ScoutRecord>(r, d.m_scoutCount);
+    d.m_pCoaches = ReadRows<CoachRecord>(r, d.m_coachCount);
+    return Finished(r, size) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
-Read ReadHonors(const fs::path& path, SavedGameData& d) {
+ReadStatus ReadHonors(const fs::path& path, SavedGameData& d) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(SaveFile::Honors).magic, r); o != Read::Ok) return o;
-    d.honorCount = Count(r);
-    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != HonorsFileBytes(d.honorCount))
-        return Read::Corrupted;
-    d.honors = ReadRows<HonorRecord>(r, d.honorCount);
-    return Finished(r, HonorsFileBytes(d.honorCount)) ? Read::Ok : Read::Corrupted;
+    if (ReadStatus o = Open(path, FormatOf(SaveFile::Honors).magic, r); o != ReadStatus::Ok) return o;
+    d.m_honorCount = Count(r);
+    if (r.Failed() || static_cast<std::int64_t>(r.Size()) != HonorsFileBytes(d.m_honorCount))
+        return ReadStatus::Corrupted;
+    d.m_pHonors = ReadRows<HonorRecord>(r, d.m_honorCount);
+    return Finished(r, HonorsFileBytes(d.m_honorCount)) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
 // The 42 records of a per-team file.
 template <class Record>
-Read ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Record[]>& out) {
+ReadStatus ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Record[]>& out) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(which).magic, r); o != Read::Ok) return o;
-    if (static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
+    if (ReadStatus o = Open(path, FormatOf(which).magic, r); o != ReadStatus::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
     out = ReadRows<Record>(r, kMaxTeams);
-    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+    return Finished(r, size) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
 // A fixed block of words in its own order (team preferences, schedule).
 template <class Block>
-Read ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Block>& out) {
+ReadStatus ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Block>& out) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(which).magic, r); o != Read::Ok) return o;
-    if (static_cast<std::int64_t>(r.Size()) != size) return Read::Corrupted;
+    if (ReadStatus o = Open(path, FormatOf(which).magic, r); o != ReadStatus::Ok) return o;
+    if (static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
     out = std::make_unique<Block>();
     for (auto& v : out->v) v = r.Word();
-    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+    return Finished(r, size) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
-Read ReadGenMgr(const fs::path& path, SavedGameData& d) {
+ReadStatus ReadGenMgr(const fs::path& path, SavedGameData& d) {
     DataReader r;
-    if (Read o = Open(path, FormatOf(SaveFile::GenMgr).magic, r); o != Read::Ok) return o;
-    d.genMgr = std::make_unique<CGenMgr>();
-    CGenMgr& gm = *d.genMgr;
+    if (ReadStatus o = Open(path, FormatOf(SaveFile::GenMgr).magic, r); o != ReadStatus::Ok) return o;
+    d.m_pGenMgr = std::make_unique<CGenMgr>();
+    CGenMgr& gm = *d.m_pGenMgr;
     for (int i = 0; i < 4; ++i) gm.v[static_cast<std::size_t>(i)] = r.Word();
     const int nameLength = gm.v[gm::kNameLength];
-    if (nameLength < 0 || nameLength > kMaxGenMgrName) return Read::Corrupted;
+    if (nameLength < 0 || nameLength > kMaxGenMgrName) return ReadStatus::Corrupted;
     // The name's bytes; the rest of the field stays zero, so the name is terminated.
     for (int i = 0; i < nameLength; ++i) gm.name[static_cast<std::size_t>(i)] = static_cast<char>(r.Byte());
 
@@ -160,37 +159,37 @@ Read ReadGenMgr(const fs::path& path, SavedGameData& d) {
             r.Fail();
         return r.Failed() ? 0 : n;
     };
-    d.seasonHistoryCount = countFitting(kSeasonHistoryRowBytes);
-    d.seasonHistory = ReadRowsOrNull<SeasonHistoryRecord>(r, d.seasonHistoryCount);
-    d.franchiseTotalsCount = countFitting(kFranchiseTotalsRowBytes);
-    d.franchiseTotals = ReadRowsOrNull<FranchisePlayerTotals>(r, d.franchiseTotalsCount);
-    for (int row = 0; row < d.franchiseTotalsCount; ++row)
+    d.m_seasonHistoryCount = countFitting(kSeasonHistoryRowBytes);
+    d.m_pSeasonHistory = ReadRowsOrNull<SeasonHistoryRecord>(r, d.m_seasonHistoryCount);
+    d.m_franchiseTotalsCount = countFitting(kFranchiseTotalsRowBytes);
+    d.m_pFranchiseTotals = ReadRowsOrNull<FranchisePlayerTotals>(r, d.m_franchiseTotalsCount);
+    for (int row = 0; row < d.m_franchiseTotalsCount; ++row)
         for (int f : kTotalsSplitFields)
-            d.franchiseTotals[row][f] =
-                DecodeSplitPair(d.franchiseTotals[row][f], d.franchiseTotals[row][f + 1]);
-    d.hallOfFameCount = countFitting(kHallOfFameRowBytes);
-    d.hallOfFame = ReadRowsOrNull<HallOfFameEntry>(r, d.hallOfFameCount);
+            d.m_pFranchiseTotals[row][f] =
+                DecodeSplitPair(d.m_pFranchiseTotals[row][f], d.m_pFranchiseTotals[row][f + 1]);
+    d.m_hallOfFameCount = countFitting(kHallOfFameRowBytes);
+    d.m_pHallOfFame = ReadRowsOrNull<HallOfFameEntry>(r, d.m_hallOfFameCount);
 
     const std::int64_t size =
-        GenMgrFileBytes(nameLength, d.seasonHistoryCount, d.franchiseTotalsCount, d.hallOfFameCount);
-    return Finished(r, size) ? Read::Ok : Read::Corrupted;
+        GenMgrFileBytes(nameLength, d.m_seasonHistoryCount, d.m_franchiseTotalsCount, d.m_hallOfFameCount);
+    return Finished(r, size) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
-Read ReadIndex(const fs::path& path, SaveFile which, int& count) {
+ReadStatus ReadIndex(const fs::path& path, SaveFile which, int& count) {
     count = 0;
     switch (ReadIndexCount(path, FormatOf(which).magic, count)) {
-        case IndexStatus::Ok:
-            return Read::Ok;
-        case IndexStatus::Missing:
+        case sys::ReadStatus::Ok:
+            return ReadStatus::Ok;
+        case sys::ReadStatus::Missing:
             count = 0;
-            return Read::Ok;  // an index file is optional
-        case IndexStatus::Corrupted:
+            return ReadStatus::Ok;  // an index file is optional
+        case sys::ReadStatus::Corrupted:
             break;
     }
-    return Read::Corrupted;
+    return ReadStatus::Corrupted;
 }
 
-Read ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
+ReadStatus ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
     const fs::path path = SaveFilePath(base, which);
     switch (which) {
         case SaveFile::Players:
@@ -202,21 +201,21 @@ Read ReadOne(const fs::path& base, SaveFile which, SavedGameData& d) {
         case SaveFile::Honors:
             return ReadHonors(path, d);
         case SaveFile::Stadiums:
-            return ReadTeamTable(path, which, kStadiumsFileBytes, d.stadiums);
+            return ReadTeamTable(path, which, kStadiumsFileBytes, d.m_pStadiums);
         case SaveFile::TeamStats:
-            return ReadTeamTable(path, which, kTeamStatsFileBytes, d.teamStats);
+            return ReadTeamTable(path, which, kTeamStatsFileBytes, d.m_pTeamStats);
         case SaveFile::TeamPrefs:
-            return ReadWordBlock(path, which, kTeamPrefsFileBytes, d.teamPrefs);
+            return ReadWordBlock(path, which, kTeamPrefsFileBytes, d.m_pTeamPrefs);
         case SaveFile::GenMgr:
             return ReadGenMgr(path, d);
         case SaveFile::Schedule:
-            return ReadWordBlock(path, which, kScheduleFileBytes, d.schedule);
+            return ReadWordBlock(path, which, kScheduleFileBytes, d.m_pSchedule);
         case SaveFile::GameLogIndex:
             return ReadIndex(path, which, d.gameLogCount);
         case SaveFile::BoxScoreIndex:
             return ReadIndex(path, which, d.boxScoreCount);
     }
-    return Read::Corrupted;
+    return ReadStatus::Corrupted;
 }
 
 // The first file, in load order, whose backup an interrupted save left behind.
@@ -233,35 +232,32 @@ std::string_view LoadFailure::Message() const {
     return missing ? f.missingText : f.corruptedText;
 }
 
-IndexStatus ReadIndexCount(const fs::path& file, std::string_view magic, int& count) {
+sys::ReadStatus ReadIndexCount(const fs::path& file, std::string_view magic, int& count) {
     count = 0;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return IndexStatus::Missing;
+    if (!fs::is_regular_file(file, ec)) return sys::ReadStatus::Missing;
     const auto size = fs::file_size(file, ec);
-    if (ec) return IndexStatus::Missing;
+    if (ec) return sys::ReadStatus::Missing;
     // Only the header is needed here; the entries are read by the game-log and box-score lists.
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return IndexStatus::Missing;
-    std::vector<std::uint8_t> header(kIndexHeaderBytes);
-    in.read(reinterpret_cast<char*>(header.data()), kIndexHeaderBytes);
-    header.resize(static_cast<std::size_t>(in.gcount()));
+    std::vector<std::uint8_t> header;
+    if (sys::ReadStatus s = sys::ReadFileBytes(file, header, kIndexHeaderBytes); s != sys::ReadStatus::Ok) return s;
     DataReader r(std::move(header));
-    if (!r.Magic(magic)) return IndexStatus::Corrupted;
+    if (!r.Magic(magic)) return sys::ReadStatus::Corrupted;
     const int n = r.Split();
-    if (r.Failed() || n < 0) return IndexStatus::Corrupted;
+    if (r.Failed() || n < 0) return sys::ReadStatus::Corrupted;
     // Entries are appended in place: trailing bytes of an unfinished entry are tolerated, missing
     // entries are not.
     if (kIndexHeaderBytes + static_cast<std::uintmax_t>(kIndexEntryBytes) * static_cast<std::uintmax_t>(n) >
         size)
-        return IndexStatus::Corrupted;
+        return sys::ReadStatus::Corrupted;
     count = n;
-    return IndexStatus::Ok;
+    return sys::ReadStatus::Ok;
 }
 
 std::optional<LoadFailure> ReadSavedGame(const fs::path& base, SavedGameData& out) {
     for (SaveFile which : kLoadOrder) {
-        Read result = ReadOne(base, which, out);
-        if (result != Read::Ok) return LoadFailure{which, result == Read::Missing};
+        ReadStatus result = ReadOne(base, which, out);
+        if (result != ReadStatus::Ok) return LoadFailure{which, result == ReadStatus::Missing};
     }
     return std::nullopt;
 }
@@ -278,31 +274,14 @@ bool CGridletView::ReadSaveFiles(const fs::path& base) {
     if (failure) {
         ui::MessageBox(failure->Message(), kGameLoadErrorCaption, ui::MbOk | ui::MbIconError);
         FreeLeagueArrays();
+        PointLeagueLogic(m_leagueLogic);  // no pointer into the discarded game remains
         m_gameActive = 0;
         m_hasSaveEntry = 0;
         return false;
     }
 
-    m_pPlayers = std::move(d.players);
-    m_playerCount = d.playerCount;
-    m_pGameInfo = std::move(d.gameInfo);
-    m_pScouts = std::move(d.scouts);
-    m_scoutCount = d.scoutCount;
-    m_pCoaches = std::move(d.coaches);
-    m_coachCount = d.coachCount;
-    m_pHonors = std::move(d.honors);
-    m_honorCount = d.honorCount;
-    m_pStadiums = std::move(d.stadiums);
-    m_pTeamStats = std::move(d.teamStats);
-    m_pTeamPrefs = std::move(d.teamPrefs);
-    m_pGenMgr = std::move(d.genMgr);
-    m_pSeasonHistory = std::move(d.seasonHistory);
-    m_seasonHistoryCount = d.seasonHistoryCount;
-    m_pFranchiseTotals = std::move(d.franchiseTotals);
-    m_franchiseTotalsCount = d.franchiseTotalsCount;
-    m_pHallOfFame = std::move(d.hallOfFame);
-    m_hallOfFameCount = d.hallOfFameCount;
-    m_pSchedule = std::move(d.schedule);
+    TakeLeagueArrays(std::move(d));
+    PointLeagueLogic(m_leagueLogic);
 
     m_teamCount = (*m_pGameInfo)[gi::kTeamCount];
     m_humanTeam = (*m_pGameInfo)[gi::kHumanTeam];

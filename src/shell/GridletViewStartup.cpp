@@ -105,23 +105,22 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec)) && fs::exists(path, ec);
 }
 
-using FileStatus = CGridletView::FileStatus;
-
 // What reading one of the start-up's files came to; for a failure, why, in a few words.
 struct ReadResult {
-    FileStatus status;
+    sys::ReadStatus status;
     std::string problem;
 };
 
 ReadResult Damaged(const fs::path& path, std::string_view why) {
-    return {FileStatus::Corrupted, path.string() + ": " + std::string(why)};
+    return {sys::ReadStatus::Corrupted, path.string() + ": " + std::string(why)};
 }
 
 // Loads a whole file for reading; Missing when it does not exist, Corrupted when it exists but is not
 // a readable regular file.
 ReadResult LoadFile(const fs::path& path, DataReader& reader) {
     if (!Exists(path))
-        return {FileStatus::Missing, path.string() + ": " + SystemText(std::errc::no_such_file_or_directory)};
+        return {sys::ReadStatus::Missing,
+                path.string() + ": " + SystemText(std::errc::no_such_file_or_directory)};
     bool loaded = false;
     std::error_code ec;
     if (fs::is_regular_file(path, ec)) {
@@ -130,7 +129,7 @@ ReadResult LoadFile(const fs::path& path, DataReader& reader) {
         } catch (const std::ios_base::failure&) {  // a read error of the stream library
         }
     }
-    if (loaded) return {FileStatus::Ok, {}};
+    if (loaded) return {sys::ReadStatus::Ok, {}};
     const std::string why = WhyUnreadable(path);
     return Damaged(path, why.empty() ? "cannot be read" : why);
 }
@@ -238,7 +237,7 @@ ReadResult ReadGMRecords(CGridletView& view) {
     DataReader in;
     const fs::path& path = view.m_gmRecordsPath;
     ReadResult loaded = LoadFile(path, in);
-    if (loaded.status == FileStatus::Missing) {
+    if (loaded.status == sys::ReadStatus::Missing) {
         view.m_gmRecords.fill(GMRecordEntry{});
         view.m_saveCounter = 1;
         view.m_nextGameLogNumber = 1;
@@ -247,7 +246,7 @@ ReadResult ReadGMRecords(CGridletView& view) {
         view.m_optReserved = 0;
         return loaded;
     }
-    if (loaded.status == FileStatus::Corrupted) return loaded;
+    if (loaded.status == sys::ReadStatus::Corrupted) return loaded;
     if (!in.Magic(kGMRecordsMagic)) return Damaged(path, NotStartingWith(kGMRecordsMagic));
 
     std::array<GMRecordEntry, kGMRecordRows> rows;
@@ -278,13 +277,13 @@ ReadResult ReadGMRecords(CGridletView& view) {
     view.m_optNoEMail = options[5];
     view.m_optReserved = options[6];
     view.ClampOptions();  // a damaged file's values are kept within the options' ranges
-    return {FileStatus::Ok, {}};
+    return {sys::ReadStatus::Ok, {}};
 }
 
 ReadResult ReadTeamNames(CGridletView& view, const fs::path& path) {
     DataReader in;
     ReadResult loaded = LoadFile(path, in);
-    if (loaded.status != FileStatus::Ok) return loaded;
+    if (loaded.status != sys::ReadStatus::Ok) return loaded;
     if (DataReader probe = in; !probe.Magic(kTeamNamesMagic))
         return Damaged(path, NotStartingWith(kTeamNamesMagic));
     std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
@@ -293,7 +292,7 @@ ReadResult ReadTeamNames(CGridletView& view, const fs::path& path) {
     if (!FirstSeasonDivisionsRankable(*table))
         return Damaged(path, "a division of the first season holds fewer than 5 or more than 7 teams");
     SetTeamNameTable(view, *table);
-    return {FileStatus::Ok, {}};
+    return {sys::ReadStatus::Ok, {}};
 }
 
 }  // namespace
@@ -352,20 +351,20 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
         FailStartUp(window, kLoadLibraryText, kLoadLibraryCaption, "name library " + problem);
 
     m_gmRecordsPath = m_universeFolder / kGMRecordsFile;
-    if (ReadResult records = ReadGMRecords(*this); records.status == FileStatus::Corrupted)
+    if (ReadResult records = ReadGMRecords(*this); records.status == sys::ReadStatus::Corrupted)
         FailStartUp(window, kGMRecordsCorruptedText, kReinstallCaption, "GM records " + records.problem);
 
     // The user's edited names, else the shipped ones; gridlet.gni stays the path the editor writes.
     m_teamNamesPath = m_universeFolder / kTeamNamesFile;
     ReadResult names = ReadTeamNames(*this, m_teamNamesPath);
-    if (names.status == FileStatus::Missing) {
+    if (names.status == sys::ReadStatus::Missing) {
         names = ReadTeamNames(*this, m_installFolder / kShippedTeamNamesFile);
-        if (names.status == FileStatus::Missing) {
+        if (names.status == sys::ReadStatus::Missing) {
             FailStartUp(window, kTeamNamesMissingText, kReinstallCaption,
                         "team names: neither " + m_teamNamesPath.string() + " nor " + names.problem);
         }
     }
-    if (names.status == FileStatus::Corrupted)
+    if (names.status == sys::ReadStatus::Corrupted)
         FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption, "team names " + names.problem);
 
     const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
@@ -381,7 +380,7 @@ bool CGridletView::ReadNameCounts() {
 
 // ---- gridlet.ggr ---------------------------------------------------------------------------------
 
-CGridletView::FileStatus CGridletView::ReadGMRecordsFile() {
+sys::ReadStatus CGridletView::ReadGMRecordsFile() {
     return ReadGMRecords(*this).status;
 }
 
@@ -408,7 +407,7 @@ bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
 
 // ---- gridlet.gni and nicks.gdt -----------------------------------------------------------------------
 
-CGridletView::FileStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
+sys::ReadStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
     return ReadTeamNames(*this, path).status;
 }
 

@@ -6,31 +6,13 @@
 #include <optional>
 #include <string_view>
 
-#include "league/MainClass.h"
+#include "league/LeagueArrays.h"
 #include "league/SaveFormat.h"
+#include "platform/Files.h"
 
-// The league blocks of one save, as the view holds them.
-struct SavedGameData {
-    std::unique_ptr<PlayerRecord[]> players;
-    int playerCount = 0;
-    std::unique_ptr<CGameInfo> gameInfo;
-    std::unique_ptr<ScoutRecord[]> scouts;
-    int scoutCount = 0;
-    std::unique_ptr<CoachRecord[]> coaches;
-    int coachCount = 0;
-    std::unique_ptr<HonorRecord[]> honors;
-    int honorCount = 0;
-    std::unique_ptr<StadiumRecord[]> stadiums;    // 42 records
-    std::unique_ptr<TeamStatRecord[]> teamStats;  // 42 records
-    std::unique_ptr<CTeamPrefs> teamPrefs;
-    std::unique_ptr<CGenMgr> genMgr;
-    std::unique_ptr<SeasonHistoryRecord[]> seasonHistory;  // null when the count is 0
-    int seasonHistoryCount = 0;
-    std::unique_ptr<FranchisePlayerTotals[]> franchiseTotals;  // null when the count is 0
-    int franchiseTotalsCount = 0;
-    std::unique_ptr<HallOfFameEntry[]> hallOfFame;  // null when the count is 0
-    int hallOfFameCount = 0;
-    std::unique_ptr<CSchedule> schedule;
+// The league blocks of one save (null where the save holds no rows), and the counts of its two
+// index files.
+struct SavedGameData : LeagueArrays {
     int gameLogCount = 0;   // entries of the .glo index; 0 when it is missing
     int boxScoreCount = 0;  // entries of the .gbo index; 0 when it is missing
 };
@@ -52,5 +34,4 @@ std::optional<LoadFailure> ReadSavedGame(const std::filesystem::path& base, Save
 // The count of a game-log or box-score index file (magic, then the count as a split pair, then
 // 42-byte entries). Missing: the file does not exist. Corrupted: a wrong magic, a negative count, or
 // fewer entries than the count promises.
-enum class IndexStatus { Ok, Missing, Corrupted };
-IndexStatus ReadIndexCount(const std::filesystem::path& file, std::string_view magic, int& count);
+sys::ReadStatus ReadIndexCount(const std::filesystem::path& file, std::string_view magic, int& count);

@@ -40,11 +40,7 @@ struct League {
     // The view's league logic object pointed at the league's arrays.
     CLeagueLogic& Logic() {
         CLeagueLogic& lg = view.m_leagueLogic;
-        lg.m_pPlayers = view.m_pPlayers.get();
-        lg.m_playerCount = view.m_playerCount;
-        lg.m_pScouts = view.m_pScouts.get();
-        lg.m_scoutCount = view.m_scoutCount;
-        lg.m_pGameInfo = view.m_pGameInfo.get();
+        view.PointLeagueLogic(lg);
         return lg;
     }
 };

@@ -48,7 +48,7 @@ protected:
     CLeagueLogic logic;
     fs::path catalogue = folder.path() / "gridlet.gff";
 
-    std::vector<SavedGameEntry> Read(CatalogueStatus expected = CatalogueStatus::Ok) {
+    std::vector<SavedGameEntry> Read(sys::ReadStatus expected = sys::ReadStatus::Ok) {
         std::vector<SavedGameEntry> entries;
         EXPECT_EQ(ReadCatalogue(catalogue, entries), expected);
         return entries;
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(CatalogueTest, AppendingToAMissingCatalogueCreatesIt) {
-    Read(CatalogueStatus::Missing);
+    Read(sys::ReadStatus::Missing);
     Append("00000007", "Boston on Wed Jan 02, 1980");
     const Bytes b = ReadBytes(catalogue);
     ASSERT_EQ(b.size(), 18u + 56u);
@@ -137,7 +137,7 @@ TEST_F(CatalogueTest, DamagedCataloguesAreCorruptedAndLeftAlone) {
         Bytes bad = good;
         d.change(bad);
         WriteBytes(catalogue, bad);
-        EXPECT_TRUE(Read(CatalogueStatus::Corrupted).empty());
+        EXPECT_TRUE(Read(sys::ReadStatus::Corrupted).empty());
         EXPECT_EQ(AppendCatalogueEntry(logic, catalogue, "00000009", "nine"), CatalogueWrite::Corrupted);
         EXPECT_EQ(RemoveCatalogueEntry(logic, catalogue, 0, "00000001"), CatalogueWrite::Corrupted);
         EXPECT_EQ(ReadBytes(catalogue), bad);

@@ -111,7 +111,7 @@ protected:
     }
     std::vector<SavedGameEntry> Catalogue() {
         std::vector<SavedGameEntry> entries;
-        EXPECT_EQ(ReadCatalogue(catalogue, entries), CatalogueStatus::Ok);
+        EXPECT_EQ(ReadCatalogue(catalogue, entries), sys::ReadStatus::Ok);
         return entries;
     }
     // The nine data files of a save that exist.
@@ -151,7 +151,7 @@ TEST_F(GameFilesTest, SaveAsThenLoadGivesTheSameLeagueAndTheDocumentedState) {
     EXPECT_EQ(Catalogue()[0].description, "Week one");
     CGridletView counters;  // gridlet.ggr holds the advanced counter
     Prepare(counters);
-    ASSERT_EQ(counters.ReadGMRecordsFile(), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(counters.ReadGMRecordsFile(), sys::ReadStatus::Ok);
     EXPECT_EQ(counters.m_saveCounter, 7);
 
     // A fresh program loads it; a double click chooses at once.
@@ -728,7 +728,7 @@ TEST_F(GameFilesTest, OptionsOkWritesTheFiveOptionsAndCancelTouchesNothing) {
     v.OnGameOptions();
     CGridletView again;
     Prepare(again);
-    ASSERT_EQ(again.ReadGMRecordsFile(), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(again.ReadGMRecordsFile(), sys::ReadStatus::Ok);
     for (const CGridletView* x : {&v, &again}) {
         EXPECT_EQ(x->m_optGameLogs, 2);
         EXPECT_EQ(x->m_optBoxScores, 1);
@@ -766,7 +766,7 @@ TEST_F(GameFilesTest, OptionsOutsideTheirRangesAreClampedWhenReadAndInTheDialog)
     ASSERT_TRUE(v.WriteGMRecordsFile());
     CGridletView read;
     Prepare(read);
-    ASSERT_EQ(read.ReadGMRecordsFile(), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(read.ReadGMRecordsFile(), sys::ReadStatus::Ok);
     EXPECT_EQ(read.m_optGameLogs, 2);
     EXPECT_EQ(read.m_optBoxScores, 0);
 }
@@ -824,7 +824,7 @@ TEST_F(GameFilesTest, FranchiseNamesShowsPlaceholdersAndWritesOnlyTheLeaguesTeam
 
     CGridletView read;
     Prepare(read);
-    ASSERT_EQ(read.ReadTeamNamesFile(v.m_teamNamesPath), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(read.ReadTeamNamesFile(v.m_teamNamesPath), sys::ReadStatus::Ok);
     EXPECT_EQ(read.m_teamNameCount, 36);
     EXPECT_EQ(read.m_cities[0], "Boston");
     EXPECT_EQ(read.m_conference[0], v.m_conference[0]);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "support/FileBytes.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/Paths.h"
 #include "platform/TestHost.h"
@@ -268,7 +268,7 @@ TEST_F(NewGameTest, BuildsTheLeagueFromTheShippedFilesAndTheGenerators) {
     EXPECT_EQ(v.m_saveCounter, 8);
     CGridletView reader;
     reader.m_gmRecordsPath = v.m_gmRecordsPath;
-    ASSERT_EQ(reader.ReadGMRecordsFile(), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(reader.ReadGMRecordsFile(), sys::ReadStatus::Ok);
     EXPECT_EQ(reader.m_saveCounter, 8);
     EXPECT_FALSE(fs::exists(universe_ / "00000007.gpl")) << "New Game writes no saved game";
 }
@@ -421,7 +421,7 @@ TEST_F(NewGameTest, BuildsALeagueFromTheStagedShippedFiles) {
     CGridletView v;
     Calls calls;
     Prepare(v, calls, Settings(0));
-    ASSERT_EQ(v.ReadTeamNamesFile(stage / "nicks.gdt"), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(v.ReadTeamNamesFile(stage / "nicks.gdt"), sys::ReadStatus::Ok);
     const int teams = FirstSeasonTeamCount(TeamNameTableOf(v));
     fx::WriteBytes(install_ / "players.gdt", shipped::EncodePlayers(fx::ShippedPlayers(teams)));
     v.m_optScoutsManage = 1;
@@ -611,7 +611,7 @@ TEST(ShippedFilesTest, PlayersReadBackWithTheirLongTotalsJoined) {
     ASSERT_EQ(bytes.size(), shipped::ShippedPlayersFileBytes(2));
 
     std::vector<PlayerRecord> back;
-    ASSERT_EQ(shipped::DecodePlayers(bytes, back), shipped::ReadStatus::Ok);
+    ASSERT_EQ(shipped::DecodePlayers(bytes, back), sys::ReadStatus::Ok);
     ASSERT_EQ(back.size(), 2u);
     for (int f : shipped::kShippedPlayerSplitFields) {
         EXPECT_EQ(back[0][f], players[0][f]) << "int " << f;
@@ -621,39 +621,39 @@ TEST(ShippedFilesTest, PlayersReadBackWithTheirLongTotalsJoined) {
     EXPECT_EQ(back[1], players[1]);
 
     int count = -1;
-    EXPECT_EQ(shipped::DecodePlayersHeader(bytes, count), shipped::ReadStatus::Ok);
+    EXPECT_EQ(shipped::DecodePlayersHeader(bytes, count), sys::ReadStatus::Ok);
     EXPECT_EQ(count, 2);
     std::vector<std::uint8_t> cut(bytes.begin(), bytes.end() - 1);
-    EXPECT_EQ(shipped::DecodePlayers(cut, back), shipped::ReadStatus::Corrupted);
+    EXPECT_EQ(shipped::DecodePlayers(cut, back), sys::ReadStatus::Corrupted);
     EXPECT_EQ(
         shipped::DecodePlayersHeader(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 17), count),
-        shipped::ReadStatus::Corrupted);
-    EXPECT_EQ(shipped::ReadPlayers("/nonexistent/players.gdt", back), shipped::ReadStatus::Missing);
+        sys::ReadStatus::Corrupted);
+    EXPECT_EQ(shipped::ReadPlayers("/nonexistent/players.gdt", back), sys::ReadStatus::Missing);
 }
 
 TEST(ShippedFilesTest, TheScheduleReadsOnlyTheLeaguesRows) {
     const std::vector<std::uint8_t> bytes =
         shipped::EncodeWordFile(shipped::kScheduleMagic, fx::ScheduleWords(32));
     std::vector<int> words;
-    ASSERT_EQ(shipped::DecodeFirstSeasonSchedule(bytes, 30, words), shipped::ReadStatus::Ok);
+    ASSERT_EQ(shipped::DecodeFirstSeasonSchedule(bytes, 30, words), sys::ReadStatus::Ok);
     EXPECT_EQ(words.size(), 30u * 100u);
-    EXPECT_EQ(shipped::DecodeFirstSeasonSchedule(bytes, 33, words), shipped::ReadStatus::Corrupted);
+    EXPECT_EQ(shipped::DecodeFirstSeasonSchedule(bytes, 33, words), sys::ReadStatus::Corrupted);
 
     turf::test::ScratchFolder folder;
     fx::WriteBytes(folder.path() / "schedu.gdt", bytes);
     ASSERT_EQ(shipped::ReadFirstSeasonSchedule(folder.path() / "schedu.gdt", 31, words),
-              shipped::ReadStatus::Ok);
+              sys::ReadStatus::Ok);
     const std::vector<int> written = fx::ScheduleWords(32);
     EXPECT_EQ(words, std::vector<int>(written.begin(), written.begin() + 3100));
     fs::create_directory(folder.path() / "prefs.gdt");  // a folder in its place cannot be opened as a file
-    EXPECT_EQ(shipped::ReadGamePlans(folder.path() / "prefs.gdt", words), shipped::ReadStatus::Missing);
+    EXPECT_EQ(shipped::ReadGamePlans(folder.path() / "prefs.gdt", words), sys::ReadStatus::Missing);
 }
 
 TEST(ShippedFilesTest, TheStadiumMagicCanBeSkipped) {
     std::vector<std::uint8_t> bytes = shipped::EncodeWordFile("Something Else!!", fx::StadiumWords());
     std::vector<int> words;
-    EXPECT_EQ(shipped::DecodeStadiums(bytes, true, words), shipped::ReadStatus::Corrupted);
-    ASSERT_EQ(shipped::DecodeStadiums(bytes, false, words), shipped::ReadStatus::Ok);
+    EXPECT_EQ(shipped::DecodeStadiums(bytes, true, words), sys::ReadStatus::Corrupted);
+    ASSERT_EQ(shipped::DecodeStadiums(bytes, false, words), sys::ReadStatus::Ok);
     EXPECT_EQ(words, fx::StadiumWords());
 }
 

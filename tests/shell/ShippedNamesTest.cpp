@@ -164,7 +164,7 @@ TEST(StagedFiles, ReadBackAsTheGameReadsThem) {
     if (!fs::exists(dir / kShippedTeamNamesFile)) GTEST_SKIP() << "the data files are not staged in " << dir;
 
     CGridletView view;
-    ASSERT_EQ(view.ReadTeamNamesFile(dir / kShippedTeamNamesFile), CGridletView::FileStatus::Ok);
+    ASSERT_EQ(view.ReadTeamNamesFile(dir / kShippedTeamNamesFile), sys::ReadStatus::Ok);
     const std::vector<TeamNameEntry> staged = TeamNameTableOf(view);
     const std::vector<TeamNameEntry> source = ShippedFranchises();
     ASSERT_EQ(staged.size(), source.size());

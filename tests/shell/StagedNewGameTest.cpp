@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/FileBytes.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
@@ -114,7 +114,7 @@ TEST_F(StagedNewGameTest, CancelOrNoChangesNothing) {
 TEST_F(StagedNewGameTest, WithoutTheScoutsTheHumanRosterStaysAsShipped) {
     std::vector<PlayerRecord> shipped;
     ASSERT_EQ(shipped::ReadPlayers(turf::staged::StageDir() / shipped::kPlayersFileName, shipped),
-              shipped::ReadStatus::Ok);
+              sys::ReadStatus::Ok);
     CGridletView v;
     Start(v, "universe");
     v.m_optScoutsManage = 0;

@@ -20,7 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Status = CGridletView::FileStatus;
+using Status = sys::ReadStatus;
 
 using ::testing::AllOf;
 using ::testing::HasSubstr;

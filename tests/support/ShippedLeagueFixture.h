@@ -16,7 +16,7 @@
 
 #include "league/PlayerTables.h"
 #include "league/ShippedData.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/TeamNames.h"

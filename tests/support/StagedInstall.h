@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Paths.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/NameBlocks.h"

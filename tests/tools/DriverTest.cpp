@@ -107,7 +107,7 @@ TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(SaveFiles(universe, "00000001"), first);
 
     std::vector<SavedGameEntry> entries;
-    ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), CatalogueStatus::Ok);
+    ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), sys::ReadStatus::Ok);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].description, "Opening day");
 }

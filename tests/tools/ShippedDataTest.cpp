@@ -20,7 +20,7 @@
 #include "shell/TeamNames.h"
 #include "tools/shipdata/GamePlans.h"
 #include "tools/shipdata/SeasonBuilder.h"
-#include "tools/shipdata/ShippedFiles.h"
+#include "tools/shipdata/ShippedImages.h"
 
 namespace fs = std::filesystem;
 using shipped::Problems;

@@ -16,7 +16,7 @@
 #include "support/FileBytes.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
@@ -26,7 +26,7 @@
 #include "shell/NameBlocks.h"
 #include "shell/TeamNames.h"
 #include "tools/shipdata/PlayerBase.h"
-#include "tools/shipdata/ShippedFiles.h"
+#include "tools/shipdata/ShippedImages.h"
 
 namespace fs = std::filesystem;
 namespace pr = shipped::player_rules;
@@ -78,7 +78,7 @@ protected:
         rules_.nameCounts = StagedNameCounts();
         ASSERT_GT(rules_.nameCounts[0], 0) << "no staged name libraries in " << StageDir();
         bytes_ = ReadBytes(StageDir() / shipped::kPlayersFileName);
-        ASSERT_EQ(shipped::DecodePlayers(bytes_, players_), shipped::ReadStatus::Ok);
+        ASSERT_EQ(shipped::DecodePlayers(bytes_, players_), sys::ReadStatus::Ok);
     }
 
     // The index of the first player who meets the condition (the test fails without one).
@@ -108,7 +108,7 @@ TEST_F(ShippedPlayersTest, StagedBasePassesItsCheckAndIsWhatTheBuilderMakes) {
 
     // New Game's reader takes it: 53 men for each first-season team.
     std::vector<PlayerRecord> read;
-    ASSERT_EQ(shipped::ReadPlayers(StageDir() / shipped::kPlayersFileName, read), shipped::ReadStatus::Ok);
+    ASSERT_EQ(shipped::ReadPlayers(StageDir() / shipped::kPlayersFileName, read), sys::ReadStatus::Ok);
     EXPECT_EQ(read.size(), static_cast<std::size_t>(rules_.teams * pr::kRosterSize));
 
     // The builder is deterministic.

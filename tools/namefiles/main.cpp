@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
@@ -36,11 +36,9 @@ struct Failure : std::runtime_error {
 };
 
 std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::vector<std::uint8_t> bytes;
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) throw Failure("cannot read " + path.string());
+    return std::string(bytes.begin(), bytes.end());
 }
 
 void Require(const std::vector<std::string>& problems, const fs::path& source) {
@@ -63,7 +61,7 @@ void WriteTeamNames(const fs::path& dataDir, const fs::path& outDir) {
     if (!writer.WriteTeamNamesFile()) throw Failure("cannot write " + writer.m_teamNamesPath.string());
 
     CGridletView reader;
-    if (reader.ReadTeamNamesFile(writer.m_teamNamesPath) != CGridletView::FileStatus::Ok)
+    if (reader.ReadTeamNamesFile(writer.m_teamNamesPath) != sys::ReadStatus::Ok)
         throw Failure(writer.m_teamNamesPath.string() + " does not read back");
     const std::vector<TeamNameEntry> back = TeamNameTableOf(reader);
     bool same = back.size() == table.size();

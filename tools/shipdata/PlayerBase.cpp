@@ -3,15 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "league/PlayerTables.h"
 #include "league/ShippedData.h"
+#include "platform/Files.h"
 #include "platform/Crt.h"
 #include "shell/GridletView.h"
 #include "shell/NameBlocks.h"
@@ -28,11 +27,9 @@ namespace shipdata {
 namespace {
 
 std::vector<std::string> ReadList(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseNameList(text.str());
+    std::vector<std::uint8_t> bytes;
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) throw std::runtime_error("cannot read " + path.string());
+    return ParseNameList(std::string(bytes.begin(), bytes.end()));
 }
 
 std::string ById(const std::vector<std::string>& list, int index) {
@@ -526,8 +523,7 @@ void Builder::PayTeams() {
 // random. Nobody wears 0: players not yet given a number wear it while the numbers are handed out.
 void Builder::GiveUniforms() {
     CLeagueLogic& lg = view.m_leagueLogic;
-    lg.m_pPlayers = view.m_pPlayers.get();
-    lg.m_playerCount = count;
+    view.PointLeagueLogic(lg);
     for (int i = 0; i < count; ++i) {
         PlayerRecord& p = Player(static_cast<std::size_t>(i));
         p[pl::kUniform] = lg.PickUniformNumber(p[pl::kPosition], p[pl::kTeam] - 1);

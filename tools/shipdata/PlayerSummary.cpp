@@ -9,7 +9,7 @@
 
 #include "league/PlayerTables.h"
 #include "league/ShippedData.h"
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "shell/GridletView.h"
 #include "tools/shipdata/PlayerBase.h"

@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "league/ShippedData.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/TeamNames.h"
-#include "tools/shipdata/ShippedFiles.h"
+#include "tools/shipdata/ShippedImages.h"
 #include "tools/shipdata/Stadiums.h"
 
 namespace fs = std::filesystem;
@@ -25,11 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::vector<std::uint8_t> bytes;
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) throw std::runtime_error("cannot read " + path.string());
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // Writes beside the target and renames over it, so a reader never sees half a file.

@@ -15,10 +15,11 @@
 
 #include "league/MainClass.h"
 #include "league/ShippedData.h"
+#include "platform/Files.h"
 
 namespace shipped {
 
-enum class ReadStatus { Ok, Missing, Corrupted };
+using sys::ReadStatus;
 
 // ---- players.gdt: magic, a count N, then N records of 91 words (PlayerRecord ints 0-90) ---------------
 

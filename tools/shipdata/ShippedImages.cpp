@@ -1,5 +1,5 @@
 // The shipped player base, game plans, stadiums and schedules as file images, and their summary.
-#include "tools/shipdata/ShippedFiles.h"
+#include "tools/shipdata/ShippedImages.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 #include "tools/shipdata/GamePlans.h"
 #include "tools/shipdata/SeasonBuilder.h"
 
@@ -213,7 +213,7 @@ std::string Summarize(const std::vector<ShippedFile>& files, const std::vector<T
     for (const ShippedFile& f : files) {
         if (f.name == shipped::kPlayersFileName) {
             std::vector<PlayerRecord> players;
-            if (shipped::DecodePlayers(f.bytes, players) == shipped::ReadStatus::Ok)
+            if (shipped::DecodePlayers(f.bytes, players) == sys::ReadStatus::Ok)
                 out << SummarizePlayers(players, franchises, names);
             else
                 out << f.name << ": does not read back\n";

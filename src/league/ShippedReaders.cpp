@@ -1,6 +1,6 @@
 // Readers of the shipped players, game plans, stadiums and first-season schedule, checked against layout and
 // size.
-#include "league/ShippedFiles.h"
+#include "league/ShippedReaders.h"
 
 #include <algorithm>
 #include <fstream>
@@ -32,22 +32,6 @@ ReadStatus DecodeWordsAfterHeader(Bytes bytes, std::size_t count, Tail tail, std
         return ReadStatus::Corrupted;
     words.resize(count);
     for (std::size_t i = 0; i < count; ++i) words[i] = WordAt(bytes, kHeaderBytes + 2 * i);
-    return ReadStatus::Ok;
-}
-
-// Loads at most `limit` bytes of a file (one more when it is longer, so that a reader sees that it
-// is too long). Missing when the file cannot be opened; Corrupted when reading fails.
-ReadStatus LoadPrefix(const fs::path& file, std::size_t limit, std::vector<std::uint8_t>& bytes) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return ReadStatus::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ReadStatus::Missing;
-    // Sized by the file, so that a small file costs no large buffer.
-    const std::uintmax_t size = fs::file_size(file, ec);
-    bytes.resize(ec ? limit + 1 : static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit + 1)));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return ReadStatus::Corrupted;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return ReadStatus::Ok;
 }
 
@@ -117,25 +101,25 @@ ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& w
 ReadStatus ReadPlayersHeader(const fs::path& file, int& count) {
     std::vector<std::uint8_t> bytes;
     count = 0;
-    if (ReadStatus s = LoadPrefix(file, kMaxPlayersFileBytes, bytes); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok) return s;
     return DecodePlayersHeader(bytes, count);
 }
 
 ReadStatus ReadPlayers(const fs::path& file, std::vector<PlayerRecord>& players) {
     std::vector<std::uint8_t> bytes;
-    if (ReadStatus s = LoadPrefix(file, kMaxPlayersFileBytes, bytes); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok) return s;
     return DecodePlayers(bytes, players);
 }
 
 ReadStatus ReadGamePlans(const fs::path& file, std::vector<int>& words) {
     std::vector<std::uint8_t> bytes;
-    if (ReadStatus s = LoadPrefix(file, kPrefsFileBytes, bytes); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kPrefsFileBytes + 1); s != ReadStatus::Ok) return s;
     return DecodeGamePlans(bytes, words);
 }
 
 ReadStatus ReadStadiums(const fs::path& file, bool checkMagic, std::vector<int>& words) {
     std::vector<std::uint8_t> bytes;
-    if (ReadStatus s = LoadPrefix(file, kStadiumFileBytes, bytes); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kStadiumFileBytes + 1); s != ReadStatus::Ok) return s;
     return DecodeStadiums(bytes, checkMagic, words);
 }
 
@@ -143,7 +127,7 @@ ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<
     if (teams < 0 || teams > kMaxTeams) return ReadStatus::Corrupted;
     std::vector<std::uint8_t> bytes;
     // Only the rows of the league's teams are read: the rest of the file stays on disk.
-    if (ReadStatus s = LoadPrefix(file, ScheduleFileBytes(teams), bytes); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, ScheduleFileBytes(teams) + 1); s != ReadStatus::Ok) return s;
     if (bytes.size() > ScheduleFileBytes(teams)) bytes.resize(ScheduleFileBytes(teams));
     return DecodeFirstSeasonSchedule(bytes, teams, words);
 }
