@@ -2,16 +2,11 @@
 // included.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
-#include <string>
-#include <system_error>
 
-#include "../tests/support/RandomLeague.h"
-#include "../tests/support/ShippedLeagueFixture.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "shell/GridletView.h"

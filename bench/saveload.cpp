@@ -1,16 +1,13 @@
 // Benchmark of Game > Save and Game > Load: the nine files of a full new league written and read back.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
-#include "../tests/support/RandomLeague.h"
-#include "../tests/support/ShippedLeagueFixture.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"

@@ -107,7 +107,7 @@ bool Control::HasFocus() const {
     return Id() != kNoId && owner_.FocusId() == Id();
 }
 void Control::SetFocus() {
-    owner_.GotoDlgCtrl(Id());
+    owner_.FocusItem(Id());
 }
 
 Rect Control::GetClientRect() const {
@@ -199,15 +199,11 @@ void Edit::Reset() {
     selStart_ = selEnd_ = 0;
 }
 
-void Edit::Store(std::string text, bool notify) {
-    text_ = std::move(text);
-    Changed(ChangeText);
-    if (notify) Send(Args(Notify::Change));
-}
-
 void Edit::SetText(std::string_view text) {
+    text_.assign(text);
     selStart_ = selEnd_ = 0;
-    Store(std::string(text), !IsMultiline());
+    Changed(ChangeText | ChangeState);
+    if (!IsMultiline()) Send(Args(Notify::Change));
 }
 
 void Edit::SetLimitText(int chars) {
@@ -220,14 +216,22 @@ void Edit::SetReadOnly(bool readOnly) {
     Changed(ChangeLook);
 }
 
-void Edit::SetSel(int start, int end) {
+void Edit::StoreSel(int start, int end) {
     int n = static_cast<int>(text_.size());
     if (end < 0 || end > n) end = n;
     start = std::clamp(start, 0, n);
     if (start > end) std::swap(start, end);
     selStart_ = start;
     selEnd_ = end;
+}
+
+void Edit::SetSel(int start, int end) {
+    StoreSel(start, end);
     Changed(ChangeState);
+}
+
+void Edit::UserSetSel(int start, int end) {
+    StoreSel(start, end);
 }
 
 void Edit::ReplaceSel(std::string_view text) {
@@ -241,8 +245,10 @@ void Edit::ReplaceSel(std::string_view text) {
     }
     std::string next = text_.substr(0, static_cast<std::size_t>(start)) + insert +
                        text_.substr(static_cast<std::size_t>(end));
+    text_ = std::move(next);
     selStart_ = selEnd_ = start + static_cast<int>(insert.size());
-    Store(std::move(next), true);
+    Changed(ChangeText | ChangeState);
+    Send(Args(Notify::Change));
 }
 
 void Edit::HideCaret() {
@@ -251,6 +257,10 @@ void Edit::HideCaret() {
 }
 
 void Edit::UserSetText(std::string_view text) {
+    UserSetText(text, static_cast<int>(text.size()), static_cast<int>(text.size()));
+}
+
+void Edit::UserSetText(std::string_view text, int selStart, int selEnd) {
     RequireUsable("typing");
     if (readOnly_)
         throw UnexpectedInteraction("typing: edit " + std::to_string(Id()) + " of dialog " +
@@ -260,8 +270,11 @@ void Edit::UserSetText(std::string_view text) {
         throw UnexpectedInteraction("typing: edit " + std::to_string(Id()) + " accepts digits only");
     std::string typed(text);
     if (limit_ > 0 && static_cast<int>(typed.size()) > limit_) typed.resize(static_cast<std::size_t>(limit_));
-    selStart_ = selEnd_ = static_cast<int>(typed.size());
-    Store(std::move(typed), true);
+    // The selection is in place before the dialog hears of the change, for a handler that reads it.
+    text_ = std::move(typed);
+    StoreSel(selStart, selEnd);
+    Changed(ChangeText);
+    Send(Args(Notify::Change));
 }
 
 // ---------------------------------------------------------------------------------------------

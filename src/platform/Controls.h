@@ -93,6 +93,8 @@ public:
     // Whether the kind of control takes the keyboard focus (buttons, edits, lists, sliders).
     bool IsTabStop() const;
     bool HasFocus() const;
+    // Gives this control the focus as the program's SetFocus does: an edit keeps its selection
+    // (Dialog::GotoDlgCtrl is the dialog's move, which selects an edit's text).
     void SetFocus();
 
     // The client area in pixels: the widget's once the dialog is shown, else the template's size
@@ -183,13 +185,17 @@ public:
     // Replaces the text as the program does: not cut to the limit; sends Change unless the edit is
     // multi-line (as the classic edit control does). The caret goes to the start.
     void SetText(std::string_view text) override;
+    // Whether the dialog selects the whole text when it moves the focus here (a single-line edit, as
+    // desktop users expect; a multi-line edit keeps its caret).
+    bool SelectsOnFocus() const { return !IsMultiline(); }
     // The most characters the user can enter; 0 for no limit.
     int GetLimitText() const { return limit_; }
     void SetLimitText(int chars);
     bool IsReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly = true);
     bool IsMultiline() const { return HasStyle(StyleMultiline); }
-    // The selection as character offsets; end -1 means the end of the text.
+    // The selection as character offsets; end -1 means the end of the text. The caret is at the end
+    // of the selection.
     void SetSel(int start, int end);
     std::pair<int, int> GetSel() const { return {selStart_, selEnd_}; }
     // Replaces the selection (cut to the length limit) and puts the caret after it; sends Change.
@@ -198,12 +204,19 @@ public:
     bool IsCaretHidden() const { return caretHidden_; }
 
     // The user leaves this text in the box: refused (UnexpectedInteraction) when the box cannot be
-    // typed into or a number box gets other characters; cut at the length limit; sends Change.
+    // typed into or a number box gets other characters; cut at the length limit; sends Change. The
+    // caret goes to the end of the text.
     void UserSetText(std::string_view text);
+    // The same with the caret and selection where the user left them (the face reports both after
+    // every key: typing in the middle keeps the caret in the middle).
+    void UserSetText(std::string_view text, int selStart, int selEnd);
+    // The user moved the caret or the selection (the face reports it); no notification. The edit
+    // never puts the selection back into the widget for this: the widget has it already.
+    void UserSetSel(int start, int end);
     void Reset() override;
 
 private:
-    void Store(std::string text, bool notify);
+    void StoreSel(int start, int end);
     int limit_ = 0;
     bool readOnly_ = false;
     bool caretHidden_ = false;

@@ -222,6 +222,7 @@ bool Dialog::BeginRun(bool modal) {
         for (auto& c : controls_) c->Reset();
         caption_ = template_->caption;
         position_.reset();
+        ownerCorner_ = false;
         windowSize_.reset();
     }
     ++runs_;
@@ -360,6 +361,15 @@ void Dialog::ShowWindow(bool show) {
 
 void Dialog::SetWindowPosition(Point topLeft) {
     position_ = topLeft;
+    ownerCorner_ = false;
+    ++placementSerial_;
+    if (window_) window_->WindowStateChanged();
+}
+
+void Dialog::MoveToOwnerCorner() {
+    position_.reset();
+    ownerCorner_ = true;
+    ++placementSerial_;
     if (window_) window_->WindowStateChanged();
 }
 
@@ -408,10 +418,22 @@ int Dialog::GetCheckedRadioButton(int first, int last) const {
 // Focus
 
 void Dialog::GotoDlgCtrl(int id) {
+    MoveFocus(id, true);
+}
+
+void Dialog::FocusItem(int id) {
+    MoveFocus(id, false);
+}
+
+void Dialog::MoveFocus(int id, bool selectEditText) {
     if (id == focusId_) return;
-    if (id != kNoId && !FindItem(id))
+    Control* target = id != kNoId ? FindItem(id) : nullptr;
+    if (id != kNoId && !target)
         throw std::logic_error("dialog " + Quote(*this) + " has no control " + std::to_string(id) +
                                " to focus");
+    // Selected before the focus arrives, so that a SetFocus handler may place the caret itself.
+    if (auto* edit = dynamic_cast<Edit*>(target); edit && selectEditText && edit->SelectsOnFocus())
+        edit->SetSel(0, -1);
     int old = focusId_;
     focusId_ = id;
     if (old != kNoId) {

@@ -138,8 +138,17 @@ public:
     void SetCaption(std::string_view caption);
     bool IsWindowVisible() const { return visible_; }
     void ShowWindow(bool show = true);
+    // The window's top-left corner on the screen, when the program placed it there.
     const std::optional<Point>& WindowPosition() const { return position_; }
     void SetWindowPosition(Point topLeft);
+    // Puts the window over the lower right corner of its owner's client area (the main window's
+    // view), where it leaves the owner's menu bar and toolbar in sight. The face moves it there now,
+    // or when the owner comes on screen. SetWindowPosition takes its place again.
+    void MoveToOwnerCorner();
+    bool AtOwnerCorner() const { return ownerCorner_; }
+    // Changes with every placement the program asks for, so that a face moves the window once for
+    // each and leaves it where the user puts it in between.
+    std::uint64_t PlacementSerial() const { return placementSerial_; }
     // The client area in pixels: the face's once shown, else the template's minimum size.
     Rect GetClientRect() const;
     void SetWindowSize(int width, int height);  // the face reports the real size
@@ -163,9 +172,13 @@ public:
 
     // The keyboard focus: the id of the control that has it, or kNoId.
     int FocusId() const { return focusId_; }
-    // Moves the focus as the user or the program does: KillFocus to the old control, SetFocus to the
-    // new one.
+    // The dialog moves the focus (its first focus, the Tab key, the program's GotoDlgCtrl): KillFocus
+    // to the old control, SetFocus to the new one. A single-line edit that gets it has its whole
+    // text selected first, so that typing replaces it.
     void GotoDlgCtrl(int id);
+    // The focus moves without touching an edit's selection: the program's SetFocus on a control, or
+    // a mouse click (the caret goes where the user clicked).
+    void FocusItem(int id);
 
     // Window timers. Setting an id that runs restarts it with the new interval.
     void SetTimer(int id, int ms);
@@ -219,6 +232,7 @@ protected:
 
 private:
     void RequireOpen(std::string_view action) const;
+    void MoveFocus(int id, bool selectEditText);
     void FocusFirst();
     void BuildControls();
     std::unique_ptr<Control> MakeControl(const Node& node);
@@ -237,6 +251,8 @@ private:
     int runs_ = 0;
     int focusId_ = kNoId;
     std::optional<Point> position_;
+    bool ownerCorner_ = false;
+    std::uint64_t placementSerial_ = 0;
     std::optional<Size> windowSize_;
     std::vector<TimerEntry> timers_;
     std::uint64_t timerSerial_ = 0;

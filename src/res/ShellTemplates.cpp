@@ -2,7 +2,10 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "shell/ExitMain.h"
 #include "shell/FileNew.h"
+#include "shell/Gridlet.h"
+#include "shell/NewBeginning.h"
 #include "shell/Version.h"
 
 namespace res {
@@ -10,17 +13,19 @@ namespace {
 
 constexpr int kApplicationIcon = 128;
 
+// The icon with the name and version centred beside it as one group, the button below.
 void RegisterAbout() {
     using namespace ui::tpl;
     ui::RegisterTemplate(
-        Template(100, "About Turfwright from Velmora Software")
-            .Size(230, 199)
+        Template(CAboutDlg::IDD, "About Turfwright from Velmora Software")
+            .Size(150, 66)
             .Body(Column({
                 Stretch(),
-                Row({Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon))
-                         .Size(20, 20),
-                     Column({Label(std::string(kProductName)).Center(),
-                             Label(std::string(kVersionText)).Center()})}),
+                Row({Stretch(),
+                     Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon)).Size(20, 20),
+                     Gap(6),
+                     Column({Label(std::string(kProductName)).Center(), Label(std::string(kVersionText)).Center()}),
+                     Stretch()}),
                 Stretch(),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
             })));
@@ -28,20 +33,22 @@ void RegisterAbout() {
 
 void RegisterExit() {
     using namespace ui::tpl;
+    using D = CExitMainDlg;
     ui::RegisterTemplate(
-        Template(137, "Exit Turfwright")
+        Template(D::IDD, "Exit Turfwright")
             .Size(142, 90)
             .Body(Column({
                 GroupBox("Thank you for playing",
-                         {Radio(1024, "&Save game before exiting").Group(),
-                          Radio(1026, "&Exit without saving game"), Radio(1027, "&Return to Turfwright")}),
+                         {Radio(D::kSaveAndExitId, "&Save game before exiting").Group(),
+                          Radio(D::kExitWithoutSavingId, "&Exit without saving game"),
+                          Radio(D::kReturnId, "&Return to Turfwright")}),
                 Buttons({DefButton(ui::IdOk, "Exit"), Button(ui::IdCancel, "Cancel")}),
             })));
 }
 
 void RegisterSplash() {
     using namespace ui::tpl;
-    ui::RegisterTemplate(Template(253, "")
+    ui::RegisterTemplate(Template(CNewBeginningDlg::IDD, "")
                              .Size(151, 60)
                              .Font("Arial", 10)
                              .With(ui::DialogNoCaption)

@@ -2,11 +2,11 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "shell/Tips.h"
 
 namespace res {
 namespace {
 
-constexpr int kTaskListBanner = 239;  // 340 x 45 pixels
 // The banner is stretched over 0.93 of the window's width and 0.0985 of its height, truncated.
 constexpr int kWidth = 200;
 constexpr int kHeight = 250;
@@ -17,17 +17,18 @@ constexpr int kBannerHeight = kHeight * 985 / 10000;
 
 void RegisterTaskTemplates() {
     using namespace ui::tpl;
+    using D = CTipsDlg;
     ui::RegisterTemplate(
-        Template(227, "Current Task List")
+        Template(D::IDD, "Current Task List")
             .Size(kWidth, kHeight)
             .With(ui::DialogToolWindow | ui::DialogNoSysMenu | ui::DialogVisible)
             .Body(Column({
-                Row({Picture(1635, ui::ImageRef::Resource(ui::ImageKind::Bitmap, kTaskListBanner))
+                Row({Picture(D::kBannerId, ui::ImageRef::Resource(ui::ImageKind::Bitmap, D::kBannerBitmap))
                          .StretchImage()
                          .Size(kBannerWidth, kBannerHeight),
                      Stretch()}),
-                Edit(1634).Multiline().ReadOnly(),
-                Check(1633, "Don't show task list in the future"),
+                Edit(D::kTaskTextId).Multiline().ReadOnly(),
+                Check(D::kDontShowCheckId, "Don't show task list in the future"),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
             })));
 }

@@ -126,12 +126,6 @@ int CGridletView::CareerPerformanceScore(int i) const {
 // =====================================================================================================
 // The task list window.
 
-namespace {
-
-constexpr ui::Point kTaskListCorner{0, 0};
-
-}  // namespace
-
 void CGridletView::ShowTaskList() {
     const int stage = m_gameActive != 0 && m_pGameInfo ? (*m_pGameInfo)[gi::kStage] : 0;
     if (!m_pTaskList) {
@@ -143,14 +137,15 @@ void CGridletView::ShowTaskList() {
         m_pTaskList->SetDontShowCheck();
         m_pTaskList->SetTaskText(stage, m_gameActive);
         m_taskListShown = 1;
-        m_pTaskList->SetWindowPosition(kTaskListCorner);
+        m_pTaskList->MoveToOwnerCorner();
         m_pTaskList->ShowWindow(true);
         return;
     }
     m_pTaskList->m_scoutsManage = m_optScoutsManage;
     m_pTaskList->SetTaskText(stage, m_gameActive);
     if (m_taskListShown == 0) {
-        m_pTaskList->SetWindowPosition(kTaskListCorner);
+        // It opens again beside the work, wherever the main window is now.
+        m_pTaskList->MoveToOwnerCorner();
         m_pTaskList->ShowWindow(true);
         m_taskListShown = 1;
     }
@@ -159,7 +154,6 @@ void CGridletView::ShowTaskList() {
 void CGridletView::HideTaskList() {
     if (m_pTaskList) {
         m_taskListHidden = m_pTaskList->m_dontShow != 0 ? 1 : 0;
-        m_pTaskList->SetWindowPosition(kTaskListCorner);
         m_pTaskList->ShowWindow(false);
     }
     m_taskListShown = 0;

@@ -89,8 +89,6 @@ bool HasDepthChartHint(int stage) {
     return stage == kStageExhibition || stage == kStageRegular;
 }
 
-constexpr ui::Point kTopLeft{0, 0};
-
 }  // namespace
 
 std::string TaskListText(int stage, int gameActive, int scoutsManage) {
@@ -122,7 +120,6 @@ void CTipsDlg::SetDontShowCheck() {
 
 void CTipsDlg::SetTaskText(int stage, int gameActive) {
     m_taskText.SetText(TaskListText(stage, gameActive, m_scoutsManage));
-    SetWindowPosition(kTopLeft);
 }
 
 void CTipsDlg::OnOK() {

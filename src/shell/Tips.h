@@ -25,8 +25,8 @@ public:
 
     // Check box 1633 from m_dontShow.
     void SetDontShowCheck();
-    // Puts the stage's text (or the New Game hint when gameActive is 0) into the text box and moves
-    // the window to the top-left corner of the screen; its visibility does not change.
+    // Puts the stage's text (or the New Game hint when gameActive is 0) into the text box; the
+    // window keeps its place and its visibility (where the user moved it, it stays).
     void SetTaskText(int stage, int gameActive);
 
     ui::Edit& m_taskText = Item<ui::Edit>(kTaskTextId);

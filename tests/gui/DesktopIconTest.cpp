@@ -8,8 +8,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "fixtures/StagedInstall.h"
 #include "shell/qt/Artwork.h"
-#include "support/StagedInstall.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/WindowFixtures.h"
 #include "platform/qt/DialogFace.h"
+#include "support/WindowFixtures.h"
 
 namespace gtest_gui {
 
@@ -41,11 +41,16 @@ inline void TypeText(QWidget* w, const QString& text) {
     }
 }
 
-inline void PressKey(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(w, &release);
+}
+
+// Keys go where the user's keys go: to the widget with the keyboard focus.
+inline QWidget* Focused() {
+    return QApplication::focusWidget();
 }
 
 inline void MouseClick(QWidget* w, QPoint pos, bool doubleClick = false) {
@@ -64,6 +69,23 @@ inline void MouseClick(QWidget* w, QPoint pos, bool doubleClick = false) {
         QCoreApplication::sendEvent(w, &release);
     }
 }
+
+// The face of a dialog the test owns, opened as a modal run would open it (OnInitDialog and the
+// first focus), shown and active, without a modal loop.
+struct FaceOf {
+    explicit FaceOf(ui::Dialog& dialog) : run(dialog, true), face(dialog, nullptr, false) {
+        face.show();
+        face.activateWindow();
+        face.ApplyFocus();
+        PumpUntil([this] { return QApplication::activeWindow() == &face; }, 2000);
+    }
+    template <class W>
+    W* Widget(int id) const {
+        return qobject_cast<W*>(face.WidgetOf(id));
+    }
+    ui::WindowRun run;
+    ui::qt::DialogFace face;
+};
 
 // A dialog opened and given its face, without a modal loop: the test works the widgets directly.
 struct ShownDialog {

@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -15,6 +18,7 @@
 #include <memory>
 
 #include "GuiSupport.h"
+#include "fixtures/StagedInstall.h"
 #include "platform/Paths.h"
 #include "platform/qt/AppHost.h"
 #include "res/DialogTemplates.h"
@@ -22,10 +26,10 @@
 #include "shell/ExitMain.h"
 #include "shell/Gridlet.h"
 #include "shell/GridletView.h"
+#include "shell/NicksWith.h"
 #include "shell/Tips.h"
 #include "shell/qt/Artwork.h"
 #include "shell/qt/MainWindow.h"
-#include "support/StagedInstall.h"
 
 namespace {
 
@@ -146,11 +150,109 @@ TEST_F(MainWindowTest, StartsWithMenuToolbarStatusBarTaskListAndTitlePicture) {
     EXPECT_EQ(View().m_backgroundDC.width, window_->View()->width());
     EXPECT_EQ(View().m_backgroundDC.height, window_->View()->height());
 
-    // A picture of the running program, for a look by eye.
-    const QString shot = QStringLiteral("/tmp/turfwright-main-window.png");
-    EXPECT_TRUE(window_->grab().save(shot));
-    if (auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList))
-        taskList->grab().save(QStringLiteral("/tmp/turfwright-task-list.png"));
+}
+
+// The task list sits over the lower right of the view and leaves the menu bar and toolbar free; it
+// is a tool window of the main window, above it but not above every other program.
+void ExpectTaskListBesideTheWork(shellqt::MainFrameWindow& window, QWidget& taskList) {
+    const QRect list = taskList.frameGeometry();
+    const QRect view(window.View()->mapToGlobal(QPoint(0, 0)), window.View()->size());
+    EXPECT_TRUE(view.contains(list.bottomRight())) << "lower right over the view";
+    EXPECT_GT(list.center().x(), view.center().x());
+    EXPECT_GE(list.top(), view.top());
+    for (QWidget* bar : {static_cast<QWidget*>(window.menuBar()), static_cast<QWidget*>(window.ToolBar())})
+        EXPECT_FALSE(list.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    EXPECT_EQ(taskList.parentWidget(), &window);
+    EXPECT_TRUE(taskList.windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(taskList.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(MainWindowTest, TheTaskListOpensBesideTheWorkAndStaysWhereTheGMPutsIt) {
+    ASSERT_NE(View().m_pTaskList, nullptr);
+    auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList);
+    ASSERT_NE(taskList, nullptr);
+    ASSERT_TRUE(taskList->isVisible());
+    ExpectTaskListBesideTheWork(*window_, *taskList);
+
+    // The GM moves it; a refresh leaves it there.
+    taskList->move(taskList->pos() - QPoint(100, 50));
+    const QPoint moved = taskList->pos();
+    View().ShowTaskList();
+    Pump(10);
+    EXPECT_EQ(taskList->pos(), moved);
+
+    // Hidden, the main window made bigger, and opened again: beside the work again.
+    View().HideTaskList();
+    window_->resize(1200, 760);
+    Pump(10);
+    View().OnHelpShowTaskList();
+    Pump(10);
+    EXPECT_TRUE(taskList->isVisible());
+    ExpectTaskListBesideTheWork(*window_, *taskList);
+}
+
+// Pictures of what a new player meets first, on a 1280 x 800 screen, for a look by eye:
+// /tmp/turfwright-main-window.png, -task-list.png (over the main window), -about.png and
+// -franchise-names.png.
+TEST_F(MainWindowTest, PicturesOfTheFirstWindows) {
+    const QRect screen = window_->screen()->availableGeometry();
+    window_->setGeometry(screen);
+    Pump(20);
+    // Opened again after the window took the screen, the task list sits at its new corner.
+    View().HideTaskList();
+    View().OnHelpShowTaskList();
+    Pump(20);
+    auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList);
+    ASSERT_NE(taskList, nullptr);
+    ExpectTaskListBesideTheWork(*window_, *taskList);
+
+    QPixmap main = window_->grab();
+    EXPECT_TRUE(main.save(QStringLiteral("/tmp/turfwright-main-window.png")));
+    {
+        QPainter painter(&main);
+        painter.drawPixmap(taskList->geometry().topLeft() - window_->geometry().topLeft(), taskList->grab());
+    }
+    EXPECT_TRUE(main.save(QStringLiteral("/tmp/turfwright-task-list.png")));
+
+    bool seen = false;
+    WhenDialogShows(
+        CAboutDlg::IDD,
+        [](ui::qt::DialogFace& face) {
+            EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-about.png")));
+            // The icon, the name and the version make one group in the middle, the button below it.
+            QRect group;
+            QStringList texts;
+            for (QLabel* label : face.findChildren<QLabel*>()) {
+                texts << label->text();
+                group |= label->geometry();
+            }
+            EXPECT_EQ(texts, QStringList({"Turfwright", "Version 1.0c"}));
+            for (QWidget* w : face.findChildren<QWidget*>())
+                if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) group |= w->geometry();
+            EXPECT_LE(std::abs(group.center().x() - face.width() / 2), 4);
+            const QRect button = face.WidgetOf(ui::IdOk)->geometry();
+            EXPECT_GT(button.top(), group.bottom());
+            EXPECT_LE(std::abs(button.center().x() - face.width() / 2), 4);
+            // No wide empty margins (the box stays wide enough for its caption).
+            EXPECT_GE(group.width() * 5, face.width() * 2);
+            EXPECT_GE((group.height() + button.height()) * 2, face.height());
+            ClickButton(face, ui::IdOk);
+        },
+        &seen);
+    window_->ActionOf(cmd::kAbout)->trigger();
+    EXPECT_TRUE(seen);
+
+    seen = false;
+    WhenDialogShows(
+        CNicksWithDlg::IDD,
+        [](ui::qt::DialogFace& face) {
+            EXPECT_LE(face.frameGeometry().width(), 1024) << "fits a 1024-pixel-wide screen";
+            EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-franchise-names.png")));
+            ClickButton(face, ui::IdCancel);
+        },
+        &seen);
+    window_->ActionOf(cmd::kFranchiseNames)->trigger();
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(MainWindowTest, TheBarsFollowTheViewSwitchesAndTheYearPaneTheGame) {

@@ -1,7 +1,7 @@
 // Tests of a new league's potentials, first contracts and stars.
 #include <gtest/gtest.h>
 
-#include "league/PlayerTestLeague.h"
+#include "support/PlayerTestLeague.h"
 
 using testleague::League;
 using testleague::RawFor;

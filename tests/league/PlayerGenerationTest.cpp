@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "league/PlayerTestLeague.h"
+#include "support/PlayerTestLeague.h"
 
 using testleague::League;
 using testleague::RawFor;

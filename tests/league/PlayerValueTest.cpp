@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "league/PlayerTestLeague.h"
+#include "support/PlayerTestLeague.h"
 
 using testleague::League;
 

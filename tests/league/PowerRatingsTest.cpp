@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "league/SeasonFixture.h"
+#include "support/SeasonFixture.h"
 
 namespace {
 

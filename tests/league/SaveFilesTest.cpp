@@ -6,14 +6,16 @@
 #include <map>
 #include <set>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/RandomLeague.h"
+#include "fixtures/ScratchFolder.h"
 #include "league/Encoding.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
 #include "platform/TestHost.h"
 #include "shell/GridletView.h"
 #include "shell/SavedGame.h"
-#include "support/RandomLeague.h"
+#include "support/LeaguesEqual.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "league/SeasonFixture.h"
+#include "support/SeasonFixture.h"
 
 namespace {
 

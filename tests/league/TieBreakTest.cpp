@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "league/SeasonFixture.h"
+#include "support/SeasonFixture.h"
 
 namespace {
 

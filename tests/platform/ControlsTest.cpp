@@ -2,7 +2,7 @@
 // progress bars and pictures, with the notifications they send.
 #include <gtest/gtest.h>
 
-#include "WindowFixtures.h"
+#include "support/WindowFixtures.h"
 
 namespace {
 
@@ -12,6 +12,7 @@ using wtest::ProbeDialog;
 class OpenDialog : public ::testing::Test {
 protected:
     void Open(int id) {
+        run.reset();  // the window of a dialog opened before goes first
         dialog = std::make_unique<ProbeDialog>(id);
         run = std::make_unique<ui::WindowRun>(*dialog, true);
     }
@@ -84,6 +85,62 @@ TEST_F(EditTest, FocusNotifications) {
     dialog->Item<ui::Edit>(1029).HideCaret();
     EXPECT_EQ(events, (std::vector<std::string>{"KillFocus -1", "SetFocus -1"}));
     EXPECT_TRUE(dialog->Item<ui::Edit>(1029).IsCaretHidden());
+}
+
+TEST_F(EditTest, TheDialogsFocusSelectsASingleLineEditsTextTheProgramsFocusDoesNot) {
+    Open(wtest::kFormId);
+    auto& name = dialog->Item<ui::Edit>(1029);
+    std::vector<std::pair<int, int>> atSetFocus;
+    dialog->OnNotify(1029, ui::Notify::SetFocus, [&](ui::NotifyArgs&) { atSetFocus.push_back(name.GetSel()); });
+    name.SetText("Pat Doe");
+    dialog->Click(1037);
+    dialog->GotoDlgCtrl(1029);  // as the Tab key does
+    EXPECT_EQ(name.GetSel(), (std::pair<int, int>{0, 7}));
+
+    // The user puts the caret after "Pat"; the program's SetFocus leaves it there.
+    name.UserSetSel(3, 3);
+    dialog->Click(1037);
+    name.SetFocus();
+    EXPECT_EQ(name.GetSel(), (std::pair<int, int>{3, 3}));
+    dialog->Click(1037);
+    dialog->FocusItem(1029);  // a click into the box
+    EXPECT_EQ(name.GetSel(), (std::pair<int, int>{3, 3}));
+    EXPECT_EQ(atSetFocus, (std::vector<std::pair<int, int>>{{0, 7}, {3, 3}, {3, 3}}))
+        << "the selection is made before SetFocus, so its handler may move the caret";
+
+    // A multi-line edit keeps its caret when the dialog moves the focus to it.
+    Open(wtest::kGaugeId);
+    auto& log = dialog->Item<ui::Edit>(1547);
+    log.SetText("line one\r\nline two");
+    dialog->GotoDlgCtrl(1547);
+    EXPECT_EQ(log.GetSel(), (std::pair<int, int>{0, 0}));
+}
+
+TEST_F(EditTest, TypedTextCarriesTheCaretTheUserLeft) {
+    Open(wtest::kFormId);
+    auto& name = dialog->Item<ui::Edit>(1029);
+    std::vector<std::pair<int, int>> atChange;
+    dialog->OnNotify(1029, ui::Notify::Change, [&](ui::NotifyArgs&) { atChange.push_back(name.GetSel()); });
+    name.SetLimitText(4);
+    struct Case {
+        const char* typed;
+        int start, end;
+        const char* kept;
+        std::pair<int, int> sel;
+    };
+    for (const Case& c : {Case{"XPat", 1, 1, "XPat", {1, 1}},       // a key at the start
+                          Case{"XPat", 0, 4, "XPat", {0, 4}},       // selected all
+                          Case{"XYPat", 2, 2, "XYPa", {2, 2}},      // cut at the limit
+                          Case{"Al", 9, 9, "Al", {2, 2}},           // past the end: at the end
+                          Case{"Abe", 3, 1, "Abe", {1, 3}}}) {      // given backwards
+        SCOPED_TRACE(c.typed);
+        name.UserSetText(c.typed, c.start, c.end);
+        EXPECT_EQ(name.Text(), c.kept);
+        EXPECT_EQ(name.GetSel(), c.sel);
+        EXPECT_EQ(atChange.back(), c.sel);
+    }
+    name.UserSetText("Bo");  // a script's typing leaves the caret at the end
+    EXPECT_EQ(name.GetSel(), (std::pair<int, int>{2, 2}));
 }
 
 using ItemsTest = OpenDialog;

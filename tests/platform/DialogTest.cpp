@@ -2,8 +2,8 @@
 // data exchange, focus, the message map, timers and modeless windows.
 #include <gtest/gtest.h>
 
-#include "WindowFixtures.h"
 #include "platform/Clock.h"
+#include "support/WindowFixtures.h"
 
 namespace {
 

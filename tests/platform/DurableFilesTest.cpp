@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScratchFolder.h"
 #include "platform/DurableFiles.h"
-#include "support/RandomLeague.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // Dialog templates: the registry's checks, replacement, and dialog units.
 #include <gtest/gtest.h>
 
-#include "WindowFixtures.h"
+#include "support/WindowFixtures.h"
 
 namespace {
 

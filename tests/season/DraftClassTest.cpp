@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "league/PlayerTestLeague.h"
+#include "support/PlayerTestLeague.h"
 
 using testleague::League;
 using testleague::RawFor;

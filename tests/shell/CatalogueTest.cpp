@@ -4,13 +4,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/ScratchFolder.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
 #include "platform/TestHost.h"
 #include "shell/Catalogue.h"
-#include "support/RandomLeague.h"
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "fixtures/RandomLeague.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "league/LeagueLogic.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
@@ -14,8 +17,6 @@
 #include "shell/Catalogue.h"
 #include "shell/FileLoad.h"
 #include "shell/GridletView.h"
-#include "support/RandomLeague.h"
-#include "support/ShippedLeagueFixture.h"
 
 namespace {
 

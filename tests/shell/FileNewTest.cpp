@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 #include "shell/FileNew.h"
 #include "shell/GridletView.h"
-#include "support/RandomLeague.h"
-#include "support/ShippedLeagueFixture.h"
 
 namespace {
 

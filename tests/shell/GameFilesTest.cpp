@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/RandomLeague.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
@@ -24,8 +27,7 @@
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/NicksWith.h"
-#include "support/RandomLeague.h"
-#include "support/ShippedLeagueFixture.h"
+#include "support/LeaguesEqual.h"
 
 namespace {
 

@@ -14,16 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
 #include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/Paths.h"
 #include "platform/TestHost.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
+#include "shell/GridletViewStartup.h"
 #include "support/LeagueChecks.h"
-#include "support/RandomLeague.h"
-#include "support/ShippedLeagueFixture.h"
+#include "support/LeaguesEqual.h"
 
 namespace {
 

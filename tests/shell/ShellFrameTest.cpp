@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/RandomLeague.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/StagedInstall.h"
 #include "platform/Paths.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
@@ -19,8 +22,6 @@
 #include "shell/MainFrm.h"
 #include "shell/NewBeginning.h"
 #include "shell/Tips.h"
-#include "support/RandomLeague.h"
-#include "support/StagedInstall.h"
 
 namespace {
 

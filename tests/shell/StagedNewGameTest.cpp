@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/StagedInstall.h"
 #include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
@@ -18,8 +20,7 @@
 #include "shell/FileNew.h"
 #include "shell/GridletView.h"
 #include "support/LeagueChecks.h"
-#include "support/RandomLeague.h"
-#include "support/StagedInstall.h"
+#include "support/LeaguesEqual.h"
 
 namespace {
 

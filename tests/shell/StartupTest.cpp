@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fixtures/FileBytes.h"
 #include "league/LeagueLogic.h"
 #include "platform/DurableFiles.h"
 #include "platform/NameLibrary.h"
@@ -15,7 +16,6 @@
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/NameBlocks.h"
-#include "support/FileBytes.h"
 
 namespace {
 

@@ -133,13 +133,14 @@ protected:
     CGridletView view;
 };
 
-TEST_F(TaskListTest, StartUpOpensTheWindowAtTheTopLeftCorner) {
+TEST_F(TaskListTest, StartUpOpensTheWindowAtTheMainWindowsCorner) {
     view.ShowTaskList();
     CTipsDlg& w = Window();
     EXPECT_TRUE(w.IsOpen());
     EXPECT_EQ(w.Caption(), "Current Task List");
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(Position(), (ui::Point{0, 0}));
+    EXPECT_TRUE(w.AtOwnerCorner());
+    EXPECT_FALSE(w.WindowPosition().has_value());
     EXPECT_EQ(view.m_taskListShown, 1);
     EXPECT_EQ(Text(), kNoGameHint);
     EXPECT_EQ(w.IsDlgButtonChecked(CTipsDlg::kDontShowCheckId), 0);
@@ -206,26 +207,32 @@ TEST_F(TaskListTest, ExitAndEscapeOnlyHideTheWindow) {
     }
 }
 
-TEST_F(TaskListTest, EveryRefreshTakesTheSavedOptionAndTheCorner) {
+TEST_F(TaskListTest, ARefreshTakesTheOptionAndLeavesTheWindowWhereTheGMPutIt) {
     OpenGame(kStageExhibition);
     view.m_optScoutsManage = 0;
     view.ShowTaskList();
     EXPECT_EQ(Text(), TaskListText(kStageExhibition, 1, 0));
     EXPECT_NE(Text().find("depth charts"), std::string::npos);
 
-    // The GM moved the window; turning the scouts-manage option on drops the depth-chart hint.
+    // The GM moved the window; turning the scouts-manage option on drops the depth-chart hint, and
+    // the window stays where the GM put it.
     Window().SetWindowPosition({300, 200});
+    const auto placements = Window().PlacementSerial();
     view.m_optScoutsManage = 1;
     view.ShowTaskList();
     EXPECT_EQ(Text(), TaskListText(kStageExhibition, 1, 1));
-    EXPECT_EQ(Position(), (ui::Point{0, 0}));
+    EXPECT_EQ(Position(), (ui::Point{300, 200}));
+    EXPECT_EQ(Window().PlacementSerial(), placements);
 
-    // A hidden window is moved back too, and stays hidden.
+    // A hidden window keeps its place and stays hidden; opening it again puts it back at the main
+    // window's corner, wherever that is now.
     Window().Click(ui::IdOk);
-    Window().SetWindowPosition({300, 200});
     Window().SetTaskText(kStageRegular, 1);
-    EXPECT_EQ(Position(), (ui::Point{0, 0}));
+    EXPECT_EQ(Position(), (ui::Point{300, 200}));
     EXPECT_FALSE(Shown());
+    view.OnHelpShowTaskList();
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Window().AtOwnerCorner());
 }
 
 TEST_F(TaskListTest, AWindowThatCannotBeCreatedIsTriedAgainNextTime) {

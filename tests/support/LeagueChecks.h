@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ShippedLeagueFixture.h"
 #include "shell/GridletView.h"
-#include "support/ShippedLeagueFixture.h"
 
 namespace turf::test {
 

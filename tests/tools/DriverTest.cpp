@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/StagedInstall.h"
 #include "league/SaveFormat.h"
 #include "shell/Catalogue.h"
 #include "support/LeagueChecks.h"
-#include "support/RandomLeague.h"
-#include "support/StagedInstall.h"
+#include "support/LeaguesEqual.h"
 #include "tools/driver/Driver.h"
 
 namespace {

@@ -12,8 +12,9 @@
 #include <map>
 #include <numeric>
 
-#include "support/StagedInstall.h"
-#include "support/FileBytes.h"
+#include "fixtures/FileBytes.h"
+#include "fixtures/StagedInstall.h"
+#include "support/Problems.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
 #include "league/ShippedReaders.h"
@@ -36,18 +37,9 @@ namespace {
 
 using turf::staged::StageDir;
 
+using turf::test::Join;
+using turf::test::Mentions;
 using turf::test::ReadBytes;
-
-std::string Join(const Problems& problems) {
-    std::string text;
-    for (const std::string& p : problems) text += "\n  " + p;
-    return text;
-}
-
-bool Mentions(const Problems& problems, std::string_view text) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(text) != p.npos; });
-}
 
 // The block counts of the staged name libraries, as the start-up reads them.
 std::array<int, 6> StagedNameCounts() {

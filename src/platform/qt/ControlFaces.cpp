@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -189,6 +190,9 @@ private:
     PictureWidget* picture_;
 };
 
+// A single-line edit. The widget owns the caret while the user types: the face reports the text
+// and the selection to the logic after every key and never puts them back for that. Only what the
+// program does (a new text, SetSel, ReplaceSel, the dialog's focus) moves the widget's caret.
 class LineEditFace : public ControlFace {
 public:
     LineEditFace(DialogFace& face, Control& control, QLineEdit* line)
@@ -198,22 +202,40 @@ public:
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line_));
         line_->setAlignment(HorizontalAlignment(control) | Qt::AlignVCenter);
         connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            FromUser([&] { Logic().UserSetText(FromQt(text)); });
+            auto [start, end] = WidgetSel();
+            FromUser([&] { Logic().UserSetText(FromQt(text), start, end); });
             Update(ChangeText);  // shows what the logic kept
         });
+        connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { ReportSel(); });
+        connect(line_, &QLineEdit::selectionChanged, this, [this] { ReportSel(); });
     }
 
 protected:
     Edit& Logic() const { return static_cast<Edit&>(control_); }
+    // The widget's selection, or its caret as an empty selection (Latin-1: a character is a byte).
+    std::pair<int, int> WidgetSel() const {
+        if (line_->hasSelectedText()) return {line_->selectionStart(), line_->selectionEnd()};
+        return {line_->cursorPosition(), line_->cursorPosition()};
+    }
+    void ReportSel() {
+        auto [start, end] = WidgetSel();
+        FromUser([&] { Logic().UserSetSel(start, end); });
+    }
     void Update(unsigned what) override {
         Edit& e = Logic();
         if (what & (ChangeText | ChangeLook)) {
             // The limit caps typing; a longer text the program set stays whole, as in the classic edit.
+            // Setting the length again would put the widget's text back and its caret at the end.
             int limit = e.GetLimitText() > 0 ? e.GetLimitText() : 32767;
-            line_->setMaxLength(std::max(limit, static_cast<int>(e.Text().size())));
+            int length = std::max(limit, static_cast<int>(e.Text().size()));
+            if (line_->maxLength() != length) line_->setMaxLength(length);
         }
-        if ((what & ChangeText) && line_->text() != ToQt(e.Text())) line_->setText(ToQt(e.Text()));
-        if (what & ChangeState) {
+        bool replaced = false;
+        if ((what & ChangeText) && line_->text() != ToQt(e.Text())) {
+            line_->setText(ToQt(e.Text()));
+            replaced = true;
+        }
+        if ((what & ChangeState) || replaced) {
             auto [start, end] = e.GetSel();
             if (start == end)
                 line_->setCursorPosition(end);
@@ -230,6 +252,7 @@ private:
     QLineEdit* line_;
 };
 
+// A multi-line edit: bound as the single-line one, with "\r\n" in the logic for each line break.
 class TextEditFace : public ControlFace {
 public:
     TextEditFace(DialogFace& face, Control& control, QPlainTextEdit* text)
@@ -238,25 +261,49 @@ public:
                                                                   : QPlainTextEdit::WidgetWidth);
         text_->setVerticalScrollBarPolicy(control.HasStyle(StyleVScroll) ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAsNeeded);
+        text_->setTabChangesFocus(true);  // Tab goes to the next control, as in any dialog
         connect(text_, &QPlainTextEdit::textChanged, this, [this] {
-            FromUser([this] { static_cast<Edit&>(control_).UserSetText(LinesFromQt(text_->toPlainText())); });
+            QString plain = text_->toPlainText();
+            auto [start, end] = WidgetSel(plain);
+            FromUser([&] { Logic().UserSetText(LinesFromQt(plain), start, end); });
         });
+        connect(text_, &QPlainTextEdit::cursorPositionChanged, this, [this] { ReportSel(); });
+        connect(text_, &QPlainTextEdit::selectionChanged, this, [this] { ReportSel(); });
     }
 
 protected:
+    Edit& Logic() const { return static_cast<Edit&>(control_); }
     QWidget* ClientWidget() const override { return text_->viewport(); }
+    // Offsets into the logic's text, where a line break is two characters.
+    static int LogicOffset(const QString& plain, int pos) {
+        return static_cast<int>(LinesFromQt(plain.left(pos)).size());
+    }
+    std::pair<int, int> WidgetSel(const QString& plain) const {
+        QTextCursor cursor = text_->textCursor();
+        return {LogicOffset(plain, cursor.selectionStart()), LogicOffset(plain, cursor.selectionEnd())};
+    }
+    void ReportSel() {
+        auto [start, end] = WidgetSel(text_->toPlainText());
+        FromUser([&] { Logic().UserSetSel(start, end); });
+    }
     void Update(unsigned what) override {
-        auto& e = static_cast<Edit&>(control_);
+        Edit& e = Logic();
         QString wanted = LinesToQt(e.Text());
-        if ((what & (ChangeText | ChangeState)) && text_->toPlainText() != wanted)
+        bool replaced = false;
+        if ((what & ChangeText) && text_->toPlainText() != wanted) {
             text_->setPlainText(wanted);
-        if (what & (ChangeText | ChangeState)) {
-            // The caret where the logic has it ("\r\n" counts as one character here).
-            int end = e.GetSel().second;
-            std::string before = e.Text().substr(0, static_cast<std::size_t>(std::max(end, 0)));
-            int pos = static_cast<int>(LinesToQt(before).size());
+            replaced = true;
+        }
+        if ((what & ChangeState) || replaced) {
+            // The selection where the logic has it, the caret at its end.
+            auto widgetPos = [&](int offset) {
+                std::string before = e.Text().substr(0, static_cast<std::size_t>(std::max(offset, 0)));
+                return std::min(static_cast<int>(LinesToQt(before).size()), static_cast<int>(wanted.size()));
+            };
+            auto [start, end] = e.GetSel();
             QTextCursor cursor = text_->textCursor();
-            cursor.setPosition(std::min(pos, static_cast<int>(wanted.size())));
+            cursor.setPosition(widgetPos(start));
+            cursor.setPosition(widgetPos(end), QTextCursor::KeepAnchor);
             text_->setTextCursor(cursor);
             text_->ensureCursorVisible();
         }
@@ -532,7 +579,19 @@ void ControlFace::FromUser(const std::function<void()>& action) {
 bool ControlFace::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && !face_.SyncingFocus()) {
         Dialog& d = control_.Owner();
-        if (d.IsOpen() && d.FocusId() != control_.Id()) face_.Guard([&] { d.GotoDlgCtrl(control_.Id()); });
+        if (d.IsOpen() && d.FocusId() != control_.Id()) {
+            // The Tab key and a mnemonic are the dialog's moves (an edit's text gets selected); a
+            // click leaves the caret where the user clicked.
+            Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            bool byDialog = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+            face_.Guard([&] {
+                if (byDialog)
+                    d.GotoDlgCtrl(control_.Id());
+                else
+                    d.FocusItem(control_.Id());
+            });
+        }
     } else if (event->type() == QEvent::Resize && watched == ClientWidget()) {
         control_.SetWidgetSize(ClientWidget()->width(), ClientWidget()->height());
     }
@@ -696,6 +755,15 @@ void ListViewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// LineEditWidget
+
+QSize LineEditWidget::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    if (preferredWidth_ > 0) hint.setWidth(std::max(preferredWidth_, minimumSizeHint().width()));
+    return hint;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Building
 
 QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control, QWidget* parent,
@@ -757,7 +825,7 @@ QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control
                 widget = text;
                 if (control) bound = std::make_unique<TextEditFace>(face, *control, text);
             } else {
-                auto* line = new QLineEdit(parent);
+                auto* line = new LineEditWidget(parent);
                 widget = line;
                 if (control) bound = std::make_unique<LineEditFace>(face, *control, line);
             }

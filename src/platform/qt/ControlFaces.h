@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPixmap>
 #include <QTreeView>
@@ -42,6 +43,22 @@ protected:
     Control& control_;
     QWidget* widget_;
     bool syncing_ = false;
+};
+
+// A single-line edit whose template width, when it has one, is the width it asks for: a plain line
+// edit asks for room for some seventeen characters whatever it holds, which made rows of short
+// boxes (three-letter abbreviations) far wider than their dialogs.
+class LineEditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    void SetPreferredWidth(int pixels) {
+        preferredWidth_ = pixels;
+        updateGeometry();
+    }
+    QSize sizeHint() const override;
+
+private:
+    int preferredWidth_ = 0;
 };
 
 // Creates the widget of a template control (with parent), bound to `control` when there is one.

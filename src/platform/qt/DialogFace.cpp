@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <set>
 
@@ -82,7 +84,10 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
         case NodeKind::Control: {
             Control* control = node.IsAddressable() ? dialog_.FindItem(node.id) : nullptr;
             QWidget* w = BuildControlWidget(*this, node, control, parent, faces_);
-            if (node.width > 0) w->setMinimumWidth(PxX(node.width));
+            if (node.width > 0) {
+                w->setMinimumWidth(PxX(node.width));
+                if (auto* line = dynamic_cast<LineEditWidget*>(w)) line->SetPreferredWidth(PxX(node.width));
+            }
             if (node.height > 0) w->setMinimumHeight(PxY(node.height));
             if (node.IsAddressable()) widgets_[node.id] = w;
             built.widget = w;
@@ -220,8 +225,58 @@ void DialogFace::TimersChanged() {
 }
 
 void DialogFace::WindowStateChanged() {
-    if (const auto& pos = dialog_.WindowPosition()) move(pos->x, pos->y);
-    if (!modal_) setVisible(dialog_.IsWindowVisible());
+    if (dialog_.PlacementSerial() != placedSerial_) {
+        placedSerial_ = dialog_.PlacementSerial();
+        waitingForOwner_ = false;
+        if (const auto& pos = dialog_.WindowPosition())
+            move(pos->x, pos->y);
+        else if (dialog_.AtOwnerCorner() && !PlaceAtOwnerCorner())
+            waitingForOwner_ = true;
+    }
+    ShowOrHide();
+}
+
+void DialogFace::ShowOrHide() {
+    if (modal_) return;
+    // A window placed by its owner shows together with the owner, where it belongs.
+    setVisible(dialog_.IsWindowVisible() && !waitingForOwner_);
+}
+
+bool DialogFace::PlaceAtOwnerCorner() {
+    QWidget* owner = parentWidget();
+    if (!owner) return true;
+    if (!owner->isVisible()) {
+        owner->removeEventFilter(this);
+        owner->installEventFilter(this);
+        return false;
+    }
+    QWidget* client = owner;
+    if (auto* main = qobject_cast<QMainWindow*>(owner); main && main->centralWidget())
+        client = main->centralWidget();
+    const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
+    const int margin = PxX(4);
+    QSize frame = frameGeometry().size().expandedTo(size());
+    int x = std::max(area.right() + 1 - margin - frame.width(), area.left());
+    int y = std::max(area.bottom() + 1 - margin - frame.height(), area.top());
+    if (const QScreen* screen = owner->screen()) {
+        // Wholly on the screen, also when the owner reaches past its edge.
+        const QRect room = screen->availableGeometry();
+        x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+        y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    }
+    move(x, y);
+    return true;
+}
+
+bool DialogFace::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == parentWidget() && waitingForOwner_) {
+        parentWidget()->removeEventFilter(this);
+        if (PlaceAtOwnerCorner()) {
+            waitingForOwner_ = false;
+            ShowOrHide();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogFace::Ended() {

@@ -53,6 +53,7 @@ public:
     void Ended() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -67,6 +68,10 @@ private:
     };
     Built BuildNode(const Node& node, QWidget* parent);
     void AddToBox(QBoxLayout* box, const Built& built);
+    // The window over the lower right corner of its owner's client area; false while the owner is
+    // not on screen yet.
+    bool PlaceAtOwnerCorner();
+    void ShowOrHide();
     int PxX(int du) const { return DialogUnitsToPixelsX(du, units_); }
     int PxY(int du) const { return DialogUnitsToPixelsY(du, units_); }
 
@@ -83,6 +88,8 @@ private:
     QEventLoop* loop_ = nullptr;
     std::function<void(std::exception_ptr)> errorSink_;
     bool syncingFocus_ = false;
+    std::uint64_t placedSerial_ = 0;
+    bool waitingForOwner_ = false;  // a corner placement waits for the owner to show
 };
 
 }  // namespace ui::qt

@@ -1,5 +1,5 @@
 // The synthetic league of the standings, tie-break and power-rating tests.
-#include "league/SeasonFixture.h"
+#include "support/SeasonFixture.h"
 
 #include <gtest/gtest.h>
 
