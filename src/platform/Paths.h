@@ -54,4 +54,27 @@ struct StartupPaths {
 StartupPaths FindStartupPaths(const std::vector<std::string>& args, const Environment& env,
                               const std::filesystem::path& executable);
 
+// ---- the program's command line ---------------------------------------------------------------------
+
+inline constexpr std::string_view kHelpOption = "--help";
+inline constexpr std::string_view kShortHelpOption = "-h";
+inline constexpr std::string_view kVersionOption = "--version";
+
+// What the command line asks for. It is read before Qt starts, so that --help, --version and a
+// mistake need no display. Qt's own options (-platform, -style, ... with one dash or two) are left
+// for Qt, with their values.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Wrong };
+    Action action = Action::Run;
+    std::string problem;  // Wrong: what is wrong, e.g. "unknown option --fast"
+};
+
+// Reads the arguments (without the program name) from the left; the first --help or -h, --version or
+// mistake decides. Mistakes: an option the program does not know, an argument that is no option, a
+// folder option without a folder (at the end of the line, or "--install-dir=").
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text: the options and the environment variables, ending with a newline.
+std::string Usage();
+
 }  // namespace sys

@@ -6,6 +6,7 @@
 #include "shell/FileNew.h"
 #include "shell/Gridlet.h"
 #include "shell/NewBeginning.h"
+#include "shell/Version.h"
 
 namespace res {
 namespace {
@@ -22,7 +23,9 @@ void RegisterAbout() {
                 Stretch(),
                 Row({Stretch(),
                      Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon)).Size(20, 20),
-                     Gap(6), Column({Label("Turfwright").Center(), Label("Version 1.0c").Center()}), Stretch()}),
+                     Gap(6),
+                     Column({Label(std::string(kProductName)).Center(), Label(std::string(kVersionText)).Center()}),
+                     Stretch()}),
                 Stretch(),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
             })));

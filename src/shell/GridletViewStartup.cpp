@@ -2,10 +2,13 @@
 #include "shell/GridletViewStartup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <ios>
+#include <iostream>
+#include <string>
 #include <system_error>
 
 #include "league/LeagueLogic.h"
@@ -15,6 +18,7 @@
 #include "platform/DurableFiles.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "platform/Paths.h"
 #include "shell/NameBlocks.h"
 
 namespace fs = std::filesystem;
@@ -24,12 +28,65 @@ namespace {
 constexpr unsigned kErrorBox = ui::MbOk | ui::MbIconError;
 
 // The failure path of the start-up: the shell's window work goes first, then the message, then the
-// program ends with exit code 1.
+// program ends with exit code 1. The message box only says what to do; the line on standard error
+// names the folder or file and what the system said about it, for whoever reads the terminal.
 [[noreturn]] void FailStartUp(CGridletView::StartupWindow* window, std::string_view text,
-                              std::string_view caption) {
+                              std::string_view caption, const std::string& detail) {
+    std::cerr << "turfwright: " << detail << '\n';
     if (window) window->CloseBeforeFailure();
     ui::MessageBox(text, caption, kErrorBox);
     ui::EndProgram(1);
+}
+
+std::string SystemText(std::errc code) {
+    return std::make_error_code(code).message();
+}
+
+// Why a file cannot be read, in the system's words; empty when it opens and reads to its end.
+std::string WhyUnreadable(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) return ec.message();
+    if (fs::is_directory(status)) return SystemText(std::errc::is_a_directory);
+    if (!fs::is_regular_file(status)) return "not a regular file";  // never opened: a pipe would block
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::generic_category().message(errno);
+    char buffer[4096];
+    while (std::fread(buffer, 1, sizeof buffer, file) > 0) {
+    }
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    return error ? std::generic_category().message(error) : std::string();
+}
+
+// Why a folder is not there to use: the system's reason, or "Not a directory" for anything else.
+std::string WhyNoFolder(const fs::path& folder) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (ec) return ec.message();
+    return SystemText(std::errc::not_a_directory);
+}
+
+// The first folder on the way to this path that exists as something other than a folder (the file
+// that stops the path being made); empty when there is none.
+fs::path BlockingFile(const fs::path& path) {
+    fs::path partial;
+    for (const fs::path& part : path) {
+        partial /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::status(partial, ec);
+        if (ec) return {};
+        if (!fs::is_directory(status)) return partial;
+    }
+    return {};
+}
+
+// Why the universe folder could not be made, from the error of making it.
+std::string WhyNotCreated(const fs::path& folder, std::error_code ec) {
+    std::string why = ec ? ec.message() : WhyNoFolder(folder);
+    if (const fs::path file = BlockingFile(folder); !file.empty())
+        why += " (" + file.string() + " is a file, not a folder)";
+    return why;
 }
 
 [[noreturn]] void FailCreation() {
@@ -50,18 +107,38 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec)) && fs::exists(path, ec);
 }
 
+// What reading one of the start-up's files came to; for a failure, why, in a few words.
+struct ReadResult {
+    sys::ReadStatus status;
+    std::string problem;
+};
+
+ReadResult Damaged(const fs::path& path, std::string_view why) {
+    return {sys::ReadStatus::Corrupted, path.string() + ": " + std::string(why)};
+}
+
 // Loads a whole file for reading; Missing when it does not exist, Corrupted when it exists but is not
 // a readable regular file.
-sys::ReadStatus LoadFile(const fs::path& path, DataReader& reader) {
-    if (!Exists(path)) return sys::ReadStatus::Missing;
+ReadResult LoadFile(const fs::path& path, DataReader& reader) {
+    if (!Exists(path))
+        return {sys::ReadStatus::Missing,
+                path.string() + ": " + SystemText(std::errc::no_such_file_or_directory)};
+    bool loaded = false;
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return sys::ReadStatus::Corrupted;
-    try {
-        if (!reader.Load(path)) return sys::ReadStatus::Corrupted;
-    } catch (const std::ios_base::failure&) {  // a read error of the stream library
-        return sys::ReadStatus::Corrupted;
+    if (fs::is_regular_file(path, ec)) {
+        try {
+            loaded = reader.Load(path);
+        } catch (const std::ios_base::failure&) {  // a read error of the stream library
+        }
     }
-    return sys::ReadStatus::Ok;
+    if (loaded) return {sys::ReadStatus::Ok, {}};
+    const std::string why = WhyUnreadable(path);
+    return Damaged(path, why.empty() ? "cannot be read" : why);
+}
+
+// The magic a damaged file lacks, as the reason for refusing it.
+std::string NotStartingWith(const char* magic) {
+    return "does not start with \"" + std::string(magic) + "\"";
 }
 
 std::string CutAtZero(std::string text) {
@@ -151,6 +228,109 @@ bool ScheduledByInstall(const fs::path& installFolder, std::span<const TeamNameE
     return true;
 }
 
+// ---- name counts, gridlet.ggr and the team names, as the start-up reads them ---------------------------
+
+// The counts of one name library's blocks; nullopt, with the library and the reason in problem, when
+// the library cannot be loaded or one of its counts lies outside its block's range.
+std::optional<std::vector<int>> LibraryCounts(const fs::path& path, std::span<const NameBlock> blocks,
+                                              std::string& problem) {
+    sys::NameLibrary library;
+    if (!library.Load(path)) {
+        const std::string why = WhyUnreadable(path);
+        problem = path.string() + ": " + (why.empty() ? "not a name library, or damaged" : why);
+        return std::nullopt;
+    }
+    std::optional<std::vector<int>> counts = ReadNameBlockCounts(library, blocks);
+    if (!counts) {
+        for (const NameBlock& block : blocks) {
+            if (ReadNameBlockCounts(library, std::span(&block, 1))) continue;
+            problem = path.string() + ": string " + std::to_string(block.countId) + " holds \"" +
+                      library.String(block.countId) + "\", not a count from 1 to " +
+                      std::to_string(block.maxCount);
+            break;
+        }
+    }
+    return counts;
+}
+
+bool ReadNameCountsOf(CGridletView& view, std::string& problem) {
+    const auto first = LibraryCounts(view.m_firstNamesDll, kFirstNameBlocks, problem);
+    if (!first) return false;
+    const auto last = LibraryCounts(view.m_lastNamesDll, kLastNameBlocks, problem);
+    if (!last) return false;
+    std::copy(first->begin(), first->end(), view.m_nameCounts.begin());
+    std::copy(last->begin(), last->end(),
+              view.m_nameCounts.begin() + static_cast<std::ptrdiff_t>(first->size()));
+    return true;
+}
+
+ReadResult ReadGMRecords(CGridletView& view) {
+    DataReader in;
+    const fs::path& path = view.m_gmRecordsPath;
+    ReadResult loaded = LoadFile(path, in);
+    if (loaded.status == sys::ReadStatus::Missing) {
+        view.m_gmRecords.fill(GMRecordEntry{});
+        view.m_saveCounter = 1;
+        view.m_nextGameLogNumber = 1;
+        view.m_nextBoxScoreNumber = 1;
+        view.m_optNoEMail = 0;
+        view.m_optReserved = 0;
+        return loaded;
+    }
+    if (loaded.status == sys::ReadStatus::Corrupted) return loaded;
+    if (!in.Magic(kGMRecordsMagic)) return Damaged(path, NotStartingWith(kGMRecordsMagic));
+
+    std::array<GMRecordEntry, kGMRecordRows> rows;
+    for (GMRecordEntry& row : rows) {
+        row.name = CutAtZero(in.CountedText(kGMNameBuffer));
+        row.rating = in.Word();
+        row.year = in.Word();
+        row.level = in.Word();
+        row.team = in.Word();
+        row.date = CutAtZero(in.CountedText(kGMDateBuffer));
+    }
+    const int saveCounter = in.Wide();
+    const int gameLogNumber = in.Wide();
+    const int boxScoreNumber = in.Wide();
+    std::array<int, 7> options{};
+    for (int& option : options) option = in.Word();
+    if (in.Failed()) return Damaged(path, "cut short, or a name or date too long for its buffer");
+
+    view.m_gmRecords = rows;
+    view.m_saveCounter = saveCounter;
+    view.m_nextGameLogNumber = gameLogNumber;
+    view.m_nextBoxScoreNumber = boxScoreNumber;
+    view.m_optGameLogs = options[0];
+    view.m_optBoxScores = options[1];
+    view.m_optBetting = options[2];
+    view.m_optAutoSave = options[3];
+    view.m_optScoutsManage = options[4];
+    view.m_optNoEMail = options[5];
+    view.m_optReserved = options[6];
+    view.ClampOptions();  // a damaged file's values are kept within the options' ranges
+    return {sys::ReadStatus::Ok, {}};
+}
+
+ReadResult ReadTeamNames(CGridletView& view, const fs::path& path) {
+    DataReader in;
+    ReadResult loaded = LoadFile(path, in);
+    if (loaded.status != sys::ReadStatus::Ok) return loaded;
+    if (DataReader probe = in; !probe.Magic(kTeamNamesMagic))
+        return Damaged(path, NotStartingWith(kTeamNamesMagic));
+    std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
+    if (!table) return Damaged(path, "cut short, or a count, name or division out of range");
+    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams.
+    if (!FirstSeasonDivisionsRankable(*table))
+        return Damaged(path, "a division of the first season holds fewer than 5 or more than 7 teams");
+    // The user's file must also fit the shipped schedules (the build checks that the shipped names
+    // do: where those disagree, the install itself is damaged and New Game reports the schedule).
+    const bool shippedNames = !view.m_installFolder.empty() && path.parent_path() == view.m_installFolder;
+    if (!shippedNames && !ScheduledByInstall(view.m_installFolder, *table))
+        return Damaged(path, "the first season or a later one has more teams than the shipped schedules hold");
+    SetTeamNameTable(view, *table);
+    return {sys::ReadStatus::Ok, {}};
+}
+
 }  // namespace
 
 // ---- start-up ------------------------------------------------------------------------------------
@@ -160,18 +340,32 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
     // The install folder, in place of the registry's "Full Path".
     m_installFolder = WithoutTrailingSeparator(installFolder);
     std::error_code ec;
-    if (m_installFolder.empty() || !fs::is_directory(m_installFolder, ec))
-        FailStartUp(window, kNotInstalledText, kReinstallCaption);
+    if (m_installFolder.empty()) {
+        FailStartUp(window, kNotInstalledText, kReinstallCaption,
+                    "no install folder: give " + std::string(sys::kInstallDirOption) + " or set " +
+                        std::string(sys::kInstallDirVariable));
+    }
+    if (!fs::is_directory(m_installFolder, ec)) {
+        FailStartUp(window, kNotInstalledText, kReinstallCaption,
+                    "install folder " + m_installFolder.string() + ": " + WhyNoFolder(m_installFolder));
+    }
 
     // Paths. The universe folder is the user's own data folder; it is made here when it is new.
     m_universeFolder = WithoutTrailingSeparator(universeFolder);
     m_firstNamesDll = m_installFolder / kFirstNamesFile;
     m_lastNamesDll = m_installFolder / kLastNamesFile;
     m_collegeNamesDll = m_installFolder / kCollegeNamesFile;
-    if (m_universeFolder.empty()) FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption);
+    if (m_universeFolder.empty()) {
+        FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption,
+                    "no universe folder: give " + std::string(sys::kUniverseDirOption) + " or set " +
+                        std::string(sys::kUniverseDirVariable) + ", XDG_DATA_HOME or HOME");
+    }
     fs::create_directories(m_universeFolder, ec);
-    if (!fs::is_directory(m_universeFolder, ec))
-        FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption);
+    if (std::error_code isFolder; !fs::is_directory(m_universeFolder, isFolder)) {
+        FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption,
+                    "cannot create the universe folder " + m_universeFolder.string() + ": " +
+                        WhyNotCreated(m_universeFolder, ec));
+    }
 
     // Defaults.
     m_hasSaveEntry = 0;
@@ -189,18 +383,25 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
     m_eMail2Waiting = 0;
     m_taskListHidden = 0;
 
-    if (!ReadNameCounts()) FailStartUp(window, kLoadLibraryText, kLoadLibraryCaption);
+    if (std::string problem; !ReadNameCountsOf(*this, problem))
+        FailStartUp(window, kLoadLibraryText, kLoadLibraryCaption, "name library " + problem);
 
     m_gmRecordsPath = m_universeFolder / kGMRecordsFile;
-    if (ReadGMRecordsFile() == sys::ReadStatus::Corrupted)
-        FailStartUp(window, kGMRecordsCorruptedText, kReinstallCaption);
+    if (ReadResult records = ReadGMRecords(*this); records.status == sys::ReadStatus::Corrupted)
+        FailStartUp(window, kGMRecordsCorruptedText, kReinstallCaption, "GM records " + records.problem);
 
     // The user's edited names, else the shipped ones; gridlet.gni stays the path the editor writes.
     m_teamNamesPath = m_universeFolder / kTeamNamesFile;
-    sys::ReadStatus names = ReadTeamNamesFile(m_teamNamesPath);
-    if (names == sys::ReadStatus::Missing) names = ReadTeamNamesFile(m_installFolder / kShippedTeamNamesFile);
-    if (names == sys::ReadStatus::Missing) FailStartUp(window, kTeamNamesMissingText, kReinstallCaption);
-    if (names == sys::ReadStatus::Corrupted) FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption);
+    ReadResult names = ReadTeamNames(*this, m_teamNamesPath);
+    if (names.status == sys::ReadStatus::Missing) {
+        names = ReadTeamNames(*this, m_installFolder / kShippedTeamNamesFile);
+        if (names.status == sys::ReadStatus::Missing) {
+            FailStartUp(window, kTeamNamesMissingText, kReinstallCaption,
+                        "team names: neither " + m_teamNamesPath.string() + " nor " + names.problem);
+        }
+    }
+    if (names.status == sys::ReadStatus::Corrupted)
+        FailStartUp(window, kTeamNamesCorruptedText, kReinstallCaption, "team names " + names.problem);
 
     const std::vector<TeamNameEntry> table = TeamNameTableOf(*this);
     m_teamCount = FirstSeasonTeamCount(table);
@@ -209,67 +410,14 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
 }
 
 bool CGridletView::ReadNameCounts() {
-    sys::NameLibrary library;
-    if (!library.Load(m_firstNamesDll)) return false;
-    const auto first = ReadNameBlockCounts(library, kFirstNameBlocks);
-    library.Free();
-    if (!first) return false;
-
-    if (!library.Load(m_lastNamesDll)) return false;
-    const auto last = ReadNameBlockCounts(library, kLastNameBlocks);
-    library.Free();
-    if (!last) return false;
-
-    std::copy(first->begin(), first->end(), m_nameCounts.begin());
-    std::copy(last->begin(), last->end(), m_nameCounts.begin() + static_cast<std::ptrdiff_t>(first->size()));
-    return true;
+    std::string problem;
+    return ReadNameCountsOf(*this, problem);
 }
 
 // ---- gridlet.ggr ---------------------------------------------------------------------------------
 
 sys::ReadStatus CGridletView::ReadGMRecordsFile() {
-    DataReader in;
-    const sys::ReadStatus status = LoadFile(m_gmRecordsPath, in);
-    if (status == sys::ReadStatus::Missing) {
-        m_gmRecords.fill(GMRecordEntry{});
-        m_saveCounter = 1;
-        m_nextGameLogNumber = 1;
-        m_nextBoxScoreNumber = 1;
-        m_optNoEMail = 0;
-        m_optReserved = 0;
-        return status;
-    }
-    if (status == sys::ReadStatus::Corrupted || !in.Magic(kGMRecordsMagic)) return sys::ReadStatus::Corrupted;
-
-    std::array<GMRecordEntry, kGMRecordRows> rows;
-    for (GMRecordEntry& row : rows) {
-        row.name = CutAtZero(in.CountedText(kGMNameBuffer));
-        row.rating = in.Word();
-        row.year = in.Word();
-        row.level = in.Word();
-        row.team = in.Word();
-        row.date = CutAtZero(in.CountedText(kGMDateBuffer));
-    }
-    const int saveCounter = in.Wide();
-    const int gameLogNumber = in.Wide();
-    const int boxScoreNumber = in.Wide();
-    std::array<int, 7> options{};
-    for (int& option : options) option = in.Word();
-    if (in.Failed()) return sys::ReadStatus::Corrupted;
-
-    m_gmRecords = rows;
-    m_saveCounter = saveCounter;
-    m_nextGameLogNumber = gameLogNumber;
-    m_nextBoxScoreNumber = boxScoreNumber;
-    m_optGameLogs = options[0];
-    m_optBoxScores = options[1];
-    m_optBetting = options[2];
-    m_optAutoSave = options[3];
-    m_optScoutsManage = options[4];
-    m_optNoEMail = options[5];
-    m_optReserved = options[6];
-    ClampOptions();  // a damaged file's values are kept within the options' ranges
-    return sys::ReadStatus::Ok;
+    return ReadGMRecords(*this).status;
 }
 
 bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
@@ -296,18 +444,7 @@ bool CGridletView::WriteGMRecordsFile(bool* mustEnd) {
 // ---- gridlet.gni and nicks.gdt -----------------------------------------------------------------------
 
 sys::ReadStatus CGridletView::ReadTeamNamesFile(const fs::path& path) {
-    DataReader in;
-    const sys::ReadStatus status = LoadFile(path, in);
-    if (status != sys::ReadStatus::Ok) return status;
-    std::optional<std::vector<TeamNameEntry>> table = ReadTeamNameTable(in);
-    // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams. The
-    // user's file must also fit the shipped schedules (the build checks that the shipped names do:
-    // where those disagree, the install itself is damaged and New Game reports the schedule).
-    if (!table || !FirstSeasonDivisionsRankable(*table)) return sys::ReadStatus::Corrupted;
-    const bool shippedNames = !m_installFolder.empty() && path.parent_path() == m_installFolder;
-    if (!shippedNames && !ScheduledByInstall(m_installFolder, *table)) return sys::ReadStatus::Corrupted;
-    SetTeamNameTable(*this, *table);
-    return sys::ReadStatus::Ok;
+    return ReadTeamNames(*this, path).status;
 }
 
 bool CGridletView::WriteTeamNamesFile() {

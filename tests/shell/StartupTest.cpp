@@ -1,4 +1,5 @@
 // The view's start-up: install folder, name counts, gridlet.ggr, gridlet.gni or nicks.gdt, and their writers.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -23,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Status = sys::ReadStatus;
 
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using turf::test::ReadBytes;
 
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -92,28 +96,36 @@ protected:
         ASSERT_TRUE(writer.WriteTeamNamesFile());
     }
 
-    // Starts a view that must end with this message; returns the message's caption.
-    void ExpectStartUpEnds(std::string_view text, std::string_view caption, const fs::path& install) {
+    // Starts a view that must end with this message; returns what it wrote to standard error, which
+    // must be one line.
+    std::string ExpectStartUpEnds(std::string_view text, std::string_view caption, const fs::path& install) {
         ui::TestHost host;
         ui::ScopedHost scoped(host);
         host.OnMessage(std::string(text), ui::IdOk);
         RecordingWindow window(host);
         CGridletView view;
+        ::testing::internal::CaptureStderr();
         try {
             view.StartUp(install, universe_, &window);
             ADD_FAILURE() << "the start-up did not end; expected \"" << text << "\"";
         } catch (const ui::ProgramExit& e) {
             EXPECT_EQ(e.code, 1);
         }
-        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string line = ::testing::internal::GetCapturedStderr();
+        EXPECT_THAT(line, StartsWith("turfwright: "));
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        EXPECT_EQ(line.back(), '\n');
+        EXPECT_EQ(host.Messages().size(), 1u);
+        if (host.Messages().size() != 1) return line;
         EXPECT_EQ(host.Messages()[0].text, text);
         EXPECT_EQ(host.Messages()[0].caption, caption);
         EXPECT_EQ(host.Messages()[0].style, ui::MbOk | ui::MbIconError);
         EXPECT_EQ(window.closes, 1);
         EXPECT_EQ(window.messagesWhenClosed, 0) << "the splash must be closed before the message shows";
+        return line;
     }
-    void ExpectStartUpEnds(std::string_view text, std::string_view caption) {
-        ExpectStartUpEnds(text, caption, install_);
+    std::string ExpectStartUpEnds(std::string_view text, std::string_view caption) {
+        return ExpectStartUpEnds(text, caption, install_);
     }
 
     // Starts a view that must come up without any message.
@@ -130,11 +142,15 @@ protected:
 // ---- install folder and name libraries -----------------------------------------------------------------
 
 TEST_F(StartupTest, MissingInstallFolderEndsTheProgram) {
-    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "nowhere");
-    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, fs::path());
+    EXPECT_THAT(ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "nowhere"),
+                AllOf(HasSubstr((root_ / "nowhere").string()), HasSubstr("No such file or directory")));
+    EXPECT_THAT(ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, fs::path()),
+                AllOf(HasSubstr("no install folder"), HasSubstr("--install-dir"),
+                      HasSubstr("TURFWRIGHT_INSTALL_DIR")));
     // A file is no install folder either.
     std::ofstream(root_ / "plain-file") << "x";
-    ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "plain-file");
+    EXPECT_THAT(ExpectStartUpEnds(kNotInstalledText, kReinstallCaption, root_ / "plain-file"),
+                AllOf(HasSubstr((root_ / "plain-file").string()), HasSubstr("Not a directory")));
     EXPECT_FALSE(fs::exists(universe_)) << "nothing is created before the install folder is found";
 }
 
@@ -162,14 +178,23 @@ TEST_F(StartupTest, NameLibraryFailuresEndTheProgram) {
         WriteBytes(last, goodLast);
     };
 
+    // The line names the library and says why it is no use.
     fs::remove(first);
-    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption),
+                HasSubstr(first.string() + ": No such file or directory"));
     restore();
     fs::remove(last);
-    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption),
+                HasSubstr(last.string() + ": No such file or directory"));
     restore();
     WriteBytes(first, std::vector<std::uint8_t>(goodFirst.begin(), goodFirst.end() - 1));  // damaged
-    ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption),
+                HasSubstr(first.string() + ": not a name library, or damaged"));
+    fs::remove(first);
+    fs::create_directory(first);
+    EXPECT_THAT(ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption),
+                HasSubstr(first.string() + ": Is a directory"));
+    fs::remove(first);
 
     // Counts outside a block's range make the library unusable.
     const std::vector<sys::NameLibrary::Entry> okFirst = {{999, "3"}, {1999, "2"}, {2999, "2"}, {3999, "1"}};
@@ -179,17 +204,29 @@ TEST_F(StartupTest, NameLibraryFailuresEndTheProgram) {
             if (e.id == id) e.text = std::move(text);
         return lib;
     };
-    const std::vector<std::pair<std::vector<sys::NameLibrary::Entry>, std::vector<sys::NameLibrary::Entry>>>
-        bad = {
-            {withCount(okFirst, 999, "0"), okLast},           {withCount(okFirst, 1999, "999"), okLast},
-            {withCount(okFirst, 3999, "-4"), okLast},         {withCount(okFirst, 2999, "many"), okLast},
-            {okFirst, withCount(okLast, 999, "999")},         {okFirst, withCount(okLast, 9999, "8999")},
-            {{{999, "3"}, {1999, "2"}, {2999, "2"}}, okLast},  // no count string 3999
-        };
-    for (const auto& [f, l] : bad) {
-        ASSERT_TRUE(sys::WriteNameLibrary(first, f));
-        ASSERT_TRUE(sys::WriteNameLibrary(last, l));
-        ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption);
+    struct BadCount {
+        std::vector<sys::NameLibrary::Entry> first, last;
+        bool lastIsBad;
+        std::string line;  // what the line on standard error says after the library's name
+    };
+    const std::vector<BadCount> bad = {
+        {withCount(okFirst, 999, "0"), okLast, false, "string 999 holds \"0\", not a count from 1 to 998"},
+        {withCount(okFirst, 1999, "999"), okLast, false,
+         "string 1999 holds \"999\", not a count from 1 to 998"},
+        {withCount(okFirst, 3999, "-4"), okLast, false, "string 3999 holds \"-4\""},
+        {withCount(okFirst, 2999, "many"), okLast, false, "string 2999 holds \"many\""},
+        {okFirst, withCount(okLast, 999, "999"), true, "string 999 holds \"999\", not a count from 1 to 998"},
+        {okFirst, withCount(okLast, 9999, "8999"), true,
+         "string 9999 holds \"8999\", not a count from 1 to 8998"},
+        // No count string 3999.
+        {{{999, "3"}, {1999, "2"}, {2999, "2"}}, okLast, false, "string 3999 holds \"\", not a count"},
+    };
+    for (const BadCount& b : bad) {
+        ASSERT_TRUE(sys::WriteNameLibrary(first, b.first));
+        ASSERT_TRUE(sys::WriteNameLibrary(last, b.last));
+        const fs::path& library = b.lastIsBad ? last : first;
+        EXPECT_THAT(ExpectStartUpEnds(kLoadLibraryText, kLoadLibraryCaption),
+                    HasSubstr(library.string() + ": " + b.line));
     }
 
     // The largest counts are accepted.
@@ -201,8 +238,19 @@ TEST_F(StartupTest, NameLibraryFailuresEndTheProgram) {
 }
 
 TEST_F(StartupTest, UniverseFolderThatCannotBeMadeEndsTheProgram) {
+    // A file where a folder on the way should go, and a file in the universe folder's own place: the
+    // line names the folder, the system's reason and the file in the way.
     std::ofstream(root_ / "data") << "a file where the folder should go";
-    ExpectStartUpEnds(kCreateDataFilesText, kCreateDataFilesCaption);
+    EXPECT_THAT(
+        ExpectStartUpEnds(kCreateDataFilesText, kCreateDataFilesCaption),
+        AllOf(HasSubstr("cannot create the universe folder " + universe_.string() + ": Not a directory"),
+              HasSubstr((root_ / "data").string() + " is a file, not a folder")));
+    fs::remove(root_ / "data");
+    fs::create_directories(universe_.parent_path());
+    std::ofstream(universe_) << "a file named like the folder";
+    EXPECT_THAT(ExpectStartUpEnds(kCreateDataFilesText, kCreateDataFilesCaption),
+                AllOf(HasSubstr("cannot create the universe folder " + universe_.string() + ": "),
+                      HasSubstr("(" + universe_.string() + " is a file, not a folder)")));
 }
 
 // ---- first start and gridlet.ggr ----------------------------------------------------------------------
@@ -349,14 +397,20 @@ TEST_F(StartupTest, DamagedGMRecordsEndTheProgramAndStayUntouched) {
 
     for (const auto& bytes : damaged) {
         WriteBytes(ggr, bytes);
-        ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption);
+        const std::string line = ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption);
         EXPECT_EQ(ReadBytes(ggr), bytes) << "a damaged file is left as it is";
+        // The line says which file and what is wrong with it.
+        const bool wrongMagic = bytes.size() < 16 || bytes == lowerCase;
+        EXPECT_THAT(line, HasSubstr("GM records " + ggr.string() + ": " +
+                                    (wrongMagic ? "does not start with \"GMRecsDataFile01\""
+                                                : "cut short, or a name or date too long")));
     }
 
     // Something that exists but cannot be read is not taken for a first start.
     fs::remove(ggr);
     fs::create_directory(ggr);
-    ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kGMRecordsCorruptedText, kReinstallCaption),
+                HasSubstr(ggr.string() + ": Is a directory"));
 }
 
 // ---- team names ------------------------------------------------------------------------------------------
@@ -386,7 +440,9 @@ TEST_F(StartupTest, ShippedNamesServeUntilTheUserSavesHisOwn) {
 
 TEST_F(StartupTest, NoTeamNamesFileEndsTheProgram) {
     fs::remove(install_ / kShippedTeamNamesFile);
-    ExpectStartUpEnds(kTeamNamesMissingText, kReinstallCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kTeamNamesMissingText, kReinstallCaption),
+                HasSubstr("team names: neither " + (universe_ / "gridlet.gni").string() + " nor " +
+                          (install_ / kShippedTeamNamesFile).string() + ": No such file or directory"));
 }
 
 TEST_F(StartupTest, TeamCountFollowsEntryZerosYear) {
@@ -455,15 +511,23 @@ TEST_F(StartupTest, DamagedTeamNamesEndTheProgram) {
     t[3].division = 0;
     damaged.push_back(tableBytes(t));
 
-    for (const auto& b : damaged) {
-        WriteBytes(gni, b);
+    // The last four: two tables the standings cannot rank, then a conference and a division out of range.
+    const std::size_t unrankable = damaged.size() - 4;
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        WriteBytes(gni, damaged[i]);
         // A damaged gridlet.gni is not passed over for the shipped file.
-        ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+        const std::string line = ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+        const std::string why = damaged[i].size() < 16 || damaged[i] == magic ? "does not start with"
+                                : i == unrankable || i == unrankable + 1 ? "a division of the first season"
+                                                                         : "cut short, or a count";
+        EXPECT_THAT(line, HasSubstr("team names " + gni.string() + ": " + why)) << "case " << i;
     }
 
     fs::remove(gni);
     WriteBytes(install_ / kShippedTeamNamesFile, damaged.front());
-    ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
+    EXPECT_THAT(ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption),
+                HasSubstr((install_ / kShippedTeamNamesFile).string() +
+                          ": does not start with \"NicknaDataFile01\""));
 }
 
 // The first season is played from schedu.gdt's rows and each later team count from its template: a

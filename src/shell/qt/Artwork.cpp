@@ -151,41 +151,26 @@ void DrawFieldInPerspective(QPainter& p, double top) {
 
 }  // namespace
 
-QImage DrawTitlePicture() {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+namespace {
 
-    // The night sky, with a few stars.
+// The night sky, with a few stars. The stars take the first numbers of the speckle generator; the
+// crowd takes the ones after them.
+void DrawNightSky(QPainter& p, Speckles& random) {
     QLinearGradient sky(0, 0, 0, 132);
     sky.setColorAt(0.0, QColor(5, 9, 28));
     sky.setColorAt(0.6, QColor(18, 30, 76));
     sky.setColorAt(1.0, QColor(64, 56, 112));
     p.fillRect(QRectF(0, 0, kPictureWidth, 132), sky);
-    Speckles random;
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
         p.setBrush(QColor(255, 255, 255, 60 + random.Next(150)));
         p.drawEllipse(QPointF(random.Next(kPictureWidth), random.Next(70)), 0.7, 0.7);
     }
+}
 
-    DrawFieldInPerspective(p, 124);
-
-    // The stands with their crowd, between two light towers.
-    QPainterPath stands;
-    stands.moveTo(0, 128);
-    stands.lineTo(0, 92);
-    stands.quadTo(kPictureWidth / 2.0, 66, kPictureWidth, 92);
-    stands.lineTo(kPictureWidth, 128);
-    stands.closeSubpath();
-    QLinearGradient standsShade(0, 70, 0, 128);
-    standsShade.setColorAt(0.0, QColor(44, 40, 70));
-    standsShade.setColorAt(1.0, QColor(16, 14, 28));
-    p.setBrush(standsShade);
-    p.drawPath(stands);
-    // The crowd: tiers of seats, and faint heads and shirts in the teams' colours.
+// The crowd inside the stands' outline: tiers of seats, and faint heads and shirts in the teams'
+// colours.
+void DrawCrowd(QPainter& p, const QPainterPath& stands, Speckles& random) {
     p.save();
     p.setClipPath(stands);
     for (int tier = 0; tier < 12; ++tier) {
@@ -206,19 +191,41 @@ QImage DrawTitlePicture() {
         p.drawEllipse(at, 0.5 + 0.35 * near, 0.5 + 0.35 * near);
     }
     p.restore();
+}
+
+// The stands with their crowd under a chalk-white rim, a gold rail at their foot, between two light
+// towers.
+void DrawStands(QPainter& p, Speckles& random) {
+    QPainterPath stands;
+    stands.moveTo(0, 128);
+    stands.lineTo(0, 92);
+    stands.quadTo(kPictureWidth / 2.0, 66, kPictureWidth, 92);
+    stands.lineTo(kPictureWidth, 128);
+    stands.closeSubpath();
+    QLinearGradient standsShade(0, 70, 0, 128);
+    standsShade.setColorAt(0.0, QColor(44, 40, 70));
+    standsShade.setColorAt(1.0, QColor(16, 14, 28));
+    p.setPen(QPen(QColor(245, 245, 235), 2.2));
+    p.setBrush(standsShade);
+    p.drawPath(stands);
+    DrawCrowd(p, stands, random);
     p.setPen(QPen(QColor(230, 190, 60, 200), 1.2));
     p.drawLine(QPointF(0, 127.5), QPointF(kPictureWidth, 127.5));
     DrawLightTower(p, 40, 24);
     DrawLightTower(p, kPictureWidth - 40, 24);
+}
 
-    // The ball in flight, with its trail.
+// The ball in flight, with its trail.
+void DrawBallInFlight(QPainter& p) {
     for (int i = 1; i <= 3; ++i) {
         p.setPen(QPen(QColor(255, 255, 255, 60 - i * 16), 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(276 - i * 9, 62 + i * 4.5), QPointF(262 - i * 9, 69 + i * 4.5));
     }
     DrawFootball(p, QPointF(300, 50), 30, 17, -28);
+}
 
-    // The title.
+// The title in gold with its shadow, fitted to the picture's width.
+void DrawTitle(QPainter& p) {
     QFont titleFont = BoldFont(52, true);
     const QString title = QStringLiteral("TURFWRIGHT");
     const double fitted = 52.0 * 336.0 / QFontMetricsF(titleFont).horizontalAdvance(title);
@@ -236,7 +243,10 @@ QImage DrawTitlePicture() {
     p.setPen(QPen(QColor(48, 22, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(gold);
     p.drawPath(titlePath);
+}
 
+// The line under the title, white on a shadow.
+void DrawSubtitle(QPainter& p) {
     const QPainterPath subtitle = CentredText(QStringLiteral("PRO FOOTBALL GENERAL MANAGER"), BoldFont(11.5),
                                               kPictureWidth / 2.0, 192, 1.6);
     p.setPen(Qt::NoPen);
@@ -244,14 +254,35 @@ QImage DrawTitlePicture() {
     p.drawPath(subtitle.translated(1.2, 1.2));
     p.setBrush(QColor(250, 250, 245));
     p.drawPath(subtitle);
+}
 
-    // The publisher, on a dark band at the foot.
+// The publisher, on a dark band at the foot.
+void DrawPublisher(QPainter& p) {
     QLinearGradient band(0, 228, 0, kPictureHeight);
     band.setColorAt(0.0, QColor(0, 0, 0, 0));
     band.setColorAt(1.0, QColor(0, 0, 0, 170));
     p.fillRect(QRectF(0, 228, kPictureWidth, kPictureHeight - 228), band);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 206, 120));
     p.drawPath(CentredText(QStringLiteral("VELMORA SOFTWARE"), BoldFont(9), kPictureWidth / 2.0, 252, 2.2));
+}
+
+}  // namespace
+
+QImage DrawTitlePicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Speckles random;
+    DrawNightSky(p, random);
+    DrawFieldInPerspective(p, 124);
+    DrawStands(p, random);
+    DrawBallInFlight(p);
+    DrawTitle(p);
+    DrawSubtitle(p);
+    DrawPublisher(p);
     return image;
 }
 
@@ -586,7 +617,7 @@ void RegisterArtwork() {
         ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
         QIcon icon;
-        for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
+        for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
         QApplication::setWindowIcon(icon);
         return true;
     }();

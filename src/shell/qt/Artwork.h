@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <array>
 
 namespace shellqt {
 
@@ -14,6 +15,9 @@ QImage DrawGamePicture();
 QImage DrawTaskListBanner();
 // The application icon (resource 128) at size x size pixels.
 QImage DrawApplicationIcon(int size);
+// The sizes the window's icon is drawn at; the build installs the icon at the same sizes for the
+// desktop (tools/icons).
+inline constexpr std::array<int, 6> kApplicationIconSizes{16, 32, 48, 64, 128, 256};
 // The button image of a toolbar command (16 x 15 pixels, sharp on high-density screens); a null icon
 // for a command without one.
 QIcon ToolbarIcon(int commandId);

@@ -2,6 +2,7 @@
 #include "shell/qt/GridletMain.h"
 
 #include <QApplication>
+#include <iostream>
 
 #include "platform/Paths.h"
 #include "platform/qt/AppHost.h"
@@ -15,6 +16,9 @@ namespace shellqt {
 int RunGridlet(const std::vector<std::string>& args) {
     QApplication::setApplicationName(QStringLiteral("Turfwright"));
     QApplication::setOrganizationName(QStringLiteral("Velmora Software"));
+    // Names the installed desktop entry (share/applications/turfwright.desktop), so that the desktop
+    // shows the window with the entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("turfwright"));
     ui::qt::AppHost host;
     ui::ScopedHost scoped(host);
     res::RegisterDialogTemplates();
@@ -25,7 +29,10 @@ int RunGridlet(const std::vector<std::string>& args) {
     QtWindows windows(host);
     const sys::StartupPaths paths =
         sys::FindStartupPaths(args, sys::ProcessEnvironment(), sys::ExecutablePath());
-    if (!app.InitInstance(paths, windows)) return 1;
+    if (!app.InitInstance(paths, windows)) {
+        std::cerr << "turfwright: the main window could not be created\n";
+        return 1;
+    }
     return QApplication::exec();
 }
 
