@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <ios>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -123,15 +122,7 @@ ReadResult LoadFile(const fs::path& path, DataReader& reader) {
     if (!Exists(path))
         return {sys::ReadStatus::Missing,
                 path.string() + ": " + SystemText(std::errc::no_such_file_or_directory)};
-    bool loaded = false;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-        try {
-            loaded = reader.Load(path);
-        } catch (const std::ios_base::failure&) {  // a read error of the stream library
-        }
-    }
-    if (loaded) return {sys::ReadStatus::Ok, {}};
+    if (reader.Load(path)) return {sys::ReadStatus::Ok, {}};
     const std::string why = WhyUnreadable(path);
     return Damaged(path, why.empty() ? "cannot be read" : why);
 }
