@@ -22,7 +22,29 @@ std::int64_t TruncPow(double base, double exponent) {
     return static_cast<std::int64_t>(std::pow(base, exponent));
 }
 
+// Records the outermost draw in the installed trace when the draw returns.
+class TraceScope {
+public:
+    TraceScope(DrawKind kind, int a0, int a1, int a2 = 0, int a3 = 0, int a4 = 0, int a5 = 0)
+        : entry_{kind, {a0, a1, a2, a3, a4, a5}, 0} {
+        if (CLeagueLogic::s_drawTrace) ++depth_;
+    }
+    int Done(int result) {
+        if (CLeagueLogic::s_drawTrace && depth_ > 0 && --depth_ == 0) {
+            entry_.result = result;
+            CLeagueLogic::s_drawTrace->push_back(entry_);
+        }
+        return result;
+    }
+
+private:
+    DrawTraceEntry entry_;
+    static inline int depth_ = 0;
+};
+
 }  // namespace
+
+std::vector<DrawTraceEntry>* CLeagueLogic::s_drawTrace = nullptr;
 
 CLeagueLogic::CLeagueLogic() {
     // The generator is seeded once per run rather than from the clock at every construction, so
@@ -31,14 +53,14 @@ CLeagueLogic::CLeagueLogic() {
     m_diskFullShown = 0;
 }
 
-int CLeagueLogic::RandomInRange(int lo, int hi) {
+int CLeagueLogic::RandomInRangeDraw(int lo, int hi) {
     std::int64_t v = lo + Scale(Raw(), static_cast<std::int64_t>(hi) - lo + 1);
     v = std::min<std::int64_t>(v, hi);
     v = std::max<std::int64_t>(v, lo);
     return static_cast<int>(v);
 }
 
-int CLeagueLogic::RandomTriangular(int lo, int hi) {
+int CLeagueLogic::RandomTriangularDraw(int lo, int hi) {
     std::int64_t half = (static_cast<std::int64_t>(hi) + 1 - lo) / 2;
     std::int64_t side = Scale(Raw(), 2);
     std::int64_t v = Scale(Raw(), half * half);
@@ -62,21 +84,21 @@ std::int64_t SkewDraw(std::int64_t n, int shape, int window) {
 }
 }  // namespace
 
-int CLeagueLogic::RandomSkewHigh(int lo, int hi, int shape, int window) {
+int CLeagueLogic::RandomSkewHighDraw(int lo, int hi, int shape, int window) {
     if (hi < lo) return lo;  // an empty range has only its low end
     std::int64_t n = static_cast<std::int64_t>(hi) - lo + 1;
     std::int64_t v = lo + SkewDraw(n, shape, window);
     return static_cast<int>(std::min<std::int64_t>(v, hi));
 }
 
-int CLeagueLogic::RandomSkewLow(int lo, int hi, int shape, int window) {
+int CLeagueLogic::RandomSkewLowDraw(int lo, int hi, int shape, int window) {
     if (hi < lo) return lo;
     std::int64_t n = static_cast<std::int64_t>(hi) - lo + 1;
     std::int64_t v = lo + (n - 1 - SkewDraw(n, shape, window));
     return static_cast<int>(std::max<std::int64_t>(v, lo));
 }
 
-int CLeagueLogic::RandomBell(int a, int b, int lowOption, int highOption) {
+int CLeagueLogic::RandomBellDraw(int a, int b, int lowOption, int highOption) {
     const int c = RandomInRange(0, 999);
     const int d = RandomInRange(0, 99);
     // Every rule whose condition holds makes its draw; the last one wins.
@@ -97,7 +119,7 @@ int CLeagueLogic::RandomBell(int a, int b, int lowOption, int highOption) {
     return result;
 }
 
-int CLeagueLogic::RandomRightTail(int a, int b) {
+int CLeagueLogic::RandomRightTailDraw(int a, int b) {
     const int c = RandomInRange(0, 999);
     if (c <= 90) return RandomSkewHigh(a - 2 * b, a - b, 18, 2);
     if (c <= 617) return RandomSkewHigh(a - b, a, 16, 2);
@@ -112,7 +134,7 @@ int CLeagueLogic::RandomRightTail(int a, int b) {
     return RandomSkewLow(a + 8 * b, a + 9 * b, 12, 2);
 }
 
-int CLeagueLogic::RandomGain(int a, int b, int lowAdjustment, int highAdjustment) {
+int CLeagueLogic::RandomGainDraw(int a, int b, int lowAdjustment, int highAdjustment) {
     int c = RandomInRange(0, 999);
     const int d = RandomInRange(0, 99);
     const int h = b / 2;
@@ -153,7 +175,7 @@ int CLeagueLogic::RandomGain(int a, int b, int lowAdjustment, int highAdjustment
     return g >= 0 ? g / 10 : (g - 9) / 10;
 }
 
-int CLeagueLogic::RandomTwoSided(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove) {
+int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove) {
     const std::int64_t u = Scale(Raw(), 100);
     if (u < percentBelow) {
         std::int64_t k = TruncPow(static_cast<double>(mode - lo), shapeBelow / 10.0);
@@ -165,6 +187,49 @@ int CLeagueLogic::RandomTwoSided(int lo, int hi, int mode, int percentBelow, int
     std::int64_t r = Scale(Raw(), k);
     std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeAbove);
     return static_cast<int>(std::max<std::int64_t>(hi - x, mode));
+}
+
+
+// ---- the traced entry points: each forwards to its draw and records it while a trace is installed
+int CLeagueLogic::RandomInRange(int lo, int hi) {
+    if (!s_drawTrace) return RandomInRangeDraw(lo, hi);
+    TraceScope trace(DrawKind::InRange, lo, hi);
+    return trace.Done(RandomInRangeDraw(lo, hi));
+}
+int CLeagueLogic::RandomTriangular(int lo, int hi) {
+    if (!s_drawTrace) return RandomTriangularDraw(lo, hi);
+    TraceScope trace(DrawKind::Triangular, lo, hi);
+    return trace.Done(RandomTriangularDraw(lo, hi));
+}
+int CLeagueLogic::RandomSkewHigh(int lo, int hi, int shape, int window) {
+    if (!s_drawTrace) return RandomSkewHighDraw(lo, hi, shape, window);
+    TraceScope trace(DrawKind::SkewHigh, lo, hi, shape, window);
+    return trace.Done(RandomSkewHighDraw(lo, hi, shape, window));
+}
+int CLeagueLogic::RandomSkewLow(int lo, int hi, int shape, int window) {
+    if (!s_drawTrace) return RandomSkewLowDraw(lo, hi, shape, window);
+    TraceScope trace(DrawKind::SkewLow, lo, hi, shape, window);
+    return trace.Done(RandomSkewLowDraw(lo, hi, shape, window));
+}
+int CLeagueLogic::RandomBell(int a, int b, int lowOption, int highOption) {
+    if (!s_drawTrace) return RandomBellDraw(a, b, lowOption, highOption);
+    TraceScope trace(DrawKind::Bell, a, b, lowOption, highOption);
+    return trace.Done(RandomBellDraw(a, b, lowOption, highOption));
+}
+int CLeagueLogic::RandomRightTail(int a, int b) {
+    if (!s_drawTrace) return RandomRightTailDraw(a, b);
+    TraceScope trace(DrawKind::RightTail, a, b);
+    return trace.Done(RandomRightTailDraw(a, b));
+}
+int CLeagueLogic::RandomGain(int a, int b, int lowAdjustment, int highAdjustment) {
+    if (!s_drawTrace) return RandomGainDraw(a, b, lowAdjustment, highAdjustment);
+    TraceScope trace(DrawKind::Gain, a, b, lowAdjustment, highAdjustment);
+    return trace.Done(RandomGainDraw(a, b, lowAdjustment, highAdjustment));
+}
+int CLeagueLogic::RandomTwoSided(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove) {
+    if (!s_drawTrace) return RandomTwoSidedDraw(lo, hi, mode, percentBelow, shapeBelow, shapeAbove);
+    TraceScope trace(DrawKind::TwoSided, lo, hi, mode, percentBelow, shapeBelow, shapeAbove);
+    return trace.Done(RandomTwoSidedDraw(lo, hi, mode, percentBelow, shapeBelow, shapeAbove));
 }
 
 int CLeagueLogic::ColumnWidth(int part, int total, const ui::Rect& client, int scrollBarFlag) const {

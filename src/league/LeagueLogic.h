@@ -4,12 +4,25 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "league/MainClass.h"
 
 namespace ui {
 struct Rect;
 }
+
+// The kinds of draw, as a draw trace records them.
+enum class DrawKind { InRange, Triangular, SkewHigh, SkewLow, Bell, RightTail, Gain, TwoSided };
+
+// One draw made through a league logic object: its kind, its arguments in call order (unused ones
+// 0) and its result. Only the outermost draw is recorded: the draws a bell or a gain makes inside
+// itself are part of it.
+struct DrawTraceEntry {
+    DrawKind kind;
+    int args[6];
+    int result;
+};
 
 // A plain class with no virtual operations. It owns none of the arrays its pointers reach: the
 // caller stores the pointers and counts a method reads just before the call, and copies its
@@ -27,6 +40,10 @@ public:
     int RandomRightTail(int mean, int band);
     int RandomGain(int meanTenths, int bandTenths, int lowAdjustment, int highAdjustment);
     int RandomTwoSided(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove);
+
+    // While a test has installed a trace, every draw of every league logic object is appended to
+    // it. Null otherwise, and then a draw costs one test of the pointer.
+    static std::vector<DrawTraceEntry>* s_drawTrace;
 
     // ---- list column width --------------------------------------------------------------------
     int ColumnWidth(int part, int total, const ui::Rect& client, int scrollBarFlag) const;
@@ -123,6 +140,15 @@ public:
 
 private:
     void ReportDiskFull();
+    // The draws themselves, behind the traced entry points.
+    int RandomInRangeDraw(int lo, int hi);
+    int RandomTriangularDraw(int lo, int hi);
+    int RandomSkewHighDraw(int lo, int hi, int shape, int window);
+    int RandomSkewLowDraw(int lo, int hi, int shape, int window);
+    int RandomBellDraw(int a, int b, int lowOption, int highOption);
+    int RandomRightTailDraw(int a, int b);
+    int RandomGainDraw(int a, int b, int lowAdjustment, int highAdjustment);
+    int RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove);
 };
 
 // The text and caption of the full-disk message.

@@ -1,0 +1,247 @@
+// CScoreboardDlg: the dialog in which one game between two teams is played, with the game's
+// state, the players' game lines, the name tables, the two text files and the league logic object
+// that supplies the draws. Every engine operation is a method of this class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/GameState.h"
+#include "league/LeagueLogic.h"
+#include "league/MainClass.h"
+#include "platform/Dialog.h"
+
+namespace sys {
+class NameLibrary;
+}
+
+class CScoreboardDlg : public ui::Dialog {
+public:
+    enum { IDD = 175 };
+    // Controls of template 175.
+    static constexpr int kPauseId = 1801;
+    static constexpr int kExitId = 1610;
+    static constexpr int kSpeedId = 1557;
+    static constexpr int kVisitorCityId = 1548;
+    static constexpr int kHomeCityId = 1549;
+    static constexpr int kPlayTextId = 1547;
+    // The 41 icon places of the board.
+    static constexpr std::array<int, 5> kClockIcons = {1571, 1581, 1582, 1583, 1584};
+    static constexpr std::array<int, 3> kVisitorScoreIcons = {1566, 1564, 1565};
+    static constexpr std::array<int, 3> kHomeScoreIcons = {1569, 1567, 1568};
+    static constexpr int kVisitorPossessionIcon = 1590;
+    static constexpr int kHomePossessionIcon = 1591;
+    static constexpr int kVisitorTimeoutsIcon = 1576;
+    static constexpr int kPeriodIcon = 1570;
+    static constexpr int kHomeTimeoutsIcon = 1579;
+    static constexpr int kDownIcon = 1585;
+    static constexpr std::array<int, 2> kToGoIcons = {1578, 1580};
+    static constexpr std::array<int, 4> kBallOnIcons = {1586, 1587, 1588, 1589};
+    static constexpr int kFirstStatIcon = 1592;  // 1592-1609: three statistics rows, visitor then home
+    static constexpr int kLastStatIcon = 1609;
+    static constexpr int kTimerId = 1098;
+
+    // Texts in the name tables are cut to one character less than their field.
+    static constexpr std::size_t kMaxNameChars = 23;  // first and last names (char[24])
+    static constexpr std::size_t kMaxTeamChars = 19;  // city, label, nickname (char[20])
+    static constexpr std::size_t kMaxAbbrevChars = 3;  // abbreviation (char[4])
+
+    CScoreboardDlg();
+    ~CScoreboardDlg() override;
+
+    // ---- game state and lines --------------------------------------------------------------------
+    GamePlayerLine& Line(int i) { return m_lines[static_cast<std::size_t>(i)]; }
+    const GamePlayerLine& Line(int i) const { return m_lines[static_cast<std::size_t>(i)]; }
+    // The side in possession (int 261) and the other side.
+    int Offense() const { return m_state[gs::kPossession]; }
+    int Defense() const { return 1 - m_state[gs::kPossession]; }
+    // The line index in a DepthChart slot of a side.
+    int DepthLine(int side, int slot) const { return m_state.Depth(side, slot); }
+    // A player may play while his injury weeks (line int 4) are below the injury limit (int 267).
+    bool IsAble(int line) const { return Line(line)[gl::kInjury] < m_state[gs::kInjuryLimit]; }
+    bool IsPlaced(int line) const { return Line(line)[gl::kWork] != 0; }
+    // The league record of the player on a line.
+    PlayerRecord& PlayerOf(int line) { return m_pPlayers[Line(line)[gl::kPlayer]]; }
+    const PlayerRecord& PlayerOf(int line) const { return m_pPlayers[Line(line)[gl::kPlayer]]; }
+    // One uniform draw lo..hi through the league logic object.
+    int Draw(int lo, int hi) { return m_leagueLogic.RandomInRange(lo, hi); }
+    // The game plan of a side's franchise.
+    const std::int32_t* GamePlanOf(int side) const { return m_pTeamPrefs->GamePlan(m_teamIndex[side]); }
+
+    // ---- play-by-play text (Score2.cpp) ---------------------------------------------------------------
+    void WriteSituationLine();
+    std::string FormatScoreTime() const;
+    std::string FormatClock() const;
+    std::string FormatFieldPosition(int spot) const;
+    void MarkStarters();
+    void MarkPlayersOnField();
+    // Writes the line buffer to the game log when it is written, then empties the buffer.
+    void WriteLogLine();
+    // Writes a text to the box score when it is written.
+    void WriteBoxLine(std::string_view text);
+
+    // ---- clock and restarts (Score2.cpp) ----------------------------------------------------------------
+    void RunClock(int seconds);
+    void AnnounceTimeout();
+    void SetUpSafetyKick();
+    void SetUpKickoffAfterFieldGoal();
+    void RunTryAfterTouchdown();
+
+    // ---- substitution, play calling and units (Score3.cpp) -----------------------------------------
+    void SetSubstitutionPolicy();
+    void RotateQuarterbacks();
+    void CallOffensivePlay();
+    void ChooseRunType();
+    void ChoosePassDepth();
+    void SetOffenseLineup();
+    int FindSubstituteBack();
+    int FindSubstituteReceiver();
+    int FindSubstituteReturner();
+    int FindSubstituteLineman();
+    int FindSubstitutePunter();
+    int FindSubstituteKicker();
+    int FindSubstituteDefensiveLineman();
+    int FindSubstituteLinebacker();
+    int FindSubstituteDefensiveBack();
+    void ChooseDefensiveFormation();
+    void ReadOffenseTendencies();
+    void VaryDefensiveKey();
+    void SetDefense43();
+    void SetDefense34();
+    void SetDefenseNickel();
+    void SetDefenseGoalLine();
+    void SetOffensePersonnel();
+    void SetDefensePersonnel();
+    void SetPuntUnit();
+    void SetKickingUnit();
+    void SetKickoffUnit();
+    void SetKickReturnUnit();
+    void SetPuntReturnUnit();
+
+    // ---- kicking plays and penalties (Score4.cpp) -----------------------------------------------------
+    void RunKickoff();
+    void RunOnsideKick();
+    void RunPunt();
+    void RunFieldGoal();
+    void EnforcePenalty(int side, int code);
+
+    // ---- running plays (Score5.cpp) -----------------------------------------------------------------
+    void ResolveRun();
+    void NarrateRun();
+
+    // ---- passing plays (Score6.cpp) -------------------------------------------------------------------
+    void ResolvePass();
+    void NarratePass();
+
+    // ---- injuries, statistics, MVP, box score (Score5.cpp, Score6.cpp, Scoreboard.cpp) ---------------
+    void CheckPlayInjury();
+    void SetInjuryLengths();
+    void BookGameStatistics();
+    void ChooseGameMvp();
+    void WriteBoxScore();
+
+    // ---- the game's course and the board (Scoreboard.cpp) -------------------------------------------------
+    void AdvancePeriod();
+    void PlayPeriod();
+    void RunPlay();
+    void RefreshScoreboard();
+
+    // ---- members, in the documented order -----------------------------------------------------------------
+    PlayerRecord* m_pPlayers = nullptr;
+    CoachRecord* m_pCoaches = nullptr;
+    CGameInfo* m_pGameInfo = nullptr;
+    CTeamPrefs* m_pTeamPrefs = nullptr;
+    TeamStatRecord* m_pTeamStats = nullptr;       // 42 entries
+    FranchisePlayerTotals* m_pFranchiseTotals = nullptr;
+    int m_coachCount = 0;
+    int m_franchiseTotalsCount = 0;
+    int m_writeGameLog = 0;   // 1: write the .glg file; falls to 0 when it cannot be created
+    int m_writeBoxScore = 0;  // 1: write the .gbx file; likewise
+    int m_watch = 0;          // nonzero: show the game play by play
+    int m_gameLogNumber = 0;
+    int m_boxScoreNumber = 0;
+    std::filesystem::path m_folder;  // the universe folder
+    std::filesystem::path m_gameLogPath;
+    std::filesystem::path m_boxScorePath;
+    std::string m_gameLogName;   // the 8-digit number text of the game log
+    std::string m_boxScoreName;  // likewise of the box score
+    // The text line being built: every game-log and box-score line is assembled here and written
+    // from here. It grows as needed, so no line is ever cut.
+    std::string m_line;
+    std::FILE* m_gameLogFile = nullptr;
+    std::FILE* m_boxScoreFile = nullptr;
+    std::array<std::string, kGameLines> m_firstNames;  // by line index, at most 23 characters
+    std::array<std::string, kGameLines> m_lastNames;
+    std::array<std::string, 2> m_city;  // by side, at most 19 characters
+    std::array<std::string, 2> m_teamLabel;
+    std::array<std::string, 2> m_nickname;
+    std::array<std::string, 2> m_abbreviation;  // three letters
+    std::array<int, 2> m_teamIndex = {0, 0};    // league team index of home and visitor
+    std::array<GamePlayerLine, kGameLines> m_lines{};
+    GameState m_state;
+    PlayText m_playText;  // the text of the latest snap, shown under the board
+    CLeagueLogic m_leagueLogic;
+
+    // Name-table setters that cut a text to its field.
+    void SetFirstName(int line, std::string_view name) { m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
+    void SetLastName(int line, std::string_view name) { m_lastNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
+    void SetTeamTexts(int side, std::string_view city, std::string_view label, std::string_view nickname,
+                      std::string_view abbreviation);
+
+    static std::string Cut(std::string_view text, std::size_t maxChars) {
+        return std::string(text.substr(0, maxChars));
+    }
+
+private:
+    // The substitute searches share one walk over the side's lines (Score3.cpp).
+    struct SubstituteSearch;
+    int FindSubstitute(const SubstituteSearch& search);
+};
+
+// What the game-day driver hands the scoreboard for one game.
+struct GameTeamTexts {
+    std::string city, label, nickname, abbreviation;
+};
+struct GameSetup {
+    PlayerRecord* players = nullptr;
+    int playerCount = 0;
+    CoachRecord* coaches = nullptr;
+    int coachCount = 0;
+    CGameInfo* gameInfo = nullptr;
+    CTeamPrefs* teamPrefs = nullptr;
+    TeamStatRecord* teamStats = nullptr;
+    FranchisePlayerTotals* franchiseTotals = nullptr;
+    int franchiseTotalsCount = 0;
+    int home = 0;
+    int visitor = 1;
+    std::array<GameTeamTexts, 2> teams;  // by side
+    int writeGameLog = 0;
+    int writeBoxScore = 0;
+    int watch = 0;
+    int timerInterval = 3000;  // GameState int 492
+    int closeWhenDone = 0;     // int 490
+    int attendance = 0;        // int 494, in hundreds
+    int gameLogNumber = 0;
+    int boxScoreNumber = 0;
+    std::filesystem::path folder;
+    const sys::NameLibrary* firstNames = nullptr;  // loaded name libraries; null leaves names empty
+    const sys::NameLibrary* lastNames = nullptr;
+    // Count down the injury weeks of both teams' players not on injured reserve after copying them.
+    bool countDownInjuries = false;
+};
+
+// Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,
+// numbers, folder, team texts and indexes, the game lines of at most 46 active players a side in
+// player-array order (home from line 0, visitor from line 46) with their names, and both depth
+// charts as line indexes with the front flags.
+void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup);
+
+// The label under which the week board and the scoreboard show a franchise: its city, then a blank
+// and the nickname's first letter when another franchise of the league has the same city; in
+// capitals for the human's team.
+std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
+                          int humanTeam);
