@@ -91,7 +91,7 @@ public:
     void SetUpKickoffAfterFieldGoal();
     void RunTryAfterTouchdown();
 
-    // ---- substitution, play calling and units (Score3.cpp) -----------------------------------------
+    // ---- substitution, play calling and units (Score2.cpp to Score4.cpp) -----------------------------------------
     void SetSubstitutionPolicy();
     void RotateQuarterbacks();
     void CallOffensivePlay();
@@ -122,7 +122,7 @@ public:
     void SetKickReturnUnit();
     void SetPuntReturnUnit();
 
-    // ---- kicking plays and penalties (Score4.cpp) -----------------------------------------------------
+    // ---- kicking plays and penalties -----------------------------------------------------
     void RunKickoff();
     void RunOnsideKick();
     void RunPunt();
@@ -149,6 +149,17 @@ public:
     void PlayPeriod();
     void RunPlay();
     void RefreshScoreboard();
+
+    // ---- further declarations of each file ------------------------------------------------------------
+    // Score2.cpp (text, clock, restarts, policy):
+
+    // Score3.cpp (play calling, penalty enforcement):
+
+    // Score4.cpp (defence, special-teams units):
+
+    // Score5.cpp (running plays):
+
+    // Score6.cpp (passing plays):
 
     // ---- members, in the documented order -----------------------------------------------------------------
     PlayerRecord* m_pPlayers = nullptr;
