@@ -161,6 +161,10 @@ public:
 
     // Score6.cpp (passing plays):
 
+    // KickingGame.cpp (kickoffs, returns, punts, field goals):
+
+    // PostGame.cpp and BoxScore.cpp (injuries, statistics, MVP, box score):
+
     // ---- members, in the documented order -----------------------------------------------------------------
     PlayerRecord* m_pPlayers = nullptr;
     CoachRecord* m_pCoaches = nullptr;
