@@ -1,8 +1,394 @@
-// The offence on the field: the offensive lineup from the depth chart and the substitute searches
-// that every unit builder falls back on.
+// The common pieces of a game: the play-by-play text pieces and the game-log and box-score lines,
+// who played, the clock with timeouts and the two-minute warning, the restarts after a safety and a
+// field goal, the substitution policy and quarterback rotation, and the offence on the field (the
+// offensive lineup and the substitute searches that every unit builder falls back on).
 #include <array>
+#include <climits>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
+#include "engine/Field.h"
 #include "engine/Scoreboard.h"
+
+namespace {
+
+// RunResult ints that the clock reads: the foul of a running play and the side it is charged to.
+constexpr int kRunPenaltyCode = gs::kRunResult + 9;     // 316: 0 when there was no foul
+constexpr int kRunPenalizedSide = gs::kRunResult + 12;  // 319: 0 home, 1 visitor
+
+// Appends a number with at least two digits: 7 as "07", 10 as "10".
+void AppendTwoDigits(std::string& out, int value) {
+    if (value >= 0 && value < 10) out += '0';
+    out += std::to_string(value);
+}
+
+// "(mm:ss) "
+void AppendClock(std::string& out, int minutes, int seconds) {
+    out += '(';
+    AppendTwoDigits(out, minutes);
+    out += ':';
+    AppendTwoDigits(out, seconds);
+    out += ") ";
+}
+
+// The visitor's abbreviation and the yards from the visitor's goal line below midfield, the home
+// abbreviation and the yards from the home goal line from midfield on: VIS30, HOM05, HOM50. A spot
+// behind a goal line counts as on it, so the text always has five characters.
+void AppendFieldPosition(std::string& out, int spot, const std::string& homeAbbreviation,
+                         const std::string& visitorAbbreviation) {
+    spot = field::ClampToField(spot);
+    if (spot < field::kMidfield) {
+        out += visitorAbbreviation;
+        AppendTwoDigits(out, spot);
+    } else {
+        out += homeAbbreviation;
+        AppendTwoDigits(out, field::kHomeGoal - spot);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Text pieces and lines
+
+std::string CScoreboardDlg::FormatClock() const {
+    std::string text;
+    AppendClock(text, m_state[gs::kMinutes], m_state[gs::kSeconds]);
+    return text;
+}
+
+std::string CScoreboardDlg::FormatFieldPosition(int spot) const {
+    std::string text;
+    AppendFieldPosition(text, spot, m_abbreviation[kHome], m_abbreviation[kVisitor]);
+    return text;
+}
+
+// The period and the clock after the scoring play: "1Q: 12:34 ", "OT: 03:07 ".
+std::string CScoreboardDlg::FormatScoreTime() const {
+    const int period = m_state[gs::kPeriod];
+    std::string text;
+    if (period <= 4) {
+        text += static_cast<char>('0' + period);
+        text += 'Q';
+    } else {
+        text += "OT";
+    }
+    text += ": ";
+    AppendTwoDigits(text, m_state[gs::kMinutes]);
+    text += ':';
+    AppendTwoDigits(text, m_state[gs::kSeconds]);
+    text += ' ';
+    return text;
+}
+
+// The line buffer becomes the prefix of the coming snap's line: "3-04-VIS45 (02:13)   ".
+void CScoreboardDlg::WriteSituationLine() {
+    m_line.clear();
+    m_line += std::to_string(m_state[gs::kDown]);
+    m_line += '-';
+    AppendTwoDigits(m_line, m_state[gs::kToGo]);
+    m_line += '-';
+    AppendFieldPosition(m_line, m_state[gs::kBallSpot], m_abbreviation[kHome], m_abbreviation[kVisitor]);
+    m_line += ' ';
+    AppendClock(m_line, m_state[gs::kMinutes], m_state[gs::kSeconds]);
+    m_line += "  ";
+}
+
+void CScoreboardDlg::WriteLogLine() {
+    if (m_writeGameLog == 1 && m_gameLogFile) m_leagueLogic.PutString(m_line, m_gameLogFile);
+    m_line.clear();
+}
+
+void CScoreboardDlg::WriteBoxLine(std::string_view text) {
+    if (m_writeBoxScore == 1 && m_boxScoreFile) m_leagueLogic.PutString(text, m_boxScoreFile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Who played
+
+namespace {
+// First-string slots of the starters of every side: the offence, the ends, the outside linebackers
+// and the secondary; then the middle of the 4-3 (both tackles, the middle linebacker) and of the 3-4
+// (the nose tackle, both inside linebackers).
+constexpr std::array<int, 19> kStarterSlots = {
+    dc::kQB, dc::kRB, dc::kFB, dc::kTE, dc::kSE, dc::kWR, dc::kLT, dc::kLG, dc::kC, dc::kRG, dc::kRT,
+    dc::kLDE, dc::kRDE, dc::kLLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS,
+};
+constexpr std::array<int, 3> kStarterSlots43 = {dc::kLDT, dc::kRDT, dc::kMLB};
+constexpr std::array<int, 3> kStarterSlots34 = {dc::kNT, dc::kLILB, dc::kRILB};
+}  // namespace
+
+void CScoreboardDlg::MarkStarters() {
+    for (int side = 0; side < 2; ++side) {
+        auto mark = [&](int slot) {
+            GamePlayerLine& g = Line(DepthLine(side, slot));
+            g[gl::kPlayed] = 1;
+            g[gl::kStarted] = 1;
+        };
+        for (int slot : kStarterSlots) mark(slot);
+        const int front = DepthLine(side, dc::kFront);
+        if (front == 0)
+            for (int slot : kStarterSlots43) mark(slot);
+        else if (front == 1)
+            for (int slot : kStarterSlots34) mark(slot);
+    }
+}
+
+void CScoreboardDlg::MarkPlayersOnField() {
+    for (int n = gs::kOnField; n < gs::kOnField + 22; ++n) Line(m_state[n])[gl::kPlayed] = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clock
+
+// Takes the time of one play off the clock: the nominal seconds become the time actually run off
+// after the hurry-up, a timeout, the two-minute warning and the end of the period; the time is
+// booked as the offence's possession.
+void CScoreboardDlg::RunClock(int seconds) {
+    GameState& st = m_state;
+    int n = seconds;
+    int runoff = 60;       // the time a timeout lets run
+    bool warning = false;  // the two-minute warning stops the clock
+    bool timeout = false;  // a timeout stops the clock
+
+    if (st[gs::kHurryUp] == 1 && n > 15) n = Draw(16, 28);
+    // A side without timeouts cannot stop the clock; nor can the offence on fourth down in the
+    // second quarter.
+    if (st.Timeouts(kHome) == 0) st[gs::kTimeoutRequest + kHome] = 0;
+    if (st.Timeouts(kVisitor) == 0) st[gs::kTimeoutRequest + kVisitor] = 0;
+    if (st[gs::kPeriod] == 2 && st[gs::kDown] == 4) st[gs::kTimeoutRequest + Offense()] = 0;
+    const bool requested = st[gs::kTimeoutRequest + kHome] != 0 || st[gs::kTimeoutRequest + kVisitor] != 0;
+    if (requested && n > 15) {
+        runoff = Draw(8, 13);
+        timeout = true;
+    }
+
+    const int period = st[gs::kPeriod];
+    const int left = st[gs::kSeconds];  // seconds above 2:00
+    if ((period == 2 || period == 4) && st[gs::kMinutes] == 2 && left > 0) {
+        if (n >= left) warning = true;
+        if (runoff >= left) timeout = false;
+        // A timeout that stops the clock above 2:00 postpones the warning to the next play.
+        if (timeout && warning) warning = false;
+    }
+    if (warning) {
+        st[gs::kAnnouncement] = 3;
+        if (left > 7) {
+            n = left;
+        } else {
+            n = Draw(6, 9);
+            if (n < left) n = left;
+        }
+    }
+    if (timeout) n = runoff;
+
+    const int rest = st[gs::kSeconds] - n;
+    if (st[gs::kMinutes] == 0 && rest < 0) n = st[gs::kSeconds];
+    if (rest < 0) {
+        st[gs::kMinutes] -= 1;
+        st[gs::kSeconds] = rest + 60;
+        if (st[gs::kMinutes] < 0) {
+            st[gs::kMinutes] = 0;
+            st[gs::kSeconds] = 0;
+        }
+    } else {
+        st[gs::kSeconds] = rest;
+    }
+
+    // Time has run out: one untimed down follows a scrimmage run with a foul against the defence,
+    // and no timeout is charged on a play that ends the period.
+    st[gs::kUntimedDown] = 0;
+    if (st[gs::kMinutes] == 0 && st[gs::kSeconds] == 0) {
+        if (st[gs::kPlayType] == kPlayScrimmage && st[gs::kPassCall] == 0 && st[kRunPenaltyCode] > 0 &&
+            st[kRunPenalizedSide] != Offense())
+            st[gs::kUntimedDown] = 1;
+        timeout = false;
+    }
+
+    if (timeout) {
+        // When both sides asked, both are charged and the visitor's announcement is kept.
+        if (st[gs::kTimeoutRequest + kHome] != 0) {
+            st[gs::kAnnouncement] = 1;
+            st.Timeouts(kHome) -= 1;
+        }
+        if (st[gs::kTimeoutRequest + kVisitor] != 0) {
+            st[gs::kAnnouncement] = 2;
+            st.Timeouts(kVisitor) -= 1;
+        }
+    }
+    st.TeamStat(Offense(), ts18::kPossessionTime) += n;
+}
+
+// After a snap: the timeout or the two-minute warning that the clock recorded goes under the play
+// text and into the game log.
+void CScoreboardDlg::AnnounceTimeout() {
+    const int announcement = m_state[gs::kAnnouncement];
+    if (announcement <= 0) return;
+    m_state[gs::kAnnouncement] = 0;
+    if (announcement == 1 || announcement == 2) {
+        m_line = m_abbreviation[static_cast<std::size_t>(announcement - 1)];
+        m_line += " called time out.\r\n";
+    } else {
+        m_line = "Offical time out for the two-minute warning.\r\n";
+    }
+    m_playText.Append(m_line);
+    WriteLogLine();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restarts: the side in possession kicks next.
+
+// After a safety the side that gave it up kicks from its own 20.
+void CScoreboardDlg::SetUpSafetyKick() {
+    m_state[gs::kBallSpot] = field::SpotFromOwnGoal(Offense(), 20);
+    m_state[gs::kDown] = 1;
+    m_state[gs::kToGo] = 10;
+    m_state[gs::kKickoffPending] = 1;
+}
+
+// After a good field goal the scoring side kicks off from its own 30.
+void CScoreboardDlg::SetUpKickoffAfterFieldGoal() {
+    m_state[gs::kBallSpot] = field::SpotFromOwnGoal(Offense(), 30);
+    m_state[gs::kDown] = 1;
+    m_state[gs::kToGo] = 10;
+    m_state[gs::kKickoffPending] = 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Substitution policy and quarterback rotation
+
+namespace {
+
+// What the policy sets: the first-string share of snaps, the share added for the second string,
+// and the injury weeks from which a player sits.
+struct SubstitutionPolicy {
+    int firstShare, secondShare, injuryLimit;
+};
+// By row: exhibition; a blowout; late with a wide margin; the last three minutes with a margin
+// above 16; the playoffs; the regular season.
+constexpr std::array<SubstitutionPolicy, 6> kPolicies = {{
+    {45, 45, 3}, {0, 60, 1}, {10, 55, 1}, {5, 55, 1}, {95, 25, 6}, {85, 35, 4},
+}};
+
+// One voluntary quarterback change: it acts when the first-string share lies in the band, the
+// period and the minutes left, the scores of the side with the ball and of the other side meet the
+// bounds and the draw is below rBelow (100: always).
+struct RotationRule {
+    int shareLo, shareHi;
+    int periodAbove;
+    int minutesBelow;
+    int ownBelow, oppAbove;
+    int rBelow;
+};
+constexpr int kAny = INT_MAX;
+constexpr int kNone = INT_MIN;
+// The starter plays and the backup is able: rest the starter.
+constexpr std::array<RotationRule, 6> kRestStarter = {{
+    {kNone, 9, 0, kAny, kAny, kNone, 75},
+    {10, 10, 0, kAny, kAny, kNone, 25},
+    {45, 45, 2, kAny, kAny, kNone, 50},
+    {85, 85, 2, kAny, 7, 16, 5},
+    {85, 85, 2, 8, 13, 27, 5},
+    {85, 85, 3, kAny, 10, 19, 5},
+}};
+// The starter plays, the backup cannot and the third quarterback can: rest the starter.
+constexpr std::array<RotationRule, 3> kThirdForStarter = {{
+    {kNone, 9, 0, kAny, kAny, kNone, 100},
+    {10, 10, 0, kAny, kAny, kNone, 20},
+    {45, 45, 2, kAny, kAny, kNone, 15},
+}};
+// The starter is out, the backup plays and the third quarterback is able: rest the backup.
+constexpr std::array<RotationRule, 3> kThirdForBackup = {{
+    {kNone, 9, 0, kAny, kAny, kNone, 25},
+    {10, 10, 0, kAny, kAny, kNone, 10},
+    {45, 45, 3, kAny, kAny, kNone, 15},
+}};
+
+template <std::size_t N>
+bool AnyRuleActs(const std::array<RotationRule, N>& rules, int share, int period, int minutes, int own, int opp,
+                 int r) {
+    for (const RotationRule& rule : rules) {
+        if (share >= rule.shareLo && share <= rule.shareHi && period > rule.periodAbove &&
+            minutes < rule.minutesBelow && own < rule.ownBelow && opp > rule.oppAbove && r < rule.rBelow)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CScoreboardDlg::SetSubstitutionPolicy() {
+    const int week = (*m_pGameInfo)[gi::kWeek];
+    const int margin = std::abs(m_state.Score(kHome) - m_state.Score(kVisitor));
+    const bool late = m_state[gs::kPeriod] > 3;
+    const bool holds[kPolicies.size()] = {
+        week < 6, margin > 34, late && margin > 25, late && m_state[gs::kMinutes] < 3 && margin > 16, week > 22, true,
+    };
+    std::size_t row = 0;
+    while (!holds[row]) ++row;
+    m_state[gs::kFirstStringShare] = kPolicies[row].firstShare;
+    m_state[gs::kSecondStringShare] = kPolicies[row].secondShare;
+    m_state[gs::kInjuryLimit] = kPolicies[row].injuryLimit;
+}
+
+// The side with the ball takes a hurt quarterback out, brings one back when the third is hurt too,
+// and, on the first snap of a series only, may rest the starter or the backup by the policy.
+// A quarterback whose injury weeks equal the limit counts as neither hurt nor able.
+void CScoreboardDlg::RotateQuarterbacks() {
+    const int s = Offense();
+    const int limit = m_state[gs::kInjuryLimit];
+    auto weeks = [&](int k) { return Line(DepthLine(s, dc::kQB + k))[gl::kInjury]; };
+    auto hurt = [&](int k) { return weeks(k) > limit; };
+    auto able = [&](int k) { return weeks(k) < limit; };
+    std::int32_t& flag1 = m_state.QbFlag(s, 0);
+    std::int32_t& flag2 = m_state.QbFlag(s, 1);
+    std::int32_t& flag3 = m_state.QbFlag(s, 2);
+
+    if (flag1 == 0 && hurt(0)) {
+        flag1 = 1;
+        return;
+    }
+    if (flag2 == 0 && hurt(1)) {
+        flag2 = 1;
+        return;
+    }
+    if (flag3 == 0 && hurt(2)) {
+        if (able(1)) {
+            flag3 = 1;
+            flag2 = 0;
+            return;
+        }
+        if (able(0)) {
+            flag3 = 1;
+            flag1 = 0;
+            return;
+        }
+    }
+    if ((flag1 != 0) + (flag2 != 0) + (flag3 != 0) == 2) return;
+    if (m_state[gs::kSeparator] == 0) return;  // voluntary changes only on the first snap of a series
+
+    const int r = Draw(0, 99);
+    const int share = m_state[gs::kFirstStringShare];
+    const int period = m_state[gs::kPeriod];
+    const int minutes = m_state[gs::kMinutes];
+    const int own = m_state.Score(s);
+    const int opp = m_state.Score(1 - s);
+    if (flag1 == 0) {
+        if (able(1)) {
+            if (AnyRuleActs(kRestStarter, share, period, minutes, own, opp, r)) flag1 = 1;
+        } else {
+            flag2 = 1;
+            if (able(2) && AnyRuleActs(kThirdForStarter, share, period, minutes, own, opp, r)) flag1 = 1;
+        }
+    } else if (flag2 == 0 && able(2)) {
+        if (AnyRuleActs(kThirdForBackup, share, period, minutes, own, opp, r)) flag2 = 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The offence on the field
 
 namespace {
 

@@ -212,7 +212,7 @@ public:
     }
 
 private:
-    // The substitute searches share one walk over the side's lines (Score3.cpp).
+    // The substitute searches share one walk over the side's lines (Score2.cpp).
     struct SubstituteSearch;
     int FindSubstitute(const SubstituteSearch& search);
 };
