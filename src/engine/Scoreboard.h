@@ -156,6 +156,15 @@ public:
     // Score3.cpp (play calling, penalty enforcement):
 
     // Score4.cpp (defence, special-teams units):
+    struct DefensePosition;
+    // Fills ints 216-226 for the side without the ball from a front's table, one draw per row.
+    void BuildDefensiveLineup(int front, const DefensePosition* table, int rows);
+    // The player of the first of three slots whose string the draw d reaches (first string below t,
+    // second below t + second-string share, else the third) and who is able (and not placed when
+    // testPlaced); -1 when none qualifies.
+    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) const;
+    // A coach's rating (CoachRecord int field) for a side: the last coach naming its franchise, else 1.
+    int CoachRating(int side, int field) const;
 
     // Score5.cpp (running plays):
 
