@@ -321,12 +321,14 @@ void CScoreboardDlg::SetKickReturnUnit() {
     const int t = m_state[gs::kFirstStringShare] + 5;
     const int first = PickString(Three(dc::kKR), a, t, false);
     place(226, first >= 0 ? first : FindSubstituteReturner());
-    // The second returner goes by the same draw, one string further down.
+    // The second returner goes by the same draw, one string further down. When the first string
+    // was hurt, the first returner may already be the second string's man: a placed man is passed
+    // over, so that eleven men stand on the field.
     const int second = DepthLine(receiving, dc::kKR + 1);
     const int third = DepthLine(receiving, dc::kKR + 2);
     int chosen;
-    if (a < t && IsAble(second)) chosen = second;
-    else if (a < t + m_state[gs::kSecondStringShare] && IsAble(third)) chosen = third;
+    if (a < t && IsAble(second) && !IsPlaced(second)) chosen = second;
+    else if (a < t + m_state[gs::kSecondStringShare] && IsAble(third) && !IsPlaced(third)) chosen = third;
     else chosen = FindSubstituteReturner();
     place(225, chosen);
 
