@@ -80,6 +80,8 @@ TEST(ReturnUnits, KickReturnersGoByOneDrawAgainstTheThreshold) {
         {"regular season, a 90: the second and third", 10, 90, {}, {kPosRB, 2}, {kPosWR, 4}},
         {"exhibition, a 95: the third and a substitute", 3, 95, {}, {kPosWR, 4}, {kPosWR, 0}},
         {"exhibition, a 49, second hurt: the first and the third", 3, 49, {{kPosRB, 2}}, {kPosCB, 2}, {kPosWR, 4}},
+        // The second string already returns in the first's place: he is not placed twice.
+        {"regular season, a 10, first hurt: the second and the third", 10, 10, {{kPosCB, 2}}, {kPosRB, 2}, {kPosWR, 4}},
     };
     for (const ReturnerCase& c : cases) {
         SCOPED_TRACE(c.name);
