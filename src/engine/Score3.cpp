@@ -93,7 +93,7 @@ void CScoreboardDlg::CallOffensivePlay() {
     const int offTimeouts = st.Timeouts(off);
     const int defTimeouts = st.Timeouts(def);
     const bool q4 = period == 4;
-    // Sudden-death overtime of an exhibition or regular-season game; playoff overtime plays on.
+    // The overtime period of an exhibition or regular-season game; playoff overtime does not count.
     const bool regularOvertime = period == 5 && (*m_pGameInfo)[gi::kWeek] <= 22;
     ClockPlan plan = ClockPlan::Normal;
     Urgency urgency = Urgency::Normal;
@@ -431,8 +431,11 @@ void CScoreboardDlg::EnforcePenalty(int side, int code) {
         yards = ownGoalDistance / 2;
     }
 
-    // The penalty line, with an ejection or the safety called on it.
-    std::string line = "Penalty: ";
+    // The penalty line, with an ejection or the safety called on it, built at the end of the line
+    // buffer (which may hold the play's own text) so that no string of its own is allocated.
+    std::string& line = m_line;
+    const std::size_t start = line.size();
+    line += "Penalty: ";
     line += m_abbreviation[static_cast<std::size_t>(side)];
     line += " - ";
     line += rule.name;
@@ -451,8 +454,7 @@ void CScoreboardDlg::EnforcePenalty(int side, int code) {
     }
     if (safety) line += ". Safety called on penalty in end zone";
     line += ".\r\n";
-    m_playText.Append(line);
-    m_line += line;
+    m_playText.Append(std::string_view(line).substr(start));
     WriteLogLine();
 
     const bool offensive = rule.side == FoulSide::Either ? side == off : rule.side == FoulSide::Offense;
