@@ -154,6 +154,8 @@ public:
     // Score2.cpp (text, clock, restarts, policy):
 
     // Score3.cpp (play calling, penalty enforcement):
+    // Makes the call a pass of the given depth and counts it, as a chart or a fourth-down rule does.
+    void CallPass(int depth);
 
     // Score4.cpp (defence, special-teams units):
     struct DefensePosition;
