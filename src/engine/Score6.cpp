@@ -197,7 +197,8 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     if (formation == kFrontNickel && !isAt(6, kPosCB)) c.coverage[6] -= 35;
 
     // Blockers.
-    for (int k = 0; k < 5; ++k) c.blocking[static_cast<std::size_t>(k)] = effective(offender(kSlotLT + k), pl::kPassBlocking);
+    for (int k = 0; k < 5; ++k)
+        c.blocking[static_cast<std::size_t>(k)] = effective(offender(kSlotLT + k), pl::kPassBlocking);
     if (position(offender(kSlotLT)) != kPosT) c.blocking[0] -= 50;
     if (position(offender(kSlotRT)) != kPosT) c.blocking[4] -= 50;
     if (position(offender(kSlotLG)) == kPosC) c.blocking[1] -= 25;
@@ -209,12 +210,12 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     c.qbBallSecurity = effective(qb, pl::kFumbles);
 
     // Receivers: how often each is looked for, from his raw rating, times the depth's weight.
-    for (int k = 0; k < 5; ++k) {
-        const int slot = kSlotRB + k;
+    const auto& receiverRow = kReceiverWeights[static_cast<std::size_t>(depth)];
+    for (std::size_t k = 0; k < 5; ++k) {
+        const int slot = kSlotRB + static_cast<int>(k);
         int frequency = Above(PlayerOf(offender(slot))[pl::kCatchFrequency], 380, 220) / 6 + 2;
         if (slot <= kSlotTE) frequency -= 6;
-        frequency = std::max(frequency, 1);
-        c.receiverWeight[static_cast<std::size_t>(k)] = frequency * kReceiverWeights[static_cast<std::size_t>(depth)][static_cast<std::size_t>(k)];
+        c.receiverWeight[k] = std::max(frequency, 1) * receiverRow[k];
     }
 
     // Pressure and breakaway by the key level as the rush feels it.

@@ -84,7 +84,8 @@ TEST(PassChances, ReferenceCaseForEitherOffense) {
             EXPECT_EQ(c.interceptionAtThrow, 26);
             EXPECT_EQ(std::vector<int>({c.lengthMean, c.lengthBand, c.lowAdjustment, c.highAdjustment}),
                       std::vector<int>({167, 25, 50, 50}));
-            EXPECT_EQ(std::vector<int>({c.sackFumble, c.scrambleFumble, c.catchFumble}), std::vector<int>({142, 35, 12}));
+            EXPECT_EQ(std::vector<int>({c.sackFumble, c.scrambleFumble, c.catchFumble}),
+                      std::vector<int>({142, 35, 12}));
         }
         // The snap draws its length with those parameters.
         DrawTrace trace;
@@ -568,7 +569,8 @@ TEST(PassResolve, ManySnapsChangeOnlyTheirBlockAndFoulAtTheExpectedRate) {
         after[gs::kFoulSpot] = before[gs::kFoulSpot];
         for (int n = pr::kFirst; n <= pr::kLast; ++n) after[n] = before[n];
         if (std::memcmp(&after, &before, sizeof(GameState)) != 0) {
-            for (int n = gs::kFirst; n <= gs::kLast; ++n) ASSERT_EQ(after[n], before[n]) << "int " << n << ", snap " << i;
+            for (int n = gs::kFirst; n <= gs::kLast; ++n)
+                ASSERT_EQ(after[n], before[n]) << "int " << n << ", snap " << i;
         }
         ASSERT_EQ(std::memcmp(&lines, &dlg->m_lines, sizeof(lines)), 0) << "snap " << i;
         const int spot = st[gs::kBallSpot];
