@@ -390,6 +390,32 @@ TEST(PassResolve, LongSackIntoTheEndZoneAndDefensiveRecovery) {
     EXPECT_EQ(f[pr::kSafety], 0);
 }
 
+TEST(PassResolve, OwnRecoveryIsNotRunBackLateInAHalfOrAfterAFourthDownSack) {
+    struct Case {
+        int period, minutes, down;
+        bool returned;  // the return draw x = 20 scores unless it is set aside
+    };
+    const Case cases[] = {{1, 10, 1, true}, {2, 1, 1, false}, {3, 1, 1, true}, {4, 1, 1, false},
+                          {5, 1, 1, false}, {4, 2, 1, true},  {1, 10, 4, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << k.period << " minutes " << k.minutes << " down " << k.down);
+        PassFixture f(kHome, 70);
+        f.dlg->m_state[gs::kPeriod] = k.period;
+        f.dlg->m_state[gs::kMinutes] = k.minutes;
+        f.dlg->m_state[gs::kDown] = k.down;
+        const Chances c = f.dlg->ComputePassChances(3, 10, 2);
+        Script s;
+        s.Snap(c, 4, 600, false).In(0, 999, 0).Gain(66, 21, 0, 0, 600).In(0, 999, 0);
+        s.In(0, 999, 999).RightTail(10, 5, 700).In(0, 999, 20).In(0, 10, 0);
+        f.Run(s);
+        ASSERT_EQ(f[pr::kActionSpot], 76);
+        EXPECT_EQ(f[pr::kDefenseRecovered], 0);
+        EXPECT_EQ(f[pr::kFumbleTouchdown], k.returned ? 1 : 0);
+        EXPECT_EQ(f[pr::kFumbleReturn], k.returned ? 76 : 0);
+        EXPECT_EQ(f[gs::kBallSpot], k.returned ? 0 : 76);
+    }
+}
+
 TEST(PassResolve, SackIntoTheEndZoneStopsAtTheOneFiveTimesInSix) {
     for (int stop = 0; stop <= 5; ++stop) {
         SCOPED_TRACE(stop);
