@@ -171,6 +171,56 @@ public:
     // Score5.cpp (running plays):
 
     // Score6.cpp (passing plays):
+    // Everything a passing snap is drawn with. The first group comes from the 22 players and the
+    // call alone; the second also from the picked receiver, covering defender and pass rusher.
+    struct PassChances {
+        // Defenders by slot 0-10: ratings after the out-of-position losses, the table weights
+        // scaled by each rating against the unit's strength, and the interceptor weights.
+        std::array<int, 11> coverage{}, rush{};
+        std::array<int, 11> coverageWeight{}, rushWeight{}, interceptWeight{};
+        std::array<int, 5> blocking{};        // offensive slots 6-10
+        std::array<int, 5> receiverWeight{};  // offensive slots 1-5
+        int coverageStrength = 0, rushStrength = 0, protection = 0;
+        // The quarterback's effective ratings, PlayerRecord ints 14-28 (index int - 14) and 35.
+        std::array<int, 15> qb{};
+        int qbBallSecurity = 0;
+        int keyLevel = 0;  // the key level as the pass rush feels it: nickel +1, goal line -1
+        int pressure = 0, breakaway = 0;
+        // The intended receiver's effective ratings: catching, yards per catch, third down, security.
+        int catching = 0, yardsPerCatch = 0, thirdDown = 0, ballSecurity = 0;
+        int accuracy = 0, protectionMargin = 0;
+        int completion = 0, interception = 0, sack = 0, scrambleBand = 0;  // per mille
+        int sackAtSnap = 0;          // the sack chance as the outcome draw weighs it (x 112 / 100)
+        int interceptionAtThrow = 0;  // the interception chance of a thrown ball (x 86 / 100)
+        int lengthMean = 0, lengthBand = 0, lowAdjustment = 50, highAdjustment = 50;  // tenths
+        int scrambleMean = 0, scrambleSpread = 0;
+        int qbSecurity = 0, receiverSecurity = 0;
+        int sackFumble = 0, scrambleFumble = 0, catchFumble = 0;  // per mille
+    };
+    // The chances of a pass to the receiver in offensive slot `receiver` (1-5), covered by defensive
+    // slot `cover` with the rusher in slot `sacker`; takes no draw and changes nothing.
+    PassChances ComputePassChances(int receiver, int cover, int sacker) const;
+    // The two halves of it: what is known before the picks, and what follows from them (once for
+    // a PassChances that TakePassRatings filled).
+    void TakePassRatings(PassChances& c) const;
+    void SetPassOdds(PassChances& c, int receiver, int cover, int sacker) const;
+    // The foul that a penalty draw r (0-9999) of a passing snap calls under both teams' game plans.
+    struct PassFoul {
+        int code = 0;  // 0: no foul
+        int side = 0;  // penalized side
+    };
+    PassFoul PassFoulFor(int r) const;
+    enum class PassFumbleKind { Sack, Scramble, Catch };
+
+private:
+    void DrawPassPenalty();
+    void ResolveSack(const PassChances& c);
+    void ResolveScramble(const PassChances& c);
+    void ResolveInterception();
+    void ResolveCompletion(const PassChances& c);
+    void ResolvePassFumble(PassFumbleKind kind);
+
+public:
 
     // KickingGame.cpp (kickoffs, returns, punts, field goals):
 
