@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,11 @@ public:
     int RosterStrengthChange(int team, int in1, int in2, int out1, int out2) const;
     // The team's scout (the last scout record it employs), or null when it has none.
     const ScoutRecord* TeamScout(int team) const;
+
+    // ---- injury names (GlView2a.cpp) -----------------------------------------------------------------
+    // Puts the name of injury type 1-50 in `name`; any other type leaves `name` as it was, so the
+    // caller fills it first.
+    void GetInjuryName(int type, std::string& name) const;
 
     // ---- computer general managers' roster work (GlView3.cpp) -------------------------------------
     // Read m_pPlayers, m_playerCount, m_pScouts, m_scoutCount and, where they book money or log

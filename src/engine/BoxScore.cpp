@@ -1,0 +1,235 @@
+// The body of the box score: line score, both sides' team statistics and each side's individual
+// statistics tables.
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Scoreboard.h"
+
+namespace {
+
+// An average in tenths, truncated toward zero, with its sign: -15 tenths is "-1.5", -5 is "-0.5".
+void AppendAverage(std::string& out, int n, int d) {
+    const int t = d == 0 ? 0 : n * 10 / d;
+    if (t < 0) out += '-';
+    const int a = std::abs(t);
+    out += std::to_string(a / 10);
+    out += '.';
+    out += static_cast<char>('0' + a % 10);
+}
+
+void AppendInt(std::string& out, int v) { out += std::to_string(v); }
+
+// One row of the team statistics: how a side's value is written from its GameTeamStats.
+enum class TeamValue {
+    Item,        // item a
+    Average,     // average of item a over item b
+    Difference,  // a - b
+    Pair,        // a "/" b
+    TotalPlays,
+    TotalYards,
+    YardsPerPlay,
+    Possession,  // item a as minutes:seconds
+};
+struct TeamRow {
+    const char* label;
+    TeamValue kind;
+    int a, b;
+    const char* end;
+};
+constexpr std::array<TeamRow, 20> kTeamRows = {{
+    {"First Downs\t\t", TeamValue::Item, ts18::kFirstDowns, 0, "\r\n\r\n"},
+    {"Rushes\t\t", TeamValue::Item, ts18::kRushes, 0, "\r\n"},
+    {"Rushing Yards\t\t", TeamValue::Item, ts18::kRushYds, 0, "\r\n"},
+    {"Yards Per Carry\t\t", TeamValue::Average, ts18::kRushYds, ts18::kRushes, "\r\n\r\n"},
+    {"Pass Attempts\t\t", TeamValue::Item, ts18::kPassAtt, 0, "\r\n"},
+    {"Completions\t\t", TeamValue::Item, ts18::kPassComp, 0, "\r\n"},
+    {"Passing Yards\t\t", TeamValue::Item, ts18::kPassYds, 0, "\r\n"},
+    {"Yards Per Attempt\t\t", TeamValue::Average, ts18::kPassYds, ts18::kPassAtt, "\r\n"},
+    {"Sacked\t\t", TeamValue::Item, ts18::kSacked, 0, "\r\n"},
+    {"Yards Lost\t\t", TeamValue::Item, ts18::kSackYds, 0, "\r\n"},
+    {"Net Passing Yards\t\t", TeamValue::Difference, ts18::kPassYds, ts18::kSackYds, "\r\n\r\n"},
+    {"Interceptions\t\t", TeamValue::Item, ts18::kIntsThrown, 0, "\r\n"},
+    {"Fumbles/Lost\t\t", TeamValue::Pair, ts18::kFumbles, ts18::kFumblesLost, "\r\n\r\n"},
+    {"Total Plays\t\t", TeamValue::TotalPlays, 0, 0, "\r\n"},
+    {"Total Yards\t\t", TeamValue::TotalYards, 0, 0, "\r\n"},
+    {"Yards Per Play\t\t", TeamValue::YardsPerPlay, 0, 0, "\r\n\r\n"},
+    {"3rd Down Plays\t\t", TeamValue::Pair, ts18::kThirdConv, ts18::kThirdAtt, "\r\n\r\n"},
+    {"Penalties\t\t", TeamValue::Item, ts18::kPenalties, 0, "\r\n"},
+    {"Penalty Yards\t\t", TeamValue::Item, ts18::kPenaltyYds, 0, "\r\n\r\n"},
+    {"Time Of Possession\t\t", TeamValue::Possession, ts18::kPossessionTime, 0, "\r\n"},
+}};
+
+void AppendTeamValue(std::string& out, const GameState& st, int side, const TeamRow& row) {
+    auto item = [&](int k) { return st.TeamStat(side, k); };
+    const int plays = item(ts18::kRushes) + item(ts18::kPassAtt) + item(ts18::kSacked);
+    const int yards = item(ts18::kRushYds) + item(ts18::kPassYds) - item(ts18::kSackYds);
+    switch (row.kind) {
+    case TeamValue::Item: AppendInt(out, item(row.a)); break;
+    case TeamValue::Average: AppendAverage(out, item(row.a), item(row.b)); break;
+    case TeamValue::Difference: AppendInt(out, item(row.a) - item(row.b)); break;
+    case TeamValue::Pair:
+        AppendInt(out, item(row.a));
+        out += '/';
+        AppendInt(out, item(row.b));
+        break;
+    case TeamValue::TotalPlays: AppendInt(out, plays); break;
+    case TeamValue::TotalYards: AppendInt(out, yards); break;
+    case TeamValue::YardsPerPlay: AppendAverage(out, yards, plays); break;
+    case TeamValue::Possession: {
+        const int seconds = item(row.a);
+        AppendInt(out, seconds / 60);
+        out += ':';
+        out += static_cast<char>('0' + seconds % 60 / 10);
+        out += static_cast<char>('0' + seconds % 10);
+        break;
+    }
+    }
+}
+
+// One column of an individual table after the name: a line int, or the average of one over another,
+// or sacks in tenths written as a decimal.
+struct Column {
+    enum Kind { Int, Average, Tenths } kind;
+    int a, b;
+};
+constexpr Column I(int a) { return {Column::Int, a, 0}; }
+constexpr Column Avg(int a, int b) { return {Column::Average, a, b}; }
+
+struct IndividualTable {
+    const char* heading;
+    enum Key { Single, Kicks, Miscellaneous } keyKind;
+    int key;  // the line int of a single key
+    bool passing;  // quarterbacks who played, from 0 attempts up
+    int columnCount;
+    std::array<Column, 8> columns;
+};
+constexpr std::array<IndividualTable, 8> kTables = {{
+    {"Rushing\t\tRush\tYards\tAve\tLong\tTD\r\n", IndividualTable::Single, gl::kRushes, false, 5,
+     {I(gl::kRushes), I(gl::kRushYds), Avg(gl::kRushYds, gl::kRushes), I(gl::kLongRun), I(gl::kRushTd)}},
+    {"\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n", IndividualTable::Single, gl::kPassAtt, true, 7,
+     {I(gl::kPassAtt), I(gl::kPassComp), I(gl::kPassYds), Avg(gl::kPassYds, gl::kPassAtt), I(gl::kLongPass),
+      I(gl::kPassTd), I(gl::kIntsThrown)}},
+    {"\r\nReceiving\t\tCatch\tYards\tAve\tLong\tTD\r\n", IndividualTable::Single, gl::kRec, false, 5,
+     {I(gl::kRec), I(gl::kRecYds), Avg(gl::kRecYds, gl::kRec), I(gl::kLongRec), I(gl::kRecTd)}},
+    {"\r\nPunt Returns\t\tAtt\tYards\tAve\tTD\r\n", IndividualTable::Single, gl::kPuntRet, false, 4,
+     {I(gl::kPuntRet), I(gl::kPuntRetYds), Avg(gl::kPuntRetYds, gl::kPuntRet), I(gl::kPuntRetTd)}},
+    {"\r\nKick Returns\t\tAtt\tYards\tAve\tTD\r\n", IndividualTable::Single, gl::kKickRet, false, 4,
+     {I(gl::kKickRet), I(gl::kKickRetYds), Avg(gl::kKickRetYds, gl::kKickRet), I(gl::kKickRetTd)}},
+    {"\r\nPunting\t\tPunts\tYards\tAve\tLong\tIn20\r\n", IndividualTable::Single, gl::kPunts, false, 5,
+     {I(gl::kPunts), I(gl::kPuntYds), Avg(gl::kPuntYds, gl::kPunts), I(gl::kLongPunt), I(gl::kPuntsIn20)}},
+    {"\r\nKicking\t\tFG\tFGA\tLong\tPAT\tAtt\r\n", IndividualTable::Kicks, 0, false, 5,
+     {I(gl::kFgMade), I(gl::kFgAtt), I(gl::kLongFg), I(gl::kXpMade), I(gl::kXpAtt)}},
+    {"\r\nMiscellaneous\t\tTackle\tAssist\tSack\tInt\tIntTD\tFumb\tRecov\tMiscTD\r\n",
+     IndividualTable::Miscellaneous, 0, false, 8,
+     {I(gl::kTackles), I(gl::kAssists), Column{Column::Tenths, gl::kSacksTimes10, 0}, I(gl::kDefInts),
+      I(gl::kIntTd), I(gl::kFumbles), I(gl::kFumRec), I(gl::kOtherTd)}},
+}};
+
+int TableKey(const IndividualTable& t, const GamePlayerLine& g) {
+    switch (t.keyKind) {
+    case IndividualTable::Single: return g[t.key];
+    case IndividualTable::Kicks: return g[gl::kFgAtt] + g[gl::kXpAtt];
+    case IndividualTable::Miscellaneous:
+        return 100 * g[gl::kTackles] + g[gl::kAssists] + g[gl::kFumbles] + g[gl::kFumRec] + g[gl::kOtherTd] +
+               g[gl::kSacksTimes10] + g[gl::kDefInts];
+    }
+    return 0;
+}
+
+bool Listed(const IndividualTable& t, const GamePlayerLine& g, int key) {
+    if (t.passing) return key > -1 && g[gl::kPlayed] == 1 && g[gl::kPosition] == kPosQB;
+    return key > 0;
+}
+
+void AppendColumn(std::string& out, const Column& c, const GamePlayerLine& g) {
+    switch (c.kind) {
+    case Column::Int: AppendInt(out, g[c.a]); break;
+    case Column::Average: AppendAverage(out, g[c.a], g[c.b]); break;
+    case Column::Tenths:
+        AppendInt(out, g[c.a] / 10);
+        out += '.';
+        AppendInt(out, g[c.a] % 10);
+        break;
+    }
+}
+
+}  // namespace
+
+void CScoreboardDlg::WriteBoxScore() {
+    auto put = [this] {
+        WriteBoxLine(m_line);
+        m_line.clear();
+    };
+    const auto home = static_cast<std::size_t>(kHome);
+    const auto visitor = static_cast<std::size_t>(kVisitor);
+    const int periods = m_state[gs::kPeriod];
+
+    // Line score, the visitor first; a column per period played.
+    for (int side : {kVisitor, kHome}) {
+        m_line = side == kVisitor ? "\r\n" : "";
+        m_line += m_city[static_cast<std::size_t>(side)];
+        m_line += '\t';
+        for (int p = 1; p <= periods; ++p) {
+            AppendInt(m_line, m_state.PeriodPoints(side, p));
+            m_line += '\t';
+        }
+        m_line += "-\t";
+        AppendInt(m_line, m_state.Score(side));
+        m_line += side == kVisitor ? "\r\n" : "\r\n\r\n";
+        put();
+    }
+
+    // Team statistics side by side.
+    m_line = "Team Statistics\t\t" + m_abbreviation[visitor] + "\t\t" + m_abbreviation[home] + "\r\n\r\n";
+    put();
+    for (const TeamRow& row : kTeamRows) {
+        m_line = row.label;
+        AppendTeamValue(m_line, m_state, kVisitor, row);
+        m_line += "\t\t";
+        AppendTeamValue(m_line, m_state, kHome, row);
+        m_line += row.end;
+        put();
+    }
+
+    // Individual statistics, the visitor first: each table lists the side's lines by falling key
+    // (line order on equal keys), the work flag marking the lines already printed.
+    for (int side : {kVisitor, kHome}) {
+        const auto s = static_cast<std::size_t>(side);
+        m_line = "\r\n" + m_city[s] + " " + m_nickname[s] + " Individual Statistics\r\n\r\n";
+        put();
+        const int first = FirstLine(side);
+        for (const IndividualTable& table : kTables) {
+            m_line = table.heading;
+            put();
+            for (int i = first; i < first + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+            for (;;) {
+                int best = -1;
+                int bestKey = 0;
+                for (int i = first; i < first + kLinesPerSide; ++i) {
+                    const GamePlayerLine& g = Line(i);
+                    if (g[gl::kWork] != 0) continue;
+                    const int key = TableKey(table, g);
+                    if (!Listed(table, g, key)) continue;
+                    if (best < 0 || key > bestKey) {
+                        best = i;
+                        bestKey = key;
+                    }
+                }
+                if (best < 0) break;
+                GamePlayerLine& g = Line(best);
+                g[gl::kWork] = 1;
+                AppendInt(m_line, g[gl::kUniform]);
+                m_line += ' ';
+                m_line += m_lastNames[static_cast<std::size_t>(best)];
+                m_line += "\t\t";
+                for (int c = 0; c < table.columnCount; ++c) {
+                    if (c > 0) m_line += '\t';
+                    AppendColumn(m_line, table.columns[static_cast<std::size_t>(c)], g);
+                }
+                m_line += "\r\n";
+                put();
+            }
+        }
+    }
+}
