@@ -169,6 +169,36 @@ public:
     int CoachRating(int side, int field) const;
 
     // Score5.cpp (running plays):
+    // Everything a running play's draws choose from, once the ball carrier is known: the ratings
+    // after the out-of-position losses, the tackle weights scaled by strength, the key level, the
+    // talent values, and the mean and band of the gain for each tackler the draw may name.
+    struct RunChances {
+        int runType = 0;    // the call (int 275), 7 for a kneel-down
+        int tableType = 0;  // the row of the blocking, tackle and gain tables: 3 for a kneel-down
+        int carrier = 1;    // offensive slot
+        std::array<int, 11> defense{};   // run-defence ratings by defensive slot
+        std::array<int, 7> blockers{};   // run-blocking ratings: LT, LG, C, RG, RT, FB, TE
+        int blocking = 0;                // weighted blocking value (500 for a kneel-down)
+        int weightedDefense = 0;         // D, at least 1
+        std::array<int, 11> tackleWeights{};  // scaled by each defender's strength
+        int tackleTotal = 0;
+        int keyLevel = 0;       // the key adjusted for the front, at least 0
+        int keyBonus = 0;
+        int homeRunChance = 0;  // per mille; never drawn on a kneel-down
+        int talent = 0;         // before the tackler's term
+        int shortValue = 0;     // low-outcome adjustment of the gain draw
+        int breakaway = 0;      // high-outcome adjustment
+        int spread = 0;
+        int fumbleValue = 0;    // the carrier's fumble rating after the centre's loss
+        int fumbleLimit = 0;    // a draw f with 100 < f < fumbleLimit fumbles (not on a kneel-down)
+        std::array<int, 11> gainMean{};  // tenths of a yard, by the tackler's defensive slot
+        std::array<int, 11> gainBand{};
+    };
+    RunChances ComputeRunChances(int carrier) const;
+    // The ball carrier's draws: offensive slot 0, 1, 2, 4 or 5.
+    int ChooseRunCarrier();
+    // The foul draw of a run that ended normally (sets ints 316, 319 and, for holding, 259).
+    void DrawRunPenalty(bool kneel);
 
     // Score6.cpp (passing plays):
     // Everything a passing snap is drawn with. The first group comes from the 22 players and the
