@@ -61,6 +61,19 @@ void AppendYards(std::string& out, int yards) {
     out += yards == 1 ? " yard" : " yards";
 }
 
+// The score line before a kickoff: the kicking side's city and score, then the receiving side's.
+void SetScoreLine(CScoreboardDlg& dlg) {
+    const int kicking = dlg.Offense();
+    std::string& line = dlg.m_line;
+    line = "\r\nScore: ";
+    for (int side : {kicking, 1 - kicking}) {
+        line += dlg.m_city[static_cast<std::size_t>(side)];
+        line += ' ';
+        line += std::to_string(dlg.m_state.Score(side));
+        line += side == kicking ? ", " : ".\r\n";
+    }
+}
+
 // The line buffer without the situation prefix that the driver put in front of it.
 std::string_view WithoutPrefix(const std::string& line) {
     constexpr std::size_t kPrefix = 21;
@@ -191,19 +204,9 @@ void CScoreboardDlg::RunKickoff() {
             continue;
         }
 
-        if (period == 1 && m_state[gs::kMinutes] == 15) {
-            m_line = "\r\n";
-        } else {
-            m_line = "\r\nScore: ";
-            m_line += m_city[static_cast<std::size_t>(kicking)];
-            m_line += ' ';
-            m_line += std::to_string(m_state.Score(kicking));
-            m_line += ", ";
-            m_line += m_city[static_cast<std::size_t>(receiving)];
-            m_line += ' ';
-            m_line += std::to_string(m_state.Score(receiving));
-            m_line += ".\r\n";
-        }
+        // The opening kickoff of the game has a bare line end in place of the score.
+        if (period == 1 && m_state[gs::kMinutes] == 15) m_line = "\r\n";
+        else SetScoreLine(*this);
         WriteLogLine();
 
         const int kicker = m_state[gs::kOffenseOnField];
@@ -276,15 +279,7 @@ void CScoreboardDlg::RunOnsideKick() {
     bool kickingRecovers = false;
     if (!outOfBounds) kickingRecovers = Draw(0, 99) < 23 && distance > 9;
 
-    m_line = "\r\nScore: ";
-    m_line += m_city[static_cast<std::size_t>(kicking)];
-    m_line += ' ';
-    m_line += std::to_string(m_state.Score(kicking));
-    m_line += ", ";
-    m_line += m_city[static_cast<std::size_t>(receiving)];
-    m_line += ' ';
-    m_line += std::to_string(m_state.Score(receiving));
-    m_line += ".\r\n";
+    SetScoreLine(*this);
     WriteLogLine();
 
     const int from = m_state[gs::kBallSpot];
@@ -549,6 +544,133 @@ void FirstDownForPossession(CScoreboardDlg& dlg) {
     if (toGoal < 10) st[gs::kToGo] = toGoal;
 }
 
+// What differs between a blocked punt and a blocked field goal.
+struct BlockedKickRules {
+    int flightMean;               // the ball flies back RandomBell(flightMean, 4, 3, 3) yards
+    int blockerTop;               // the blocker is drawn 0..blockerTop among the defence
+    int safetyClock[2];           // the kicking side covers it in its own end zone
+    int coveredClock[2];          // the kicking side covers it on the field
+    int lostClock[2];             // the other side recovers
+    bool singularYard;            // "1 yard" on a punt, "1 yards" on a field goal
+    std::string_view safetyText;  // box line after the defence's abbreviation
+    std::string_view endZoneTouchdownText;
+    std::string_view returnTouchdownText;
+};
+constexpr BlockedKickRules kBlockedPunt{
+    12, 9, {5, 9}, {5, 10}, {7, 10}, true, " - Safety, blocked punt covered in end zone.\r\n",
+    "recovered blocked punt in end zone.", " blocked punt return."};
+// A field goal blocked back into the kicker's own end zone is settled as a blocked punt is.
+constexpr BlockedKickRules kBlockedFieldGoal{
+    11, 10, {5, 8}, {5, 8}, {8, 11}, false, " - Safety, blocked field goal covered in end zone.\r\n",
+    "recovered blocked field goal in end zone.", " blocked field goal return."};
+
+// A blocked punt or field-goal attempt, from the flight of the ball to the end of the snap. The line
+// buffer holds the situation prefix and the kick line.
+void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
+    GameState& st = dlg.m_state;
+    const int kicking = dlg.Offense();
+    const int defending = dlg.Defense();
+    const int from = st[gs::kBallSpot];
+    std::string& line = dlg.m_line;
+
+    const int flight = dlg.m_leagueLogic.RandomBell(rules.flightMean, 4, 3, 3);
+    const int back = field::Advance(from, kicking, -flight);
+    const bool inEndZone = field::InOwnEndZone(back, kicking);
+    const int v = dlg.Draw(0, 3);
+    const int blocker = st[gs::kDefenseOnField + dlg.Draw(0, rules.blockerTop)];
+    line += "and it was blocked by ";
+    AppendPlayer(line, dlg, defending, blocker);
+    line += ".\r\n";
+    dlg.m_playText.Append(WithoutPrefix(line));
+    dlg.WriteLogLine();
+
+    if (v == 0) {
+        const int recoverer = st[gs::kOffenseOnField + dlg.Draw(0, 1)];
+        line.clear();
+        AppendPlayer(line, dlg, kicking, recoverer);
+        line += " recovered the ball ";
+        if (inEndZone) {
+            line += "in the end zone for a safety.\r\n";
+            dlg.m_playText.Append(line);
+            dlg.WriteLogLine();
+            dlg.RunClock(dlg.Draw(rules.safetyClock[0], rules.safetyClock[1]));
+            line = dlg.FormatScoreTime();
+            line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
+            line += rules.safetyText;
+            dlg.WriteBoxLine(line);
+            st.Score(defending) += 2;
+            st.PeriodPoints(defending, st[gs::kPeriod]) += 2;
+            dlg.SetUpSafetyKick();
+            return;
+        }
+        line += "at the ";
+        line += dlg.FormatFieldPosition(back);
+        line += ".\r\n";
+        st[gs::kBallSpot] = back;
+        dlg.m_playText.Append(line);
+        dlg.WriteLogLine();
+        st[gs::kPossession] = defending;
+        FirstDownForPossession(dlg);
+        dlg.RunClock(dlg.Draw(rules.coveredClock[0], rules.coveredClock[1]));
+        return;
+    }
+
+    const int recoverer = st[gs::kDefenseOnField + dlg.Draw(0, 9)];
+    line.clear();
+    AppendPlayer(line, dlg, defending, recoverer);
+    line += " recovered the ball ";
+    bool touchdown = inEndZone;
+    int advance = 0;
+    if (inEndZone) {
+        line += "in the end zone for a touchdown.\r\n";
+        st[gs::kBallSpot] = field::TargetGoal(defending);
+    } else {
+        line += "at the ";
+        line += dlg.FormatFieldPosition(back);
+        st[gs::kBallSpot] = back;
+        advance = std::max(dlg.m_leagueLogic.RandomRightTail(0, 20), 0);
+        if (field::InTargetEndZone(field::Advance(back, defending, advance), defending)) {
+            touchdown = true;
+            advance = field::YardsToGoal(back, defending);
+        }
+        if (advance == 0) {
+            line += ".\r\n";
+        } else {
+            line += " and returned the ball ";
+            line += std::to_string(advance);
+            line += advance == 1 && rules.singularYard ? " yard" : " yards";
+            line += touchdown ? " for a touchdown!\r\n" : ".\r\n";
+            st[gs::kBallSpot] = field::Advance(back, defending, advance);
+        }
+    }
+    dlg.m_playText.Append(line);
+    dlg.WriteLogLine();
+    dlg.RunClock(dlg.Draw(rules.lostClock[0], rules.lostClock[1]));
+    st[gs::kPossession] = defending;
+    if (!touchdown) {
+        FirstDownForPossession(dlg);
+        return;
+    }
+    line = dlg.FormatScoreTime();
+    line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
+    line += " - ";
+    AppendFullName(line, dlg, recoverer);
+    line += ' ';
+    if (inEndZone) {
+        line += rules.endZoneTouchdownText;
+    } else {
+        line += std::to_string(advance);
+        line += rules.returnTouchdownText;
+    }
+    line += "\r\n";
+    dlg.WriteBoxLine(line);
+    st.Score(defending) += 6;
+    st.PeriodPoints(defending, st[gs::kPeriod]) += 6;
+    st.TeamStat(defending, ts18::kTouchdowns) += 1;
+    dlg.Line(recoverer)[gl::kOtherTd] += 1;
+    dlg.RunTryAfterTouchdown();
+}
+
 }  // namespace
 
 void CScoreboardDlg::RunPunt() {
@@ -582,102 +704,7 @@ void CScoreboardDlg::RunPunt() {
     const int from = m_state[gs::kBallSpot];
 
     if (b < 6) {
-        // Blocked: the ball flies back toward the punting side's own goal line.
-        const int flight = m_leagueLogic.RandomBell(12, 4, 3, 3);
-        const int back = field::Advance(from, punting, -flight);
-        const bool inEndZone = field::InOwnEndZone(back, punting);
-        const int v = Draw(0, 3);
-        const int blocker = m_state[gs::kDefenseOnField + Draw(0, 9)];
-        m_line += "and it was blocked by ";
-        AppendPlayer(m_line, *this, receiving, blocker);
-        m_line += ".\r\n";
-        m_playText.Append(WithoutPrefix(m_line));
-        WriteLogLine();
-
-        if (v == 0) {
-            const int recoverer = m_state[gs::kOffenseOnField + Draw(0, 1)];
-            m_line.clear();
-            AppendPlayer(m_line, *this, punting, recoverer);
-            m_line += " recovered the ball ";
-            if (inEndZone) {
-                m_line += "in the end zone for a safety.\r\n";
-                m_playText.Append(m_line);
-                WriteLogLine();
-                RunClock(Draw(5, 9));
-                m_line = FormatScoreTime();
-                m_line += m_abbreviation[static_cast<std::size_t>(receiving)];
-                m_line += " - Safety, blocked punt covered in end zone.\r\n";
-                WriteBoxLine(m_line);
-                m_state.Score(receiving) += 2;
-                m_state.PeriodPoints(receiving, m_state[gs::kPeriod]) += 2;
-                SetUpSafetyKick();
-                return;
-            }
-            m_line += "at the ";
-            m_line += FormatFieldPosition(back);
-            m_line += ".\r\n";
-            m_state[gs::kBallSpot] = back;
-            m_playText.Append(m_line);
-            WriteLogLine();
-            m_state[gs::kPossession] = receiving;
-            FirstDownForPossession(*this);
-            RunClock(Draw(5, 10));
-            return;
-        }
-
-        const int recoverer = m_state[gs::kDefenseOnField + Draw(0, 9)];
-        m_line.clear();
-        AppendPlayer(m_line, *this, receiving, recoverer);
-        m_line += " recovered the ball ";
-        bool touchdown = inEndZone;
-        int advance = 0;
-        if (inEndZone) {
-            m_line += "in the end zone for a touchdown.\r\n";
-            m_state[gs::kBallSpot] = field::TargetGoal(receiving);
-        } else {
-            m_line += "at the ";
-            m_line += FormatFieldPosition(back);
-            m_state[gs::kBallSpot] = back;
-            advance = std::max(m_leagueLogic.RandomRightTail(0, 20), 0);
-            if (field::InTargetEndZone(field::Advance(back, receiving, advance), receiving)) {
-                touchdown = true;
-                advance = field::YardsToGoal(back, receiving);
-            }
-            if (advance == 0) {
-                m_line += ".\r\n";
-            } else {
-                m_line += " and returned the ball ";
-                AppendYards(m_line, advance);
-                m_line += touchdown ? " for a touchdown!\r\n" : ".\r\n";
-                m_state[gs::kBallSpot] = field::Advance(back, receiving, advance);
-            }
-        }
-        m_playText.Append(m_line);
-        WriteLogLine();
-        RunClock(Draw(7, 10));
-        m_state[gs::kPossession] = receiving;
-        if (!touchdown) {
-            FirstDownForPossession(*this);
-            return;
-        }
-        m_line = FormatScoreTime();
-        m_line += m_abbreviation[static_cast<std::size_t>(receiving)];
-        m_line += " - ";
-        AppendFullName(m_line, *this, recoverer);
-        m_line += ' ';
-        if (inEndZone) {
-            m_line += "recovered blocked punt in end zone.";
-        } else {
-            m_line += std::to_string(advance);
-            m_line += " blocked punt return.";
-        }
-        m_line += "\r\n";
-        WriteBoxLine(m_line);
-        m_state.Score(receiving) += 6;
-        m_state.PeriodPoints(receiving, m_state[gs::kPeriod]) += 6;
-        m_state.TeamStat(receiving, ts18::kTouchdowns) += 1;
-        Line(recoverer)[gl::kOtherTd] += 1;
-        RunTryAfterTouchdown();
+        RunBlockedKick(*this, kBlockedPunt);
         return;
     }
 
@@ -768,148 +795,50 @@ void CScoreboardDlg::RunFieldGoal() {
     Line(kicker)[gl::kFgAtt] += 1;
     m_state[gs::kSeparator] = 2;
 
-    if (x >= 6) {
-        RunClock(Draw(5, 8));
-        const PlayerRecord& k = PlayerOf(kicker);
-        if (x < FieldGoalChance(d, k[pl::kFieldGoals], k[pl::kFgDistance]) + 7) {
-            m_line += "and succeeded.\r\n";
-            m_playText.Append(WithoutPrefix(m_line));
-            WriteLogLine();
-            m_line = FormatScoreTime();
-            m_line += m_abbreviation[static_cast<std::size_t>(kicking)];
-            m_line += " - ";
-            AppendFullName(m_line, *this, kicker);
-            m_line += ' ';
-            m_line += std::to_string(d);
-            m_line += " field goal.\r\n";
-            WriteBoxLine(m_line);
-            GamePlayerLine& kl = Line(kicker);
-            kl[gl::kFgMade] += 1;
-            kl[gl::kLongFg] = std::max(kl[gl::kLongFg], d);
-            m_state.Score(kicking) += 3;
-            m_state.PeriodPoints(kicking, m_state[gs::kPeriod]) += 3;
-            SetUpKickoffAfterFieldGoal();
-            return;
-        }
-        const int m = Draw(0, 99);
-        std::string_view miss;
-        if (d < 40) {
-            miss = m < 50 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
-        } else {
-            const int shortBelow = d <= 55 ? 4 * d - 150 : 80;
-            if (m < shortBelow) miss = "and missed short of the crossbar."sv;
-            else miss = Draw(1, 2) == 1 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
-        }
-        m_line += miss;
-        m_line += "\r\n";
+    if (x < 6) {
+        RunBlockedKick(*this, kBlockedFieldGoal);
+        return;
+    }
+    RunClock(Draw(5, 8));
+    const PlayerRecord& k = PlayerOf(kicker);
+    if (x < FieldGoalChance(d, k[pl::kFieldGoals], k[pl::kFgDistance]) + 7) {
+        m_line += "and succeeded.\r\n";
         m_playText.Append(WithoutPrefix(m_line));
         WriteLogLine();
-        // The defence takes over at the spot of the kick, at least at its own 20, never off the field.
-        m_state[gs::kDown] = 1;
-        m_state[gs::kToGo] = 10;
-        m_state[gs::kPossession] = defending;
-        int spot = field::Advance(from, kicking, -7);
-        if (field::YardsFromOwnGoal(spot, defending) < 20) spot = field::SpotFromOwnGoal(defending, 20);
-        m_state[gs::kBallSpot] = std::clamp(spot, 1, 99);
+        m_line = FormatScoreTime();
+        m_line += m_abbreviation[static_cast<std::size_t>(kicking)];
+        m_line += " - ";
+        AppendFullName(m_line, *this, kicker);
+        m_line += ' ';
+        m_line += std::to_string(d);
+        m_line += " field goal.\r\n";
+        WriteBoxLine(m_line);
+        GamePlayerLine& kl = Line(kicker);
+        kl[gl::kFgMade] += 1;
+        kl[gl::kLongFg] = std::max(kl[gl::kLongFg], d);
+        m_state.Score(kicking) += 3;
+        m_state.PeriodPoints(kicking, m_state[gs::kPeriod]) += 3;
+        SetUpKickoffAfterFieldGoal();
         return;
     }
-
-    // Blocked: the ball flies back toward the kicking side's own goal line.
-    const int flight = m_leagueLogic.RandomBell(11, 4, 3, 3);
-    const int v = Draw(0, 3);
-    const int blocker = m_state[gs::kDefenseOnField + Draw(0, 10)];
-    m_line += "and it was blocked by ";
-    AppendPlayer(m_line, *this, defending, blocker);
-    m_line += ".\r\n";
-    m_playText.Append(WithoutPrefix(m_line));
-    const int back = field::Advance(from, kicking, -flight);
-    // A ball that reaches the kicking side's own goal line lies in its end zone: a safety when
-    // the kicking side covers it, a touchdown when the defence does.
-    const bool inEndZone = field::InOwnEndZone(back, kicking);
-    WriteLogLine();
-
-    if (v == 0) {
-        const int recoverer = m_state[gs::kOffenseOnField + Draw(0, 1)];
-        m_line.clear();
-        AppendPlayer(m_line, *this, kicking, recoverer);
-        m_line += " recovered the ball ";
-        if (inEndZone) {
-            m_line += "in the end zone for a safety.\r\n";
-            m_playText.Append(m_line);
-            WriteLogLine();
-            RunClock(Draw(5, 8));
-            m_line = FormatScoreTime();
-            m_line += m_abbreviation[static_cast<std::size_t>(defending)];
-            m_line += " - Safety, blocked field goal covered in end zone.\r\n";
-            WriteBoxLine(m_line);
-            m_state.Score(defending) += 2;
-            m_state.PeriodPoints(defending, m_state[gs::kPeriod]) += 2;
-            SetUpSafetyKick();
-            return;
-        }
-        m_line += "at the ";
-        m_line += FormatFieldPosition(back);
-        m_line += ".\r\n";
-        m_state[gs::kBallSpot] = back;
-        m_playText.Append(m_line);
-        WriteLogLine();
-        m_state[gs::kPossession] = defending;
-        FirstDownForPossession(*this);
-        RunClock(Draw(5, 8));
-        return;
-    }
-
-    const int recoverer = m_state[gs::kDefenseOnField + Draw(0, 9)];
-    m_line.clear();
-    AppendPlayer(m_line, *this, defending, recoverer);
-    m_line += " recovered the ball ";
-    bool touchdown = inEndZone;
-    int advance = 0;
-    if (inEndZone) {
-        m_line += "in the end zone for a touchdown.\r\n";
-        m_state[gs::kBallSpot] = field::TargetGoal(defending);
+    const int m = Draw(0, 99);
+    std::string_view miss;
+    if (d < 40) {
+        miss = m < 50 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
     } else {
-        m_line += "at the ";
-        m_line += FormatFieldPosition(back);
-        m_state[gs::kBallSpot] = back;
-        advance = std::max(m_leagueLogic.RandomRightTail(0, 20), 0);
-        if (field::InTargetEndZone(field::Advance(back, defending, advance), defending)) {
-            touchdown = true;
-            advance = field::YardsToGoal(back, defending);
-        }
-        if (advance == 0) {
-            m_line += ".\r\n";
-        } else {
-            m_line += " and returned the ball ";
-            m_line += std::to_string(advance);
-            m_line += touchdown ? " yards for a touchdown!\r\n" : " yards.\r\n";
-            m_state[gs::kBallSpot] = field::Advance(back, defending, advance);
-        }
+        const int shortBelow = d <= 55 ? 4 * d - 150 : 80;
+        if (m < shortBelow) miss = "and missed short of the crossbar."sv;
+        else miss = Draw(1, 2) == 1 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
     }
-    m_playText.Append(m_line);
-    WriteLogLine();
-    RunClock(Draw(8, 11));
-    m_state[gs::kPossession] = defending;
-    if (!touchdown) {
-        FirstDownForPossession(*this);
-        return;
-    }
-    m_line = FormatScoreTime();
-    m_line += m_abbreviation[static_cast<std::size_t>(defending)];
-    m_line += " - ";
-    AppendFullName(m_line, *this, recoverer);
-    m_line += ' ';
-    if (inEndZone) {
-        m_line += "recovered blocked field goal in end zone.";
-    } else {
-        m_line += std::to_string(advance);
-        m_line += " blocked field goal return.";
-    }
+    m_line += miss;
     m_line += "\r\n";
-    WriteBoxLine(m_line);
-    m_state.Score(defending) += 6;
-    m_state.PeriodPoints(defending, m_state[gs::kPeriod]) += 6;
-    m_state.TeamStat(defending, ts18::kTouchdowns) += 1;
-    Line(recoverer)[gl::kOtherTd] += 1;
-    RunTryAfterTouchdown();
+    m_playText.Append(WithoutPrefix(m_line));
+    WriteLogLine();
+    // The defence takes over at the spot of the kick, at least at its own 20, never off the field.
+    m_state[gs::kDown] = 1;
+    m_state[gs::kToGo] = 10;
+    m_state[gs::kPossession] = defending;
+    int spot = field::Advance(from, kicking, -7);
+    if (field::YardsFromOwnGoal(spot, defending) < 20) spot = field::SpotFromOwnGoal(defending, 20);
+    m_state[gs::kBallSpot] = std::clamp(spot, 1, 99);
 }

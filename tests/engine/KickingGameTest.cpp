@@ -1,5 +1,6 @@
 // The kicking game: kickoffs and onside kicks, returns, punts and field goals, with scripted draws.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,14 @@ struct Script {
 std::string Named(const CScoreboardDlg& dlg, int side, int line) {
     return dlg.m_abbreviation[static_cast<std::size_t>(side)] + " " + std::to_string(dlg.Line(line)[gl::kUniform]) +
            " " + dlg.m_lastNames[static_cast<std::size_t>(line)];
+}
+
+std::string ReadBack(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+    return text;
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -199,6 +208,9 @@ TEST_F(KickingGame, DeepKickPastTheGoalLineIsATouchbackAndANormalOneIsReturned) 
     }
     dlg = MakeScoreboard(league);
     KickoffAt(1, 10, 0, 7, 0);
+    dlg->m_writeGameLog = 1;
+    dlg->m_gameLogFile = std::tmpfile();
+    ASSERT_NE(dlg->m_gameLogFile, nullptr);
     const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 71);
     const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 25);
     ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
@@ -209,6 +221,11 @@ TEST_F(KickingGame, DeepKickPastTheGoalLineIsATouchbackAndANormalOneIsReturned) 
     EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) + " kicked off 71 yards from the HOM30.\r\n" +
                                           Named(*dlg, kVisitor, returner) + " returned the ball 25 yards to the VIS24.\r\n" +
                                           "Tackled by " + Named(*dlg, kHome, tackler) + ".\r\n");
+    // The game log gets the score line, and the tackle on the return's own line.
+    EXPECT_EQ(ReadBack(dlg->m_gameLogFile), "\r\nScore: Homeville 7, Visitown 0.\r\n" + Named(*dlg, kHome, Kicker()) +
+                                                " kicked off 71 yards from the HOM30.\r\n" + Named(*dlg, kVisitor, returner) +
+                                                " returned the ball 25 yards to the VIS24. Tackled by " +
+                                                Named(*dlg, kHome, tackler) + ".\r\n");
     EXPECT_EQ(S()[gs::kBallSpot], 24);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
     EXPECT_EQ(dlg->Line(returner)[gl::kKickRet], 1);
