@@ -339,6 +339,73 @@ TEST_F(KickingGame, KickoffDrawOrderWithAFumbleRecoveredByTheKickingSide) {
     EXPECT_EQ(S().TeamStat(kVisitor, ts18::kFumblesLost), 1);
 }
 
+TEST_F(KickingGame, FumbleFallenOnByTheReceiversLateInTheHalfIsNotAdvanced) {
+    KickoffAt(2, 0, 50, 3, 0);
+    const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 71);
+    const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 25);
+    const std::vector<int> adv = RightTailRaws(LL(), 10, 5, 10);
+    DrawTrace trace;
+    // y = 0 would score; late in the half it counts as 100 and the advance is 0, with no tackler.
+    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
+                        .In(0, 999, 120).In(0, 10, 3).In(0, 1000, 900).Add(adv).In(0, 1000, 0).In(0, 10, 6)
+                        .In(6, 10, 7).raws, sys::kRandMax / 2);
+    dlg->RunKickoff();
+    EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "0-99", "0-999", "0-10", "0-1000",
+                                                         "0-1000", "0-10", "6-10"}));
+    const int recoverer = S()[gs::kDefenseOnField + 6];
+    EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Ball was fumbled and recovered by " + Named(*dlg, kVisitor, recoverer) +
+                                                     " for 0 yards to the VIS24.\r\n"));
+    EXPECT_EQ(S()[gs::kBallSpot], 24);
+    EXPECT_EQ(S()[gs::kPossession], kVisitor);
+    EXPECT_EQ(S().TeamStat(kVisitor, ts18::kFumbles), 1);
+    EXPECT_EQ(S().TeamStat(kVisitor, ts18::kFumblesLost), 0);
+}
+
+// Seeded kicking plays from random situations keep the ball on the field, name eleven a side and
+// keep the points by period equal to the score.
+TEST_F(KickingGame, SeededKicksKeepTheGameConsistent) {
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        dlg = MakeScoreboard(league);
+        sys::Srand(seed);
+        CLeagueLogic& ll = LL();
+        const int kind = static_cast<int>(seed % 3);
+        S()[gs::kPeriod] = ll.RandomInRange(1, 4);
+        S()[gs::kMinutes] = ll.RandomInRange(0, 14);
+        S()[gs::kSeconds] = ll.RandomInRange(1, 59);
+        const int side = ll.RandomInRange(0, 1);
+        S()[gs::kPossession] = side;
+        if (kind == 0) {
+            S()[gs::kBallSpot] = field::SpotFromOwnGoal(side, ll.RandomInRange(0, 1) ? 30 : 20);
+            S()[gs::kKickoffPending] = 1;
+            dlg->RunKickoff();
+        } else {
+            S()[gs::kBallSpot] = ll.RandomInRange(1, 99);
+            S()[gs::kDown] = 4;
+            S()[gs::kToGo] = 5;
+            dlg->m_line = kPrefix;
+            if (kind == 1) {
+                dlg->RunPunt();
+            } else {
+                dlg->SetKickingUnit();
+                for (int k = 0; k < 11; ++k) S()[gs::kDefenseOnField + k] = FirstLine(1 - side) + 30 + k;
+                dlg->RunFieldGoal();
+            }
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed) + " kind " + std::to_string(kind));
+        EXPECT_GE(S()[gs::kBallSpot], 0);
+        EXPECT_LE(S()[gs::kBallSpot], 100);
+        EXPECT_GE(S()[gs::kToGo], 1);
+        EXPECT_LE(S()[gs::kToGo], 10 + 15);
+        for (int s = 0; s < 2; ++s) {
+            int points = 0;
+            for (int p = 1; p <= 8; ++p) points += S().PeriodPoints(s, p);
+            EXPECT_EQ(points, S().Score(s));
+        }
+        EXPECT_LE(dlg->m_playText.Text().size(), PlayText::kMaxChars);
+        EXPECT_FALSE(dlg->m_playText.Text().empty());
+    }
+}
+
 TEST_F(KickingGame, KickoffEndingTheQuarterDoesNotGrantAnUntimedDown) {
     // The snap before was a run with a defensive foul; the kickoff is its own play type.
     KickoffAt(1, 0, 3, 0, 0);
