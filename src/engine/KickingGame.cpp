@@ -18,7 +18,7 @@ struct CScoreboardDlg::KickReturnRules {
     int fumbleFloor;      // a fumble when fumbleFloor < x < (200 - s) / fumbleDivisor + fumbleBase
     int fumbleDivisor;
     int fumbleBase;
-    int recoveryTop;      // the fumble's recovery and advance draws are 0..recoveryTop
+    int recoveryTop;      // the fumble's recovery draw and its draw y are 0..recoveryTop
     int (*foul)(int x, int wr, int wk);
     int returnsInt, yardsInt, tdInt;  // the returner's GamePlayerLine ints
     const char* scoringWord;
@@ -258,11 +258,10 @@ void CScoreboardDlg::RunOnsideKick() {
     const int w = GamePlanOf(kicking)[gp::kPenaltyKicking];
     bool outOfBounds = false;
     int distance = 0;
-    int x = 0;
     // Out of bounds is kicked again once; an illegal touch every time it is drawn.
     bool rekickedOutOfBounds = false;
     for (;;) {
-        x = Draw(0, 999);
+        const int x = Draw(0, 999);
         distance = m_leagueLogic.RandomRightTail(12, 2);
         outOfBounds = x < 150 * w / 50;
         if (outOfBounds && !rekickedOutOfBounds) {
@@ -315,7 +314,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     const int minutes = m_state[gs::kMinutes];
     const int caught = m_state[gs::kBallSpot];
 
-    // 1. Returner and his terms.
+    // Returner and his terms.
     int returner = m_state[gs::kDefenseOnField + 10];
     if (!rules.punt && Draw(0, 99) >= 70) returner = m_state[gs::kDefenseOnField + 9];
     const PlayerRecord& ret = PlayerOf(returner);
@@ -324,7 +323,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     const int r = Limit(rating, 0, 200);
     const int s = Limit(ret[pl::kFumbles] - 400, 0, 200);
 
-    // 2. Return yards, drawn again while the return would end too close to the own goal line.
+    // Return yards, drawn again while the return would end too close to the own goal line.
     const bool fromEndZone = field::YardsFromOwnGoal(caught, receiving) <= 0;
     int yards;
     do {
@@ -332,7 +331,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     } while ((!rules.onlyFromEndZone || fromEndZone) &&
              field::YardsFromOwnGoal(field::Advance(caught, receiving, yards), receiving) < rules.minYardsOut);
 
-    // 3. Touchdown and the end of the return.
+    // Touchdown and the end of the return.
     const int x = Draw(0, 999);
     bool returnTd = x < r / rules.tdDivisor + 1;
     if (returnTd || field::InTargetEndZone(field::Advance(caught, receiving, yards), receiving)) {
@@ -345,7 +344,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         yards = field::YardsFromOwnGoal(end, receiving) - field::YardsFromOwnGoal(caught, receiving);
     }
 
-    // 4. Fumble and foul from the same draw; a return touchdown cancels both.
+    // Fumble and foul from the same draw; a return touchdown cancels both.
     bool fumble = false;
     int foul = 0;
     if (!returnTd) {
@@ -354,7 +353,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     }
     const bool receivingFoul = foul != 0 && !IsKickingSideFoul(foul);
 
-    // 5. The return line.
+    // The return line.
     m_line.clear();
     AppendPlayer(m_line, *this, receiving, returner);
     m_line += " returned the ball ";
@@ -370,7 +369,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     m_playText.Append(m_line);
     m_playText.Append("\r\n");
 
-    // 6.-7. A return that counts moves the ball and names its tackler.
+    // A return that counts moves the ball and names its tackler.
     int tackler = -1;
     if (!receivingFoul) {
         m_state[gs::kBallSpot] = end;
@@ -389,7 +388,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     m_line += "\r\n";
     WriteLogLine();
 
-    // 8. Fumble: recovery, advance, recoverer and his tackler.
+    // Fumble: recovery, advance, recoverer and his tackler.
     bool kickingRecovers = false, fumbleTd = false;
     int recoverer = -1, advance = 0, fumbleTackler = -1;
     int recovering = receiving;
@@ -449,7 +448,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         WriteLogLine();
     }
 
-    // 9. Fouls. The kicking side still has the ball, so a receiving-side foul is a defensive kick
+    // Fouls. The kicking side still has the ball, so a receiving-side foul is a defensive kick
     // foul marched off from a spot along the return.
     if (foul != 0 && !receivingFoul) {
         m_state[gs::kBallSpot] = end;
@@ -460,7 +459,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         EnforcePenalty(receiving, foul);
     }
 
-    // 10. Statistics of a return that counts.
+    // Statistics of a return that counts.
     if (!receivingFoul) {
         GamePlayerLine& rl = Line(returner);
         rl[rules.returnsInt] += 1;
@@ -485,10 +484,10 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         }
     }
 
-    // 11. Possession.
+    // Possession.
     m_state[gs::kPossession] = fumble ? recovering : receiving;
 
-    // 12.-13. Down, distance and the clock.
+    // Down, distance and the clock.
     if (!rules.punt) {
         const bool quiet = !returnTd && !(fumble && kickingRecovers) && !fumbleTd &&
                            (period == 1 || period == 3 || (period == 2 && minutes >= 2) || (period == 4 && minutes >= 5));
@@ -506,7 +505,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         RunClock(Draw(7, 11));
     }
 
-    // 14. Scoring.
+    // Scoring.
     if (!returnTd && !fumbleTd) return;
     const int scoring = m_state[gs::kPossession];
     m_line = FormatScoreTime();
