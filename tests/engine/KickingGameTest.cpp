@@ -419,6 +419,7 @@ TEST_F(KickingGame, KickoffEndingTheQuarterDoesNotGrantAnUntimedDown) {
     ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
                         .In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
     dlg->RunKickoff();
+    EXPECT_EQ(S()[gs::kPlayType], kPlayKickoff);
     EXPECT_EQ(S()[gs::kMinutes], 0);
     EXPECT_EQ(S()[gs::kSeconds], 0);
     EXPECT_EQ(S()[gs::kUntimedDown], 0);
@@ -622,8 +623,10 @@ TEST_F(Punts, FoulBeforeTheKickIsTheWholeSnap) {
 
 class FieldGoals : public KickingGame {
 protected:
-    void SetUp() override {
-        KickingGame::SetUp();
+    void SetUp() override { FreshGame(); }
+    // A new scoreboard with the home kicking unit and a visitor defence on the field.
+    void FreshGame() {
+        dlg = MakeScoreboard(league);
         S()[gs::kOffenseOnField] = Kicker();
         for (int k = 0; k < 11; ++k) S()[gs::kDefenseOnField + k] = FirstLine(kVisitor) + 30 + k;
         for (int k = 1; k < 11; ++k) S()[gs::kOffenseOnField + k] = 10 + k;
@@ -632,7 +635,7 @@ protected:
 
 TEST_F(FieldGoals, FromTheTwentyThreeGoodBelowSevenThirtyEight) {
     for (const auto& [x, good] : {std::pair{737, true}, std::pair{738, false}}) {
-        SetUp();
+        FreshGame();
         league.players[static_cast<std::size_t>(dlg->Line(Kicker())[gl::kPlayer])][pl::kFgDistance] = 490;
         FourthDownAt(23);
         DrawTrace trace;
@@ -663,7 +666,7 @@ TEST_F(FieldGoals, FromTheTwentyThreeGoodBelowSevenThirtyEight) {
 TEST_F(FieldGoals, MissTakeoverSpotIsTheKickSpotButAtLeastTheTwentyAndOnTheField) {
     struct Case { int spot, takeover; };
     for (const Case& c : {Case{35, 42}, Case{5, 20}, Case{95, 99}}) {
-        SetUp();
+        FreshGame();
         FourthDownAt(c.spot);
         ScriptedDraws s(Script().In(0, 999, 500).In(0, 999, 999).In(5, 8, 6).In(0, 99, 99).In(1, 2, 1).raws,
                         sys::kRandMax / 2);
@@ -678,7 +681,7 @@ TEST_F(FieldGoals, MissTakeoverSpotIsTheKickSpotButAtLeastTheTwentyAndOnTheField
 
 TEST_F(FieldGoals, BlockBehindTheKickersGoalLineIsASafetyOrATouchdown) {
     for (int v : {0, 2}) {
-        SetUp();
+        FreshGame();
         FourthDownAt(95);  // flight 11 from the home 5
         const std::vector<int> bell = BellRaws(LL(), 11, 4, 3, 3, 11);
         Script script;
