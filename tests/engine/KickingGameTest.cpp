@@ -605,6 +605,33 @@ TEST_F(Punts, ReturnNeverEndsInsideTheTwoAndDrawOrderOfAReturnedPunt) {
                                             DrawKind::InRange, DrawKind::InRange}));
 }
 
+TEST_F(Punts, ReturnToTheKickingSidesFiveIsFirstAndTenOnAKickoffAndFirstAndGoalOnAPunt) {
+    {
+        KickoffAt(1, 10, 0, 0, 0);
+        const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 59);  // to the visitor 11
+        const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 84);
+        ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
+                            .In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
+        dlg->RunKickoff();
+        EXPECT_EQ(S()[gs::kBallSpot], 95);
+        EXPECT_EQ(S()[gs::kPossession], kVisitor);
+        EXPECT_EQ(S()[gs::kDown], 1);
+        EXPECT_EQ(S()[gs::kToGo], 10);
+    }
+    dlg = MakeScoreboard(league);
+    FourthDownAt(70);
+    const std::vector<int> units = Units();
+    const std::vector<int> bell = BellRaws(LL(), 44, 8, 2, 2, 28);  // to the visitor 42
+    const std::vector<int> ret = RightTailRaws(LL(), 4, 6, 53);      // returner and punter terms: r = 70
+    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(0, 999, 600).Add(ret)
+                        .In(0, 999, 999).In(0, 10, 5).In(7, 11, 8).raws, sys::kRandMax / 2);
+    dlg->RunPunt();
+    EXPECT_EQ(S()[gs::kBallSpot], 95);
+    EXPECT_EQ(S()[gs::kPossession], kVisitor);
+    EXPECT_EQ(S()[gs::kDown], 1);
+    EXPECT_EQ(S()[gs::kToGo], 5);
+}
+
 TEST_F(Punts, FoulBeforeTheKickIsTheWholeSnap) {
     FourthDownAt(55);
     const std::vector<int> units = Units();
