@@ -53,7 +53,6 @@ struct Script {
     std::vector<int> raws;
     Script& In(int lo, int hi, int v) { raws.push_back(RawFor(lo, hi, v)); return *this; }
     Script& Add(const std::vector<int>& more) { raws.insert(raws.end(), more.begin(), more.end()); return *this; }
-    Script& Zeros(int n) { raws.insert(raws.end(), static_cast<std::size_t>(n), 0); return *this; }
 };
 
 // "ABC 12 Last": a player as the play-by-play names him.
@@ -109,7 +108,7 @@ protected:
     void SetUp() override { dlg = MakeScoreboard(league); }
     GameState& S() { return dlg->m_state; }
     CLeagueLogic& LL() { return dlg->m_leagueLogic; }
-    // A kickoff later in the game (not the opening one): home kicks from its 30.
+    // A kickoff at a clock and score: home kicks from its 30 (at 15:00 of period 1, the opening one).
     void KickoffAt(int period, int minutes, int seconds, int homeScore, int visitorScore) {
         S()[gs::kPeriod] = period;
         S()[gs::kMinutes] = minutes;
