@@ -253,6 +253,22 @@ private:
 public:
 
     // KickingGame.cpp (kickoffs, returns, punts, field goals):
+    // The onside rule that decides the coming kickoff: 1-3 a rule that holds without a draw, 4 when
+    // the 0-99 draw decides, 0 when the kick cannot be onside (a tie, a lead, or not the 4th quarter).
+    int OnsideKickRule() const;
+    // The chance in per mille that a field goal from `distance` yards is good, for the kicker's
+    // accuracy (PlayerRecord int 41) and distance (int 42) ratings; the kick is good below chance + 7.
+    static int FieldGoalChance(int distance, int accuracyRating, int distanceRating);
+    // The mean punt distance from a spot: 36 yards plus the punter's distance term, shortened by his
+    // aim when the expected landing spot lies inside the receiving side's 10.
+    static int PuntMeanDistance(int spot, int puntingSide, int distanceRating, int aimRating);
+    // The foul that a return draw x gives (0: none) with the receiving and kicking franchises'
+    // kick-play penalty weights.
+    static int KickoffReturnFoul(int x, int receivingWeight, int kickingWeight);
+    static int PuntReturnFoul(int x, int receivingWeight, int kickingWeight);
+    // The return of a kickoff or a punt that came down on the field or in the receiving end zone.
+    struct KickReturnRules;
+    void ReturnKick(const KickReturnRules& rules);
 
     // PostGame.cpp and BoxScore.cpp (injuries, statistics, MVP, box score):
 
