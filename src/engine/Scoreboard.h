@@ -149,6 +149,16 @@ public:
     void PlayPeriod();
     void RunPlay();
     void RefreshScoreboard();
+    // The file name of a game-log or box-score number: 8 digits with leading zeros; empty for a
+    // number that does not fit in 8 digits (no such file is written, so no other game's is overwritten).
+    static std::string FileNumberName(int number);
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    void OnTimer(int id) override;
+
+public:
 
     // ---- further declarations of each file ------------------------------------------------------------
     // Score2.cpp (text, clock, restarts, policy):
@@ -260,3 +270,21 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup);
 // capitals for the human's team.
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam);
+
+// What the game-day driver reads back after a game.
+struct GameOutcome {
+    int homeScore = 0;
+    int visitorScore = 0;
+    int stopRequested = 0;  // Exit was pressed: stop the week's simulation
+    int timerInterval = 0;  // the speed the user left on the slider
+    int mvp = 0;            // league index of the game's most valuable player
+    int wroteGameLog = 0;   // the write flags after the game
+    int wroteBoxScore = 0;
+    std::string gameLogName;  // the 8-digit file names
+    std::string boxScoreName;
+};
+
+// Plays one game as the game-day driver does: builds the scoreboard, fills it, runs it modally
+// through the host (a silent game ends inside its start-up and never shows a window) and reads the
+// result back. The caller advances its file numbers and writes the index files.
+GameOutcome PlayGame(const GameSetup& setup);
