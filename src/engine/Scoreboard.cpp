@@ -443,5 +443,17 @@ GameOutcome PlayGame(const GameSetup& setup) {
     out.wroteBoxScore = dlg.m_writeBoxScore;
     out.gameLogName = dlg.m_gameLogName;
     out.boxScoreName = dlg.m_boxScoreName;
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (int item = 1; item <= ts18::kItems; ++item)
+            out.teamStats[s][static_cast<std::size_t>(item - 1)] = dlg.m_state.TeamStat(side, item);
+        out.plays[s] = dlg.m_state[gs::kPlaysCalled + side];
+        for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) {
+            out.punts[s] += dlg.Line(i)[gl::kPunts];
+            out.fieldGoals[s] += dlg.Line(i)[gl::kFgMade];
+            out.fieldGoalAttempts[s] += dlg.Line(i)[gl::kFgAtt];
+        }
+    }
+    out.period = dlg.m_state[gs::kPeriod];
     return out;
 }

@@ -282,6 +282,12 @@ struct GameOutcome {
     int wroteBoxScore = 0;
     std::string gameLogName;  // the 8-digit file names
     std::string boxScoreName;
+    // A summary of the game for tools and checks: each side's team statistics (GameTeamStats items
+    // 1-18 at index item - 1), scrimmage plays called, punts, field goals made and attempted, and the
+    // last period played.
+    std::array<std::array<int, ts18::kItems>, 2> teamStats{};
+    std::array<int, 2> plays{}, punts{}, fieldGoals{}, fieldGoalAttempts{};
+    int period = 0;
 };
 
 // Plays one game as the game-day driver does: builds the scoreboard, fills it, runs it modally
