@@ -333,6 +333,7 @@ void CScoreboardDlg::PlayPeriod() {
 
 void CScoreboardDlg::RunPlay() {
     GameState& st = m_state;
+    ++m_snaps;
     if (st[gs::kKickoffPending] == 1) {
         RunKickoff();
     } else {
@@ -455,5 +456,6 @@ GameOutcome PlayGame(const GameSetup& setup) {
         }
     }
     out.period = dlg.m_state[gs::kPeriod];
+    out.snaps = dlg.m_snaps;
     return out;
 }

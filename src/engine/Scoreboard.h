@@ -210,6 +210,7 @@ public:
     GameState m_state;
     PlayText m_playText;  // the text of the latest snap, shown under the board
     CLeagueLogic m_leagueLogic;
+    int m_snaps = 0;  // snaps run so far, kickoffs included (a count for tools and benchmarks)
 
     // Name-table setters that cut a text to its field.
     void SetFirstName(int line, std::string_view name) { m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
@@ -288,6 +289,7 @@ struct GameOutcome {
     std::array<std::array<int, ts18::kItems>, 2> teamStats{};
     std::array<int, 2> plays{}, punts{}, fieldGoals{}, fieldGoalAttempts{};
     int period = 0;
+    int snaps = 0;
 };
 
 // Plays one game as the game-day driver does: builds the scoreboard, fills it, runs it modally
