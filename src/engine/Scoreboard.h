@@ -160,6 +160,17 @@ protected:
 
 public:
 
+    // ---- shared by the plays' narration (Score5.cpp, Score6.cpp, TryAfterTouchdown.cpp) -------------
+    // "ABC NN Last": a side's abbreviation, the line's uniform number and last name.
+    std::string PlayerTag(int side, int line) const;
+    // "First Last" of a line.
+    std::string FullName(int line) const;
+    // Adds points to a side's score and to its points of the current period.
+    void ScoreTouchdownOrSafety(int side, int points);
+    // After a first down or a change of possession: first and goal when the line to gain would lie
+    // beyond the goal line.
+    void SetGoalToGo();
+
     // ---- further declarations of each file ------------------------------------------------------------
     // Score2.cpp (text, clock, restarts, policy):
 
