@@ -9,6 +9,7 @@
 CScoreboardDlg::CScoreboardDlg() : ui::Dialog(IDD) {
     // The embedded league logic object is built with the dialog and seeds nothing: the generator
     // is seeded once per run, so games played within one second still differ.
+    BindDisplayHandlers();
 }
 
 CScoreboardDlg::~CScoreboardDlg() {
@@ -215,7 +216,7 @@ bool CScoreboardDlg::OnInitDialog() {
     if (m_watch != 0) {
         st[gs::kDriverState] = kDriverPeriodStart;
         SetTimer(kTimerId, st[gs::kTimerInterval]);
-        RefreshScoreboard();
+        SetUpBoard();
         return true;
     }
 
@@ -422,10 +423,6 @@ void CScoreboardDlg::OnCancel() {
     }
     ui::MessageBox(kHaltText, kHaltCaption, ui::MbOk);
     m_state[gs::kStopRequested] = 1;
-}
-
-void CScoreboardDlg::RefreshScoreboard() {
-    // The board's face is drawn by the watched game's display; the silent game has none.
 }
 
 // ---- the game-day driver's contract ------------------------------------------------------------
