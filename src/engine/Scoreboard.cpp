@@ -1,12 +1,15 @@
 // CScoreboardDlg: construction, the game-day driver's fill and the team labels.
 #include "engine/Scoreboard.h"
 
+#include <algorithm>
+
 #include "platform/Crt.h"
 #include "platform/NameLibrary.h"
 
 CScoreboardDlg::CScoreboardDlg() : ui::Dialog(IDD) {
     // The embedded league logic object is built with the dialog and seeds nothing: the generator
     // is seeded once per run, so games played within one second still differ.
+    BindDisplayHandlers();
 }
 
 CScoreboardDlg::~CScoreboardDlg() {
@@ -95,4 +98,361 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
     }
     for (int side = 0; side < 2; ++side)
         dlg.m_state.Depth(side, dc::kFront) = setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
+}
+
+// ---- the game's course ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kGameLogFailText = "Unable to save game log file. Game log will not be saved.";
+constexpr std::string_view kBoxScoreFailText = "Unable to save box score file. Box score will not be saved.";
+constexpr std::string_view kFileFailCaption = "File Creation Error";
+constexpr std::string_view kHaltText = "Simulation will be halted after the current game completes.";
+constexpr std::string_view kHaltCaption = "Exit Simulation";
+
+
+// Opens a text file of the game for writing; null when it cannot be created. The lines carry
+// their own CR LF, so the file is written byte for byte.
+std::FILE* OpenGameFile(const std::filesystem::path& path) { return std::fopen(path.c_str(), "wb"); }
+
+void CloseGameFile(CLeagueLogic& logic, std::FILE*& file) {
+    if (!file) return;
+    logic.FlushFile(file);
+    std::fclose(file);
+    file = nullptr;
+}
+
+}  // namespace
+
+std::string CScoreboardDlg::FileNumberName(int number) {
+    if (number < 0 || number > 99999999) return {};
+    std::string digits = std::to_string(number);
+    return std::string(8 - digits.size(), '0') + digits;
+}
+
+bool CScoreboardDlg::OnInitDialog() {
+    ui::Dialog::OnInitDialog();
+    GameState& st = m_state;
+    st[gs::kFinished] = 0;
+    st[gs::kStopRequested] = 0;
+    st[gs::kMvp] = 0;
+
+    m_gameLogName = FileNumberName(m_gameLogNumber);
+    m_boxScoreName = FileNumberName(m_boxScoreNumber);
+    if (m_gameLogName.empty()) m_writeGameLog = 0;
+    if (m_boxScoreName.empty()) m_writeBoxScore = 0;
+    m_gameLogPath = m_folder / (m_gameLogName + ".glg");
+    m_boxScorePath = m_folder / (m_boxScoreName + ".gbx");
+
+    // Lines: the game's counts from zero; int 47 marks every line that a depth-chart int names.
+    // The two front-flag ints take part, so their values 0 and 1 also mark lines 0 and 1.
+    for (int i = 0; i < kGameLines; ++i) {
+        GamePlayerLine& g = Line(i);
+        for (int k = gl::kFirstCleared; k < kGameLineInts; ++k) g[k] = 0;
+    }
+    for (int n = gs::kDepthChart; n < gs::kOnField; ++n) {
+        const int line = st[n];
+        if (line >= 0 && line < kGameLines) Line(line)[gl::kInDepthChart] = 1;
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int item = 1; item <= ts18::kItems; ++item) st.TeamStat(side, item) = 0;
+        for (int p = 0; p < 11; ++p) st[gs::kPeriodPoints + 11 * side + p] = 0;
+        for (int k = 0; k < 3; ++k) st.QbFlag(side, k) = 0;
+        st.Score(side) = 0;
+        for (int k = 0; k < 7; ++k) st[gs::kRunCalls + 7 * side + k] = 0;
+        for (int k = 0; k < 5; ++k) st[gs::kPassCalls + 5 * side + k] = 0;
+        st[gs::kPlaysCalled + side] = 0;
+        st.Timeouts(side) = 3;
+    }
+    for (int k = 0; k < 22; ++k) st[gs::kOnField + k] = 0;
+    MarkStarters();
+
+    st[gs::kPeriod] = 1;
+    st[gs::kMinutes] = 15;
+    st[gs::kSeconds] = 0;
+    st[gs::kBallSpot] = 0;
+    st[gs::kDown] = 1;
+    st[gs::kToGo] = 10;
+    st[gs::kUntimedDown] = 0;
+    st[gs::kTimeoutRequest] = 0;
+    st[gs::kTimeoutRequest + 1] = 0;
+    st[gs::kAnnouncement] = 0;
+    m_playText.Clear();
+    // The opening kickoff comes before the first snap's policy step, and the kickoff and return
+    // units read the shares and the injury limit: the game starts with the policy of its week.
+    SetSubstitutionPolicy();
+
+    m_line.clear();
+    if (m_writeGameLog == 1) {
+        m_gameLogFile = OpenGameFile(m_gameLogPath);
+        if (!m_gameLogFile) {
+            ui::MessageBox(kGameLogFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
+            m_writeGameLog = 0;
+        }
+    }
+    m_line = "Game Log: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] + ".\r\n";
+    WriteLogLine();
+    if (m_writeBoxScore == 1) {
+        m_boxScoreFile = OpenGameFile(m_boxScorePath);
+        if (!m_boxScoreFile) {
+            ui::MessageBox(kBoxScoreFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
+            m_writeBoxScore = 0;
+        }
+    }
+    WriteBoxLine("Box Score: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] +
+                 ".\r\n\r\n");
+    const int attendance = st[gs::kAttendance];
+    WriteBoxLine("Attendance: " + std::to_string(attendance / 10) + "," + std::to_string(attendance % 10) +
+                 "00\r\n\r\n");
+
+    // The toss: the winner receives, so the other side kicks off from its own 30.
+    const int winner = Draw(0, 1);
+    m_line = m_teamLabel[static_cast<std::size_t>(winner)] + " won the toss and elected to receive.\r\n";
+    WriteLogLine();
+    st[gs::kTossSide] = 1 - winner;
+    st[gs::kPossession] = st[gs::kTossSide];
+    st[gs::kBallSpot] = st[gs::kTossSide] == kVisitor ? 30 : 70;
+
+    if (m_watch != 0) {
+        st[gs::kDriverState] = kDriverPeriodStart;
+        SetTimer(kTimerId, st[gs::kTimerInterval]);
+        SetUpBoard();
+        return true;
+    }
+
+    // Without display the whole game is played here, before the dialog is ever shown.
+    st[gs::kDriverState] = kDriverPlay;
+    while (st[gs::kDriverState] != kDriverGameOver) AdvancePeriod();
+    st[gs::kPeriod] = std::min(st[gs::kPeriod] - 1, 8);
+    // The silent game's post-game order: MVP, statistics, injuries (the watched game books the
+    // statistics and injuries before it names the MVP).
+    ChooseGameMvp();
+    BookGameStatistics();
+    SetInjuryLengths();
+    st[gs::kFinished] = 1;
+    if (m_writeGameLog == 1) CloseGameFile(m_leagueLogic, m_gameLogFile);
+    if (m_writeBoxScore == 1) {
+        WriteBoxScore();
+        CloseGameFile(m_leagueLogic, m_boxScoreFile);
+    }
+    OnCancel();
+    return true;
+}
+
+void CScoreboardDlg::AdvancePeriod() {
+    GameState& st = m_state;
+    auto restartClock = [&] {
+        st[gs::kMinutes] = 15;
+        st[gs::kSeconds] = 0;
+    };
+    auto freshTimeouts = [&] {
+        st.Timeouts(kHome) = 3;
+        st.Timeouts(kVisitor) = 3;
+    };
+    auto clearRequests = [&] {
+        st[gs::kTimeoutRequest] = 0;
+        st[gs::kTimeoutRequest + 1] = 0;
+        st[gs::kAnnouncement] = 0;
+    };
+    auto firstAndTen = [&] {
+        st[gs::kDown] = 1;
+        st[gs::kToGo] = 10;
+    };
+    auto kickingSide = [&](int side) {
+        st[gs::kPossession] = side;
+        st[gs::kBallSpot] = side == kVisitor ? 30 : 70;
+    };
+
+    // The tests run one after another, each on the period current at that moment: without display
+    // PlayPeriod plays its period and counts it up, so one call runs through every later period.
+    if (st[gs::kPeriod] == 1) {
+        st[gs::kDriverState] = kDriverPlay;
+        PlayPeriod();
+    }
+    if (st[gs::kPeriod] == 2) {
+        restartClock();
+        st[gs::kDriverState] = kDriverPlay;
+        PlayPeriod();
+    }
+    if (st[gs::kPeriod] == 3) {
+        restartClock();
+        st[gs::kDriverState] = kDriverPlay;
+        firstAndTen();
+        freshTimeouts();
+        clearRequests();
+        kickingSide(1 - st[gs::kTossSide]);  // the side that received the opening kickoff kicks
+        PlayPeriod();
+    }
+    if (st[gs::kPeriod] == 4) {
+        restartClock();
+        st[gs::kDriverState] = kDriverPlay;
+        PlayPeriod();
+    }
+    if (st[gs::kPeriod] == 5 && st.Score(kHome) == st.Score(kVisitor)) {
+        freshTimeouts();
+        clearRequests();
+        firstAndTen();
+        restartClock();
+        st[gs::kTossSide] = Draw(0, 1);
+        m_line = "Start of Overtime: " + m_teamLabel[static_cast<std::size_t>(st[gs::kTossSide])] +
+                 " won the toss and elected to receive.\r\n";
+        WriteLogLine();
+        st[gs::kTossSide] = 1 - st[gs::kTossSide];
+        kickingSide(st[gs::kTossSide]);
+        st[gs::kDriverState] = kDriverPlay;
+        PlayPeriod();
+    } else if (st[gs::kPeriod] == 5) {
+        st[gs::kDriverState] = kDriverGameOver;
+    }
+    if (st[gs::kPeriod] > 5) {
+        const bool stillTied = st.Score(kHome) == st.Score(kVisitor);
+        if (!stillTied || (*m_pGameInfo)[gi::kWeek] < 23) {
+            st[gs::kDriverState] = kDriverGameOver;
+        } else {
+            // Playoff overtimes follow one another until a score, from where the last one stopped.
+            restartClock();
+            clearRequests();
+            st[gs::kDriverState] = kDriverPlay;
+            PlayPeriod();
+            if (st[gs::kPeriod] == 9) st[gs::kPeriod] = 8;
+        }
+    }
+}
+
+void CScoreboardDlg::PlayPeriod() {
+    static constexpr std::string_view kNames[] = {"First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter"};
+    const int period = m_state[gs::kPeriod];
+    const std::string name =
+        period <= 4 ? std::string(kNames[period - 1]) : "Overtime " + std::to_string(period - 4);
+    m_line = "\r\nBeginning of " + name + ".\r\n";
+    WriteLogLine();
+    if (period == 1 || period == 3 || period == 5) m_state[gs::kKickoffPending] = 1;
+    if (m_watch != 0) return;
+    while (m_state[gs::kDriverState] == kDriverPlay) RunPlay();
+    ++m_state[gs::kPeriod];
+}
+
+void CScoreboardDlg::RunPlay() {
+    GameState& st = m_state;
+    ++m_snaps;
+    if (st[gs::kKickoffPending] == 1) {
+        RunKickoff();
+    } else {
+        if (st[gs::kSeparator] == 2) {
+            m_line = "\r\nPossession to " + m_teamLabel[static_cast<std::size_t>(Offense())] + ".\r\n";
+            WriteLogLine();
+        } else if (st[gs::kSeparator] == 1) {
+            m_line = "--\r\n";
+            WriteLogLine();
+        }
+        SetSubstitutionPolicy();
+        CallOffensivePlay();
+        if (st[gs::kPlayType] == kPlayScrimmage) {
+            RotateQuarterbacks();
+            st[gs::kSeparator] = 0;
+        }
+        SetOffensePersonnel();
+        SetDefensePersonnel();
+        WriteSituationLine();
+        MarkPlayersOnField();
+        switch (st[gs::kPlayType]) {
+            case kPlayScrimmage:
+                if (st[gs::kPassCall] == 1) NarratePass();
+                else NarrateRun();
+                break;
+            case kPlayPunt: RunPunt(); break;
+            case kPlayFieldGoal: RunFieldGoal(); break;
+            default: break;
+        }
+    }
+    AnnounceTimeout();
+    MarkPlayersOnField();
+    CheckPlayInjury();
+    if (st[gs::kMinutes] == 0 && st[gs::kSeconds] == 0 && st[gs::kUntimedDown] == 0)
+        st[gs::kDriverState] = kDriverPeriodOver;
+    if (st[gs::kPeriod] > 4 && st.Score(kHome) != st.Score(kVisitor)) st[gs::kDriverState] = kDriverPeriodOver;
+}
+
+void CScoreboardDlg::OnTimer(int id) {
+    if (id == kTimerId) {
+        GameState& st = m_state;
+        // One step of the game per tick; the tests run one after another on the state of the moment.
+        if (st[gs::kDriverState] == kDriverPeriodStart) {
+            AdvancePeriod();
+            RefreshScoreboard();
+        }
+        if (st[gs::kDriverState] == kDriverPeriodOver) {
+            ++st[gs::kPeriod];
+            AdvancePeriod();
+            --st[gs::kPeriod];
+            RefreshScoreboard();
+            ++st[gs::kPeriod];
+        }
+        if (st[gs::kDriverState] == kDriverPlay) {
+            RunPlay();
+            RefreshScoreboard();
+        }
+        if (st[gs::kDriverState] == kDriverGameOver) {
+            --st[gs::kPeriod];
+            // The watched game's post-game order: statistics, injuries, then the MVP.
+            BookGameStatistics();
+            SetInjuryLengths();
+            st[gs::kDriverState] = kDriverFinish;
+            ChooseGameMvp();
+            RefreshScoreboard();
+        }
+        if (st[gs::kDriverState] == kDriverFinish) {
+            KillTimer(kTimerId);
+            if (m_writeGameLog == 1) CloseGameFile(m_leagueLogic, m_gameLogFile);
+            if (m_writeBoxScore == 1) {
+                WriteBoxScore();
+                CloseGameFile(m_leagueLogic, m_boxScoreFile);
+            }
+            st[gs::kFinished] = 1;
+            EnableItem(kPauseId, false);
+            if (st[gs::kStopRequested] == 1 || st[gs::kCloseWhenDone] == 1) OnCancel();
+        }
+    }
+    ui::Dialog::OnTimer(id);
+}
+
+void CScoreboardDlg::OnCancel() {
+    if (m_state[gs::kFinished] == 1) {
+        ui::Dialog::OnCancel();
+        return;
+    }
+    ui::MessageBox(kHaltText, kHaltCaption, ui::MbOk);
+    m_state[gs::kStopRequested] = 1;
+}
+
+// ---- the game-day driver's contract ------------------------------------------------------------
+
+GameOutcome PlayGame(const GameSetup& setup) {
+    CScoreboardDlg dlg;
+    FillScoreboard(dlg, setup);
+    dlg.DoModal();
+    GameOutcome out;
+    out.homeScore = dlg.m_state[gs::kScore];
+    out.visitorScore = dlg.m_state[gs::kScore + 1];
+    out.stopRequested = dlg.m_state[gs::kStopRequested];
+    out.timerInterval = dlg.m_state[gs::kTimerInterval];
+    out.mvp = dlg.m_state[gs::kMvp];
+    out.wroteGameLog = dlg.m_writeGameLog;
+    out.wroteBoxScore = dlg.m_writeBoxScore;
+    out.gameLogName = dlg.m_gameLogName;
+    out.boxScoreName = dlg.m_boxScoreName;
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        for (int item = 1; item <= ts18::kItems; ++item)
+            out.teamStats[s][static_cast<std::size_t>(item - 1)] = dlg.m_state.TeamStat(side, item);
+        out.plays[s] = dlg.m_state[gs::kPlaysCalled + side];
+        for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) {
+            out.punts[s] += dlg.Line(i)[gl::kPunts];
+            out.fieldGoals[s] += dlg.Line(i)[gl::kFgMade];
+            out.fieldGoalAttempts[s] += dlg.Line(i)[gl::kFgAtt];
+        }
+    }
+    out.period = dlg.m_state[gs::kPeriod];
+    out.snaps = dlg.m_snaps;
+    return out;
 }

@@ -149,6 +149,27 @@ public:
     void PlayPeriod();
     void RunPlay();
     void RefreshScoreboard();
+    // The file name of a game-log or box-score number: 8 digits with leading zeros; empty for a
+    // number that does not fit in 8 digits (no such file is written, so no other game's is overwritten).
+    static std::string FileNumberName(int number);
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    void OnTimer(int id) override;
+
+public:
+
+    // ---- shared by the plays' narration (Score5.cpp, Score6.cpp, TryAfterTouchdown.cpp) -------------
+    // "ABC NN Last": a side's abbreviation, the line's uniform number and last name.
+    std::string PlayerTag(int side, int line) const;
+    // "First Last" of a line.
+    std::string FullName(int line) const;
+    // Adds points to a side's score and to its points of the current period.
+    void ScoreTouchdownOrSafety(int side, int points);
+    // After a first down or a change of possession: first and goal when the line to gain would lie
+    // beyond the goal line.
+    void SetGoalToGo();
 
     // ---- further declarations of each file ------------------------------------------------------------
     // Score2.cpp (text, clock, restarts, policy):
@@ -307,6 +328,7 @@ public:
     GameState m_state;
     PlayText m_playText;  // the text of the latest snap, shown under the board
     CLeagueLogic m_leagueLogic;
+    int m_snaps = 0;  // snaps run so far, kickoffs included (a count for tools and benchmarks)
 
     // Name-table setters that cut a text to its field.
     void SetFirstName(int line, std::string_view name) { m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
@@ -367,3 +389,28 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup);
 // capitals for the human's team.
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam);
+
+// What the game-day driver reads back after a game.
+struct GameOutcome {
+    int homeScore = 0;
+    int visitorScore = 0;
+    int stopRequested = 0;  // Exit was pressed: stop the week's simulation
+    int timerInterval = 0;  // the speed the user left on the slider
+    int mvp = 0;            // league index of the game's most valuable player
+    int wroteGameLog = 0;   // the write flags after the game
+    int wroteBoxScore = 0;
+    std::string gameLogName;  // the 8-digit file names
+    std::string boxScoreName;
+    // A summary of the game for tools and checks: each side's team statistics (GameTeamStats items
+    // 1-18 at index item - 1), scrimmage plays called, punts, field goals made and attempted, and the
+    // last period played.
+    std::array<std::array<int, ts18::kItems>, 2> teamStats{};
+    std::array<int, 2> plays{}, punts{}, fieldGoals{}, fieldGoalAttempts{};
+    int period = 0;
+    int snaps = 0;
+};
+
+// Plays one game as the game-day driver does: builds the scoreboard, fills it, runs it modally
+// through the host (a silent game ends inside its start-up and never shows a window) and reads the
+// result back. The caller advances its file numbers and writes the index files.
+GameOutcome PlayGame(const GameSetup& setup);

@@ -16,11 +16,16 @@ void Srand(std::uint32_t seed) {
     g_seeded = true;
 }
 
+static std::uint64_t g_rawDraws = 0;
+
 int Rand() {
+    ++g_rawDraws;
     if (g_override) return (*g_override)() & kRandMax;
     g_state = g_state * 214013u + 2531011u;
     return static_cast<int>((g_state >> 16) & 0x7FFF);
 }
+
+std::uint64_t RawDrawCount() { return g_rawDraws; }
 
 void SeedFromClockOnce() {
     if (!g_seeded) Srand(static_cast<std::uint32_t>(std::time(nullptr)));

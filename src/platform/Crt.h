@@ -16,6 +16,8 @@ inline constexpr int kRandMax = 32767;
 // result = (state >> 16) & 0x7FFF. Srand(1) gives 41, 18467, 6334, 26500, ...
 void Srand(std::uint32_t seed);
 int Rand();
+// How many raw values Rand has given since the program started (for benchmarks).
+std::uint64_t RawDrawCount();
 
 // Seeds the generator from the clock the first time it is called in a run, unless a seed was
 // already set with Srand (tests and benchmarks fix theirs). Games played within one second then

@@ -123,10 +123,15 @@ GameSetup EngineLeague::Setup() {
 }
 
 std::unique_ptr<CScoreboardDlg> MakeScoreboard(EngineLeague& league, int week) {
-    res::RegisterDialogTemplates();
     league.info[gi::kWeek] = week;
+    return MakeScoreboard(league.Setup());
+}
+
+std::unique_ptr<CScoreboardDlg> MakeScoreboard(const GameSetup& setup) {
+    res::RegisterDialogTemplates();
+    const int week = (*setup.gameInfo)[gi::kWeek];
     auto dlg = std::make_unique<CScoreboardDlg>();
-    FillScoreboard(*dlg, league.Setup());
+    FillScoreboard(*dlg, setup);
     GameState& st = dlg->m_state;
     for (int i = 0; i < kGameLines; ++i) {
         GamePlayerLine& g = dlg->Line(i);

@@ -50,6 +50,8 @@ struct EngineLeague {
 // first quarter at 15:00, 1st and 10 at the home 30 (spot 70) with the home team on offence, and
 // the substitution policy of the week.
 std::unique_ptr<CScoreboardDlg> MakeScoreboard(EngineLeague& league, int week = 10);
+// The same for any set-up (the league's week is left as it is).
+std::unique_ptr<CScoreboardDlg> MakeScoreboard(const GameSetup& setup);
 
 // Records every draw while it lives.
 class DrawTrace {

@@ -254,3 +254,36 @@ TEST_F(DriverTest, TheToolRefusesFaultyCommandLinesAndReportsFailures) {
 }
 
 }  // namespace
+
+namespace {
+
+// The value of a "name value" line of the tool's output, or -1 when the name is missing.
+double Value(const std::string& out, const std::string& name) {
+    std::istringstream in(out);
+    std::string key;
+    double value = 0;
+    while (in >> key >> value)
+        if (key == name) return value;
+    return -1;
+}
+
+TEST_F(DriverTest, GamesPrintsLeagueAveragesAndWritesItsFiles) {
+    const std::string universe = Universe("g").string();
+    ASSERT_EQ(RunTool({"--universe", universe, "new", "--seed", "5", "--team", "0", "--gm", "Pat Doe", "games", "45",
+                       "--week", "8", "--logs"}),
+              0)
+        << err_.str();
+    const std::string out = out_.str();
+    EXPECT_EQ(Value(out, "games"), 45);
+    for (const char* name : {"points", "plays", "completion_pct", "yards_per_carry", "sacks", "interceptions",
+                             "fg_pct", "penalties", "punts", "turnovers", "ties"})
+        EXPECT_GE(Value(out, name), 0) << name << " in\n" << out;
+    EXPECT_GT(Value(out, "plays"), 30);
+    EXPECT_TRUE(fs::exists(fs::path(universe) / "00000001.glg"));
+    EXPECT_TRUE(fs::exists(fs::path(universe) / "00000045.gbx"));
+
+    EXPECT_EQ(RunTool({"--universe", universe, "games", "3"}), 1);  // no game is open in a new run
+    EXPECT_EQ(RunTool({"--universe", universe, "games"}), 2);
+}
+
+}  // namespace

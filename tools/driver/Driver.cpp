@@ -15,6 +15,7 @@
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
+#include "season/Simulate.h"
 #include "shell/Catalogue.h"
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
@@ -222,6 +223,112 @@ void Driver::Load(int saveNumber) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Silent games.
+
+GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs) {
+    GameAverages a;
+    Run("games", [&] {
+        RequireGame();
+        if (count < 0) throw DriverError("the number of games must not be negative");
+        CGridletView& v = view_;
+        const int teams = std::clamp(v.m_teamCount, 0, kMaxTeams);
+        if (teams < 2) throw DriverError("the league has fewer than two teams");
+        if (week) {
+            if (*week < 1 || *week > 26) throw DriverError("the week must be 1 to 26");
+            (*v.m_pGameInfo)[gi::kWeek] = *week;
+        }
+        GameDayNames names;
+        names.Load(v.m_firstNamesDll, v.m_lastNamesDll);
+        const TeamNameTable table{v.m_cities.data(), v.m_nicknames.data(), v.m_abbreviations.data(), teams,
+                                  v.m_humanTeam};
+
+        // The circle method: slot 0 stays, the others turn one place a round; an odd league adds a
+        // bye slot.
+        std::vector<int> circle;
+        for (int t = 0; t < teams; ++t) circle.push_back(t);
+        if (circle.size() % 2) circle.push_back(-1);
+        const std::size_t half = circle.size() / 2;
+
+        long long points = 0, plays = 0, att = 0, comp = 0, rushes = 0, rushYds = 0, sacks = 0, ints = 0,
+                  fg = 0, fga = 0, penalties = 0, punts = 0, turnovers = 0;
+        int played = 0;
+        int round = 0;
+        while (played < count) {
+            for (std::size_t k = 0; k < half && played < count; ++k) {
+                int home = circle[k], visitor = circle[circle.size() - 1 - k];
+                if (home < 0 || visitor < 0) continue;
+                if (round % 2) std::swap(home, visitor);
+                GameSetup setup = GameDaySetup(v, table, home, visitor, names);
+                if (logs) {
+                    setup.writeGameLog = 1;
+                    setup.writeBoxScore = 1;
+                    setup.gameLogNumber = v.m_nextGameLogNumber++;
+                    setup.boxScoreNumber = v.m_nextBoxScoreNumber++;
+                    setup.folder = v.m_universeFolder;
+                }
+                const GameOutcome o = PlayGame(setup);
+                ++played;
+                if (o.homeScore == o.visitorScore) ++a.ties;
+                points += o.homeScore + o.visitorScore;
+                for (int side = 0; side < 2; ++side) {
+                    const auto& t = o.teamStats[static_cast<std::size_t>(side)];
+                    auto item = [&](int i) { return t[static_cast<std::size_t>(i - 1)]; };
+                    plays += o.plays[static_cast<std::size_t>(side)];
+                    att += item(ts18::kPassAtt);
+                    comp += item(ts18::kPassComp);
+                    rushes += item(ts18::kRushes);
+                    rushYds += item(ts18::kRushYds);
+                    sacks += item(ts18::kSacked);
+                    ints += item(ts18::kIntsThrown);
+                    penalties += item(ts18::kPenalties);
+                    turnovers += item(ts18::kFumblesLost) + item(ts18::kIntsThrown);
+                    punts += o.punts[static_cast<std::size_t>(side)];
+                    fg += o.fieldGoals[static_cast<std::size_t>(side)];
+                    fga += o.fieldGoalAttempts[static_cast<std::size_t>(side)];
+                }
+            }
+            std::rotate(circle.begin() + 1, circle.end() - 1, circle.end());
+            ++round;
+            CLeagueLogic& logic = v.m_leagueLogic;
+            v.PointLeagueLogic(logic);
+            for (int t = 0; t < teams; ++t) logic.BuildDepthChart(t);
+        }
+        a.games = played;
+        const double teamGames = 2.0 * std::max(played, 1);
+        auto ratio = [](long long x, long long y) { return y > 0 ? static_cast<double>(x) / static_cast<double>(y) : 0.0; };
+        a.points = points / teamGames;
+        a.plays = plays / teamGames;
+        a.completionPct = 100.0 * ratio(comp, att);
+        a.yardsPerCarry = ratio(rushYds, rushes);
+        a.sacks = sacks / teamGames;
+        a.interceptions = ints / teamGames;
+        a.fgPct = 100.0 * ratio(fg, fga);
+        a.penalties = penalties / teamGames;
+        a.punts = punts / teamGames;
+        a.turnovers = turnovers / teamGames;
+    });
+    return a;
+}
+
+std::string FormatAverages(const GameAverages& a) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2);
+    out << "games " << a.games << "\n"
+        << "ties " << a.ties << "\n"
+        << "points " << a.points << "\n"
+        << "plays " << a.plays << "\n"
+        << "completion_pct " << a.completionPct << "\n"
+        << "yards_per_carry " << a.yardsPerCarry << "\n"
+        << "sacks " << a.sacks << "\n"
+        << "interceptions " << a.interceptions << "\n"
+        << "fg_pct " << a.fgPct << "\n"
+        << "penalties " << a.penalties << "\n"
+        << "punts " << a.punts << "\n"
+        << "turnovers " << a.turnovers << "\n";
+    return out.str();
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The summary.
 
 LeagueSummary Driver::Summary() const {
@@ -321,6 +428,7 @@ struct CommandRules {
     std::string_view name;
     std::vector<std::string_view> options;
     std::size_t operands;
+    std::vector<std::string_view> flags = {};  // options without a value
 };
 
 const std::vector<CommandRules>& Rules() {
@@ -330,6 +438,7 @@ const std::vector<CommandRules>& Rules() {
         {"save", {"--desc"}, 0},
         {"load", {}, 1},
         {"summary", {}, 0},
+        {"games", {"--week"}, 1, {"--logs"}},
     };
     return rules;
 }
@@ -418,7 +527,9 @@ CommandLine Parse(const std::vector<std::string>& args) {
         Command c{args[i], {}, {}};
         while (i + 1 < args.size()) {
             const std::string& next = args[i + 1];
-            if (IsOption(next)) {
+            if (IsOption(next) && std::find(rules->flags.begin(), rules->flags.end(), next) != rules->flags.end()) {
+                c.options[args[++i]] = "1";
+            } else if (IsOption(next)) {
                 ++i;
                 auto [name, value] = TakeOption(args, i);
                 if (std::find(rules->options.begin(), rules->options.end(), name) == rules->options.end())
@@ -430,7 +541,10 @@ CommandLine Parse(const std::vector<std::string>& args) {
                 break;
             }
         }
-        if (c.operands.size() != rules->operands) throw UsageError(c.name + " needs a save number");
+        if (c.operands.size() != rules->operands)
+            throw UsageError(c.name + (c.name == "games" ? " needs a number of games" : " needs a save number"));
+        if (c.name == "games") ParseNumber<int>("the number of games", c.operands[0]);
+        if (const std::string* w = Find(c, "--week")) ParseNumber<int>("--week", *w);
         if (c.name == "new") ParseNewGame(c);  // checked before anything runs
         if (c.name == "load") ParseNumber<int>("the save number", c.operands[0]);
         line.commands.push_back(std::move(c));
@@ -455,6 +569,11 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         out << "load: loaded " << SaveNumberName(number) << "\n";
     } else if (c.name == "summary") {
         out << FormatSummary(driver.Summary());
+    } else if (c.name == "games") {
+        std::optional<int> week;
+        if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
+        out << FormatAverages(
+            driver.PlayGames(ParseNumber<int>("the number of games", c.operands[0]), week, Find(c, "--logs") != nullptr));
     }
 }
 
@@ -472,6 +591,8 @@ std::string Usage() {
            "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
            "  load N            loads the save with number N\n"
            "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
+           "  games N [--week W] [--logs]\n"
+           "                    plays N silent games in rounds and prints the league averages per team-game\n"
            "Error boxes the game shows are answered with OK and written to stderr; the run then goes on\n"
            "and exits with 1 at its end.\n";
 }

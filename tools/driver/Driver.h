@@ -60,6 +60,14 @@ struct LeagueSummary {
     std::vector<TeamSummary> teamRows;
 };
 
+// League averages per team-game over a run of silent games.
+struct GameAverages {
+    int games = 0;
+    int ties = 0;
+    double points = 0, plays = 0, completionPct = 0, yardsPerCarry = 0, sacks = 0, interceptions = 0,
+           fgPct = 0, penalties = 0, punts = 0, turnovers = 0;
+};
+
 // The depth-chart slots a team with this defensive front (0 the 4-3, 1 the 3-4) plays from: every
 // offensive slot and the defensive slots of that front.
 std::vector<int> DepthSlotsInUse(int front);
@@ -103,6 +111,14 @@ public:
 
     LeagueSummary Summary() const;
 
+    // Plays `count` silent games of the open league in rounds in which every team plays once (a
+    // team left over sits the round out). Between rounds every team's depth chart is rebuilt; each
+    // game counts down the injuries of both teams as the game-day driver does. With a week the
+    // league's week is set to it first (it decides the substitution policy, overtime and whether
+    // statistics are booked). With logs every game writes its game log and box score to the
+    // universe folder under the next numbers.
+    GameAverages PlayGames(int count, std::optional<int> week, bool logs);
+
     CGridletView& View() { return view_; }
     const CGridletView& View() const { return view_; }
     ui::TestHost& Host() { return host_; }
@@ -124,6 +140,8 @@ private:
 
 // The summary as the tool prints it.
 std::string FormatSummary(const LeagueSummary& summary);
+// The averages as the tool prints them: one "name value" pair a line.
+std::string FormatAverages(const GameAverages& averages);
 
 // The tool: global options, then commands run in order (see Usage()). Each error box the game shows
 // is answered with OK and written to err. Returns the exit code: 0 when every command was carried out

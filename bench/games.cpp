@@ -1,0 +1,91 @@
+// Benchmark of silent games: games of a New Game league played through the scoreboard without
+// display, with the game logs and box scores off and on.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/ShippedLeagueFixture.h"
+#include "platform/Crt.h"
+#include "platform/TestHost.h"
+#include "res/DialogTemplates.h"
+#include "season/Simulate.h"
+#include "shell/GridletView.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 30-team league from New Game at a fixed seed, with its name libraries loaded once.
+struct League {
+    turf::test::ScratchFolder folder;
+    fs::path universe = folder.path() / "universe";
+    CGridletView view;
+    GameDayNames names;
+    TeamNameTable table;
+
+    League() {
+        const fs::path install = folder.path() / "install";
+        turf::fixture::WriteShippedFiles(install);
+        turf::fixture::PrepareView(view, install, universe);
+        view.m_newGameDialog = [](const NewGameOffer&) {
+            return std::optional(NewGameSettings{5, 1, 1, "Bench Mark"});
+        };
+        view.m_taskListHidden = 1;
+        sys::Srand(1998);
+        view.NewGame();
+        if (!view.m_gameActive) throw std::runtime_error("New Game failed");
+        names.Load(view.m_firstNamesDll, view.m_lastNamesDll);
+        table = {view.m_cities.data(), view.m_nicknames.data(), view.m_abbreviations.data(), view.m_teamCount,
+                 view.m_humanTeam};
+    }
+};
+
+void PlayGames(benchmark::State& state, bool logs) {
+    res::RegisterDialogTemplates();
+    ui::TestHost host;  // a silent game shows nothing; anything else fails
+    ui::ScopedHost scoped(host);
+    League league;
+    CGridletView& v = league.view;
+    sys::Srand(2024);
+    long long snaps = 0, games = 0, bytes = 0;
+    const std::uint64_t drawsBefore = sys::RawDrawCount();
+    int pair = 0;
+    for (auto _ : state) {
+        const int home = (2 * pair) % v.m_teamCount;
+        const int visitor = (2 * pair + 1) % v.m_teamCount;
+        ++pair;
+        GameSetup setup = GameDaySetup(v, league.table, home, visitor, league.names);
+        setup.countDownInjuries = false;  // keep the league as it is from game to game
+        if (logs) {
+            setup.writeGameLog = 1;
+            setup.writeBoxScore = 1;
+            setup.gameLogNumber = 1;  // every game overwrites the same two files
+            setup.boxScoreNumber = 1;
+            setup.folder = league.universe;
+        }
+        const GameOutcome o = PlayGame(setup);
+        snaps += o.snaps;
+        ++games;
+        if (logs) {
+            state.PauseTiming();
+            bytes += static_cast<long long>(fs::file_size(league.universe / (o.gameLogName + ".glg")) +
+                                            fs::file_size(league.universe / (o.boxScoreName + ".gbx")));
+            state.ResumeTiming();
+        }
+    }
+    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["snaps_per_game"] = static_cast<double>(snaps) / static_cast<double>(std::max(games, 1LL));
+    state.counters["draws_per_game"] =
+        static_cast<double>(sys::RawDrawCount() - drawsBefore) / static_cast<double>(std::max(games, 1LL));
+    if (logs) state.counters["bytes_per_game"] = static_cast<double>(bytes) / static_cast<double>(std::max(games, 1LL));
+}
+
+void BM_SilentGame(benchmark::State& state) { PlayGames(state, false); }
+void BM_SilentGameWithLogs(benchmark::State& state) { PlayGames(state, true); }
+BENCHMARK(BM_SilentGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SilentGameWithLogs)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Whole games through the scoreboard: silent and watched, their files, overtime, and a thousand
+// seeded games of a New Game league checked for sound totals and plausible football.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/TestHost.h"
+#include "res/DialogTemplates.h"
+#include "support/EngineChecks.h"
+#include "support/EngineFixture.h"
+#include "support/NewGameLeague.h"
+
+namespace {
+
+using namespace engine_fixture;
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Plays a silent game of the set-up in a scoreboard the caller keeps, so its lines can be read.
+void PlaySilent(CScoreboardDlg& dlg, const GameSetup& setup) {
+    FillScoreboard(dlg, setup);
+    dlg.DoModal();
+}
+
+TEST(WholeGame, AThousandSeededGamesStaySound) {
+    NewGameLeague league;
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    sys::Srand(2026);
+    const int teams = league.view.m_teamCount;
+    long long points = 0, attempts = 0, completions = 0;
+    int games = 0;
+    for (int g = 0; g < 1000; ++g) {
+        const int home = g % teams;
+        const int visitor = (g / teams + home + 1) % teams == home ? (home + 2) % teams : (g / teams + home + 1) % teams;
+        CScoreboardDlg dlg;
+        PlaySilent(dlg, league.Setup(home, visitor));
+        ASSERT_TRUE(dlg.HasEnded());
+        const auto problems = SnapProblems(dlg);
+        ASSERT_TRUE(problems.empty()) << "game " << g << ": " << problems.front();
+        ASSERT_LE(dlg.m_state[gs::kPeriod], 5) << "game " << g;
+        ++games;
+        points += dlg.m_state.Score(kHome) + dlg.m_state.Score(kVisitor);
+        attempts += dlg.m_state.TeamStat(kHome, ts18::kPassAtt) + dlg.m_state.TeamStat(kVisitor, ts18::kPassAtt);
+        completions += dlg.m_state.TeamStat(kHome, ts18::kPassComp) + dlg.m_state.TeamStat(kVisitor, ts18::kPassComp);
+        if (g % 30 == 29) {
+            CLeagueLogic& logic = league.view.m_leagueLogic;
+            league.view.PointLeagueLogic(logic);
+            for (int t = 0; t < teams; ++t) logic.BuildDepthChart(t);
+        }
+    }
+    for (int i = 0; i < league.view.m_playerCount; ++i) {
+        const PlayerRecord& p = league.view.m_pPlayers[i];
+        ASSERT_GE(p[pl::kInjuryWeeks], 0) << "player " << i;
+        for (int a = pl::kAttrFirst; a < pl::kAttrFirst + pl::kAttrCount; ++a) {
+            ASSERT_GE(p[a], 0) << "player " << i << " attribute " << a;
+            ASSERT_LE(p[a], 1000) << "player " << i << " attribute " << a;
+        }
+    }
+    const double perTeamGame = static_cast<double>(points) / (2.0 * games);
+    EXPECT_GE(perTeamGame, 10.0);
+    EXPECT_LE(perTeamGame, 35.0);
+    const double completionPct = 100.0 * static_cast<double>(completions) / static_cast<double>(attempts);
+    EXPECT_GE(completionPct, 45.0);
+    EXPECT_LE(completionPct, 70.0);
+}
+
+// Plays one game of the fixture with both files, silent or watched, and returns the two texts.
+std::pair<std::string, std::string> PlayWithFiles(bool watch, std::uint32_t seed, int week = 10) {
+    EngineLeague league;
+    league.info[gi::kWeek] = week;
+    turf::test::ScratchFolder folder;
+    GameSetup setup = league.Setup();
+    setup.writeGameLog = setup.writeBoxScore = 1;
+    setup.gameLogNumber = 42;
+    setup.boxScoreNumber = 43;
+    setup.folder = folder.path();
+    setup.watch = watch ? 1 : 0;
+    setup.closeWhenDone = 1;
+    setup.timerInterval = 100;
+    ui::TestHost host;
+    host.OnDialog(CScoreboardDlg::IDD, [](ui::Dialog& d) {
+        while (!d.HasEnded()) {
+            d.FireTimer(CScoreboardDlg::kTimerId);
+            const auto problems = SnapProblems(static_cast<CScoreboardDlg&>(d));
+            if (!problems.empty()) throw std::runtime_error(problems.front());
+        }
+    });
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    sys::Srand(seed);
+    CScoreboardDlg dlg;
+    FillScoreboard(dlg, setup);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_gameLogName, "00000042");
+    return {ReadText(folder.path() / "00000042.glg"), ReadText(folder.path() / "00000043.gbx")};
+}
+
+// Drops the MVP line, which the two modes write at different moments.
+std::string WithoutMvp(std::string text) {
+    const std::size_t at = text.find("\r\nGame MVP: ");
+    if (at == std::string::npos) return text;
+    const std::size_t end = text.find("\r\n", at + 2);
+    return text.erase(at, end + 2 - at);
+}
+
+TEST(WholeGame, OneSeedWritesTheSameFilesAndBothModesTheSameLog) {
+    const auto first = PlayWithFiles(false, 77);
+    const auto again = PlayWithFiles(false, 77);
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first.first.find("Game Log: Visitown Guests at Homeville Hosts.\r\n"), std::string::npos);
+    EXPECT_NE(first.second.find("Attendance: 62,300\r\n\r\n"), std::string::npos);
+    const auto watched = PlayWithFiles(true, 77);
+    EXPECT_EQ(WithoutMvp(watched.first), WithoutMvp(first.first));
+}
+
+TEST(WholeGame, AFileThatCannotBeCreatedLeavesTheOther) {
+    EngineLeague league;
+    GameSetup setup = league.Setup();
+    turf::test::ScratchFolder folder;
+    setup.writeGameLog = setup.writeBoxScore = 1;
+    setup.gameLogNumber = 1;
+    setup.boxScoreNumber = 2;
+    setup.folder = folder.path();
+    fs::create_directory(folder.path() / "00000001.glg");  // a folder where the log should go
+    ui::TestHost host;
+    host.OnMessage("Unable to save game log file. Game log will not be saved.", ui::IdOk);
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    CScoreboardDlg dlg;
+    PlaySilent(dlg, setup);
+    EXPECT_EQ(dlg.m_writeGameLog, 0);
+    EXPECT_EQ(dlg.m_writeBoxScore, 1);
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "00000002.gbx"));
+}
+
+TEST(WholeGame, FileNumbersBeyondEightDigitsWriteNothing) {
+    EXPECT_EQ(CScoreboardDlg::FileNumberName(42), "00000042");
+    EXPECT_EQ(CScoreboardDlg::FileNumberName(99999999), "99999999");
+    EXPECT_EQ(CScoreboardDlg::FileNumberName(100000000), "");
+}
+
+// Games tied after regulation: one overtime period outside the playoffs, which may end tied;
+// playoff overtimes follow one another until a score, the period held at 8.
+TEST(WholeGame, OvertimeByWeek) {
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    int ties = 0, playoffOvertimes = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        for (int week : {10, 24}) {
+            EngineLeague league;
+            league.info[gi::kWeek] = week;
+            sys::Srand(seed);
+            CScoreboardDlg dlg;
+            PlaySilent(dlg, league.Setup());
+            const bool tied = dlg.m_state.Score(kHome) == dlg.m_state.Score(kVisitor);
+            if (week == 10) {
+                EXPECT_LE(dlg.m_state[gs::kPeriod], 5);
+                if (tied) {
+                    EXPECT_EQ(dlg.m_state[gs::kPeriod], 5);
+                    ++ties;
+                }
+            } else {
+                EXPECT_FALSE(tied) << "a playoff game never ends tied (seed " << seed << ")";
+                EXPECT_LE(dlg.m_state[gs::kPeriod], 8);
+                if (dlg.m_state[gs::kPeriod] > 4) ++playoffOvertimes;
+            }
+        }
+    }
+    RecordProperty("ties", ties);
+    RecordProperty("playoff_overtimes", playoffOvertimes);
+}
+
+}  // namespace

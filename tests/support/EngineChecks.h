@@ -1,0 +1,17 @@
+// The invariants of a game in progress, checked after every snap by the engine's harnesses: the
+// score equals its points by period, the situation lies within its bounds, each side has eleven
+// distinct players of its own on the field, and each side's team statistics equal the sums of its
+// players' game lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Scoreboard.h"
+
+namespace engine_fixture {
+
+// Every broken invariant, one text each; empty when the state is sound.
+std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg);
+
+}  // namespace engine_fixture
