@@ -213,8 +213,9 @@ Node Row(std::vector<Node> children);
 Node Column(std::vector<Node> children);
 Node Grid(int columns, std::vector<Node> children);              // cells fill the rows left to right
 // A board of fixed square cells, `cell` dialog units across and as many pixels down as across; each
-// child names its place with At() and Cover(), and no two children share a cell. The board keeps
-// its size when the dialog grows; With(StyleBlackRect) gives it a black ground with light texts.
+// child names its place with At() and Cover(), and no two children share a cell. The cells keep
+// their size when the dialog grows; With(StyleBlackRect) sets them in the middle of a black ground,
+// with light texts, that takes the room the dialog has to spare.
 Node Cells(int cell, int columns, int rows, std::vector<Node> children);
 Node GroupBox(std::string caption, std::vector<Node> children);  // the children in a column
 Node Buttons(std::vector<Node> children);                        // a row of buttons pushed to the right

@@ -59,9 +59,9 @@ protected:
         if (stretch_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(rect(), img);
-        }
-        else
+        } else {
             p.drawImage(QPoint(0, 0), img);
+        }
     }
 
 private:
