@@ -293,6 +293,48 @@ public:
 
     // PostGame.cpp and BoxScore.cpp (injuries, statistics, MVP, box score):
 
+    // ScoreboardDisplay.cpp (the board):
+    // The icon table by meaning: the resource ids of the board's pictures (39 entries over 37
+    // pictures; the blank serves all three digit sets).
+    static constexpr int kBlankIcon = 203;
+    static constexpr std::array<int, 11> kScoreDigitIcons = {183, 185, 187, 189, 191, 193,
+                                                             195, 197, 199, 201, kBlankIcon};  // 0-9, blank
+    static constexpr std::array<int, 10> kSituationDigitIcons = {204, 220, 221, 207, 208,
+                                                                 209, 210, 211, 212, 213};  // 0-9
+    static constexpr int kColonIcon = 214;
+    static constexpr int kLeftChevronIcon = 215;
+    static constexpr int kRightChevronIcon = 216;
+    static constexpr int kOvertimeIcon = 217;
+    static constexpr int kBallIcon = 218;  // the possession marker
+    static constexpr std::array<int, 11> kStatDigitIcons = {219, 205, 206, 222, 223, 224,
+                                                            225, 226, 227, 228, kBlankIcon};  // 0-9, blank
+    static constexpr int kMinusIcon = 229;
+    static constexpr int kFirstPlaceId = 1564;  // the icon places lie among the ids 1564-1609
+    static constexpr int kPlaceIdSpan = kLastStatIcon - kFirstPlaceId + 1;
+
+    // What the board shows for a state: the picture of each icon place (0 for an id in the span
+    // that is no place) and the play text, which views the text handed in.
+    struct BoardFace {
+        std::array<int, kPlaceIdSpan> icons{};
+        std::string_view playText;
+        int Icon(int placeId) const { return icons[static_cast<std::size_t>(placeId - kFirstPlaceId)]; }
+        int& Icon(int placeId) { return icons[static_cast<std::size_t>(placeId - kFirstPlaceId)]; }
+    };
+    static BoardFace ComputeBoardFace(const GameState& state, std::string_view playText);
+    // The board before the first tick.
+    static BoardFace StartingBoardFace();
+    // The timer interval of a speed-slider position: 100 ms at 10, else 5,000 - 500 x position.
+    static int SpeedInterval(int sliderPos);
+    // Watch mode's board set-up, after the timer has started: slider, cities, caption, icons.
+    void SetUpBoard();
+    // The message map of the board's buttons and play window.
+    void BindDisplayHandlers();
+    void OnPause();
+    void OnExit();
+    void OnClose() override;
+    void OnPlayTextFocus();
+    void DoDataExchange(ui::DataExchange& dx) override;
+
     // ---- members, in the documented order -----------------------------------------------------------------
     PlayerRecord* m_pPlayers = nullptr;
     CoachRecord* m_pCoaches = nullptr;

@@ -51,6 +51,25 @@ void Check(const DialogTemplate& t, const Node& node, std::set<int>& ids) {
                 if (c.span < 1 || c.span > node.columns)
                     fail("a grid cell spans more columns than the grid has");
             break;
+        case NodeKind::Cells: {
+            if (node.columns < 1 || node.rows < 1 || node.cell < 1)
+                fail("a cell grid needs cells and at least one column and row");
+            std::vector<bool> taken(static_cast<std::size_t>(node.columns) * node.rows, false);
+            for (const Node& c : node.children) {
+                if (c.atColumn < 0 || c.atRow < 0 || c.span < 1 || c.rowSpan < 1 ||
+                    c.atColumn + c.span > node.columns || c.atRow + c.rowSpan > node.rows)
+                    fail("a node lies outside its cell grid");
+                for (int r = c.atRow; r < c.atRow + c.rowSpan; ++r)
+                    for (int k = c.atColumn; k < c.atColumn + c.span; ++k) {
+                        auto cell = static_cast<std::size_t>(r) * node.columns + k;
+                        if (taken[cell])
+                            fail("two nodes share cell " + std::to_string(k) + ", " + std::to_string(r) +
+                                 " of a cell grid");
+                        taken[cell] = true;
+                    }
+            }
+            break;
+        }
         default:
             break;
     }
@@ -161,6 +180,13 @@ Node Column(std::vector<Node> children) {
 Node Grid(int columns, std::vector<Node> children) {
     Node n = MakeContainer(NodeKind::Grid, std::move(children));
     n.columns = columns;
+    return n;
+}
+Node Cells(int cell, int columns, int rows, std::vector<Node> children) {
+    Node n = MakeContainer(NodeKind::Cells, std::move(children));
+    n.cell = cell;
+    n.columns = columns;
+    n.rows = rows;
     return n;
 }
 Node GroupBox(std::string caption, std::vector<Node> children) {

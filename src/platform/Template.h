@@ -54,11 +54,11 @@ enum Style : unsigned {
     StyleOwnerDraw = 1u << 18,      // list view whose rows the program paints
     StyleTicksTop = 1u << 19,       // slider with its tick marks above
     StyleSunken = 1u << 20,         // label with a sunken frame
-    StyleBlackRect = 1u << 21,      // label that is a black rectangle
+    StyleBlackRect = 1u << 21,      // label that is a black rectangle; cell grid on a black ground
     StyleStretch = 1u << 22,        // picture stretched over the control
 };
 
-enum class NodeKind { Control, Row, Column, Grid, Group, ButtonBox, Stretch, Gap, Empty };
+enum class NodeKind { Control, Row, Column, Grid, Cells, Group, ButtonBox, Stretch, Gap, Empty };
 
 // One element of a template: a control, or a container that lays out its children.
 struct Node {
@@ -69,8 +69,13 @@ struct Node {
     unsigned style = 0;
     int width = 0;  // preferred size in dialog units (0: the control's natural size)
     int height = 0;
-    int columns = 0;        // grid: cells per row
-    int span = 1;           // grid: columns this cell spans
+    int columns = 0;        // grid, cell grid: cells per row
+    int span = 1;           // grid, cell grid: columns this cell spans
+    int rows = 0;           // cell grid: rows of cells
+    int cell = 0;           // cell grid: the side of a square cell, in dialog units across
+    int atColumn = -1;      // in a cell grid: the first cell this node covers
+    int atRow = -1;
+    int rowSpan = 1;        // in a cell grid: rows this node spans
     int gap = 0;            // gap: dialog units of empty space
     bool vertical = false;  // button box: buttons stacked
     ImageRef image;         // picture: what it shows at first
@@ -126,6 +131,17 @@ struct Node {
     }
     Node& Span(int n) {
         span = n;
+        return *this;
+    }
+    // The place of a node in a cell grid: its top-left cell, and how many columns and rows it covers.
+    Node& At(int column, int row) {
+        atColumn = column;
+        atRow = row;
+        return *this;
+    }
+    Node& Cover(int columnCount, int rowCount) {
+        span = columnCount;
+        rowSpan = rowCount;
         return *this;
     }
     Node& Id(int n) {
@@ -196,6 +212,11 @@ Node Progress(int id);
 Node Row(std::vector<Node> children);
 Node Column(std::vector<Node> children);
 Node Grid(int columns, std::vector<Node> children);              // cells fill the rows left to right
+// A board of fixed square cells, `cell` dialog units across and as many pixels down as across; each
+// child names its place with At() and Cover(), and no two children share a cell. The cells keep
+// their size when the dialog grows; With(StyleBlackRect) sets them in the middle of a black ground,
+// with light texts, that takes the room the dialog has to spare.
+Node Cells(int cell, int columns, int rows, std::vector<Node> children);
 Node GroupBox(std::string caption, std::vector<Node> children);  // the children in a column
 Node Buttons(std::vector<Node> children);                        // a row of buttons pushed to the right
 Node ButtonColumn(std::vector<Node> children);                   // buttons stacked, pushed to the top

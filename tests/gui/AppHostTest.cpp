@@ -220,7 +220,7 @@ TEST(TemplateSmoke, EveryRegisteredTemplateOpensItsFace) {
         for (const auto& control : d.Controls()) EXPECT_NE(face.WidgetOf(control->Id()), nullptr);
         EXPECT_FALSE(face.grab().isNull());
     }
-    for (int id : {100, 137, 253}) EXPECT_NE(ui::FindTemplate(id), nullptr);
+    for (int id : {100, 137, 175, 253}) EXPECT_NE(ui::FindTemplate(id), nullptr);
 }
 
 }  // namespace

@@ -56,10 +56,12 @@ protected:
         if (!b || b->IsEmpty()) return;
         QPainter p(this);
         QImage img = ToImage(*b);
-        if (stretch_)
+        if (stretch_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(rect(), img);
-        else
+        } else {
             p.drawImage(QPoint(0, 0), img);
+        }
     }
 
 private:
@@ -101,10 +103,13 @@ private:
     bool old_;
 };
 
+// The control's own colour, else the one its parent gives (a label on a black board is light).
 void SetTextColor(QWidget* w, const std::optional<Color>& color, QPalette::ColorRole role) {
     QPalette pal = w->palette();
     if (color)
         pal.setColor(role, ToQt(*color));
+    else if (QWidget* parent = w->parentWidget())
+        pal.setColor(role, parent->palette().color(role));
     else
         pal.setColor(role, w->style()->standardPalette().color(role));
     w->setPalette(pal);

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <set>
@@ -88,7 +90,12 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
                 w->setMinimumWidth(PxX(node.width));
                 if (auto* line = dynamic_cast<LineEditWidget*>(w)) line->SetPreferredWidth(PxX(node.width));
             }
-            if (node.height > 0) w->setMinimumHeight(PxY(node.height));
+            if (node.height > 0) {
+                w->setMinimumHeight(PxY(node.height));
+                // A multi-line edit's own size hint is a fixed 192 pixels: one with a height in
+                // the template keeps that height, and the room to spare goes to the other parts.
+                if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setMaximumHeight(PxY(node.height));
+            }
             if (node.IsAddressable()) widgets_[node.id] = w;
             built.widget = w;
             break;
@@ -123,6 +130,52 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
                 column += span;
             }
             built.layout = grid;
+            break;
+        }
+        case NodeKind::Cells: {
+            // A board of fixed square cells: every child gets exactly the cells it covers. On a
+            // black ground the board sits in the middle of a black area that takes the room the
+            // dialog has to spare; otherwise it is centred across.
+            const bool black = node.style & StyleBlackRect;
+            QWidget* ground = nullptr;
+            if (black) {
+                ground = new QWidget(parent);
+                ground->setAutoFillBackground(true);
+                QPalette pal = ground->palette();
+                pal.setColor(QPalette::Window, Qt::black);
+                pal.setColor(QPalette::WindowText, QColor(240, 240, 232));
+                ground->setPalette(pal);
+                ground->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            }
+            auto* board = new QWidget(black ? ground : parent);
+            const int cell = PxX(node.cell);
+            auto* grid = new QGridLayout(board);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setSpacing(0);
+            for (int c = 0; c < node.columns; ++c) grid->setColumnMinimumWidth(c, cell);
+            for (int r = 0; r < node.rows; ++r) grid->setRowMinimumHeight(r, cell);
+            for (const Node& child : node.children) {
+                Built inCell = BuildNode(child, board);
+                if (inCell.widget) {
+                    inCell.widget->setFixedSize(cell * child.span, cell * child.rowSpan);
+                    grid->addWidget(inCell.widget, child.atRow, child.atColumn, child.rowSpan, child.span);
+                } else if (inCell.layout) {
+                    grid->addLayout(inCell.layout, child.atRow, child.atColumn, child.rowSpan, child.span);
+                }
+            }
+            board->setFixedSize(cell * node.columns, cell * node.rows);
+            if (black) {
+                auto* middle = new QHBoxLayout(ground);
+                middle->setContentsMargins(0, 0, 0, 0);
+                middle->addWidget(board, 0, Qt::AlignCenter);
+                built.widget = ground;
+            } else {
+                auto* centred = new QHBoxLayout;
+                centred->addStretch(1);
+                centred->addWidget(board);
+                centred->addStretch(1);
+                built.layout = centred;
+            }
             break;
         }
         case NodeKind::Group: {
