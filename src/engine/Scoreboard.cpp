@@ -416,6 +416,10 @@ void CScoreboardDlg::OnTimer(int id) {
     ui::Dialog::OnTimer(id);
 }
 
+void CScoreboardDlg::OnOK() {
+    if (m_state[gs::kFinished] == 1) ui::Dialog::OnCancel();
+}
+
 void CScoreboardDlg::OnCancel() {
     if (m_state[gs::kFinished] == 1) {
         ui::Dialog::OnCancel();

@@ -89,9 +89,9 @@ public:
     void AnnounceTimeout();
     void SetUpSafetyKick();
     void SetUpKickoffAfterFieldGoal();
-    void RunTryAfterTouchdown();
+    void RunTryAfterTouchdown();  // TryAfterTouchdown.cpp
 
-    // ---- substitution, play calling and units (Score2.cpp to Score4.cpp) -----------------------------------------
+    // ---- substitution and lineup (Score2.cpp), play calling (Score3.cpp), defence and units (Score4.cpp) --
     void SetSubstitutionPolicy();
     void RotateQuarterbacks();
     void CallOffensivePlay();
@@ -122,22 +122,22 @@ public:
     void SetKickReturnUnit();
     void SetPuntReturnUnit();
 
-    // ---- kicking plays and penalties -----------------------------------------------------
+    // ---- kicking plays (KickingGame.cpp) and penalties (Score3.cpp) ------------------------------------
     void RunKickoff();
     void RunOnsideKick();
     void RunPunt();
     void RunFieldGoal();
     void EnforcePenalty(int side, int code);
 
-    // ---- running plays (Score5.cpp) -----------------------------------------------------------------
+    // ---- running plays (Score5.cpp, NarrateRun.cpp) --------------------------------------------------
     void ResolveRun();
     void NarrateRun();
 
-    // ---- passing plays (Score6.cpp) -------------------------------------------------------------------
+    // ---- passing plays (Score6.cpp, NarratePass.cpp) -------------------------------------------------
     void ResolvePass();
     void NarratePass();
 
-    // ---- injuries, statistics, MVP, box score (Score5.cpp, Score6.cpp, Scoreboard.cpp) ---------------
+    // ---- injuries, statistics, MVP (PostGame.cpp), box score (BoxScore.cpp) ----------------------------
     void CheckPlayInjury();
     void SetInjuryLengths();
     void BookGameStatistics();
@@ -156,11 +156,14 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnCancel() override;
+    // Enter: the board has no OK button, so Enter must not end a game in progress; on a finished
+    // board it closes like Cancel.
+    void OnOK() override;
     void OnTimer(int id) override;
 
 public:
 
-    // ---- shared by the plays' narration (Score5.cpp, Score6.cpp, TryAfterTouchdown.cpp) -------------
+    // ---- shared by the plays' narration (NarrateRun.cpp) -------------------------------------------
     // "ABC NN Last": a side's abbreviation, the line's uniform number and last name.
     std::string PlayerTag(int side, int line) const;
     // "First Last" of a line.

@@ -174,7 +174,6 @@ protected:
         dlg->m_state[gs::kTimerInterval] = interval;
         dlg->SetTeamTexts(kHome, "Chicago", "CHICAGO", "Bruisers", "CHI");
         dlg->SetTeamTexts(kVisitor, "Green Bay", "Green Bay", "Lumberjacks", "GB");
-        dlg->BindDisplayHandlers();
         run = std::make_unique<ui::WindowRun>(*dlg, true);
         // How the start-up of a watched game ends.
         dlg->SetTimer(D::kTimerId, interval);
@@ -303,6 +302,25 @@ TEST_F(WatchedBoard, ExitMidGameAsksOnceAndLetsTheGameRunOn) {
     EXPECT_TRUE(dlg->IsOpen());
     EXPECT_EQ(TimerMs(), 3000);
     EXPECT_THROW(dlg->Click(D::kExitId), ui::UnexpectedInteraction);
+}
+
+// Esc asks as Exit does but leaves Exit enabled; Enter never cuts a running game short.
+TEST_F(WatchedBoard, EscAsksAndEnterIsIgnoredWhileTheGameRuns) {
+    Open(3000);
+    host.OnMessage("Simulation will be halted after the current game completes.", ui::IdOk);
+    dlg->PressEnter();
+    EXPECT_TRUE(dlg->IsOpen());
+    ExpectHaltMessage(0);
+    dlg->PressEscape();
+    ExpectHaltMessage(1);
+    EXPECT_EQ(dlg->m_state[gs::kStopRequested], 1);
+    EXPECT_TRUE(dlg->IsOpen());
+    EXPECT_TRUE(dlg->Item(D::kExitId).IsEnabled());
+
+    dlg->m_state[gs::kFinished] = 1;
+    dlg->PressEnter();
+    EXPECT_TRUE(dlg->HasEnded());
+    EXPECT_EQ(dlg->Result(), ui::IdCancel);
 }
 
 TEST_F(WatchedBoard, ExitWhilePausedKeepsTheGamePausedUntilResume) {

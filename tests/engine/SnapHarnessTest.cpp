@@ -52,7 +52,9 @@ std::vector<std::string> PlaySnaps(CScoreboardDlg& dlg, int snaps, unsigned seed
             dlg.m_state[gs::kMinutes] = 15;  // as the next period would
             if (dlg.m_state[gs::kPeriod] < 4) ++dlg.m_state[gs::kPeriod];
         }
-        for (const std::string& p : SnapProblems(dlg)) seen.push_back("snap " + std::to_string(n) + ": " + p);
+        for (const std::string& p : SnapProblems(dlg))
+            seen.push_back("snap " + std::to_string(n) + ": " + p + " (play type " +
+                           std::to_string(dlg.m_state[gs::kPlayType]) + ") after\n" + dlg.m_playText.Text());
     }
     return seen;
 }

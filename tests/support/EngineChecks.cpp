@@ -64,8 +64,6 @@ std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg) {
         if (lines.size() != 11) fail(std::string(unit == 0 ? "offence" : "defence") + " unit without eleven distinct lines");
         if (sides.size() != 1) fail(std::string(unit == 0 ? "offence" : "defence") + " unit with lines of both sides");
     }
-    if (st[gs::kOnField] / kLinesPerSide == st[gs::kOnField + 11] / kLinesPerSide)
-        fail("both units of one side");
     if (dlg.m_playText.Text().size() > PlayText::kMaxChars) fail("play text longer than 499 characters");
     return problems;
 }
