@@ -260,10 +260,13 @@ namespace {
 // The value of a "name value" line of the tool's output, or -1 when the name is missing.
 double Value(const std::string& out, const std::string& name) {
     std::istringstream in(out);
-    std::string key;
-    double value = 0;
-    while (in >> key >> value)
-        if (key == name) return value;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        double value = 0;
+        if (fields >> key >> value && key == name) return value;
+    }
     return -1;
 }
 

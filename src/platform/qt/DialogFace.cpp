@@ -258,8 +258,15 @@ void DialogFace::TimersChanged() {
         if (!slot.timer) {
             slot.timer = new QTimer(this);
             int id = entry.id;
-            connect(slot.timer, &QTimer::timeout, this,
-                    [this, id] { Guard([&] { dialog_.DeliverTimer(id); }); });
+            connect(slot.timer, &QTimer::timeout, this, [this, id] {
+                // A tick that arrives while the dialog's timer handler still runs (a message box
+                // inside it runs a nested event loop) is dropped, as the classic message loop
+                // never delivers a timer message into its own handler.
+                if (inTimer_) return;
+                inTimer_ = true;
+                Guard([&] { dialog_.DeliverTimer(id); });
+                inTimer_ = false;
+            });
         }
         if (slot.serial != entry.serial || !slot.timer->isActive()) {
             slot.serial = entry.serial;

@@ -85,6 +85,7 @@ private:
         std::uint64_t serial = 0;
     };
     std::map<int, TimerSlot> timers_;
+    bool inTimer_ = false;  // a timer handler of the dialog is running
     QEventLoop* loop_ = nullptr;
     std::function<void(std::exception_ptr)> errorSink_;
     bool syncingFocus_ = false;
