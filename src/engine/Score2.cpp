@@ -444,24 +444,32 @@ struct CScoreboardDlg::SubstituteSearch {
 int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const int side = Offense();
     const int first = FirstLine(side);
-    auto walk = [&](unsigned group, bool spareOnly, bool ableOnly) {
-        for (int i = first; i < first + kLinesPerSide; ++i) {
-            const GamePlayerLine& g = Line(i);
-            const int pos = g[gl::kPosition];
-            if (pos < 1 || pos > 15 || !(group & (1u << pos))) continue;
-            if (spareOnly && g[gl::kInDepthChart] != 0) continue;
-            if (g[gl::kWork] != 0) continue;
-            if (ableOnly && !IsAble(i)) continue;
-            return i;
+    const int limit = m_state[gs::kInjuryLimit];
+    // One walk over the side's lines notes the first line that each pass would take; the earliest
+    // pass that found one wins, as if the passes had walked one after another.
+    int found[4] = {-1, -1, -1, -1};
+    const unsigned fallback = search.fallbackGroup;
+    const unsigned wanted = search.group | fallback;
+    for (int i = first; i < first + kLinesPerSide; ++i) {
+        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(i)];
+        // Most lines are of other positions: that test comes first and is cheap to predict.
+        const unsigned pos = static_cast<unsigned>(g[gl::kPosition]);
+        const unsigned bit = pos <= 15u ? (1u << pos) & ~1u : 0u;
+        if (!(bit & wanted) || g[gl::kWork] != 0) continue;
+        const bool able = g[gl::kInjury] < limit;
+        if (search.group & bit) {
+            if (able && g[gl::kInDepthChart] == 0 && found[0] < 0) found[0] = i;
+            if (able && found[1] < 0) found[1] = i;
+            if (found[3] < 0) found[3] = i;
         }
-        return -1;
-    };
-    int found = -1;
-    if (search.pass1) found = walk(search.group, true, true);
-    if (found < 0 && search.pass2) found = walk(search.group, false, true);
-    if (found < 0 && search.fallbackGroup) found = walk(search.fallbackGroup, false, true);
-    if (found < 0 && search.pass4) found = walk(search.group, false, false);
-    return found >= 0 ? found : DepthLine(side, search.lastResortSlot);
+        if ((fallback & bit) && able && found[2] < 0) found[2] = i;
+        if (search.pass1 && found[0] >= 0) break;  // the first pass has its line: nothing later wins
+    }
+    if (search.pass1 && found[0] >= 0) return found[0];
+    if (search.pass2 && found[1] >= 0) return found[1];
+    if (fallback && found[2] >= 0) return found[2];
+    if (search.pass4 && found[3] >= 0) return found[3];
+    return DepthLine(side, search.lastResortSlot);
 }
 
 namespace {
