@@ -451,11 +451,11 @@ int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const unsigned fallback = search.fallbackGroup;
     const unsigned wanted = search.group | fallback;
     for (int i = first; i < first + kLinesPerSide; ++i) {
+        // Most lines are of other positions: that test comes first, on the compact copy.
+        const unsigned bit = (1u << m_positionOf[static_cast<std::size_t>(i)]) & ~1u;
+        if (!(bit & wanted)) continue;
         const GamePlayerLine& g = m_lines[static_cast<std::size_t>(i)];
-        // Most lines are of other positions: that test comes first and is cheap to predict.
-        const unsigned pos = static_cast<unsigned>(g[gl::kPosition]);
-        const unsigned bit = pos <= 15u ? (1u << pos) & ~1u : 0u;
-        if (!(bit & wanted) || g[gl::kWork] != 0) continue;
+        if (g[gl::kWork] != 0) continue;
         const bool able = g[gl::kInjury] < limit;
         if (search.group & bit) {
             if (able && g[gl::kInDepthChart] == 0 && found[0] < 0) found[0] = i;

@@ -98,6 +98,14 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
     }
     for (int side = 0; side < 2; ++side)
         dlg.m_state.Depth(side, dc::kFront) = setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
+    dlg.NoteLinePositions();
+}
+
+void CScoreboardDlg::NoteLinePositions() {
+    for (int i = 0; i < kGameLines; ++i) {
+        const int pos = Line(i)[gl::kPosition];
+        m_positionOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(pos >= 1 && pos <= 15 ? pos : 0);
+    }
 }
 
 // ---- the game's course ---------------------------------------------------------------------------
@@ -165,6 +173,7 @@ bool CScoreboardDlg::OnInitDialog() {
         st.Timeouts(side) = 3;
     }
     for (int k = 0; k < 22; ++k) st[gs::kOnField + k] = 0;
+    NoteLinePositions();
     MarkStarters();
 
     st[gs::kPeriod] = 1;

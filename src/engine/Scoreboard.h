@@ -374,6 +374,12 @@ public:
     PlayText m_playText;  // the text of the latest snap, shown under the board
     CLeagueLogic m_leagueLogic;
     int m_snaps = 0;  // snaps run so far, kickoffs included (a count for tools and benchmarks)
+    // A byte copy of every line's position (int 2, 0 outside 1-15) for the substitute searches,
+    // which walk a side's lines many times a snap: 92 bytes stay in the cache where the lines'
+    // 196-byte records do not. Positions never change during a game; the copy is noted when the
+    // lines are filled and when the game starts, and again by whoever changes a position.
+    std::array<std::uint8_t, kGameLines> m_positionOf{};
+    void NoteLinePositions();
 
     // Name-table setters that cut a text to its field.
     void SetFirstName(int line, std::string_view name) { m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }

@@ -397,6 +397,7 @@ TEST(SubstituteSearch, SpareAtTheLastLineAndTheLastResortSlot) {
             GamePlayerLine& spare = dlg->Line(last);
             spare[gl::kPosition] = c.position;
             spare[gl::kInDepthChart] = 0;
+            dlg->NoteLinePositions();
             EXPECT_EQ((dlg.get()->*c.search)(), last);
 
             for (int line = FirstLine(side); line <= last; ++line)
@@ -458,6 +459,7 @@ TEST(SubstituteSearch, MembersThatSkipPasses) {
     dlg->Line(45)[gl::kPosition] = kPosP;
     dlg->Line(45)[gl::kInDepthChart] = 0;
     dlg->Line(45)[gl::kInjury] = kHurtInGame;
+    dlg->NoteLinePositions();
     dlg->Line(punter)[gl::kWork] = 1;
     EXPECT_EQ(dlg->FindSubstitutePunter(), dlg->DepthLine(kHome, dc::kP));
 }

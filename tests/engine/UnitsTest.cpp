@@ -179,6 +179,7 @@ TEST(KickingUnits, HurtPunterOrKickerIsReplacedByTheSearches) {
         if (c.sparePunter) {
             dlg->Line(spare)[gl::kPosition] = kPosP;
             dlg->Line(spare)[gl::kInDepthChart] = 0;
+            dlg->NoteLinePositions();
         }
         switch (c.unit) {
         case kPunt: dlg->SetPuntUnit(); break;
