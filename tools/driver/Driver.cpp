@@ -528,7 +528,7 @@ CommandLine Parse(const std::vector<std::string>& args) {
         while (i + 1 < args.size()) {
             const std::string& next = args[i + 1];
             if (IsOption(next) && std::find(rules->flags.begin(), rules->flags.end(), next) != rules->flags.end()) {
-                c.options[args[++i]] = "1";
+                c.options[args[++i]].assign(1, '1');
             } else if (IsOption(next)) {
                 ++i;
                 auto [name, value] = TakeOption(args, i);
