@@ -289,4 +289,26 @@ TEST_F(DriverTest, GamesPrintsLeagueAveragesAndWritesItsFiles) {
     EXPECT_EQ(RunTool({"--universe", universe, "games"}), 2);
 }
 
+// A watched game plays the same football as a silent one: the board only shows it. (Only the first
+// game is compared: the two modes draw the MVP's and the injuries' numbers in another order at the
+// end, so the games after it differ.)
+TEST_F(DriverTest, WatchedGamesPlayAsSilentOnes) {
+    std::vector<std::string> outs;
+    for (const std::vector<std::string>& watch :
+         {std::vector<std::string>{}, {"--watch", "2750", "--close", "0"}, {"--watch", "100"}}) {
+        std::vector<std::string> args = {"--universe", Universe("w" + std::to_string(outs.size())).string(), "new",
+                                         "--seed", "9", "--team", "1", "--gm", "Pat Doe", "games", "1"};
+        args.insert(args.end(), watch.begin(), watch.end());
+        ASSERT_EQ(RunTool(args), 0) << err_.str();
+        outs.push_back(out_.str());
+    }
+    EXPECT_EQ(Value(outs[1], "points"), Value(outs[0], "points"));
+    EXPECT_EQ(Value(outs[2], "plays"), Value(outs[0], "plays"));
+}
+
+TEST_F(DriverTest, GamesNeedsANumber) {
+    const std::string universe = Universe("n").string();
+    EXPECT_EQ(RunTool({"--universe", universe, "games"}), 2);
+}
+
 }  // namespace

@@ -225,7 +225,7 @@ void Driver::Load(int saveNumber) {
 // ---------------------------------------------------------------------------------------------------
 // Silent games.
 
-GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs) {
+GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs, std::optional<Watch> watch) {
     GameAverages a;
     Run("games", [&] {
         RequireGame();
@@ -265,6 +265,16 @@ GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs) {
                     setup.gameLogNumber = v.m_nextGameLogNumber++;
                     setup.boxScoreNumber = v.m_nextBoxScoreNumber++;
                     setup.folder = v.m_universeFolder;
+                }
+                if (watch) {
+                    setup.watch = 1;
+                    setup.timerInterval = watch->intervalMs;
+                    setup.closeWhenDone = watch->closeWhenDone;
+                    host_.OnDialogOnce(CScoreboardDlg::IDD, [](ui::Dialog& d) {
+                        while (!d.HasEnded() && d.HasTimer(CScoreboardDlg::kTimerId))
+                            d.FireTimer(CScoreboardDlg::kTimerId);
+                        if (!d.HasEnded()) d.PressEscape();  // the user closes the finished board
+                    });
                 }
                 const GameOutcome o = PlayGame(setup);
                 ++played;
@@ -438,7 +448,7 @@ const std::vector<CommandRules>& Rules() {
         {"save", {"--desc"}, 0},
         {"load", {}, 1},
         {"summary", {}, 0},
-        {"games", {"--week"}, 1, {"--logs"}},
+        {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
     };
     return rules;
 }
@@ -545,6 +555,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
             throw UsageError(c.name + (c.name == "games" ? " needs a number of games" : " needs a save number"));
         if (c.name == "games") ParseNumber<int>("the number of games", c.operands[0]);
         if (const std::string* w = Find(c, "--week")) ParseNumber<int>("--week", *w);
+        if (const std::string* w = Find(c, "--watch")) ParseNumber<int>("--watch", *w);
+        if (const std::string* w = Find(c, "--close")) ParseNumber<int>("--close", *w);
         if (c.name == "new") ParseNewGame(c);  // checked before anything runs
         if (c.name == "load") ParseNumber<int>("the save number", c.operands[0]);
         line.commands.push_back(std::move(c));
@@ -572,8 +584,13 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
-        out << FormatAverages(
-            driver.PlayGames(ParseNumber<int>("the number of games", c.operands[0]), week, Find(c, "--logs") != nullptr));
+        std::optional<Driver::Watch> watch;
+        if (const std::string* w = Find(c, "--watch")) {
+            watch = Driver::Watch{ParseNumber<int>("--watch", *w), 1};
+            if (const std::string* close = Find(c, "--close")) watch->closeWhenDone = ParseNumber<int>("--close", *close);
+        }
+        out << FormatAverages(driver.PlayGames(ParseNumber<int>("the number of games", c.operands[0]), week,
+                                               Find(c, "--logs") != nullptr, watch));
     }
 }
 
@@ -591,8 +608,9 @@ std::string Usage() {
            "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
            "  load N            loads the save with number N\n"
            "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
-           "  games N [--week W] [--logs]\n"
-           "                    plays N silent games in rounds and prints the league averages per team-game\n"
+           "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
+           "                    plays N games in rounds and prints the league averages per team-game;\n"
+           "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"
            "Error boxes the game shows are answered with OK and written to stderr; the run then goes on\n"
            "and exits with 1 at its end.\n";
 }

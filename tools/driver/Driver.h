@@ -116,8 +116,14 @@ public:
     // game counts down the injuries of both teams as the game-day driver does. With a week the
     // league's week is set to it first (it decides the substitution policy, overtime and whether
     // statistics are booked). With logs every game writes its game log and box score to the
-    // universe folder under the next numbers.
-    GameAverages PlayGames(int count, std::optional<int> week, bool logs);
+    // universe folder under the next numbers. With a watch interval the games are watched on the
+    // scoreboard: its timer is fired tick by tick (the interval is what the board is given, not
+    // waited for), and a finished board that does not close by itself is closed as the user would.
+    struct Watch {
+        int intervalMs = 3000;
+        int closeWhenDone = 1;
+    };
+    GameAverages PlayGames(int count, std::optional<int> week, bool logs, std::optional<Watch> watch = std::nullopt);
 
     CGridletView& View() { return view_; }
     const CGridletView& View() const { return view_; }
