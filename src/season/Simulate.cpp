@@ -1,5 +1,7 @@
-// The game-day driver's set-up of one scheduled game.
+// The week board and the game-day driver's set-up of one scheduled game.
 #include "season/Simulate.h"
+
+CSimulateDlg::CSimulateDlg() : ui::Dialog(IDD) {}
 
 bool GameDayNames::Load(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
     const bool a = first.Load(firstNames);

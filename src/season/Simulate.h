@@ -2,11 +2,13 @@
 // the scoreboard's set-up from the open league's arrays and team names.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
 #include "engine/Scoreboard.h"
 #include "league/LeagueArrays.h"
+#include "platform/Dialog.h"
 #include "platform/NameLibrary.h"
 
 // The first-name and last-name libraries, loaded once for a week of games rather than per game.
@@ -31,3 +33,116 @@ struct TeamNameTable {
 // (write flags, file numbers, folder, watch, speed, attendance) is left at its default for the caller.
 GameSetup GameDaySetup(LeagueArrays& league, const TeamNameTable& names, int home, int visitor,
                        const GameDayNames& libraries);
+
+// One game of the week board: played (0/1), away team, home team (team indexes; 99 none), scores.
+struct WeekBoardRow {
+    int played = 0;
+    int away = 99;
+    int home = 99;
+    int awayScore = 0;
+    int homeScore = 0;
+};
+
+// The week board (template 161 "Simulate Games"): the games of one week, simulated one by one, a
+// week at a time or week after week; it owns the week-advance rule, the playoff pairings and the
+// season awards. Its caller, the Simulate Games command, fills the pointers, counts, team texts,
+// paths, options and counters before running it and reads the counters and flags back after.
+class CSimulateDlg : public ui::Dialog {
+public:
+    enum { IDD = 161 };
+    static constexpr int kBettingId = 1800;
+    static constexpr int kSimulateSelectedId = 1360;
+    static constexpr int kSimulateWeekId = 1361;
+    static constexpr int kViewScoreboardId = 1362;
+    static constexpr int kPreviousWeekId = 1363;
+    static constexpr int kNextWeekId = 1364;
+    static constexpr int kSimulateExhibitionId = 1365;
+    static constexpr int kSimulateYearId = 1366;
+    static constexpr int kSimulateUntilPlayoffsId = 1367;
+    static constexpr int kBannerId = 1523;
+    static constexpr int kShownRows = 18;
+    static constexpr int kRows = 21;
+    // The controls of the eighteen shown rows: selection button, away text and score, home text
+    // and score.
+    struct RowControls {
+        int select, awayText, awayScore, homeText, homeScore;
+    };
+    static constexpr std::array<RowControls, kShownRows> kRowControls = {{
+        {1271, 1255, 1278, 1256, 1279}, {1272, 1257, 1280, 1258, 1281}, {1273, 1259, 1282, 1260, 1283},
+        {1274, 1261, 1284, 1262, 1285}, {1275, 1263, 1286, 1264, 1287}, {1276, 1265, 1288, 1266, 1289},
+        {1277, 1267, 1290, 1268, 1291}, {1304, 1269, 1311, 1270, 1312}, {1305, 1292, 1313, 1293, 1314},
+        {1306, 1294, 1315, 1295, 1316}, {1307, 1296, 1317, 1297, 1318}, {1308, 1298, 1319, 1299, 1320},
+        {1309, 1300, 1321, 1301, 1322}, {1310, 1302, 1323, 1303, 1324}, {1339, 1325, 1346, 1326, 1347},
+        {1340, 1327, 1348, 1328, 1349}, {1341, 1329, 1350, 1330, 1351}, {1342, 1331, 1352, 1332, 1353},
+    }};
+
+    CSimulateDlg();
+
+    // ---- the board (Simulate.cpp) ---------------------------------------------------------------
+    void BuildWeekBoard();
+    void FormatTeamRecords();
+    void ShowWeekBoard();
+    void SimulateWeek();
+    void SimulateGame(int row);
+
+    // ---- further declarations of each file --------------------------------------------------------
+    // Simulate2.cpp (attendance and gate, the game-log and box-score index files):
+
+    // SeasonAwards.cpp (the playoff bracket, the season awards):
+
+    // RosterUpkeep.cpp (pre-game roster upkeep):
+
+    // ---- members, in the documented order ------------------------------------------------------------
+    PlayerRecord* m_pPlayers = nullptr;
+    CoachRecord* m_pCoaches = nullptr;
+    ScoutRecord* m_pScouts = nullptr;
+    CGameInfo* m_pGameInfo = nullptr;
+    CTeamPrefs* m_pTeamPrefs = nullptr;
+    CSchedule* m_pSchedule = nullptr;
+    CGenMgr* m_pGenMgr = nullptr;
+    StandingsRow m_standings[43] = {};
+    TeamStatRecord* m_pTeamStats = nullptr;  // 42 records
+    FranchisePlayerTotals* m_pFranchiseTotals = nullptr;
+    HonorRecord* m_pHonors = nullptr;
+    SeasonHistoryRecord* m_pSeasonHistory = nullptr;
+    StadiumRecord* m_pStadiums = nullptr;  // 42 records
+    int m_franchiseTotalsCount = 0;
+    int m_honorCount = 0;
+    int m_seasonHistoryCount = 0;
+    std::array<int, kMaxTeams> m_conference{};  // 1..2
+    std::array<int, kMaxTeams> m_division{};    // 1..3
+    int m_optGameLogs = 0;   // 0 none, 1 the human's games, 2 all
+    int m_optBoxScores = 0;  // likewise
+    int m_optScoutsManage = 0;
+    int m_nextGameLogNumber = 1;
+    int m_nextBoxScoreNumber = 1;
+    int m_gameLogCount = 0;
+    int m_boxScoreCount = 0;
+    std::filesystem::path m_universeFolder;
+    std::filesystem::path m_savePath;  // the current save's base path, without extension
+    std::filesystem::path m_firstNamesDll;
+    std::filesystem::path m_lastNamesDll;
+    std::array<std::string, kMaxTeams> m_recordLabels;  // the board's texts (FormatTeamRecords)
+    std::array<std::string, kMaxTeams> m_teamLabels;    // city label, capitals for the human's team
+    std::array<std::string, kMaxTeams> m_cities;
+    std::array<std::string, kMaxTeams> m_nicknames;
+    std::array<std::string, kMaxTeams> m_abbreviations;
+    int m_coachCount = 0;
+    int m_scoutCount = 0;
+    int m_playerCount = 0;
+    int m_humanTeam = 0;
+    int m_boardWeek = 1;  // the week shown, 1..26
+    int m_optBetting = 0;
+    CLeagueLogic m_leagueLogic;
+    int m_rowCount = 0;
+    std::array<WeekBoardRow, kRows> m_rows{};
+    int m_selectedRow = 0;
+    int m_watchGames = 0;
+    int m_timerMs = 3000;
+    int m_stopRequested = 0;
+    int m_weekMode = 0;
+    int m_multiWeekRun = 0;
+    int m_seasonComplete = 0;
+    int m_lastGameMvp = 0;   // player index of the MVP of the last game played
+    int m_lastWinner = 0;    // team index of the winner of the last game played
+};
