@@ -1,5 +1,8 @@
-// CGridletView: the attribute normalising of new players.
+// CGridletView: the attribute normalising of new players; the human team's players in the franchise
+// records.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "shell/GridletView.h"
 
@@ -52,4 +55,54 @@ void CGridletView::NormalizeGeneratedAttributes(int start, int end) {
         }
     }
     for (int i = start; i < end; ++i) m_pPlayers[i][pl::kOverall] = ComputeOverallRating(i);
+}
+
+// =====================================================================================================
+// The human team's players in the franchise records.
+
+namespace {
+
+constexpr int kMaxNewFranchisePlayers = 100;
+
+bool SameFranchiseKey(const FranchisePlayerTotals& row, const PlayerRecord& p) {
+    return row[ft::kLastName] == p[pl::kLastName] && row[ft::kFirstName] == p[pl::kFirstName] &&
+           row[ft::kCollege] == p[pl::kCollege] && row[ft::kWeight] == p[pl::kWeight];
+}
+
+FranchisePlayerTotals FranchiseRowFor(const PlayerRecord& p) {
+    FranchisePlayerTotals row{};
+    row[ft::kLastName] = p[pl::kLastName];
+    row[ft::kFirstName] = p[pl::kFirstName];
+    row[ft::kCollege] = p[pl::kCollege];
+    row[ft::kWeight] = p[pl::kWeight];
+    return row;
+}
+
+}  // namespace
+
+void CGridletView::AddFranchisePlayers() {
+    const int teamCode = (*m_pGameInfo)[gi::kHumanTeam] + 1;
+    std::vector<int> added;
+    for (int i = 0; i < m_playerCount; ++i) {
+        const PlayerRecord& p = m_pPlayers[i];
+        if (p[pl::kTeam] != teamCode) continue;
+        if (m_pFranchiseTotals) {
+            if (static_cast<int>(added.size()) == kMaxNewFranchisePlayers) break;
+            const FranchisePlayerTotals* first = m_pFranchiseTotals.get();
+            const bool listed = std::any_of(first, first + m_franchiseTotalsCount,
+                                            [&](const FranchisePlayerTotals& row) { return SameFranchiseKey(row, p); });
+            if (listed) continue;
+        }
+        added.push_back(i);
+    }
+    if (m_pFranchiseTotals && added.empty()) return;
+
+    const int kept = m_pFranchiseTotals ? m_franchiseTotalsCount : 0;
+    const int count = kept + static_cast<int>(added.size());
+    auto rows = std::make_unique<FranchisePlayerTotals[]>(static_cast<std::size_t>(count));
+    std::copy_n(m_pFranchiseTotals.get(), kept, rows.get());
+    int next = kept;
+    for (int i : added) rows[static_cast<std::size_t>(next++)] = FranchiseRowFor(m_pPlayers[i]);
+    m_pFranchiseTotals = std::move(rows);
+    m_franchiseTotalsCount = count;
 }

@@ -91,6 +91,16 @@ public:
     // SeasonAwards.cpp (the playoff bracket, the season awards):
 
     // RosterUpkeep.cpp (pre-game roster upkeep):
+    // A computer-run team replaces each active player out more than 11 weeks with the best rookie
+    // free agent at his position (one year at the minimum salary) and puts him on injured reserve.
+    void ReplaceInjuredPlayers(int team);
+    // The index of the most valuable rookie free agent at the position, or -1 when there is none.
+    int FindReplacementFreeAgent(int position, int team);
+    // Checks the human's active roster and depth chart before his game; a failure shows its message
+    // and sets m_stopRequested. Entries naming a player who no longer dresses for the team are cleared.
+    void CheckHumanRoster(int team);
+    // Random computer GMs (40 tries in exhibition weeks, 20 later) upgrade their weakest position.
+    void RunComputerGMMoves();
 
     // ---- members, in the documented order ------------------------------------------------------------
     PlayerRecord* m_pPlayers = nullptr;

@@ -224,6 +224,9 @@ public:
     void RandomizeAttributes(int start, int end);
     // Rescales ints 14-47 of generated players around 500 and stores int 144 (GlView2b.cpp).
     void NormalizeGeneratedAttributes(int start, int end);
+    // Gives every player of the human team without one a zeroed franchise-totals row (matched by
+    // names, college and weight; at most 100 new rows a call), creating the list on first use (GlView2b.cpp).
+    void AddFranchisePlayers();
 
     // The amateur draft class (GlView4a.cpp).
     void GenerateDraftClass(int first, int count);
