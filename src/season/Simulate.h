@@ -87,6 +87,24 @@ public:
 
     // ---- further declarations of each file --------------------------------------------------------
     // Simulate2.cpp (attendance and gate, the game-log and box-score index files):
+    // How full the home stadium is for this game, in hundreds of spectators; books the gate (both
+    // teams' tickets) and the home suites into this season's finances and may wear down the home
+    // fans' loyalty (one draw when prices are far above the market). A stadium without seats or with
+    // a cost factor below 1 gives 0 and books nothing.
+    int ComputeGameAttendance(int home, int visitor);
+    // A word as its low and high byte, a negative word taken as word + 65,536.
+    static void SplitWord(int word, int& lowByte, int& highByte);
+    // The 34-byte title of a game's index entry: week label, year, visitor and home team with scores
+    // (longer texts cut, shorter ones padded with zero bytes).
+    static std::string GameIndexTitle(int week, int year, const std::string& visitorAbbreviation,
+                                      int visitorScore, const std::string& homeAbbreviation, int homeScore);
+    // Appends one entry (the text file's 8-digit number and the game's title) to the save's game-log
+    // index (.glo) or box-score index (.gbo), creating the file when the save has no entry yet, and
+    // advances that kind's entry count and next file number. When the file cannot be created, opened
+    // or does not hold the entries its count names, it says so and changes nothing. The entry is
+    // written before the count, so the file never counts an entry it does not hold.
+    void AppendGameIndex(bool boxScore, const std::string& fileNumber, int home, int visitor, int homeScore,
+                         int visitorScore);
 
     // SeasonAwards.cpp (the playoff bracket, the season awards):
 
