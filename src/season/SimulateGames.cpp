@@ -80,14 +80,14 @@ void CGridletView::OnSeasonSimulateGames() {
     if (board.m_seasonComplete == 1) {
         m_seasonComplete = 1;
         if (m_optNoEMail == 0) PostAnnouncement("Turfwright", "End of Season", kSeasonEndBody);
-        info[gi::kStage] = gi::kStageSeasonComplete;
+        info[gi::kStage] = kStageSeasonComplete;
     }
     const int week = info[gi::kWeek];
-    if (week < 6) info[gi::kStage] = gi::kStageExhibition;
-    else if (week <= 10) info[gi::kStage] = gi::kStageRegular;
+    if (week < 6) info[gi::kStage] = kStageExhibition;
+    else if (week <= 10) info[gi::kStage] = kStageRegular;
     // Past the trade deadline: from the regular season, and from the exhibition season when a run
     // went straight through week 10.
-    else if (info[gi::kStage] == gi::kStageRegular || info[gi::kStage] == gi::kStageExhibition)
-        info[gi::kStage] = gi::kStageAfterDeadline;
+    else if (info[gi::kStage] == kStageRegular || info[gi::kStage] == kStageExhibition)
+        info[gi::kStage] = kStageAfterDeadline;
     if (info[gi::kStage] != stageBefore && m_taskListHidden == 0) ShowTaskList();
 }
