@@ -84,6 +84,33 @@ public:
     void ShowWeekBoard();
     void SimulateWeek();
     void SimulateGame(int row);
+    void OnSimulateSelectedGame();
+    void OnSelectRow(int row);
+    void OnViewScoreboard();
+    void OnNextWeek();
+    void OnPreviousWeek();
+    void OnSimulateExhibition();
+    void OnSimulateUntilPlayoffs();
+    void OnSimulateYear();
+    void OnBetting();
+    // The window title of a board week.
+    std::string WeekTitle() const;
+    // After a single game or a week: advance the week when every game of the current week is played
+    // (pairing a playoff round, letting the computer GMs move), then give the awards at week 27.
+    void AdvanceWeek(bool weekComplete);
+    // Runs the weeks from the board week up to `lastWeek`.
+    void SimulateWeeksUpTo(int lastWeek);
+    // The result ratings of a game: {home, visitor}.
+    static std::array<int, 2> ResultRatings(int homeScore, int visitorScore);
+    // Settles the human's bet of a played slot (ScheduleSlot int 8) against the GM's betting record.
+    static void SettleBet(std::int32_t* slot, CGenMgr& gm);
+    // After a game: the game-log and box-score index entries of the files the game wrote.
+    void AppendGameIndexes(const GameOutcome& outcome, int home, int visitor);
+
+protected:
+    bool OnInitDialog() override;
+
+public:
 
     // ---- further declarations of each file --------------------------------------------------------
     // Simulate2.cpp (attendance and gate, the game-log and box-score index files):
@@ -173,4 +200,7 @@ public:
     int m_seasonComplete = 0;
     int m_lastGameMvp = 0;   // player index of the MVP of the last game played
     int m_lastWinner = 0;    // team index of the winner of the last game played
+    // The name libraries, loaded once for the board rather than for every game.
+    GameDayNames m_names;
+    bool m_namesLoaded = false;
 };

@@ -412,6 +412,8 @@ public:
     void HideTaskList();
     // Help > Show Task List: clears the "Don't show" choice and shows the window.
     void OnHelpShowTaskList();
+    // Season > Simulate Games: the week board on the open league (season/SimulateGames.cpp).
+    void OnSeasonSimulateGames();
     std::unique_ptr<CTipsDlg, TipsDlgDeleter> m_pTaskList;
     int m_taskListShown = 0;
 };

@@ -28,6 +28,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kDeleteGame, Run<&CGridletView::DeleteGame>},
     {cmd::kGameOptions, Run<&CGridletView::OnGameOptions>},
     {cmd::kFranchiseNames, Run<&CGridletView::OnGameFranchiseNames>},
+    {cmd::kSimulateGames, Run<&CGridletView::OnSeasonSimulateGames>},
     // View: the frame's own
     // Records
     // Franchise

@@ -312,3 +312,26 @@ TEST_F(DriverTest, GamesNeedsANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A season played through Season > Simulate Games with the invariants checked after every command;
+// the same seed plays the same season.
+TEST_F(DriverTest, ASeasonSimulatedWithChecksEndsWithItsChampion) {
+    std::vector<std::vector<std::vector<std::uint8_t>>> saves;
+    for (const char* name : {"s1", "s2"}) {
+        const std::string universe = Universe(name).string();
+        ASSERT_EQ(RunTool({"--universe", universe, "--check", "new", "--seed", "11", "--team", "3", "--gm", "Pat Doe",
+                           "simulate", "week", "simulate", "weeks", "2", "simulate", "season", "saveas"}),
+                  0)
+            << err_.str();
+        EXPECT_NE(out_.str().find("simulate: week 2, stage 0"), std::string::npos) << out_.str();
+        EXPECT_NE(out_.str().find("simulate: week 4, stage 0"), std::string::npos) << out_.str();
+        EXPECT_NE(out_.str().find("simulate: week 27, stage 3"), std::string::npos) << out_.str();
+        saves.push_back(SaveFiles(fs::path(universe), "00000001"));
+    }
+    EXPECT_TRUE(saves[0] == saves[1]) << "the same seed gives the same season";
+    EXPECT_EQ(RunTool({"--universe", Universe("s3").string(), "new", "--team", "0", "--gm", "X", "simulate", "month"}), 2);
+}
+
+}  // namespace

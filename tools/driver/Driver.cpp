@@ -223,6 +223,113 @@ void Driver::Load(int saveNumber) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The season.
+
+void Driver::SimulateWeeks(int weeks) {
+    Run("simulate", [&] {
+        RequireGame();
+        if (weeks < 0) throw DriverError("the number of weeks must not be negative");
+        for (int n = 0; n < weeks; ++n) {
+            if ((*view_.m_pGameInfo)[gi::kWeek] > 26) throw DriverError("the season's games are all played");
+            Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
+                d.Click(CSimulateDlg::kSimulateWeekId);
+                d.Click(ui::IdOk);
+            });
+            view_.OnSeasonSimulateGames();
+        }
+    });
+}
+
+void Driver::SimulateSeason() {
+    Run("simulate", [&] {
+        RequireGame();
+        Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
+            if (d.Item(CSimulateDlg::kSimulateYearId).IsEnabled()) d.Click(CSimulateDlg::kSimulateYearId);
+            d.Click(ui::IdOk);
+        });
+        view_.OnSeasonSimulateGames();
+    });
+}
+
+std::vector<std::string> Driver::CheckLeague() const {
+    std::vector<std::string> problems;
+    const CGridletView& v = view_;
+    if (v.m_gameActive != 1 || !v.m_pGameInfo || !v.m_pPlayers || !v.m_pSchedule) return problems;
+    auto fail = [&](const std::string& text) {
+        if (problems.size() < 20) problems.push_back(text);
+    };
+    const CGameInfo& info = *v.m_pGameInfo;
+    const int teams = v.m_teamCount;
+    const int week = info[gi::kWeek];
+    const int stage = info[gi::kStage];
+    if (week < 1 || week > 27) fail("week " + std::to_string(week));
+    if (stage < 0 || stage > 11) fail("stage " + std::to_string(stage));
+    if (stage <= 3 && week < 6 && stage != 0) fail("stage " + std::to_string(stage) + " in week " + std::to_string(week));
+    if (stage <= 2 && week > 10 && stage != 2) fail("stage " + std::to_string(stage) + " past the trade deadline");
+
+    std::set<int> ids;
+    std::vector<std::set<int>> uniforms(static_cast<std::size_t>(std::max(teams, 0)));
+    std::vector<int> active(static_cast<std::size_t>(std::max(teams, 0)));
+    for (int i = 0; i < v.m_playerCount; ++i) {
+        const PlayerRecord& p = v.m_pPlayers[i];
+        const int code = p[pl::kTeam];
+        if (!ids.insert(p[pl::kId]).second) fail("player id " + std::to_string(p[pl::kId]) + " twice");
+        if (p[pl::kSalary] < 0) fail("player " + std::to_string(i) + " with a negative salary");
+        const bool onTeam = code >= 1 && code <= teams;
+        if (!onTeam && code != kTeamCodeFreeAgent && code != kTeamCodeDraftPool)
+            fail("player " + std::to_string(i) + " with team code " + std::to_string(code));
+        if (!onTeam) continue;
+        const auto t = static_cast<std::size_t>(code - 1);
+        if (p[pl::kRosterStatus] == kRosterActive) ++active[t];
+        if (!uniforms[t].insert(p[pl::kUniform]).second)
+            fail("team " + std::to_string(code - 1) + " gives uniform " + std::to_string(p[pl::kUniform]) + " twice");
+    }
+    // The schedule: every slot of a game names a team of the league whose own slot of that week names
+    // it back, on the other side, with the scores mirrored once played.
+    auto mirrored = [&](const std::int32_t* a, const std::int32_t* b, int t, const std::string& where) {
+        if (!b) {
+            fail(where + ": team " + std::to_string(t) + "'s opponent has no slot of that week");
+            return;
+        }
+        if (b[ss::kOpponent] != t + 1 || b[ss::kAway] == a[ss::kAway])
+            fail(where + ": team " + std::to_string(t) + "'s slot is not mirrored");
+        if (a[ss::kRating] > 0 && (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
+            fail(where + ": team " + std::to_string(t) + "'s scores are not mirrored");
+    };
+    for (int t = 0; t < teams; ++t) {
+        for (int s = 0; s < kSeasonSlots; ++s) {
+            const std::int32_t* a = v.m_pSchedule->Slot(t, s);
+            const int o = a[ss::kOpponent] - 1;
+            if (a[ss::kOpponent] == 0) continue;
+            if (o < 0 || o >= teams) {
+                fail("team " + std::to_string(t) + " slot " + std::to_string(s) + " names no team");
+                continue;
+            }
+            const std::int32_t* b = nullptr;
+            for (int u = 0; u < kSeasonSlots; ++u) {
+                const std::int32_t* c = v.m_pSchedule->Slot(o, u);
+                if (c[ss::kWeek] == a[ss::kWeek] && (u < kExhibitionSlots) == (s < kExhibitionSlots)) b = c;
+            }
+            mirrored(a, b, t, "week " + std::to_string(a[ss::kWeek]));
+        }
+        for (int r = 0; r < kPlayoffSlots; ++r) {
+            const std::int32_t* a = v.m_pSchedule->PlayoffSlot(t, r);
+            const int o = a[ss::kOpponent] - 1;
+            if (a[ss::kOpponent] == 0) continue;
+            if (o < 0 || o >= teams) {
+                fail("team " + std::to_string(t) + " playoff slot names no team");
+                continue;
+            }
+            const std::int32_t* b = nullptr;
+            for (int u = 0; u < kPlayoffSlots; ++u)
+                if (v.m_pSchedule->PlayoffSlot(o, u)[ss::kWeek] == a[ss::kWeek]) b = v.m_pSchedule->PlayoffSlot(o, u);
+            mirrored(a, b, t, "playoff round " + std::to_string(a[ss::kWeek]));
+        }
+    }
+    return problems;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Silent games.
 
 GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs, std::optional<Watch> watch) {
@@ -449,8 +556,15 @@ const std::vector<CommandRules>& Rules() {
         {"load", {}, 1},
         {"summary", {}, 0},
         {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
+        {"simulate", {}, 1},
     };
     return rules;
+}
+
+// The operands a command takes: "simulate weeks" takes the number of weeks after "weeks".
+std::size_t OperandsOf(const Command& c, const CommandRules& rules) {
+    if (c.name == "simulate" && !c.operands.empty() && c.operands[0] == "weeks") return 2;
+    return rules.operands;
 }
 
 const CommandRules* FindRules(std::string_view name) {
@@ -512,6 +626,7 @@ struct CommandLine {
     fs::path install;
     fs::path universe;
     bool help = false;
+    bool check = false;  // run the league's invariants after every command
     std::vector<Command> commands;
 };
 
@@ -521,6 +636,10 @@ CommandLine Parse(const std::vector<std::string>& args) {
     for (; i < args.size() && IsOption(args[i]); ++i) {
         if (args[i] == "--help") {
             line.help = true;
+            continue;
+        }
+        if (args[i] == "--check") {
+            line.check = true;
             continue;
         }
         auto [name, value] = TakeOption(args, i);
@@ -545,15 +664,18 @@ CommandLine Parse(const std::vector<std::string>& args) {
                 if (std::find(rules->options.begin(), rules->options.end(), name) == rules->options.end())
                     throw UsageError(c.name + " takes no option " + name);
                 c.options[name] = value;
-            } else if (c.operands.size() < rules->operands) {
+            } else if (c.operands.size() < OperandsOf(c, *rules)) {
                 c.operands.push_back(args[++i]);
             } else {
                 break;
             }
         }
-        if (c.operands.size() != rules->operands)
+        if (c.operands.size() != OperandsOf(c, *rules))
             throw UsageError(c.name + (c.name == "games" ? " needs a number of games" : " needs a save number"));
         if (c.name == "games") ParseNumber<int>("the number of games", c.operands[0]);
+        if (c.name == "simulate" && c.operands[0] != "week" && c.operands[0] != "season" && c.operands[0] != "weeks")
+            throw UsageError("simulate takes week, weeks N or season");
+        if (c.name == "simulate" && c.operands[0] == "weeks") ParseNumber<int>("the number of weeks", c.operands[1]);
         if (const std::string* w = Find(c, "--week")) ParseNumber<int>("--week", *w);
         if (const std::string* w = Find(c, "--watch")) ParseNumber<int>("--watch", *w);
         if (const std::string* w = Find(c, "--close")) ParseNumber<int>("--close", *w);
@@ -581,6 +703,11 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         out << "load: loaded " << SaveNumberName(number) << "\n";
     } else if (c.name == "summary") {
         out << FormatSummary(driver.Summary());
+    } else if (c.name == "simulate") {
+        const CGameInfo& info = *driver.View().m_pGameInfo;
+        if (c.operands[0] == "season") driver.SimulateSeason();
+        else driver.SimulateWeeks(c.operands[0] == "week" ? 1 : ParseNumber<int>("the number of weeks", c.operands[1]));
+        out << "simulate: week " << info[gi::kWeek] << ", stage " << info[gi::kStage] << "\n";
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
@@ -597,10 +724,11 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: turf_driver [--install DIR] --universe DIR COMMAND...\n"
+    return "usage: turf_driver [--install DIR] --universe DIR [--check] COMMAND...\n"
            "Runs the game's own commands headless, in order, answering their dialogs.\n"
            "  --install DIR     the install folder with the shipped data (default: as the game finds it)\n"
            "  --universe DIR    the folder of saved games (created when new)\n"
+           "  --check           checks the league's invariants after every command; a violation ends the run\n"
            "Commands:\n"
            "  new --team K --gm NAME [--seed N] [--difficulty 0|1|2] [--expansion 0|1]\n"
            "                    begins a new game as franchise K (its index in the team names)\n"
@@ -608,6 +736,9 @@ std::string Usage() {
            "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
            "  load N            loads the save with number N\n"
            "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
+           "  simulate week | simulate weeks N | simulate season\n"
+           "                    Season > Simulate Games: the week board's Simulate Entire Week (N times),\n"
+           "                    or Simulate Entire Year\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"
@@ -638,7 +769,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     };
     try {
         Driver driver(line.install, line.universe, showError);
-        for (const Command& c : line.commands) RunCommand(driver, c, out);
+        for (const Command& c : line.commands) {
+            RunCommand(driver, c, out);
+            if (!line.check) continue;
+            const std::vector<std::string> problems = driver.CheckLeague();
+            for (const std::string& p : problems) err << "turf_driver: check after " << c.name << ": " << p << "\n";
+            if (!problems.empty()) return 1;
+        }
     } catch (const DriverError& e) {
         err << "turf_driver: " << e.what() << "\n";
         return 1;

@@ -111,6 +111,16 @@ public:
 
     LeagueSummary Summary() const;
 
+    // Season > Simulate Games with the week board answered: Simulate Entire Week `weeks` times
+    // (paging on to the new week between them), or Simulate Entire Year. The board is closed with
+    // Exit after each press, as a GM does.
+    void SimulateWeeks(int weeks);
+    void SimulateSeason();
+
+    // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
+    // mirrored slots, salaries, the week and the stage. Every violation, one text each.
+    std::vector<std::string> CheckLeague() const;
+
     // Plays `count` silent games of the open league in rounds in which every team plays once (a
     // team left over sits the round out). Between rounds every team's depth chart is rebuilt; each
     // game counts down the injuries of both teams as the game-day driver does. With a week the

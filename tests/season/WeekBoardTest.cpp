@@ -1,0 +1,110 @@
+// The week board on a New Game league: a week, the stage rules of Simulate Games, a whole season to
+// the awards; the result ratings and the settling of bets.
+#include <gtest/gtest.h>
+
+#include "platform/TestHost.h"
+#include "season/Simulate.h"
+#include "support/NewGameLeague.h"
+
+namespace {
+
+using engine_fixture::NewGameLeague;
+using D = CSimulateDlg;
+
+TEST(WeekBoard, ResultRatings) {
+    struct Case {
+        int home, visitor, homeRating, visitorRating;
+    } cases[] = {
+        {17, 17, 150, 155},  // a tie
+        {42, 7, 259, 46},    // a 35-point home win: K = trunc(sqrt(35) x 15.5) = 91
+        {70, 0, 297, 8},     // margins of 70 and more give K = 129
+        {90, 0, 297, 8},
+        {3, 10, 133 - 41, 172 + 41},  // a visitor win by 7: K = 41
+    };
+    for (const Case& c : cases) {
+        const auto r = D::ResultRatings(c.home, c.visitor);
+        EXPECT_EQ(r[0], c.homeRating) << c.home << "-" << c.visitor;
+        EXPECT_EQ(r[1], c.visitorRating) << c.home << "-" << c.visitor;
+    }
+}
+
+TEST(WeekBoard, BetsAreSettledOnThePointsGiven) {
+    struct Case {
+        int own, opp, code, made, won, balance;
+    } cases[] = {
+        {17, 20, 20005, 1, 0, -5},  // 5 units with 3 points: 17 + 3 is not above 20
+        {18, 20, 10005, 1, 1, 5},
+    };
+    for (const Case& c : cases) {
+        std::int32_t slot[kSlotInts] = {};
+        slot[ss::kOwnScore] = c.own;
+        slot[ss::kOppScore] = c.opp;
+        slot[ss::kBet] = (20 + 3) * 100 + 5;
+        CGenMgr gm;
+        D::SettleBet(slot, gm);
+        EXPECT_EQ(slot[ss::kBet], c.code);
+        EXPECT_EQ(gm[gm::kBetsMade], c.made);
+        EXPECT_EQ(gm[gm::kBetsWon], c.won);
+        EXPECT_EQ(gm[gm::kNetWinnings], c.balance);
+        D::SettleBet(slot, gm);  // a settled bet stays settled
+        EXPECT_EQ(gm[gm::kBetsMade], c.made);
+    }
+}
+
+class SimulateGames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league.view.m_optScoutsManage = 1;  // the scouts keep the human's roster legal
+    }
+    // Opens the board through the menu command and presses `button` once, then Exit.
+    void Run(int button) {
+        host.OnDialogOnce(D::IDD, [button](ui::Dialog& d) {
+            if (button) d.Click(button);
+            d.Click(ui::IdOk);
+        });
+        league.view.OnSeasonSimulateGames();
+    }
+    CGameInfo& Info() { return *league.view.m_pGameInfo; }
+
+    NewGameLeague league;
+    ui::TestHost host;
+    ui::ScopedHost scoped{host};
+};
+
+TEST_F(SimulateGames, AWeekIsPlayedAndTheWeekAdvances) {
+    ASSERT_EQ(Info()[gi::kWeek], 1);
+    Run(D::kSimulateWeekId);
+    EXPECT_EQ(Info()[gi::kWeek], 2);
+    EXPECT_EQ(Info()[gi::kStage], kStageExhibition);
+    int played = 0;
+    for (int t = 0; t < league.view.m_teamCount; ++t)
+        for (int s = 0; s < kExhibitionSlots; ++s) {
+            const std::int32_t* slot = league.view.m_pSchedule->Slot(t, s);
+            if (slot[ss::kWeek] == 1 && slot[ss::kRating] > 0) ++played;
+        }
+    EXPECT_EQ(played, league.view.m_teamCount);  // every team played its week-1 game
+}
+
+TEST_F(SimulateGames, AWholeSeasonEndsWithTheAwardsAndTheSeasonEndMessage) {
+    Run(D::kSimulateYearId);
+    EXPECT_EQ(Info()[gi::kWeek], 27);
+    EXPECT_EQ(Info()[gi::kStage], kStageSeasonComplete);
+    EXPECT_EQ(league.view.m_seasonComplete, 1);
+    EXPECT_EQ(league.view.m_eMailWaiting, 1);
+    EXPECT_EQ(league.view.m_eMail.subject, "End of Season");
+    // The championship game was played and has its winner.
+    int champions = 0;
+    for (int t = 0; t < league.view.m_teamCount; ++t) champions += league.view.m_pTeamStats[t][ts::kChampionships];
+    EXPECT_EQ(champions, 1);
+    // Reopening the board at stage 3 changes nothing.
+    Run(0);
+    EXPECT_EQ(Info()[gi::kStage], kStageSeasonComplete);
+}
+
+TEST_F(SimulateGames, UntilPlayoffsFromTheExhibitionSeasonPassesTheDeadline) {
+    Run(D::kSimulateUntilPlayoffsId);
+    EXPECT_EQ(Info()[gi::kWeek], 23);
+    EXPECT_EQ(Info()[gi::kStage], kStageAfterDeadline);
+}
+
+}  // namespace
