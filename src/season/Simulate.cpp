@@ -427,3 +427,10 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
     FormatTeamRecords();
     ShowWeekBoard();
 }
+
+void CSimulateDlg::AppendGameIndexes(const GameOutcome& outcome, int home, int visitor) {
+    if (outcome.wroteGameLog == 1)
+        AppendGameIndex(false, outcome.gameLogName, home, visitor, outcome.homeScore, outcome.visitorScore);
+    if (outcome.wroteBoxScore == 1)
+        AppendGameIndex(true, outcome.boxScoreName, home, visitor, outcome.homeScore, outcome.visitorScore);
+}
