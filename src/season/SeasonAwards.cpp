@@ -17,7 +17,9 @@ constexpr int kNone = -1;
 // Seed n of a conference is seeds[conference - 1][n - 1]; kNone where the conference is short.
 using SeedLists = std::array<std::array<int, kSeedsPerConference>, 2>;
 
-std::int32_t* RoundSlot(CSchedule& schedule, int team, int round) { return schedule.PlayoffSlot(team, round - 1); }
+std::int32_t* RoundSlot(CSchedule& schedule, int team, int round) {
+    return schedule.PlayoffSlot(team, round - 1);
+}
 
 bool WonRound(CSchedule& schedule, int team, int round) {
     const std::int32_t* slot = RoundSlot(schedule, team, round);
@@ -46,7 +48,14 @@ struct SeasonDraws {
 };
 
 // Places of one all-league team by position code 1..15 (25 in all).
-constexpr std::array<int, kPositionCount + 1> kAllLeagueQuota = {0, 1, 1, 1, 1, 2, 1, 2, 2, 1, 1, 2, 2, 4, 2, 2};
+// clang-format off
+constexpr std::array<int, kPositionCount + 1> kAllLeagueQuota = {
+    0,  // no position 0
+    1, 1, 1, 1, 2,  // QB RB FB TE WR
+    1, 2, 2, 1, 1,  // C G T P K
+    2, 2, 4, 2, 2,  // DE DT LB CB S
+};
+// clang-format on
 constexpr int kAllLeaguePlaces = 25;
 constexpr int kRowOffensivePlayer = 50;
 constexpr int kRowDefensivePlayer = 51;
@@ -81,7 +90,8 @@ void CSimulateDlg::SetUpPlayoffRound() {
     } else {
         m_leagueLogic.ComputeStandings();
     }
-    std::copy(std::begin(m_leagueLogic.m_standings), std::end(m_leagueLogic.m_standings), std::begin(m_standings));
+    std::copy(std::begin(m_leagueLogic.m_standings), std::end(m_leagueLogic.m_standings),
+              std::begin(m_standings));
     if (!playoffs) return;
 
     SeedLists seeds;
@@ -91,8 +101,10 @@ void CSimulateDlg::SetUpPlayoffRound() {
         for (int t = 0; t < teams; ++t) {
             if (m_standings[t][sr::kLeagueRank] != rank) continue;
             const int c = m_conference[static_cast<std::size_t>(t)] - 1;
-            if (c < 0 || c > 1 || seeded[static_cast<std::size_t>(c)] >= kSeedsPerConference) continue;
-            seeds[static_cast<std::size_t>(c)][static_cast<std::size_t>(seeded[static_cast<std::size_t>(c)]++)] = t;
+            if (c < 0 || c > 1) continue;
+            int& count = seeded[static_cast<std::size_t>(c)];
+            if (count < kSeedsPerConference)
+                seeds[static_cast<std::size_t>(c)][static_cast<std::size_t>(count++)] = t;
         }
     }
     auto rankOf = [this](int t) { return m_standings[t][sr::kLeagueRank]; };
@@ -219,7 +231,8 @@ void CSimulateDlg::ChooseSeasonAwards() {
 
     // The championship game's MVP, only once that game has been played.
     bool championshipPlayed = false;
-    for (int t = 0; t < teams; ++t) championshipPlayed = championshipPlayed || m_pSchedule->PlayoffSlot(t, 3)[ss::kRating] > 0;
+    for (int t = 0; t < teams; ++t)
+        championshipPlayed = championshipPlayed || m_pSchedule->PlayoffSlot(t, 3)[ss::kRating] > 0;
     if (championshipPlayed && m_lastGameMvp >= 0 && m_lastGameMvp < m_playerCount)
         honor(kRowChampionshipMvp, m_lastGameMvp, kAwardChampionshipMvp);
 

@@ -67,7 +67,9 @@ struct Bracket {
         std::copy_n(teams.begin(), 6, s.begin());
         return s;
     }
-    const std::int32_t* Slot(int team, int round) const { return league.schedule.PlayoffSlot(team, round - 1); }
+    const std::int32_t* Slot(int team, int round) const {
+        return league.schedule.PlayoffSlot(team, round - 1);
+    }
     int HostOf(int visitor, int round) const {
         EXPECT_EQ(Slot(visitor, round)[ss::kAway], 1) << "team " << visitor << " round " << round;
         return Slot(visitor, round)[ss::kOpponent] - 1;
@@ -205,7 +207,8 @@ TEST(PlayoffBracket, HumanProgressFollowsTheLastRoundReached) {
             human = b.Seeds(2)[static_cast<std::size_t>(c.seed - 1)];
         } else {
             const auto s = b.Seeds(2);
-            while (std::find(s.begin(), s.end(), human) != s.end() || b.league.conference[human] != 2) ++human;
+            while (std::find(s.begin(), s.end(), human) != s.end() || b.league.conference[human] != 2)
+                ++human;
         }
         // Re-run the week with the human's team set: the seeds do not move.
         b.league.info[gi::kHumanTeam] = human;
@@ -218,7 +221,9 @@ TEST(PlayoffBracket, HumanProgressFollowsTheLastRoundReached) {
             b.PlayRound(round, human, round != c.losesIn);
             if (round == 4) {
                 for (int t = 0; t < b.league.Teams(); ++t)
-                    if (b.Slot(t, 4)[ss::kWeek] == 4 && b.Slot(t, 4)[ss::kOwnScore] > b.Slot(t, 4)[ss::kOppScore]) winner = t;
+                    if (b.Slot(t, 4)[ss::kWeek] == 4 &&
+                        b.Slot(t, 4)[ss::kOwnScore] > b.Slot(t, 4)[ss::kOppScore])
+                        winner = t;
             }
         }
         ASSERT_GE(winner, 0);
