@@ -134,6 +134,13 @@ public:
                          int visitorScore);
 
     // SeasonAwards.cpp (the playoff bracket, the season awards):
+    // Refreshes m_standings; in weeks 23-26 also writes that round's playoff pairings, counts the
+    // appearances and notes how far the human's team got.
+    void SetUpPlayoffRound();
+    // The season's honors (rows 0-54 of m_pHonors), award counts, champion and the human's record.
+    void ChooseSeasonAwards();
+    // The season score of player i from his season statistics (offensive linemen draw a share).
+    int PlayerSeasonScore(int i);
 
     // RosterUpkeep.cpp (pre-game roster upkeep):
     // A computer-run team replaces each active player out more than 11 weeks with the best rookie
