@@ -6,6 +6,7 @@
 
 #include "fixtures/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
+#include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 
@@ -16,6 +17,13 @@ NewGameLeague::NewGameLeague(std::uint32_t seed) : universe(folder.path() / "uni
     const std::filesystem::path install = folder.path() / "install";
     turf::fixture::WriteShippedFiles(install);
     turf::fixture::PrepareView(view, install, universe);
+    // Name libraries of a few names: the games show them, and the week board needs them to load.
+    view.m_firstNamesDll = install / "firstnames.tbl";
+    view.m_lastNamesDll = install / "lastnames.tbl";
+    std::vector<sys::NameLibrary::Entry> entries;
+    for (int id = 1; id <= 40; ++id) entries.push_back({id, "Name" + std::to_string(id)});
+    sys::WriteNameLibrary(view.m_firstNamesDll, entries);
+    sys::WriteNameLibrary(view.m_lastNamesDll, entries);
     view.m_newGameDialog = [](const NewGameOffer&) { return std::optional(NewGameSettings{5, 1, 1, "Engine Test"}); };
     view.m_taskListHidden = 1;
     ui::TestHost host;  // New Game without an open game shows nothing
