@@ -160,7 +160,7 @@ void CSimulateDlg::SetUpPlayoffRound() {
             };
             const int a = survivor(s[0]);
             const int b = survivor(s[1]);
-            if (a < 0 || b < 0) continue;
+            if (a < 0 || b < 0 || a >= teams || b >= teams) continue;  // a round not played
             if (rankOf(a) < rankOf(b)) {
                 Host(schedule, 3, a, b);
             } else {
@@ -269,15 +269,6 @@ void CSimulateDlg::ChooseSeasonAwards() {
         }
     }
 
-    auto offense = [this](int i) {
-        const int position = m_pPlayers[i][pl::kPosition];
-        return position >= kPosQB && position <= kPosT;
-    };
-    auto defense = [this](int i) {
-        const int position = m_pPlayers[i][pl::kPosition];
-        return position >= kPosDE && position <= kPosS;
-    };
-    auto rookie = [this](int i) { return m_pPlayers[i][pl::kExperience] == 1; };
     struct YearAward {
         int row;
         int code;
@@ -290,9 +281,13 @@ void CSimulateDlg::ChooseSeasonAwards() {
         {kRowOffensiveRookie, kAwardOffensiveRookie, false, true},
         {kRowDefensiveRookie, kAwardDefensiveRookie, true, true},
     };
+    // Punters and kickers belong to neither group.
     for (const YearAward& award : kYearAwards) {
         const int pick = best([&](int i) {
-            return (award.defensive ? defense(i) : offense(i)) && (!award.rookies || rookie(i));
+            const int position = m_pPlayers[i][pl::kPosition];
+            const bool inGroup = award.defensive ? position >= kPosDE && position <= kPosS
+                                                 : position >= kPosQB && position <= kPosT;
+            return inGroup && (!award.rookies || m_pPlayers[i][pl::kExperience] == 1);
         });
         if (pick >= 0) honor(award.row, pick, award.code);
     }
