@@ -24,7 +24,8 @@ std::uint64_t RawDrawCount();
 // still draw different numbers, because the generator is never reseeded.
 void SeedFromClockOnce();
 
-// Replaces the generator's raw values with a scripted source while it lives (tests only).
+// Replaces the generator's raw values with another source while it lives: tests script them, and the
+// playoff seeding draws its tie-breaks from a generator of its own, leaving the shared one as it is.
 class ScopedRandSource {
 public:
     explicit ScopedRandSource(std::function<int()> source);
