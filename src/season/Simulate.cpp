@@ -156,10 +156,17 @@ void CSimulateDlg::FormatTeamRecords() {
         } else {
             for (int s = 0; s < kExhibitionSlots; ++s) count(m_pSchedule->Slot(t, s));
         }
-        std::string label = m_teamLabels[static_cast<std::size_t>(t)] + " (" + std::to_string(wins) + "-" +
-                            std::to_string(losses);
-        if (ties > 0) label += "-" + std::to_string(ties);
-        m_recordLabels[static_cast<std::size_t>(t)] = label + ")";
+        std::string label = m_teamLabels[static_cast<std::size_t>(t)];
+        label += " (";
+        label += std::to_string(wins);
+        label += '-';
+        label += std::to_string(losses);
+        if (ties > 0) {
+            label += '-';
+            label += std::to_string(ties);
+        }
+        label += ')';
+        m_recordLabels[static_cast<std::size_t>(t)] = std::move(label);
     }
 }
 

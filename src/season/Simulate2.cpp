@@ -153,7 +153,11 @@ void CSimulateDlg::SplitWord(int word, int& lowByte, int& highByte) {
 
 std::string CSimulateDlg::GameIndexTitle(int week, int year, const std::string& visitorAbbreviation,
                                          int visitorScore, const std::string& homeAbbreviation, int homeScore) {
-    auto twoDigits = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    auto twoDigits = [](int value) {
+        std::string digits = std::to_string(value);
+        if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
+        return digits;
+    };
     std::string title;
     if (week <= 5)
         title = "Exhb " + twoDigits(week);
