@@ -210,7 +210,9 @@ void CSimulateDlg::ShowWeekBoard() {
     EnableItem(kSimulateYearId, unplayed);
     EnableItem(kSimulateUntilPlayoffsId, unplayed && m_boardWeek < 23);
     EnableItem(kSimulateExhibitionId, unplayed && m_boardWeek <= 5);
-    EnableItem(kBettingId, unplayed && m_boardWeek > 5);
+    // The betting summary belongs to the league-information dialogs, which are not built yet: until
+    // then Betting stays disabled.
+    EnableItem(kBettingId, false);
 }
 
 void CSimulateDlg::OnSelectRow(int row) { m_selectedRow = row; }
@@ -230,8 +232,8 @@ void CSimulateDlg::OnPreviousWeek() {
 }
 
 void CSimulateDlg::OnBetting() {
-    // The betting summary belongs to the league-information dialogs; until it exists the button
-    // stays disabled by the command that opens the board.
+    // The betting summary opens here once the league-information dialogs exist; the button stays
+    // disabled until then.
 }
 
 void CSimulateDlg::AdvanceWeek(bool weekComplete) {
