@@ -108,3 +108,34 @@ TEST_F(SimulateGames, UntilPlayoffsFromTheExhibitionSeasonPassesTheDeadline) {
 }
 
 }  // namespace
+
+namespace {
+
+// Watched games: the GM presses Exit on the third scoreboard of the week; that game runs to its end,
+// the board stops after it, the week does not advance, and the next run of the board plays on.
+TEST_F(SimulateGames, ExitOnTheThirdScoreboardHaltsTheWeekAfterThatGame) {
+    league.view.m_watchGames = 1;
+    league.view.m_timerMs = 100;
+    int boards = 0;
+    host.OnMessage("Simulation will be halted after the current game completes.", ui::IdOk);
+    host.OnDialog(CScoreboardDlg::IDD, [&boards](ui::Dialog& d) {
+        if (++boards == 3) d.Click(CScoreboardDlg::kExitId);
+        while (!d.HasEnded()) d.FireTimer(CScoreboardDlg::kTimerId);  // week mode: it closes itself
+    });
+    Run(D::kSimulateWeekId);
+    EXPECT_EQ(boards, 3);
+    EXPECT_EQ(Info()[gi::kWeek], 1);
+    int played = 0;
+    for (int t = 0; t < league.view.m_teamCount; ++t)
+        for (int s = 0; s < kExhibitionSlots; ++s) {
+            const std::int32_t* slot = league.view.m_pSchedule->Slot(t, s);
+            played += slot[ss::kWeek] == 1 && slot[ss::kRating] > 0;
+        }
+    EXPECT_EQ(played, 2 * 3);
+
+    Run(D::kSimulateWeekId);  // the rest of the week
+    EXPECT_EQ(Info()[gi::kWeek], 2);
+    EXPECT_EQ(boards, 3 + league.view.m_teamCount / 2 - 3);
+}
+
+}  // namespace
