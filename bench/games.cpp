@@ -6,8 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "fixtures/ScratchFolder.h"
-#include "fixtures/ShippedLeagueFixture.h"
+#include "fixtures/NewGameLeague.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
@@ -18,36 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 30-team league from New Game at a fixed seed, with its name libraries loaded once.
-struct League {
-    turf::test::ScratchFolder folder;
-    fs::path universe = folder.path() / "universe";
-    CGridletView view;
-    GameDayNames names;
-    TeamNameTable table;
-
-    League() {
-        const fs::path install = folder.path() / "install";
-        turf::fixture::WriteShippedFiles(install);
-        turf::fixture::PrepareView(view, install, universe);
-        view.m_newGameDialog = [](const NewGameOffer&) {
-            return std::optional(NewGameSettings{5, 1, 1, "Bench Mark"});
-        };
-        view.m_taskListHidden = 1;
-        sys::Srand(1998);
-        view.NewGame();
-        if (!view.m_gameActive) throw std::runtime_error("New Game failed");
-        names.Load(view.m_firstNamesDll, view.m_lastNamesDll);
-        table = {view.m_cities.data(), view.m_nicknames.data(), view.m_abbreviations.data(), view.m_teamCount,
-                 view.m_humanTeam};
-    }
-};
-
 void PlayGames(benchmark::State& state, bool logs) {
     res::RegisterDialogTemplates();
     ui::TestHost host;  // a silent game shows nothing; anything else fails
     ui::ScopedHost scoped(host);
-    League league;
+    engine_fixture::NewGameLeague league;
     CGridletView& v = league.view;
     sys::Srand(2024);
     long long snaps = 0, games = 0, bytes = 0;
@@ -57,7 +31,7 @@ void PlayGames(benchmark::State& state, bool logs) {
         const int home = (2 * pair) % v.m_teamCount;
         const int visitor = (2 * pair + 1) % v.m_teamCount;
         ++pair;
-        GameSetup setup = GameDaySetup(v, league.table, home, visitor, league.names);
+        GameSetup setup = league.Setup(home, visitor);
         setup.countDownInjuries = false;  // keep the league as it is from game to game
         if (logs) {
             setup.writeGameLog = 1;

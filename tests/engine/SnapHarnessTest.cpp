@@ -7,7 +7,7 @@
 
 #include "support/EngineChecks.h"
 #include "support/EngineFixture.h"
-#include "support/NewGameLeague.h"
+#include "fixtures/NewGameLeague.h"
 
 namespace {
 

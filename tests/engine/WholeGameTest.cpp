@@ -10,7 +10,7 @@
 #include "res/DialogTemplates.h"
 #include "support/EngineChecks.h"
 #include "support/EngineFixture.h"
-#include "support/NewGameLeague.h"
+#include "fixtures/NewGameLeague.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "GuiSupport.h"
 #include "platform/Crt.h"
 #include "platform/qt/AppHost.h"
-#include "support/NewGameLeague.h"
+#include "fixtures/NewGameLeague.h"
 
 namespace {
 

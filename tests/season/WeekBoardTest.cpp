@@ -4,7 +4,7 @@
 
 #include "platform/TestHost.h"
 #include "season/Simulate.h"
-#include "support/NewGameLeague.h"
+#include "fixtures/NewGameLeague.h"
 
 namespace {
 
