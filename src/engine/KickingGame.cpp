@@ -40,27 +40,6 @@ constexpr bool IsKickingSideFoul(int code) { return code == 41 || code == 47 || 
 
 int Limit(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 
-// "ABC 12 Last": a player as the play-by-play names him.
-void AppendPlayer(std::string& out, const CScoreboardDlg& dlg, int side, int line) {
-    out += dlg.m_abbreviation[static_cast<std::size_t>(side)];
-    out += ' ';
-    out += std::to_string(dlg.Line(line)[gl::kUniform]);
-    out += ' ';
-    out += dlg.m_lastNames[static_cast<std::size_t>(line)];
-}
-
-// "First Last": a player as the box score names him.
-void AppendFullName(std::string& out, const CScoreboardDlg& dlg, int line) {
-    out += dlg.m_firstNames[static_cast<std::size_t>(line)];
-    out += ' ';
-    out += dlg.m_lastNames[static_cast<std::size_t>(line)];
-}
-
-void AppendYards(std::string& out, int yards) {
-    out += std::to_string(yards);
-    out += yards == 1 ? " yard" : " yards";
-}
-
 // The score line before a kickoff: the kicking side's city and score, then the receiving side's.
 void SetScoreLine(CScoreboardDlg& dlg) {
     const int kicking = dlg.Offense();
@@ -211,7 +190,7 @@ void CScoreboardDlg::RunKickoff() {
 
         const int kicker = m_state[gs::kOffenseOnField];
         m_line.clear();
-        AppendPlayer(m_line, *this, kicking, kicker);
+        AppendPlayerTag(m_line, kicking, kicker);
         m_line += " kicked off ";
 
         const PlayerRecord& k = PlayerOf(kicker);
@@ -283,7 +262,7 @@ void CScoreboardDlg::RunOnsideKick() {
 
     const int from = m_state[gs::kBallSpot];
     m_line.clear();
-    AppendPlayer(m_line, *this, kicking, m_state[gs::kOffenseOnField]);
+    AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField]);
     m_line += " kicked off (onside) ";
     m_line += std::to_string(distance);
     m_line += " yards from the ";
@@ -293,8 +272,8 @@ void CScoreboardDlg::RunOnsideKick() {
         m_line += " and out of bounds. The ball changed possession.";
     } else {
         m_line += ". ";
-        if (kickingRecovers) AppendPlayer(m_line, *this, kicking, m_state[gs::kOffenseOnField + Draw(1, 10)]);
-        else AppendPlayer(m_line, *this, receiving, m_state[gs::kDefenseOnField + Draw(0, 10)]);
+        if (kickingRecovers) AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField + Draw(1, 10)]);
+        else AppendPlayerTag(m_line, receiving, m_state[gs::kDefenseOnField + Draw(0, 10)]);
         m_line += " recovered the kick.";
     }
     m_line += "\r\n";
@@ -355,7 +334,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
 
     // The return line.
     m_line.clear();
-    AppendPlayer(m_line, *this, receiving, returner);
+    AppendPlayerTag(m_line, receiving, returner);
     m_line += " returned the ball ";
     AppendYards(m_line, yards);
     m_line += ' ';
@@ -379,7 +358,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
             tackler = m_state[gs::kOffenseOnField + k];
             const std::size_t from = m_line.size() + 1;
             m_line += " Tackled by ";
-            AppendPlayer(m_line, *this, kicking, tackler);
+            AppendPlayerTag(m_line, kicking, tackler);
             m_line += '.';
             m_playText.Append(std::string_view(m_line).substr(from));
             m_playText.Append("\r\n");
@@ -415,7 +394,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         }
 
         m_line = "Ball was fumbled and recovered by ";
-        AppendPlayer(m_line, *this, recovering, recoverer);
+        AppendPlayerTag(m_line, recovering, recoverer);
         m_line += " for ";
         AppendYards(m_line, advance);
         if (fumbleTd) {
@@ -428,7 +407,7 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
             if (fumbleTackler >= 0) {
                 m_line += ". ";
                 m_line += " Tackled by ";
-                AppendPlayer(m_line, *this, 1 - recovering, fumbleTackler);
+                AppendPlayerTag(m_line, 1 - recovering, fumbleTackler);
             }
             m_line += ".\r\n";
             if (!rules.punt) {
@@ -512,12 +491,12 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     m_line += m_abbreviation[static_cast<std::size_t>(scoring)];
     m_line += " - ";
     if (returnTd) {
-        AppendFullName(m_line, *this, returner);
+        AppendFullName(m_line, returner);
         m_line += ' ';
         m_line += std::to_string(yards);
         m_line += rules.scoringWord;
     } else {
-        AppendFullName(m_line, *this, recoverer);
+        AppendFullName(m_line, recoverer);
         m_line += ' ';
         m_line += std::to_string(advance);
         m_line += " fumble return.";
@@ -578,7 +557,7 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
     const int v = dlg.Draw(0, 3);
     const int blocker = st[gs::kDefenseOnField + dlg.Draw(0, rules.blockerTop)];
     line += "and it was blocked by ";
-    AppendPlayer(line, dlg, defending, blocker);
+    dlg.AppendPlayerTag(line, defending, blocker);
     line += ".\r\n";
     dlg.m_playText.Append(WithoutPrefix(line));
     dlg.WriteLogLine();
@@ -586,7 +565,7 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
     if (v == 0) {
         const int recoverer = st[gs::kOffenseOnField + dlg.Draw(0, 1)];
         line.clear();
-        AppendPlayer(line, dlg, kicking, recoverer);
+        dlg.AppendPlayerTag(line, kicking, recoverer);
         line += " recovered the ball ";
         if (inEndZone) {
             line += "in the end zone for a safety.\r\n";
@@ -616,7 +595,7 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
 
     const int recoverer = st[gs::kDefenseOnField + dlg.Draw(0, 9)];
     line.clear();
-    AppendPlayer(line, dlg, defending, recoverer);
+    dlg.AppendPlayerTag(line, defending, recoverer);
     line += " recovered the ball ";
     bool touchdown = inEndZone;
     int advance = 0;
@@ -653,7 +632,7 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
     line = dlg.FormatScoreTime();
     line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
     line += " - ";
-    AppendFullName(line, dlg, recoverer);
+    dlg.AppendFullName(line, recoverer);
     line += ' ';
     if (inEndZone) {
         line += rules.endZoneTouchdownText;
@@ -696,7 +675,7 @@ void CScoreboardDlg::RunPunt() {
     m_state[gs::kSeparator] = 2;
     const int b = Draw(0, 999);
     const int punter = m_state[gs::kOffenseOnField];
-    AppendPlayer(m_line, *this, punting, punter);
+    AppendPlayerTag(m_line, punting, punter);
     m_line += " punted ";
     const PlayerRecord& p = PlayerOf(punter);
     const int mean = PuntMeanDistance(m_state[gs::kBallSpot], punting, p[pl::kPuntDistance], p[pl::kPuntsInside20]);
@@ -747,7 +726,7 @@ void CScoreboardDlg::RunPunt() {
     const int spot = m_state[gs::kBallSpot];
     if (c < 243 && left > 5) {
         m_line.clear();
-        AppendPlayer(m_line, *this, receiving, m_state[gs::kDefenseOnField + 10]);
+        AppendPlayerTag(m_line, receiving, m_state[gs::kDefenseOnField + 10]);
         m_line += " called for a fair catch at the ";
     } else if (c < 361) {
         m_line = "The ball was downed at the ";
@@ -787,7 +766,7 @@ void CScoreboardDlg::RunFieldGoal() {
     const int from = m_state[gs::kBallSpot];
     const int d = field::YardsToGoal(from, kicking) + 17;
     const int kicker = m_state[gs::kOffenseOnField];
-    AppendPlayer(m_line, *this, kicking, kicker);
+    AppendPlayerTag(m_line, kicking, kicker);
     m_line += " attempted a ";
     m_line += std::to_string(d);
     m_line += " yard field goal ";
@@ -807,7 +786,7 @@ void CScoreboardDlg::RunFieldGoal() {
         m_line = FormatScoreTime();
         m_line += m_abbreviation[static_cast<std::size_t>(kicking)];
         m_line += " - ";
-        AppendFullName(m_line, *this, kicker);
+        AppendFullName(m_line, kicker);
         m_line += ' ';
         m_line += std::to_string(d);
         m_line += " field goal.\r\n";

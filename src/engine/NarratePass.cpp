@@ -6,8 +6,6 @@
 
 namespace {
 
-std::string Yards(int yards) { return std::to_string(yards) + (yards == 1 ? " yard" : " yards"); }
-
 // Personal fouls show as an incomplete pass, count as one and are enforced afterwards.
 bool IsPersonalFoul(int code) { return code == 15 || code == 16 || code == 18 || code == 19; }
 
@@ -46,8 +44,7 @@ void CScoreboardDlg::NarratePass() {
         fourthDownFailure) {
         seconds = intercepted || scramble ? Draw(7, 11) : Draw(5, 9);
     } else if (st[pr::kOutOfBounds] == 1) {
-        const bool late = (st[gs::kPeriod] == 2 && st[gs::kMinutes] < 2) || (st[gs::kPeriod] == 4 && st[gs::kMinutes] < 5);
-        seconds = late ? Draw(6, 10) : Draw(22, 47);
+        seconds = OutOfBoundsStopsClock() ? Draw(6, 10) : Draw(22, 47);
     } else {
         seconds = Draw(25, 50);
     }
@@ -68,22 +65,21 @@ void CScoreboardDlg::NarratePass() {
         gain = fumbleReturn - st[pr::kSackYards];
         m_line += PlayerTag(o, qb) + " sacked by " + PlayerTag(d, def(st[pr::kSacker]));
         if (st[pr::kSharedSack] == 1) m_line += " and " + PlayerTag(d, def(st[pr::kSecondSacker]));
-        m_line += " for a loss of " + Yards(st[pr::kSackYards]) + (safety ? " and a safety.\r\n" : ".\r\n");
+        m_line += " for a loss of " + YardsText(st[pr::kSackYards]) + (safety ? " and a safety.\r\n" : ".\r\n");
         m_playText.Append(playLine());
         WriteLogLine();
     } else if (scramble) {
         gain = scrambleYards + fumbleReturn;
         const int r = Draw(0, 99);
         m_line += PlayerTag(o, qb) + (scrambleYards < 0 || r >= 50 ? " ran a draw for " : " scrambled for ") +
-                  Yards(scrambleYards);
+                  YardsText(scrambleYards);
         if (safety) m_line += " and a safety";
         if (touchdown) m_line += " and a touchdown";
         if (!safety && !touchdown) m_line += ".";
         m_playText.Append(playLine());
         m_playText.Append("\r\n");
         if (!touchdown) {
-            std::string tackle = PlayerTag(d, def(st[pr::kCover]));
-            if (st[pr::kAssist] == 1) tackle += ", assisted by " + PlayerTag(d, def(st[pr::kSecondDefender]));
+            const std::string tackle = TackleText(d, def(st[pr::kCover]), st[pr::kAssist] == 1, def(st[pr::kSecondDefender]));
             m_line += " Tackled by " + tackle;
             m_playText.Append("Tackled by " + tackle);
         }
@@ -104,7 +100,7 @@ void CScoreboardDlg::NarratePass() {
         m_playText.Append(playLine());
         WriteLogLine();
         if (st[pr::kTouchback] == 0) {
-            m_line = "The interception was returned " + Yards(st[pr::kInterceptionReturn]);
+            m_line = "The interception was returned " + YardsText(st[pr::kInterceptionReturn]);
             m_line += st[pr::kInterceptionTouchdown] == 1
                           ? std::string(" for a touchdown!\r\n")
                           : ". Tackled by " + PlayerTag(o, off(st[pr::kInterceptionTackler])) + ".\r\n";
@@ -121,7 +117,7 @@ void CScoreboardDlg::NarratePass() {
         gain = length;
         const int receiver = off(st[pr::kReceiver]);
         m_line += PlayerTag(o, qb) + " pass completed to " + std::to_string(Line(receiver)[gl::kUniform]) + " " +
-                  m_lastNames[static_cast<std::size_t>(receiver)] + " for " + Yards(length);
+                  m_lastNames[static_cast<std::size_t>(receiver)] + " for " + YardsText(length);
         m_playText.Append(playLine());
         if (touchdown) {
             m_line += " and a touchdown!\r\n";
@@ -129,8 +125,7 @@ void CScoreboardDlg::NarratePass() {
         } else {
             if (st[pr::kOutOfBounds] == 1) m_line += " (OOB)";
             m_playText.Append(".\r\n");
-            std::string tackle = PlayerTag(d, def(st[pr::kCover]));
-            if (st[pr::kAssist] == 1) tackle += ", assisted by " + PlayerTag(d, def(st[pr::kSecondDefender]));
+            const std::string tackle = TackleText(d, def(st[pr::kCover]), st[pr::kAssist] == 1, def(st[pr::kSecondDefender]));
             m_line += ". Tackled by " + tackle + ".\r\n";
             m_playText.Append("Tackled by " + tackle + ".\r\n");
         }
@@ -140,7 +135,7 @@ void CScoreboardDlg::NarratePass() {
     const int recoverer = st[(recovering == o ? gs::kOffenseOnField : gs::kDefenseOnField) + st[pr::kRecoverer]];
     if (fumble) {
         if (!scramble && !sack) gain = defenseRecovered ? 0 : length + fumbleReturn;
-        m_line = "Ball was fumbled and recovered by " + PlayerTag(recovering, recoverer) + " for " + Yards(fumbleReturn);
+        m_line = "Ball was fumbled and recovered by " + PlayerTag(recovering, recoverer) + " for " + YardsText(fumbleReturn);
         m_line += st[pr::kFumbleTouchdown] == 1 ? std::string(" and a touchdown!")
                                                  : " to the " + FormatFieldPosition(st[gs::kBallSpot]) + ".";
         m_line += "\r\n";
@@ -261,14 +256,7 @@ void CScoreboardDlg::NarratePass() {
     if (IsPersonalFoul(code)) EnforcePenalty(st[pr::kPenaltySide], code);
 
     if (st[gs::kDown] == 5 && !defenseRecovered && !intercepted && !safety) {
-        m_line = "The ball goes over on downs.\r\n";
-        m_playText.Append(m_line);
-        WriteLogLine();
-        st[gs::kPossession] = 1 - st[gs::kPossession];
-        st[gs::kDown] = 1;
-        st[gs::kToGo] = 10;
-        st[gs::kSeparator] = 2;
-        SetGoalToGo();
+        TurnOverOnDowns();
     }
 
     // Scoring lines and points.

@@ -11,19 +11,7 @@ constexpr std::string_view kRunPhrases[] = {
     "off right guard for ", "off right tackle for ", "around right end for ", "and dropped to one knee for ",
 };
 
-std::string Yards(int yards) { return std::to_string(yards) + (yards == 1 ? " yard" : " yards"); }
-
 }  // namespace
-
-// "ABC NN Last" of the player on a line of a side.
-std::string CScoreboardDlg::PlayerTag(int side, int line) const {
-    return m_abbreviation[static_cast<std::size_t>(side)] + " " + std::to_string(Line(line)[gl::kUniform]) + " " +
-           m_lastNames[static_cast<std::size_t>(line)];
-}
-
-std::string CScoreboardDlg::FullName(int line) const {
-    return m_firstNames[static_cast<std::size_t>(line)] + " " + m_lastNames[static_cast<std::size_t>(line)];
-}
 
 void CScoreboardDlg::ScoreTouchdownOrSafety(int side, int points) {
     m_state.Score(side) += points;
@@ -45,6 +33,9 @@ void CScoreboardDlg::NarrateRun() {
     const int carrier = st[gs::kOffenseOnField + st[rr::kCarrier]];
     const int tackler = st[gs::kDefenseOnField + st[rr::kTackler]];
     const int second = st[gs::kDefenseOnField + st[rr::kSecondTackler]];
+    // After a fumble: the side that recovered and its man (the offence's own recovery included).
+    const int recovering = lost ? d : o;
+    const int recoverer = st[(recovering == o ? gs::kOffenseOnField : gs::kDefenseOnField) + st[rr::kRecoverer]];
 
     // An offensive touchdown always reaches the line to gain, even on fourth down.
     const bool fourthDownFailure =
@@ -53,8 +44,7 @@ void CScoreboardDlg::NarrateRun() {
     if (touchdown || lost || code > 0 || safety || fourthDownFailure) {
         seconds = Draw(6, 10);
     } else if (st[rr::kOutOfBounds] == 1) {
-        const bool late = (st[gs::kPeriod] == 2 && st[gs::kMinutes] < 2) || (st[gs::kPeriod] == 4 && st[gs::kMinutes] < 5);
-        seconds = late ? Draw(6, 9) : Draw(22, 47);
+        seconds = OutOfBoundsStopsClock() ? Draw(6, 9) : Draw(22, 47);
     } else {
         seconds = Draw(23, 49);
     }
@@ -72,7 +62,7 @@ void CScoreboardDlg::NarrateRun() {
     m_line += PlayerTag(o, carrier) + " ran ";
     if ((type == kRunLeftEnd || type == kRunRightEnd) && (carrierSlot == 4 || carrierSlot == 5)) m_line += "a reverse ";
     m_line += kRunPhrases[type >= 0 && type <= kRunKneel ? type : kRunMiddle];
-    m_line += Yards(yards);
+    m_line += YardsText(yards);
     m_playText.Set(m_line.size() > 21 ? std::string_view(m_line).substr(21) : std::string_view());
     if (touchdown) {
         m_line += " and a touchdown";
@@ -82,8 +72,7 @@ void CScoreboardDlg::NarrateRun() {
         m_line += ending;
         m_playText.Append(ending);
         m_playText.Append(".\r\n");
-        std::string tackle = PlayerTag(d, tackler);
-        if (st[rr::kAssist] == 1) tackle += ", assisted by " + PlayerTag(d, second);
+        const std::string tackle = TackleText(d, tackler, st[rr::kAssist] == 1, second);
         m_line += ". Tackled by " + tackle;
         m_playText.Append("Tackled by " + tackle + ".\r\n");
     }
@@ -93,9 +82,7 @@ void CScoreboardDlg::NarrateRun() {
     int gain;
     if (fumble) {
         gain = lost ? 0 : yards + returnYards;
-        const int recovering = lost ? d : o;
-        const int recoverer = st[(recovering == o ? gs::kOffenseOnField : gs::kDefenseOnField) + st[rr::kRecoverer]];
-        m_line = "Ball was fumbled and recovered by " + PlayerTag(recovering, recoverer) + " for " + Yards(returnYards);
+        m_line = "Ball was fumbled and recovered by " + PlayerTag(recovering, recoverer) + " for " + YardsText(returnYards);
         if (returnTouchdown) {
             m_line += " and a touchdown!";
             m_playText.Append(m_line + "\r\n");
@@ -137,8 +124,6 @@ void CScoreboardDlg::NarrateRun() {
         Line(tackler)[gl::kTackles] += 1;
         if (st[rr::kAssist] == 1) Line(second)[gl::kAssists] += 1;
         if (fumble) {
-            const int recovering = lost ? d : o;
-            const int recoverer = st[(recovering == o ? gs::kOffenseOnField : gs::kDefenseOnField) + st[rr::kRecoverer]];
             c[gl::kFumbles] += 1;
             Line(recoverer)[gl::kFumRec] += 1;
             if (returnTouchdown) {
@@ -174,14 +159,7 @@ void CScoreboardDlg::NarrateRun() {
     if (code >= kFirstRunStandingFoul && code <= kLastRunStandingFoul) EnforcePenalty(st[rr::kPenalizedSide], code);
 
     if (st[gs::kDown] == 5 && !lost && !safety) {
-        m_line = "The ball goes over on downs.\r\n";
-        m_playText.Append(m_line);
-        WriteLogLine();
-        st[gs::kPossession] = 1 - st[gs::kPossession];
-        st[gs::kDown] = 1;
-        st[gs::kToGo] = 10;
-        st[gs::kSeparator] = 2;
-        SetGoalToGo();
+        TurnOverOnDowns();
     }
 
     if (touchdown) {
@@ -191,8 +169,6 @@ void CScoreboardDlg::NarrateRun() {
         m_line.clear();
     }
     if (returnTouchdown) {
-        const int recovering = lost ? d : o;
-        const int recoverer = st[(recovering == o ? gs::kOffenseOnField : gs::kDefenseOnField) + st[rr::kRecoverer]];
         m_line = FormatScoreTime() + m_abbreviation[static_cast<std::size_t>(Offense())] + " - " + FullName(recoverer) +
                  " " + std::to_string(returnYards) + " fumble return.\r\n";
         WriteBoxLine(m_line);

@@ -540,3 +540,67 @@ void CScoreboardDlg::SetOffenseLineup() {
         Line(chosen)[gl::kWork] = 1;
     }
 }
+
+// ---- names, yards and the common endings of a play's lines --------------------------------------------
+
+void CScoreboardDlg::AppendPlayerTag(std::string& out, int side, int line) const {
+    out += m_abbreviation[static_cast<std::size_t>(side)];
+    out += ' ';
+    out += std::to_string(Line(line)[gl::kUniform]);
+    out += ' ';
+    out += m_lastNames[static_cast<std::size_t>(line)];
+}
+
+std::string CScoreboardDlg::PlayerTag(int side, int line) const {
+    std::string tag;
+    AppendPlayerTag(tag, side, line);
+    return tag;
+}
+
+void CScoreboardDlg::AppendFullName(std::string& out, int line) const {
+    out += m_firstNames[static_cast<std::size_t>(line)];
+    out += ' ';
+    out += m_lastNames[static_cast<std::size_t>(line)];
+}
+
+std::string CScoreboardDlg::FullName(int line) const {
+    std::string name;
+    AppendFullName(name, line);
+    return name;
+}
+
+void CScoreboardDlg::AppendYards(std::string& out, int yards) {
+    out += std::to_string(yards);
+    out += yards == 1 ? " yard" : " yards";
+}
+
+std::string CScoreboardDlg::YardsText(int yards) {
+    std::string text;
+    AppendYards(text, yards);
+    return text;
+}
+
+std::string CScoreboardDlg::TackleText(int side, int tackler, bool assisted, int second) const {
+    std::string text = PlayerTag(side, tackler);
+    if (assisted) {
+        text += ", assisted by ";
+        AppendPlayerTag(text, side, second);
+    }
+    return text;
+}
+
+bool CScoreboardDlg::OutOfBoundsStopsClock() const {
+    const int period = m_state[gs::kPeriod];
+    return (period == 2 && m_state[gs::kMinutes] < 2) || (period == 4 && m_state[gs::kMinutes] < 5);
+}
+
+void CScoreboardDlg::TurnOverOnDowns() {
+    m_line = "The ball goes over on downs.\r\n";
+    m_playText.Append(m_line);
+    WriteLogLine();
+    m_state[gs::kPossession] = 1 - m_state[gs::kPossession];
+    m_state[gs::kDown] = 1;
+    m_state[gs::kToGo] = 10;
+    m_state[gs::kSeparator] = 2;
+    SetGoalToGo();
+}

@@ -163,11 +163,24 @@ protected:
 
 public:
 
-    // ---- shared by the plays' narration (NarrateRun.cpp) -------------------------------------------
-    // "ABC NN Last": a side's abbreviation, the line's uniform number and last name.
+    // ---- shared by the plays' narration (Score2.cpp) -------------------------------------------------
+    // "ABC NN Last": a side's abbreviation, the line's uniform number and last name, as the play by
+    // play names a player; appended to a text, or as a text of its own.
+    void AppendPlayerTag(std::string& out, int side, int line) const;
     std::string PlayerTag(int side, int line) const;
-    // "First Last" of a line.
+    // "First Last" of a line, as the box score names a player.
+    void AppendFullName(std::string& out, int line) const;
     std::string FullName(int line) const;
+    // "1 yard", "7 yards", "-2 yards".
+    static void AppendYards(std::string& out, int yards);
+    static std::string YardsText(int yards);
+    // The tackle of a play: "ABC NN Last", then ", assisted by " and the second tackler when assisted.
+    std::string TackleText(int side, int tackler, bool assisted, int second) const;
+    // Running or passing out of bounds stops the clock: the last 2 minutes of the second quarter and
+    // the last 5 of the fourth.
+    bool OutOfBoundsStopsClock() const;
+    // Fourth down failed: the ball goes over with its line, first and ten (or goal) for the other side.
+    void TurnOverOnDowns();
     // Adds points to a side's score and to its points of the current period.
     void ScoreTouchdownOrSafety(int side, int points);
     // After a first down or a change of possession: first and goal when the line to gain would lie
