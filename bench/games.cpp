@@ -3,14 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <optional>
-#include <stdexcept>
 
 #include "fixtures/NewGameLeague.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
-#include "season/Simulate.h"
 #include "shell/GridletView.h"
 
 namespace {

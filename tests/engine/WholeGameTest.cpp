@@ -17,13 +17,6 @@ namespace {
 using namespace engine_fixture;
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Plays a silent game of the set-up in a scoreboard the caller keeps, so its lines can be read.
 void PlaySilent(CScoreboardDlg& dlg, const GameSetup& setup) {
     FillScoreboard(dlg, setup);
@@ -101,15 +94,7 @@ std::pair<std::string, std::string> PlayWithFiles(bool watch, std::uint32_t seed
     FillScoreboard(dlg, setup);
     dlg.DoModal();
     EXPECT_EQ(dlg.m_gameLogName, "00000042");
-    return {ReadText(folder.path() / "00000042.glg"), ReadText(folder.path() / "00000043.gbx")};
-}
-
-// Drops the MVP line, which the two modes write at different moments.
-std::string WithoutMvp(std::string text) {
-    const std::size_t at = text.find("\r\nGame MVP: ");
-    if (at == std::string::npos) return text;
-    const std::size_t end = text.find("\r\n", at + 2);
-    return text.erase(at, end + 2 - at);
+    return {ReadGameText(folder.path() / "00000042.glg"), ReadGameText(folder.path() / "00000043.gbx")};
 }
 
 TEST(WholeGame, OneSeedWritesTheSameFilesAndBothModesTheSameLog) {
@@ -119,7 +104,7 @@ TEST(WholeGame, OneSeedWritesTheSameFilesAndBothModesTheSameLog) {
     EXPECT_NE(first.first.find("Game Log: Visitown Guests at Homeville Hosts.\r\n"), std::string::npos);
     EXPECT_NE(first.second.find("Attendance: 62,300\r\n\r\n"), std::string::npos);
     const auto watched = PlayWithFiles(true, 77);
-    EXPECT_EQ(WithoutMvp(watched.first), WithoutMvp(first.first));
+    EXPECT_EQ(WithoutMvpLine(watched.first), WithoutMvpLine(first.first));
 }
 
 TEST(WholeGame, AFileThatCannotBeCreatedLeavesTheOther) {

@@ -8,6 +8,7 @@
 
 #include "GuiSupport.h"
 #include "platform/Crt.h"
+#include "support/EngineChecks.h"
 #include "platform/qt/AppHost.h"
 #include "fixtures/NewGameLeague.h"
 
@@ -15,21 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine_fixture::NewGameLeague;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The MVP line, which the silent game writes before the statistics and the watched one after.
-std::string WithoutMvp(std::string text) {
-    const std::size_t at = text.find("\r\nGame MVP: ");
-    if (at == std::string::npos) return text;
-    const std::size_t end = text.find("\r\n", at + 2);
-    return text.erase(at, end + 2 - at);
-}
+using engine_fixture::ReadGameText;
+using engine_fixture::WithoutMvpLine;
 
 struct Played {
     GameOutcome outcome;
@@ -47,7 +35,7 @@ Played Play(bool watch) {
     sys::Srand(555);
     Played p;
     p.outcome = PlayGame(setup);
-    p.log = ReadText(league.universe / "00000007.glg");
+    p.log = ReadGameText(league.universe / "00000007.glg");
     return p;
 }
 
@@ -60,7 +48,7 @@ TEST(WatchedGame, PlaysToItsEndAndMatchesTheSilentGame) {
     EXPECT_EQ(watched.outcome.visitorScore, silent.outcome.visitorScore);
     EXPECT_EQ(watched.outcome.timerInterval, 100);
     EXPECT_EQ(watched.outcome.stopRequested, 0);
-    EXPECT_EQ(WithoutMvp(watched.log), WithoutMvp(silent.log));
+    EXPECT_EQ(WithoutMvpLine(watched.log), WithoutMvpLine(silent.log));
     EXPECT_NE(silent.log.find("\r\nBeginning of Fourth Quarter.\r\n"), std::string::npos);
 }
 

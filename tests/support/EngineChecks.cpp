@@ -1,7 +1,9 @@
 // The invariants of a game in progress.
 #include "support/EngineChecks.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace engine_fixture {
 namespace {
@@ -66,6 +68,20 @@ std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg) {
     }
     if (dlg.m_playText.Text().size() > PlayText::kMaxChars) fail("play text longer than 499 characters");
     return problems;
+}
+
+std::string ReadGameText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string WithoutMvpLine(std::string log) {
+    const std::size_t at = log.find("\r\nGame MVP: ");
+    if (at == std::string::npos) return log;
+    const std::size_t end = log.find("\r\n", at + 2);
+    return log.erase(at, end + 2 - at);
 }
 
 }  // namespace engine_fixture

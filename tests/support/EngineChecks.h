@@ -5,6 +5,7 @@
 // players' game lines.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,11 @@ namespace engine_fixture {
 
 // Every broken invariant, one text each; empty when the state is sound.
 std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg);
+
+// A game's text file as it is, or "" when it cannot be read.
+std::string ReadGameText(const std::filesystem::path& path);
+// A game log without its MVP line, which a silent game writes before the statistics and a watched
+// one after them.
+std::string WithoutMvpLine(std::string log);
 
 }  // namespace engine_fixture
