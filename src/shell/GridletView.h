@@ -416,4 +416,32 @@ public:
     void OnSeasonSimulateGames();
     std::unique_ptr<CTipsDlg, TipsDlgDeleter> m_pTaskList;
     int m_taskListShown = 0;
+
+    // ---- year-end rollover: End Season, the rollover's steps, the next schedule, the GM's review ----
+    // (season/RollOver*.cpp and season/Review*.cpp; add declarations of those files here)
+
+    // ---- the rollover's passes over stadiums, staff and players; development; franchise players ---
+    // (season/YearEnd*.cpp; add declarations of those files here)
+    // What the staff pass tells the rollover's message: the human team's head coach or lead scout
+    // should retire.
+    struct StaffRetireFlags {
+        bool headCoach = false;
+        bool leadScout = false;
+    };
+    // Step 13: every team's market and stadium for the new season; `lastAttendance` holds each team
+    // slot's stadium int 29 as it was before the rollover replaced it with the finished season's average.
+    void RollOverStadiums(const std::array<int, kMaxTeams>& lastAttendance);
+    // Step 16: the coaches' and scouts' market.
+    StaffRetireFlags RollOverStaff();
+    // Step 21: aging, injuries, retirements, the hall of fame, contracts and season statistics.
+    void RollOverPlayers();
+    // Every veteran's development, run when the amateur draft completes.
+    void DevelopPlayers();
+    // A computer team's (or, with the scouts managing, the human's) franchise-player designation.
+    void DesignateFranchisePlayers(int team);
+
+    // ---- team-management dialogs and their commands (src/team; add declarations of those files here)
+
+    // ---- league-information and business dialogs and their commands (src/info; add declarations of
+    // those files here)
 };
