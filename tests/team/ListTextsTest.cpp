@@ -1,3 +1,4 @@
+// The shared list texts: money, seats, team labels and cut player names.
 #include <gtest/gtest.h>
 
 #include <string>
