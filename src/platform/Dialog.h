@@ -57,6 +57,9 @@ public:
     virtual void FocusChanged() {}
     virtual void TimersChanged() {}
     virtual void WindowStateChanged() {}  // shown, hidden or moved
+    // Paint what has changed now, without waiting for the event loop (a long run inside a handler
+    // shows its progress).
+    virtual void PaintNow() {}
     virtual void Ended() {}
 };
 
@@ -152,6 +155,10 @@ public:
     // The client area in pixels: the face's once shown, else the template's minimum size.
     Rect GetClientRect() const;
     void SetWindowSize(int width, int height);  // the face reports the real size
+    // Repaints the window at once with the controls as they stand (nothing without a window).
+    void UpdateWindow() {
+        if (window_) window_->PaintNow();
+    }
 
     // The classic shorthands.
     void SetDlgItemText(int id, std::string_view text) { Item(id).SetText(text); }

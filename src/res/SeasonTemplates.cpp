@@ -27,7 +27,11 @@ void RegisterWeekBoard() {
         Template(D::IDD, "Simulate Games")
             .Size(412, 299)
             .Body(Column({
-                Picture(D::kBannerId),
+                // The banner is stretched over 0.4466 of the board's width and 0.1003 of its height.
+                Row({Picture(D::kBannerId, ui::ImageRef::Resource(ui::ImageKind::Bitmap, D::kBannerBitmap))
+                         .StretchImage()
+                         .Size(412 * 4466 / 10000, 299 * 1003 / 10000),
+                     Stretch()}),
                 Row(columns),
                 Check(D::kViewScoreboardId, "&View scoreboard when simulating"),
                 Row({Button(D::kSimulateSelectedId, "Simulate &Selected Game Only"),

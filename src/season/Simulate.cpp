@@ -213,6 +213,8 @@ void CSimulateDlg::ShowWeekBoard() {
     // The betting summary belongs to the league-information dialogs, which are not built yet: until
     // then Betting stays disabled.
     EnableItem(kBettingId, false);
+    // Repainted at once, so that a run of games shows each result as it comes.
+    UpdateWindow();
 }
 
 void CSimulateDlg::OnSelectRow(int row) { m_selectedRow = row; }

@@ -60,6 +60,7 @@ public:
     static constexpr int kSimulateYearId = 1366;
     static constexpr int kSimulateUntilPlayoffsId = 1367;
     static constexpr int kBannerId = 1523;
+    static constexpr int kBannerBitmap = 241;  // 278 x 45 pixels, drawn by the artwork
     static constexpr int kShownRows = 18;
     static constexpr int kRows = 21;
     // The controls of the eighteen shown rows: selection button, away text and score, home text

@@ -2,6 +2,8 @@
 // the awards; the result ratings and the settling of bets.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/TestHost.h"
 #include "season/Simulate.h"
 #include "fixtures/NewGameLeague.h"
@@ -96,9 +98,16 @@ TEST_F(SimulateGames, AWholeSeasonEndsWithTheAwardsAndTheSeasonEndMessage) {
     int champions = 0;
     for (int t = 0; t < league.view.m_teamCount; ++t) champions += league.view.m_pTeamStats[t][ts::kChampionships];
     EXPECT_EQ(champions, 1);
-    // Reopening the board at stage 3 changes nothing.
+    // Reopening the board at stage 3 changes nothing: the awards are given once.
+    const std::vector<HonorRecord> honors(league.view.m_pHonors.get(),
+                                          league.view.m_pHonors.get() + league.view.m_honorCount);
+    const SeasonHistoryRecord history = league.view.m_pSeasonHistory[0];
     Run(0);
     EXPECT_EQ(Info()[gi::kStage], kStageSeasonComplete);
+    EXPECT_EQ(std::vector<HonorRecord>(league.view.m_pHonors.get(),
+                                       league.view.m_pHonors.get() + league.view.m_honorCount),
+              honors);
+    EXPECT_EQ(league.view.m_pSeasonHistory[0], history);
 }
 
 TEST_F(SimulateGames, UntilPlayoffsFromTheExhibitionSeasonPassesTheDeadline) {

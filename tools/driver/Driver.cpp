@@ -251,6 +251,41 @@ void Driver::SimulateSeason() {
     });
 }
 
+int Driver::Stage() const {
+    return view_.m_gameActive == 1 && view_.m_pGameInfo ? (*view_.m_pGameInfo)[gi::kStage] : -1;
+}
+
+namespace {
+
+// The season's stages in the order the commands move through them: each stage with the stages a
+// single command may lead to from it (staying put is always legal). New Game and Load may start
+// anywhere.
+struct StageMoves {
+    int from;
+    std::vector<int> to;
+};
+const StageMoves kStageMoves[] = {
+    {0, {1, 2, 3}},      // the week board: exhibition, regular season, past the deadline, complete
+    {1, {2, 3}},         //
+    {2, {3}},            //
+    {3, {4, 8, 10, 11}},  // End Season: off-season, expansion, the league closed, the GM retired
+    {4, {5, 11}},        // Begin Free Agency
+    {8, {4, 5, 11}},     // the expansion draft
+    {5, {9}},            // Begin Amateur Draft Period
+    {9, {6, 7}},         // the draft under way or complete
+    {6, {7}},            //
+    {7, {0}},            // Begin Training Camp
+};
+
+bool LegalStageMove(int from, int to) {
+    if (from == to || from < 0) return true;
+    for (const StageMoves& m : kStageMoves)
+        if (m.from == from) return std::find(m.to.begin(), m.to.end(), to) != m.to.end();
+    return false;
+}
+
+}  // namespace
+
 std::vector<std::string> Driver::CheckLeague() const {
     std::vector<std::string> problems;
     const CGridletView& v = view_;
@@ -728,7 +763,7 @@ std::string Usage() {
            "Runs the game's own commands headless, in order, answering their dialogs.\n"
            "  --install DIR     the install folder with the shipped data (default: as the game finds it)\n"
            "  --universe DIR    the folder of saved games (created when new)\n"
-           "  --check           checks the league's invariants after every command; a violation ends the run\n"
+           "  --check           checks the league's invariants and the stage's move after every command; a violation ends the run\n"
            "Commands:\n"
            "  new --team K --gm NAME [--seed N] [--difficulty 0|1|2] [--expansion 0|1]\n"
            "                    begins a new game as franchise K (its index in the team names)\n"
@@ -770,9 +805,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         Driver driver(line.install, line.universe, showError);
         for (const Command& c : line.commands) {
+            const int stageBefore = driver.Stage();
             RunCommand(driver, c, out);
             if (!line.check) continue;
-            const std::vector<std::string> problems = driver.CheckLeague();
+            std::vector<std::string> problems = driver.CheckLeague();
+            const int stageAfter = driver.Stage();
+            if (c.name != "new" && c.name != "load" && !LegalStageMove(stageBefore, stageAfter))
+                problems.push_back("stage " + std::to_string(stageBefore) + " moved to " + std::to_string(stageAfter));
             for (const std::string& p : problems) err << "turf_driver: check after " << c.name << ": " << p << "\n";
             if (!problems.empty()) return 1;
         }

@@ -120,6 +120,8 @@ public:
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
     std::vector<std::string> CheckLeague() const;
+    // The open game's season stage; -1 without a game.
+    int Stage() const;
 
     // Plays `count` silent games of the open league in rounds in which every team plays once (a
     // team left over sits the round out). Between rounds every team's depth chart is rebuilt; each

@@ -2,6 +2,7 @@
 #include "platform/qt/DialogFace.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -282,6 +283,12 @@ void DialogFace::TimersChanged() {
         it->second.timer->deleteLater();
         it = timers_.erase(it);
     }
+}
+
+void DialogFace::PaintNow() {
+    // Controls shown or hidden since the last pass of the event loop first lay themselves out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
 }
 
 void DialogFace::WindowStateChanged() {

@@ -50,6 +50,7 @@ public:
     void FocusChanged() override;
     void TimersChanged() override;
     void WindowStateChanged() override;
+    void PaintNow() override;
     void Ended() override;
 
 protected:

@@ -23,6 +23,7 @@ constexpr int kPictureWidth = 371;
 constexpr int kPictureHeight = 260;
 constexpr int kApplicationIcon = 128;
 constexpr int kTaskListBanner = 239;  // 340 x 45 pixels
+constexpr int kWeekBoardBanner = 241;  // 278 x 45 pixels
 
 // A small deterministic generator for the crowd's speckles, so the picture is the same every run.
 class Speckles {
@@ -366,37 +367,47 @@ QImage DrawGamePicture() {
     return image;
 }
 
-QImage DrawTaskListBanner() {
-    constexpr int kWidth = 340;
-    constexpr int kHeight = 45;
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+namespace {
+
+// A banner of the program's screens: a strip of turf with yard lines, a title in gold and a ball.
+QImage DrawBanner(int width, int height, const QString& title, double titleSize, double titleCentre, double ballX) {
+    QImage image(width, height, QImage::Format_ARGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A strip of turf with yard lines, the title in gold and a ball.
     for (int band = 0; band < 12; ++band)
-        p.fillRect(QRectF(band * kWidth / 12.0, 0, kWidth / 12.0 + 1, kHeight),
+        p.fillRect(QRectF(band * width / 12.0, 0, width / 12.0 + 1, height),
                    band % 2 ? QColor(42, 128, 54) : QColor(50, 144, 62));
     p.setPen(QPen(QColor(246, 246, 238, 200), 1.2));
     for (int line = 1; line < 12; ++line)
-        p.drawLine(QPointF(line * kWidth / 12.0, 0), QPointF(line * kWidth / 12.0, kHeight));
-    QLinearGradient shade(0, 0, kWidth, 0);
+        p.drawLine(QPointF(line * width / 12.0, 0), QPointF(line * width / 12.0, height));
+    QLinearGradient shade(0, 0, width, 0);
     shade.setColorAt(0.0, QColor(8, 30, 14, 210));
     shade.setColorAt(0.75, QColor(8, 30, 14, 60));
     shade.setColorAt(1.0, QColor(8, 30, 14, 0));
     p.fillRect(image.rect(), shade);
-    const QPainterPath title = CentredText(QStringLiteral("TURFWRIGHT"), BoldFont(27, true), 124, 33);
+    const QPainterPath path = CentredText(title, BoldFont(titleSize, true), titleCentre, height * 33.0 / 45.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
-    p.drawPath(title.translated(2, 2));
+    p.drawPath(path.translated(2, 2));
     QLinearGradient gold(0, 10, 0, 34);
     gold.setColorAt(0.0, QColor(255, 244, 170));
     gold.setColorAt(0.5, QColor(240, 186, 44));
     gold.setColorAt(1.0, QColor(160, 96, 10));
     p.setPen(QPen(QColor(48, 22, 0), 1.4));
     p.setBrush(gold);
-    p.drawPath(title);
-    DrawFootball(p, QPointF(292, 23), 21, 12, -24);
+    p.drawPath(path);
+    DrawFootball(p, QPointF(ballX, height / 2.0 + 0.5), 21, 12, -24);
     return image;
+}
+
+}  // namespace
+
+QImage DrawTaskListBanner() {
+    return DrawBanner(340, 45, QStringLiteral("TURFWRIGHT"), 27, 124, 292);
+}
+
+QImage DrawWeekBoardBanner() {
+    return DrawBanner(278, 45, QStringLiteral("GAME DAY"), 25, 112, 238);
 }
 
 QImage DrawApplicationIcon(int size) {
@@ -616,6 +627,7 @@ void RegisterArtwork() {
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, ToBitmap(DrawGamePicture()));
         ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
+        ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner, ToBitmap(DrawWeekBoardBanner()));
         QIcon icon;
         for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
         QApplication::setWindowIcon(icon);

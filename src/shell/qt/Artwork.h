@@ -13,6 +13,8 @@ QImage DrawTitlePicture();
 QImage DrawGamePicture();
 // The task list's banner 239, 340 x 45 pixels.
 QImage DrawTaskListBanner();
+// The week board's banner 241, 278 x 45 pixels.
+QImage DrawWeekBoardBanner();
 // The application icon (resource 128) at size x size pixels.
 QImage DrawApplicationIcon(int size);
 // The sizes the window's icon is drawn at; the build installs the icon at the same sizes for the
@@ -22,7 +24,7 @@ inline constexpr std::array<int, 6> kApplicationIconSizes{16, 32, 48, 64, 128, 2
 // for a command without one.
 QIcon ToolbarIcon(int commandId);
 
-// Registers pictures 251, 252 and the banner 239 and icon 128 with the window layer and sets the window icon.
+// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the window icon.
 // Needs a QApplication; calling it again does nothing.
 void RegisterArtwork();
 
