@@ -268,6 +268,26 @@ struct CSchedule {
     }
 };
 
+// The schedule slots of a week's games: the exhibition slots 0-3 in weeks 1-5, the regular-season
+// slots 4-19 in weeks 6-22 (a slot belongs to the week its week field names), and in weeks 23-26 the
+// playoff slot whose round plus 22 is the week.
+template <class Schedule, class F>
+void ForEachSlotOfWeek(Schedule& schedule, int team, int week, F&& visit) {
+    if (week >= 23) {
+        for (int r = 0; r < kPlayoffSlots; ++r) {
+            auto* slot = schedule.PlayoffSlot(team, r);
+            if (slot[ss::kWeek] + 22 == week) visit(slot);
+        }
+        return;
+    }
+    const int first = week <= 5 ? 0 : kExhibitionSlots;
+    const int last = week <= 5 ? kExhibitionSlots : kSeasonSlots;
+    for (int s = first; s < last; ++s) {
+        auto* slot = schedule.Slot(team, s);
+        if (slot[ss::kWeek] == week) visit(slot);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stadiums and team statistics: 42 records each.
 

@@ -11,6 +11,7 @@ void RegisterInfoTemplates() {
     ui::RegisterTemplate(Template(COskerbyDlg::IDD, "Evaluation")
                              .Body(Column({Picture(COskerbyDlg::kPictureId),
                                            Row({DefButton(ui::IdOk, "Continue"), Button(COskerbyDlg::kRetireId, "Retire")})})));
+    RegisterBettingTemplates();
 }
 
 }  // namespace res

@@ -1,6 +1,8 @@
 // The week board and the game-day driver's set-up of one scheduled game.
 #include "season/Simulate.h"
 
+#include "info/Betting.h"
+
 CSimulateDlg::CSimulateDlg() : ui::Dialog(IDD) {}
 
 bool GameDayNames::Load(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
@@ -50,26 +52,6 @@ namespace {
 constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
 constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 constexpr std::string_view kBlank = "   ";
-
-// The schedule slots of a week's games: the exhibition slots 0-3 in weeks 1-5, the regular-season
-// slots 4-19 in weeks 6-22 (a slot belongs to the week its week field names), and in weeks 23-26 the
-// playoff slot whose round plus 22 is the week.
-template <class F>
-void ForEachSlotOfWeek(CSchedule& schedule, int team, int week, F&& visit) {
-    if (week >= 23) {
-        for (int r = 0; r < kPlayoffSlots; ++r) {
-            std::int32_t* slot = schedule.PlayoffSlot(team, r);
-            if (slot[ss::kWeek] + 22 == week) visit(slot);
-        }
-        return;
-    }
-    const int first = week <= 5 ? 0 : kExhibitionSlots;
-    const int last = week <= 5 ? kExhibitionSlots : kSeasonSlots;
-    for (int s = first; s < last; ++s) {
-        std::int32_t* slot = schedule.Slot(team, s);
-        if (slot[ss::kWeek] == week) visit(slot);
-    }
-}
 
 }  // namespace
 
@@ -210,9 +192,7 @@ void CSimulateDlg::ShowWeekBoard() {
     EnableItem(kSimulateYearId, unplayed);
     EnableItem(kSimulateUntilPlayoffsId, unplayed && m_boardWeek < 23);
     EnableItem(kSimulateExhibitionId, unplayed && m_boardWeek <= 5);
-    // The betting summary belongs to the league-information dialogs, which are not built yet: until
-    // then Betting stays disabled.
-    EnableItem(kBettingId, false);
+    EnableItem(kBettingId, unplayed && m_boardWeek > 5);
     // Repainted at once, so that a run of games shows each result as it comes.
     UpdateWindow();
 }
@@ -234,8 +214,26 @@ void CSimulateDlg::OnPreviousWeek() {
 }
 
 void CSimulateDlg::OnBetting() {
-    // The betting summary opens here once the league-information dialogs exist; the button stays
-    // disabled until then.
+    CLeagueLogic logic;
+    logic.m_pSchedule = m_pSchedule;
+    logic.m_pGameInfo = m_pGameInfo;
+    logic.m_pTeamPrefs = m_pTeamPrefs;
+    logic.m_pPlayers = m_pPlayers;
+    logic.m_playerCount = m_playerCount;
+    const int teams = std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams);
+    CBettingDlg board;
+    board.m_strength = ComputeBettingStrengths(logic, teams);
+    board.m_week = (*m_pGameInfo)[gi::kWeek];
+    board.m_pSchedule = m_pSchedule;
+    board.m_teamCount = teams;
+    for (int t = 0; t < teams; ++t) {
+        const auto i = static_cast<std::size_t>(t);
+        std::string name = m_cities[i];
+        name += ' ';
+        name += m_nicknames[i];
+        board.m_teamFullNames[i] = name.substr(0, 35);
+    }
+    board.DoModal();
 }
 
 void CSimulateDlg::AdvanceWeek(bool weekComplete) {

@@ -414,6 +414,8 @@ public:
     void OnHelpShowTaskList();
     // Season > Simulate Games: the week board on the open league (season/SimulateGames.cpp).
     void OnSeasonSimulateGames();
+    // Season > Place Bets: the betting board on the current week (info/BettingCommand.cpp).
+    void OnSeasonPlaceBets();
     std::unique_ptr<CTipsDlg, TipsDlgDeleter> m_pTaskList;
     int m_taskListShown = 0;
 

@@ -29,6 +29,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kGameOptions, Run<&CGridletView::OnGameOptions>},
     {cmd::kFranchiseNames, Run<&CGridletView::OnGameFranchiseNames>},
     {cmd::kSimulateGames, Run<&CGridletView::OnSeasonSimulateGames>},
+    {cmd::kPlaceBets, Run<&CGridletView::OnSeasonPlaceBets>},
     // View: the frame's own
     // Records
     // Franchise

@@ -1,0 +1,27 @@
+// CGridletView: Season > Place Bets, the betting board on the open league's current week.
+#include <algorithm>
+#include <string>
+
+#include "info/Betting.h"
+#include "shell/GridletView.h"
+
+void CGridletView::OnSeasonPlaceBets() {
+    CBettingDlg board;
+    m_leagueLogic.m_pSchedule = m_pSchedule.get();
+    m_leagueLogic.m_pGameInfo = m_pGameInfo.get();
+    m_leagueLogic.m_pTeamPrefs = m_pTeamPrefs.get();
+    m_leagueLogic.m_pPlayers = m_pPlayers.get();
+    m_leagueLogic.m_playerCount = m_playerCount;
+    board.m_strength = ComputeBettingStrengths(m_leagueLogic, m_teamCount);
+    board.m_week = (*m_pGameInfo)[gi::kWeek];
+    board.m_pSchedule = m_pSchedule.get();
+    board.m_teamCount = m_teamCount;
+    for (int t = 0; t < std::min(m_teamCount, kMaxTeams); ++t) {
+        const auto i = static_cast<std::size_t>(t);
+        std::string name = m_cities[i];
+        name += ' ';
+        name += m_nicknames[i];
+        board.m_teamFullNames[i] = name.substr(0, 35);
+    }
+    board.DoModal();
+}
