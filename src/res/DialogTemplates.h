@@ -17,5 +17,6 @@ void RegisterTeamTemplates();    // roster, player card, depth charts, staff, tr
 void RegisterInfoTemplates();    // standings, statistics, records, business
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
+void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
 
 }  // namespace res
