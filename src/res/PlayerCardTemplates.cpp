@@ -2,7 +2,9 @@
 // talks, scouting report), and their artwork: the star of a star player and two title banners.
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Graphics.h"
 #include "platform/Host.h"
@@ -190,19 +192,11 @@ void RegisterPlayerCard() {
             })));
 }
 
-void RegisterPositionChange() {
-    using D = CPlayerPosDlg;
-    ui::RegisterTemplate(Template(D::IDD, "Change Player Position")
+// A small dialog of one drop-down list in a group, with OK and Cancel.
+void RegisterChoice(int id, std::string caption, std::string group, int listId) {
+    ui::RegisterTemplate(Template(id, std::move(caption))
                              .Size(150, 70)
-                             .Body(Column({GroupBox("New Position", {DropList(D::kPositionListId).Width(80)}),
-                                           Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")})})));
-}
-
-void RegisterUniformChange() {
-    using D = CPlayerUnifDlg;
-    ui::RegisterTemplate(Template(D::IDD, "Change Uniform Number")
-                             .Size(150, 70)
-                             .Body(Column({GroupBox("New Uniform Number", {DropList(D::kNumberListId).Width(80)}),
+                             .Body(Column({GroupBox(std::move(group), {DropList(listId).Width(80)}),
                                            Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")})})));
 }
 
@@ -255,8 +249,8 @@ void RegisterNegotiation() {
 void RegisterPlayerCardTemplates() {
     RegisterArtwork();
     RegisterPlayerCard();
-    RegisterPositionChange();
-    RegisterUniformChange();
+    RegisterChoice(CPlayerPosDlg::IDD, "Change Player Position", "New Position", CPlayerPosDlg::kPositionListId);
+    RegisterChoice(CPlayerUnifDlg::IDD, "Change Uniform Number", "New Uniform Number", CPlayerUnifDlg::kNumberListId);
     RegisterScoutingReport();
     RegisterNegotiation();
 }
