@@ -18,5 +18,6 @@ void RegisterInfoTemplates();    // standings, statistics, records, business
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)
+void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
 
 }  // namespace res

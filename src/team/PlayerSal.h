@@ -1,0 +1,85 @@
+// CPlayerSalDlg, contract negotiation: the GM's offer to one player against his asking contract,
+// the agent's answers, and the signing.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "league/LeagueLogic.h"
+#include "league/MainClass.h"
+#include "platform/Dialog.h"
+
+class CPlayerSalDlg : public ui::Dialog {
+public:
+    enum { IDD = 151 };
+    static constexpr int kRows = 8;  // signing bonus, then seasons 1..7
+    static constexpr int kCurrentHeadingId = 1220;
+    static constexpr int kFirstCurrentId = 1164;     // 1164-1171
+    static constexpr int kFirstRequestingId = 1173;  // 1173-1180
+    static constexpr int kFirstOfferId = 1182;       // 1182-1189
+    static constexpr int kFirstSpinId = 1191;        // 1191-1198
+    static constexpr int kCapRoomId = 1632;
+    static constexpr int kSubmitId = 1200;
+    static constexpr int kBannerId = 1230;
+    static constexpr int kBannerBitmap = 234;
+    static constexpr int kOfferChars = 12;
+    static constexpr int kMaxOffer = 30000;     // $300,000,000 in units of $10,000
+    static constexpr int kSpinRest = 50;        // where an up-down control rests between steps
+    static constexpr int kRoomNoteFactor = 2;   // room below this many minimum salaries: release veterans
+
+    CPlayerSalDlg();
+
+    // ---- filled by the opener (the player card) ----
+    PlayerRecord* m_pPlayers = nullptr;
+    CGameInfo* m_pGameInfo = nullptr;
+    std::string m_caption;  // the player's name, two blanks, his position
+    int m_playerIndex = 0;
+    int m_playerCount = 0;
+
+    // ---- the negotiation ----
+    std::array<int, 9> m_pOffer{};  // 0 the whole signing bonus, 1..7 the salaries of seasons 1..7
+    int m_askValue = 0;
+    int m_askYears = 0;
+    int m_capRoom = 0;
+    int m_capRoomAfterRookies = 0;
+    std::string m_minSalaryText;
+    std::string m_rookieReserveText;
+    int m_offerRead = 0;
+
+    // ---- read back by the opener ----
+    int m_signed = 0;
+
+    CLeagueLogic m_logic;
+
+    // Opening state of the asking contract and the boxes (also after two offer errors).
+    void Reset();
+    // Reads the eight offer boxes into m_pOffer; false (after its message) when one is not valid.
+    bool ReadOffer();
+    void OnSubmitOffer();
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    PlayerRecord& Player() const { return m_pPlayers[m_playerIndex]; }
+    int HumanTeam() const { return (*m_pGameInfo)[gi::kHumanTeam]; }
+    void WriteOfferBoxes();
+    void OnSpin(int row, ui::NotifyArgs& args);
+    void Sign(int years);
+};
+
+// The money per year a contract is worth: (bonus + the salaries weighted 0.82, 0.68, 0.58, 0.5,
+// 0.43, 0.36, 0.3 by season, each truncated) / years.
+int ContractValue(const std::array<int, 9>& offer, int years);
+// The rookie units of the human team's picks in this year's draft.
+int RookieUnits(CGameInfo& info, int humanTeam);
+// The units of a pick by round 1..7 and slot 1..n.
+int RookieUnitsOfPick(int round, int slot);
+// A New Offer box as dollars / 10,000, or nothing: kInvalid (a character that is not allowed) or
+// kExcessive (more than nine digits or more than $300,000,000).
+struct OfferBox {
+    enum Status { kValid, kInvalid, kExcessive } status;
+    int units;
+};
+OfferBox ReadOfferBox(std::string_view text);
