@@ -20,7 +20,6 @@ void RegisterIndividualStatistics() {
     ui::RegisterTemplate(
         Template(D::IDD, "Individual Statistics")
             .Size(480, 269)
-            .Font("Arial", 7)
             .Body(Column({
                 Row({GroupBox("Choose Statistical View",
                               {Row({Column({Radio(D::kCareerId, "&Career Statistics").Group(),
