@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "league/LeagueLogic.h"
 #include "platform/Graphics.h"
 #include "platform/Host.h"
 #include "shell/lviewex.h"
@@ -54,6 +55,14 @@ void LoadNameLibraries(sys::NameLibrary& firstNames, sys::NameLibrary& lastNames
 void AttachRowIcons(ui::ImageList& images, CListViewEx& list) {
     if (images.Count() == 0) AddRowIcons(images);
     list->SetImageList(&images, ui::ImageListKind::Small);
+}
+
+void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns, int total,
+                   int scrollBarFlag) {
+    const ui::Rect client = list->GetClientRect();
+    for (const ColumnSpec& c : columns)
+        list->InsertColumn(list->GetColumnCount(), c.heading, c.format,
+                           logic.ColumnWidth(c.part, total, client, scrollBarFlag));
 }
 
 const std::string& TeamTextOr(const TeamTexts& texts, int team, int teamCount, const std::string& outside) {

@@ -6,15 +6,18 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "league/MainClass.h"
+#include "platform/Controls.h"
 #include "platform/NameLibrary.h"
 
 namespace ui {
 class ImageList;
 }
 class CListViewEx;
+class CLeagueLogic;
 
 namespace books {
 
@@ -34,6 +37,17 @@ void LoadNameLibraries(sys::NameLibrary& firstNames, sys::NameLibrary& lastNames
 
 // Fills the image list with the 85 row icons and makes it the list's small-image list.
 void AttachRowIcons(ui::ImageList& images, CListViewEx& list);
+
+// One column of a list: its heading, its share of the width and its alignment.
+struct ColumnSpec {
+    const char* heading;
+    int part;
+    ui::ColumnFormat format;
+};
+// Appends the columns, each CLeagueLogic::ColumnWidth(part, total, the list's client rectangle,
+// scrollBarFlag) pixels wide.
+void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns, int total,
+                   int scrollBarFlag);
 
 // The team-indexed texts a launcher copies into a dialog (42 entries; those past the league empty).
 using TeamTexts = std::array<std::string, kMaxTeams>;

@@ -30,6 +30,13 @@ books::TeamTexts Abbreviations(const CGridletView& view) {
     return TeamTable(view, [&view](std::size_t t) { return view.m_abbreviations[t]; });
 }
 
+// The paths of the first-name and last-name libraries.
+template <class Dlg>
+void CopyNamePaths(const CGridletView& view, Dlg& dialog) {
+    dialog.m_firstNamesDll = view.m_firstNamesDll;
+    dialog.m_lastNamesDll = view.m_lastNamesDll;
+}
+
 }  // namespace
 
 void CGridletView::OnSeasonIndividualStatistics() {
@@ -44,8 +51,7 @@ void CGridletView::OnSeasonIndividualStatistics() {
     dialog.m_pHonors = m_pHonors.get();
     dialog.m_honorCount = m_honorCount;
     dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.m_collegeNamesDll = m_collegeNamesDll;
     dialog.m_viewRadio = 1;
     dialog.m_categoryRadio = 0;
@@ -61,24 +67,21 @@ void CGridletView::OnSeasonIndividualStatistics() {
 void CGridletView::OnRecordsCareerRecords() {
     CCareerRecsDlg dialog;
     dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsSeasonRecords() {
     CSeasonRecsDlg dialog;
     dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsGameRecords() {
     CGameRecsDlg dialog;
     dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.DoModal();
 }
@@ -86,8 +89,7 @@ void CGridletView::OnRecordsGameRecords() {
 void CGridletView::OnRecordsFranchiseRecords() {
     CTeamRecordsDlg dialog;
     dialog.m_teamName = FullNames(*this)[static_cast<std::size_t>(std::clamp(m_humanTeam, 0, kMaxTeams - 1))];
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.m_pTotals = m_pFranchiseTotals.get();
     dialog.m_totalsCount = m_franchiseTotalsCount;
     dialog.DoModal();
@@ -100,8 +102,7 @@ void CGridletView::OnRosterInjuryLog() {
     dialog.m_playerCount = m_playerCount;
     dialog.m_pHonors = m_pHonors.get();
     dialog.m_honorCount = m_honorCount;
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.m_collegeNamesDll = m_collegeNamesDll;
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.m_teamFullNames = FullNames(*this);
@@ -111,8 +112,7 @@ void CGridletView::OnRosterInjuryLog() {
 void CGridletView::OnRosterTransactionLog() {
     CTransactionsDlg dialog;
     dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    CopyNamePaths(*this, dialog);
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.DoModal();
 }

@@ -37,11 +37,10 @@ bool CInjuryListDlg::OnInitDialog() {
     books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
 
     books::AttachRowIcons(m_imageList, m_list);
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Player", ui::ColumnFormat::Left, m_logic.ColumnWidth(150, 550, client, 1));
-    m_list->InsertColumn(1, "Team", ui::ColumnFormat::Left, m_logic.ColumnWidth(50, 550, client, 1));
-    m_list->InsertColumn(2, "Injury", ui::ColumnFormat::Left, m_logic.ColumnWidth(250, 550, client, 1));
-    m_list->InsertColumn(3, "Return", ui::ColumnFormat::Left, m_logic.ColumnWidth(100, 550, client, 1));
+    constexpr auto kLeft = ui::ColumnFormat::Left;
+    books::InsertColumns(m_list, m_logic,
+                         {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Injury", 250, kLeft}, {"Return", 100, kLeft}},
+                         550, 1);
 
     const CGameInfo& info = *m_pGameInfo;
     const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);

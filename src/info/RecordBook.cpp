@@ -88,19 +88,18 @@ bool CRecordBookDlg::OnInitDialog() {
     m_list.m_noSelectionHighlight = 1;
 
     const bool game = m_book == Book::Game;
-    const ui::Rect client = m_list->GetClientRect();
-    const int total = game ? 660 : 540;
-    auto column = [&](const char* title, int part, ui::ColumnFormat format) {
-        m_list->InsertColumn(m_list->GetColumnCount(), title, format, m_logic.ColumnWidth(part, total, client, 0));
-    };
-    column("Category", 190, ui::ColumnFormat::Left);
-    column("Player", 210, ui::ColumnFormat::Left);
-    column("Record", 70, ui::ColumnFormat::Right);
-    if (game) {
-        column("Team", 60, ui::ColumnFormat::Right);
-        column("Vs", 60, ui::ColumnFormat::Right);
-    }
-    column("Year", 70, ui::ColumnFormat::Right);
+    constexpr auto kLeft = ui::ColumnFormat::Left;
+    constexpr auto kRight = ui::ColumnFormat::Right;
+    if (game)
+        books::InsertColumns(m_list, m_logic,
+                             {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight},
+                              {"Team", 60, kRight}, {"Vs", 60, kRight}, {"Year", 70, kRight}},
+                             660, 0);
+    else
+        books::InsertColumns(m_list, m_logic,
+                             {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight},
+                              {"Year", 70, kRight}},
+                             540, 0);
 
     std::span<const Category> categories = m_book == Book::Career   ? std::span<const Category>(kCareer)
                                            : m_book == Book::Season ? std::span<const Category>(kSeason)

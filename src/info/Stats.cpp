@@ -135,11 +135,10 @@ bool CStatsDlg::OnInitDialog() {
     m_teamCombo.Enable(false);
 
     books::AttachRowIcons(m_imageList, m_list);
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Name", ui::ColumnFormat::Left, m_logic.ColumnWidth(130, kFixedTotal, client, 1));
-    m_list->InsertColumn(1, "Team", ui::ColumnFormat::Center, m_logic.ColumnWidth(45, kFixedTotal, client, 1));
-    m_list->InsertColumn(2, "GP", ui::ColumnFormat::Right, m_logic.ColumnWidth(30, kFixedTotal, client, 1));
-    m_list->InsertColumn(3, "GS", ui::ColumnFormat::Right, m_logic.ColumnWidth(30, kFixedTotal, client, 1));
+    books::InsertColumns(m_list, m_logic,
+                         {{"Name", 130, ui::ColumnFormat::Left}, {"Team", 45, ui::ColumnFormat::Center},
+                          {"GP", 30, ui::ColumnFormat::Right}, {"GS", 30, ui::ColumnFormat::Right}},
+                         kFixedTotal, 1);
 
     m_columnsBuilt = 0;
     m_sortMode = 1;

@@ -49,10 +49,11 @@ bool CTeamRecordsDlg::OnInitDialog() {
 
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Category", ui::ColumnFormat::Left, m_logic.ColumnWidth(190, 560, client, 0));
-    m_list->InsertColumn(1, "Player(s)", ui::ColumnFormat::Left, m_logic.ColumnWidth(300, 560, client, 0));
-    m_list->InsertColumn(2, "Record", ui::ColumnFormat::Right, m_logic.ColumnWidth(70, 560, client, 0));
+    books::InsertColumns(m_list, m_logic,
+                         {{"Category", 190, ui::ColumnFormat::Left},
+                          {"Player(s)", 300, ui::ColumnFormat::Left},
+                          {"Record", 70, ui::ColumnFormat::Right}},
+                         560, 0);
 
     for (int k = 0; k < static_cast<int>(kCategories.size()); ++k) {
         const Category& category = kCategories[static_cast<std::size_t>(k)];

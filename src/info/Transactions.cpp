@@ -61,11 +61,10 @@ bool CTransactionsDlg::OnInitDialog() {
 
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Player", ui::ColumnFormat::Left, m_logic.ColumnWidth(150, 600, client, 1));
-    m_list->InsertColumn(1, "Team", ui::ColumnFormat::Left, m_logic.ColumnWidth(50, 600, client, 1));
-    m_list->InsertColumn(2, "Pos", ui::ColumnFormat::Left, m_logic.ColumnWidth(50, 600, client, 1));
-    m_list->InsertColumn(3, "Transaction", ui::ColumnFormat::Left, m_logic.ColumnWidth(350, 600, client, 1));
+    constexpr auto kLeft = ui::ColumnFormat::Left;
+    books::InsertColumns(m_list, m_logic,
+                         {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Pos", 50, kLeft}, {"Transaction", 350, kLeft}},
+                         600, 1);
 
     CGameInfo& info = *m_pGameInfo;
     const int teams = info[gi::kTeamCount];

@@ -39,31 +39,30 @@ void RegisterIndividualStatistics() {
 }
 
 // A read-only list over the Exit button, with what goes between them.
-ui::DialogTemplate ListOverExit(int id, std::string caption, int width, int height, ui::Node list,
-                                std::vector<ui::Node> below = {}) {
+ui::DialogTemplate ListOverExit(ui::DialogTemplate t, ui::Node list, std::vector<ui::Node> below = {}) {
     std::vector<ui::Node> column{list.OwnerDraw().ShowSelAlways()};
     for (ui::Node& node : below) column.push_back(std::move(node));
     column.push_back(Buttons({DefButton(ui::IdOk, "Exit")}));
-    return Template(id, std::move(caption)).Size(width, height).Body(Column(std::move(column)));
+    return t.Body(Column(std::move(column)));
 }
 
 }  // namespace
 
 void RegisterPlayerBookTemplates() {
     RegisterIndividualStatistics();
-    ui::RegisterTemplate(ListOverExit(CTeamRecordsDlg::IDD, "Franchise Records", 302, 191,
+    ui::RegisterTemplate(ListOverExit(Template(CTeamRecordsDlg::IDD, "Franchise Records").Size(302, 191),
                                       ListView(CTeamRecordsDlg::kListId).NoSortHeader().Size(290, 150),
                                       {Text(CTeamRecordsDlg::kInfoTextId).Multiline()}));
-    ui::RegisterTemplate(ListOverExit(CCareerRecsDlg::IDD, "Career Records", 302, 187,
+    ui::RegisterTemplate(ListOverExit(Template(CCareerRecsDlg::IDD, "Career Records").Size(302, 187),
                                       ListView(CCareerRecsDlg::kListId).NoSortHeader().Size(290, 145),
                                       {Label(CCareerRecsDlg::kNote)}));
-    ui::RegisterTemplate(ListOverExit(CSeasonRecsDlg::IDD, "Single-Season Records", 302, 178,
+    ui::RegisterTemplate(ListOverExit(Template(CSeasonRecsDlg::IDD, "Single-Season Records").Size(302, 178),
                                       ListView(CSeasonRecsDlg::kListId).NoSortHeader().Size(290, 150)));
-    ui::RegisterTemplate(ListOverExit(CGameRecsDlg::IDD, "Single-Game Records", 352, 130,
+    ui::RegisterTemplate(ListOverExit(Template(CGameRecsDlg::IDD, "Single-Game Records").Size(352, 130),
                                       ListView(CGameRecsDlg::kListId).NoSortHeader().Size(340, 100)));
-    ui::RegisterTemplate(ListOverExit(CInjuryListDlg::IDD, "Injury Report", 363, 178,
+    ui::RegisterTemplate(ListOverExit(Template(CInjuryListDlg::IDD, "Injury Report").Size(363, 178),
                                       ListView(CInjuryListDlg::kListId).NoSortHeader().Size(350, 150)));
-    ui::RegisterTemplate(ListOverExit(CTransactionsDlg::IDD, "Transaction Report", 363, 178,
+    ui::RegisterTemplate(ListOverExit(Template(CTransactionsDlg::IDD, "Transaction Report").Size(363, 178),
                                       ListView(CTransactionsDlg::kListId).Size(350, 150)));
 }
 

@@ -68,6 +68,11 @@ TEST_F(RecordBooksTest, EmptyBooksShowNoQualifiersWithDashes) {
         EXPECT_EQ(list.GetItemText(12, 2), "0.0");
         EXPECT_EQ(list.GetItemText(0, 2), "0");
         EXPECT_EQ(ColumnTexts(list, 3), std::vector<std::string>(14, "---"));
+        int notes = 0;
+        ui::ForEachControlNode(d.Template().root, [&notes](const ui::Node& node) {
+            notes += node.caption == "Career Records only include games played since you began this game of Turfwright";
+        });
+        EXPECT_EQ(notes, 1);
     });
     CSeasonRecsDlg season;
     Open<CSeasonRecsDlg>(season, [](CSeasonRecsDlg& d) {
