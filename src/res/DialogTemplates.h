@@ -15,6 +15,7 @@ void RegisterEngineTemplates();  // the scoreboard
 void RegisterSeasonTemplates();  // week board, drafts, season dialogs
 void RegisterTeamTemplates();    // roster, player card, depth charts, staff, trades
 void RegisterInfoTemplates();    // standings, statistics, records, business
+void RegisterPlayerBookTemplates();  // individual statistics, record books, injury and transaction reports
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)

@@ -446,4 +446,16 @@ public:
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)
+    // Season > Individual Statistics: the statistics of the season, passing first, all players.
+    void OnSeasonIndividualStatistics();
+    // Records > Career Records, Season Records, Game Records: the league's three record books.
+    void OnRecordsCareerRecords();
+    void OnRecordsSeasonRecords();
+    void OnRecordsGameRecords();
+    // Records > Franchise Records: the human franchise's record holders during the GM's tenure.
+    void OnRecordsFranchiseRecords();
+    // Roster > Injury Log: the league's injured players and when they may return.
+    void OnRosterInjuryLog();
+    // Roster > Transaction Log: the season's transactions.
+    void OnRosterTransactionLog();
 };

@@ -32,9 +32,16 @@ const HandlerEntry kHandlers[] = {
     {cmd::kPlaceBets, Run<&CGridletView::OnSeasonPlaceBets>},
     // View: the frame's own
     // Records
+    {cmd::kCareerRecords, Run<&CGridletView::OnRecordsCareerRecords>},
+    {cmd::kSeasonRecords, Run<&CGridletView::OnRecordsSeasonRecords>},
+    {cmd::kGameRecords, Run<&CGridletView::OnRecordsGameRecords>},
+    {cmd::kFranchiseRecords, Run<&CGridletView::OnRecordsFranchiseRecords>},
     // Franchise
     // Roster
+    {cmd::kInjuryLog, Run<&CGridletView::OnRosterInjuryLog>},
+    {cmd::kTransactionLog, Run<&CGridletView::OnRosterTransactionLog>},
     // Season
+    {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     // Draft
     // Progress
     // EMail
