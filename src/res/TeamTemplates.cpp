@@ -7,6 +7,7 @@ namespace res {
 void RegisterTeamTemplates() {
     using namespace ui::tpl;
     // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
+    RegisterDepthChartTemplates();
 }
 
 }  // namespace res

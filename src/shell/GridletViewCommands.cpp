@@ -33,6 +33,9 @@ const HandlerEntry kHandlers[] = {
     // Records
     // Franchise
     // Roster
+    {cmd::kOffensiveDepthChart, Run<&CGridletView::OnRosterOffensiveDepthChart>},
+    {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
+    {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     // Season
     // Draft
     // Progress
