@@ -62,7 +62,7 @@ void RegisterOffense() {
                                       Column({SlotGroup("Punter", {D::SlotId(dc::kP)}),
                                               SlotGroup("Kicker", {D::SlotId(dc::kK)})}),
                                       group("Punt Return", dc::kPR), group("Kick Return", dc::kKR)}),
-                             Row({Button(D::kRecommendId, "&Scout Recommendations")}), Stretch()}),
+                             Row({Button(D::kRecommendId, "&Scout Recommendations"), Stretch()}), Stretch()}),
                      RosterEntries()}),
                 OkCancel(),
             })));
@@ -80,7 +80,8 @@ void RegisterDefense() {
                              .Font("Arial", 7)
                              .Body(Column({
                                  Row({Column({Grid(4, std::move(groups)),
-                                              Row({Button(D::kRecommendId, "&Scout Recommendations")}), Stretch()}),
+                                              Row({Button(D::kRecommendId, "&Scout Recommendations"), Stretch()}),
+                                              Stretch()}),
                                       RosterEntries()}),
                                  OkCancel(),
                              })));
@@ -89,7 +90,7 @@ void RegisterDefense() {
 // One setting: its read-only digit box and the spinner beside it.
 ui::Node Setting(int k) {
     using D = CTPrefDlg;
-    return Row({Edit(D::EditId(k)).ReadOnly().Number().Right().Width(18), Spin(D::SpinId(k))});
+    return Row({Edit(D::EditId(k)).ReadOnly().Number().Right().Width(18), Spin(D::SpinId(k)), Stretch()});
 }
 
 void RegisterGamePlan() {
@@ -119,7 +120,7 @@ void RegisterGamePlan() {
                 Row({Label("Willingness to go for it on fourth down (50 = average)"), Stretch(),
                      Setting(gp::kFourthDownWillingness)}),
                 Row({GroupBox("Pass distance attempt by percentage in normal situations", {Grid(2, std::move(pass))}),
-                     GroupBox("Run direction by percentage", {Row(std::move(run))})}),
+                     GroupBox("Run direction by percentage", {Row(std::move(run)), Stretch()})}),
                 Row({Label("Willingness to run the ball inside the opponent's 20-yard line (50 = average)"), Stretch(),
                      Setting(gp::kRedZoneRunWillingness)}),
                 OkCancel(),

@@ -128,10 +128,10 @@ void CDepthChartDlg::Recommend(int keepFirst, int keepLast, int first, int last,
 bool CDepthChartDlg::PassesErrorChecks(const std::vector<SlotGroup>& groups, int starters) const {
     auto filled = [](const CDepthSlot* s) { return s->m_rosterIndex != kEmptyEntry; };
     for (int g = 0; g + 1 < starters; ++g) {
-        const CDepthSlot* starter = groups[static_cast<std::size_t>(g)].slots.front();
+        const CDepthSlot* starter = groups[static_cast<std::size_t>(g)].members.front();
         if (!filled(starter)) continue;
         for (int later = g + 1; later < starters; ++later) {
-            if (groups[static_cast<std::size_t>(later)].slots.front()->m_rosterIndex != starter->m_rosterIndex) continue;
+            if (groups[static_cast<std::size_t>(later)].members.front()->m_rosterIndex != starter->m_rosterIndex) continue;
             ui::MessageBox("Your starting " + groups[static_cast<std::size_t>(g)].word +
                                " is also listed as starting elsewhere. Please move another player into that position.",
                            kErrorCaption, ui::MbOk | ui::MbIconWarning);
@@ -139,9 +139,9 @@ bool CDepthChartDlg::PassesErrorChecks(const std::vector<SlotGroup>& groups, int
         }
     }
     for (const SlotGroup& group : groups) {
-        for (std::size_t a = 0; a < group.slots.size(); ++a) {
-            for (std::size_t b = a + 1; b < group.slots.size(); ++b) {
-                if (!filled(group.slots[a]) || group.slots[a]->m_rosterIndex != group.slots[b]->m_rosterIndex)
+        for (std::size_t a = 0; a < group.members.size(); ++a) {
+            for (std::size_t b = a + 1; b < group.members.size(); ++b) {
+                if (!filled(group.members[a]) || group.members[a]->m_rosterIndex != group.members[b]->m_rosterIndex)
                     continue;
                 ui::MessageBox("You have the same " + group.word +
                                    " at two positions in the depth chart. Please move another player into that position.",
@@ -154,7 +154,7 @@ bool CDepthChartDlg::PassesErrorChecks(const std::vector<SlotGroup>& groups, int
 }
 
 bool CDepthChartDlg::HasEmptySlot(const SlotGroup& group) {
-    return std::any_of(group.slots.begin(), group.slots.end(),
+    return std::any_of(group.members.begin(), group.members.end(),
                        [](const CDepthSlot* s) { return s->m_rosterIndex == kEmptyEntry; });
 }
 
@@ -199,7 +199,7 @@ std::vector<CDepthChartDlg::SlotGroup> CDepthOffDlg::Groups(bool withReturners) 
     std::vector<SlotGroup> groups;
     auto group = [&](int first, std::string word) {
         SlotGroup g{{}, std::move(word)};
-        for (int s = 0; s < 3; ++s) g.slots.push_back(&m_slots[static_cast<std::size_t>(first + s)]);
+        for (int s = 0; s < 3; ++s) g.members.push_back(&m_slots[static_cast<std::size_t>(first + s)]);
         groups.push_back(std::move(g));
     };
     for (int k = 0; k < kOffenseGroups; ++k) group(3 * k, kOffenseWords[k]);

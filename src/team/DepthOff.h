@@ -62,7 +62,7 @@ public:
 protected:
     // The slots of one position and the word that names it in the checks.
     struct SlotGroup {
-        std::vector<const CDepthSlot*> slots;
+        std::vector<const CDepthSlot*> members;
         std::string word;
     };
 
