@@ -44,6 +44,10 @@ std::unique_ptr<PrintTarget> Host::PrintDialog(const PrintDialogOptions&) {
     return nullptr;
 }
 
+unsigned Host::DoDragDrop(Control&, const DragData&, unsigned) {
+    return 0;
+}
+
 Host& GetHost() {
     return *g_host;
 }

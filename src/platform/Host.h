@@ -11,7 +11,9 @@
 
 namespace ui {
 
+class Control;
 class Dialog;
+class DragData;
 class PrintTarget;
 
 // Message-box styles and answers keep the classic values, so that stored scripts and control ids
@@ -77,6 +79,9 @@ public:
     // The print dialog: a target to print on, or null when cancelled or no printer is there. The
     // default cancels.
     virtual std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options);
+    // A drag from a control (platform/DragDrop.h): runs until the button is released and returns
+    // the drop's effect. The default drags nothing (the button is released where it was pressed).
+    virtual unsigned DoDragDrop(Control& source, const DragData& data, unsigned allowedEffects);
     // The wait cursor; the calls nest.
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}

@@ -81,6 +81,26 @@ void TestHost::EndWaitCursor() {
     --waitDepth_;
 }
 
+unsigned TestHost::DoDragDrop(Control&, const DragData& data, unsigned allowedEffects) {
+    if (dragPaths_.empty()) return DropEffectNone;  // released before the mouse moved
+    std::vector<Control*> path = std::move(dragPaths_.front());
+    dragPaths_.pop_front();
+    DragRun run;
+    run.effect = RunDragPath(data, allowedEffects, path, &run.answers);
+    drags_.push_back(run);
+    return run.effect;
+}
+
+std::optional<TestHost::DragRun> TestHost::Drag(Control& source, std::vector<Control*> path) {
+    const std::size_t before = drags_.size();
+    const std::size_t queued = dragPaths_.size();
+    dragPaths_.push_front(std::move(path));
+    UserLButtonDown(source);
+    if (dragPaths_.size() > queued) dragPaths_.pop_front();  // the control started no drag
+    if (drags_.size() == before) return std::nullopt;
+    return drags_.back();
+}
+
 int TestHost::MessageCount(std::string_view text) const {
     int n = 0;
     for (const Shown& s : shown_) n += s.text == text;

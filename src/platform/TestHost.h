@@ -13,6 +13,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
+#include "platform/DragDrop.h"
 #include "platform/Host.h"
 #include "platform/Print.h"
 
@@ -67,6 +68,20 @@ public:
         printAnswers_.push_back({accept, metrics});
     }
 
+    // One drag the program ran (DoDragDrop): the effect answered at each step of its path and the
+    // drop's effect.
+    struct DragRun {
+        std::vector<unsigned> answers;
+        unsigned effect = DropEffectNone;
+    };
+    // The next drag the program starts moves over the controls of `path` in turn and is released
+    // over the last (queued). Without a queued path the button is released before the mouse moves:
+    // a click, no drag.
+    void OnDrag(std::vector<Control*> path) { dragPaths_.push_back(std::move(path)); }
+    // The user presses the left button on `source`, moves over `path` and releases: the drag the
+    // control started, or nothing when it started none (the path is then dropped).
+    std::optional<DragRun> Drag(Control& source, std::vector<Control*> path);
+
     int MessageBox(std::string_view text, std::string_view caption, unsigned style) override;
     [[noreturn]] void EndProgram(int exitCode) override;
     int RunModal(Dialog& dialog) override;
@@ -75,7 +90,9 @@ public:
     std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    unsigned DoDragDrop(Control& source, const DragData& data, unsigned allowedEffects) override;
 
+    const std::vector<DragRun>& Drags() const { return drags_; }
     const std::vector<Shown>& Messages() const { return shown_; }
     int MessageCount(std::string_view text) const;
     // The scripted answers that were never used.
@@ -111,6 +128,8 @@ private:
     };
     std::deque<PrintAnswer> printAnswers_;
     std::vector<std::shared_ptr<Printout>> printouts_;
+    std::deque<std::vector<Control*>> dragPaths_;
+    std::vector<DragRun> drags_;
     int waitDepth_ = 0;
     int waitCount_ = 0;
     sys::ManualClock clock_;

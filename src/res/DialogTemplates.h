@@ -14,6 +14,7 @@ void RegisterShellTemplates();   // application shell, game setup, task list, e-
 void RegisterEngineTemplates();  // the scoreboard
 void RegisterSeasonTemplates();  // week board, drafts, season dialogs
 void RegisterTeamTemplates();    // roster, player card, depth charts, staff, trades
+void RegisterDepthChartTemplates();  // the two depth charts and the game plan
 void RegisterInfoTemplates();    // standings, statistics, records, business
 void RegisterPlayerBookTemplates();  // individual statistics, record books, injury and transaction reports
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names

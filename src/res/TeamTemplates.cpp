@@ -8,6 +8,7 @@ void RegisterTeamTemplates() {
     using namespace ui::tpl;
     // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
     RegisterPlayerCardTemplates();
+    RegisterDepthChartTemplates();
 }
 
 }  // namespace res

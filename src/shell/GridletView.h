@@ -443,6 +443,18 @@ public:
     void DesignateFranchisePlayers(int team);
 
     // ---- team-management dialogs and their commands (src/team; add declarations of those files here)
+    // Roster > Offensive Depth Chart: the roster check, then the offensive depth chart; an accepted
+    // chart is stored in the human team's DepthChart ints 0..40 (team/GlView2Depth.cpp).
+    void OnRosterOffensiveDepthChart();
+    // Roster > Defensive Depth Chart: the roster check, then the defensive depth chart; an accepted
+    // chart is stored by its final front, the other front's slots cleared.
+    void OnRosterDefensiveDepthChart();
+    // Roster > Game Plan: the human team's GamePlan ints 0..29 in the game-plan dialog, stored back
+    // when accepted.
+    void OnRosterGamePlan();
+    // The check before either depth chart: the scouts-manage warning, then more than 46 active
+    // players, the first position short of its minimum, fewer than 46. True when the chart may open.
+    bool CheckDepthChartRoster();
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)

@@ -40,6 +40,9 @@ const HandlerEntry kHandlers[] = {
     // Roster
     {cmd::kInjuryLog, Run<&CGridletView::OnRosterInjuryLog>},
     {cmd::kTransactionLog, Run<&CGridletView::OnRosterTransactionLog>},
+    {cmd::kOffensiveDepthChart, Run<&CGridletView::OnRosterOffensiveDepthChart>},
+    {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
+    {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     // Draft

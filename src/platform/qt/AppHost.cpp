@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/Metrics.h"
 #include "platform/qt/DialogFace.h"
+#include "platform/qt/QtDragDrop.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtSupport.h"
 
@@ -146,6 +147,10 @@ std::unique_ptr<PrintTarget> AppHost::PrintDialog(const PrintDialogOptions& opti
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted || !printer->isValid()) return nullptr;
     return std::make_unique<QtPrintTarget>(std::move(printer));
+}
+
+unsigned AppHost::DoDragDrop(Control& source, const DragData& data, unsigned allowedEffects) {
+    return RunDrag(source, data, allowedEffects);
 }
 
 void AppHost::BeginWaitCursor() {

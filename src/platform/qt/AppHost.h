@@ -27,6 +27,8 @@ public:
     bool CreateModeless(Dialog& dialog) override;
     std::optional<std::filesystem::path> OpenFileDialog(const FileDialogOptions& options) override;
     std::unique_ptr<PrintTarget> PrintDialog(const PrintDialogOptions& options) override;
+    // A drag from a control's widget: Qt's drag loop once the mouse moves with the button held.
+    unsigned DoDragDrop(Control& source, const DragData& data, unsigned allowedEffects) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

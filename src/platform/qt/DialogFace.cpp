@@ -1,5 +1,8 @@
 // The Qt face of a dialog: the layout vocabulary turned into Qt layouts, keys, close box and timers.
 #include "platform/qt/DialogFace.h"
+#include "platform/qt/ControlFaces.h"
+#include "platform/qt/QtDragDrop.h"
+#include "platform/qt/QtSupport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,8 +19,6 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "platform/qt/ControlFaces.h"
-#include "platform/qt/QtSupport.h"
 
 namespace ui::qt {
 namespace {
@@ -63,6 +64,7 @@ DialogFace::DialogFace(Dialog& dialog, QWidget* parent, bool modal)
     Faces()[&dialog_] = this;
     dialog_.AttachWindow(this);
     TimersChanged();
+    InstallControlInput(*this);
 }
 
 DialogFace::~DialogFace() {
