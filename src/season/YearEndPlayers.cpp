@@ -18,6 +18,7 @@ constexpr int kRetiredCode = 299;   // a processed retiree, dropped at the end
 constexpr int kHealedPerSeason = 15;
 constexpr int kInductionDelay = 4;  // players enter the hall four years after they retire
 constexpr int kLastSeasonStat = pl::kSeaStarts;
+constexpr int kLastClubCode = 50;  // team codes above it are free agents
 
 bool OnTeam(int teamCode) {
     return teamCode >= 1 && teamCode <= kMaxTeams;
@@ -26,7 +27,7 @@ bool OnTeam(int teamCode) {
 // Heals, ages and decides whether the player retires this year.
 bool Retires(CLeagueLogic& lg, PlayerRecord& p, int year) {
     const int games = p[pl::kSeaGames];
-    if (games == 0 && p[pl::kTeam] > 50 && lg.RandomInRange(0, 9) != 3) return true;
+    if (games == 0 && p[pl::kTeam] > kLastClubCode && lg.RandomInRange(0, 9) != 3) return true;
     if (games == 0 && p[pl::kExperience] > 15) return true;
     if (p[pl::kInjuryWeeks] > 30) return true;
 
