@@ -1,8 +1,4 @@
-// Placeholders of the rollover's passes until they are built: each leaves the league as it is.
+// Placeholder of the franchise-player designation until it is built: it leaves the league as it is.
 #include "shell/GridletView.h"
 
-void CGridletView::RollOverStadiums(const std::array<int, kMaxTeams>&) {}
-CGridletView::StaffRetireFlags CGridletView::RollOverStaff() { return {}; }
-void CGridletView::RollOverPlayers() {}
-void CGridletView::DevelopPlayers() {}
 void CGridletView::DesignateFranchisePlayers(int) {}
