@@ -36,6 +36,7 @@ const HandlerEntry kHandlers[] = {
     // Season
     // Draft
     // Progress
+    {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     // EMail
     // Help
     {cmd::kShowTaskList, Run<&CGridletView::OnHelpShowTaskList>},
