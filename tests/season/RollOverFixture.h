@@ -1,5 +1,5 @@
-// Fixtures of the year-end rollover's tests: schedule templates written by the circle method, a small
-// league without players that has just finished its season, and a copy of a played league's game.
+// Fixtures of the year-end rollover's tests: schedule templates written by the circle method and a
+// small league without players that has just finished its season.
 #pragma once
 
 #include <filesystem>
@@ -46,8 +46,5 @@ struct SmallLeague {
 
 // The first round of the draft order, slot by slot.
 std::vector<int> DraftRow(const CGridletView& view, int teams);
-
-// Copies the open game of `from` (its arrays, team names, folders, options and GM records) into `to`.
-void CopyGame(const CGridletView& from, CGridletView& to);
 
 }  // namespace rollover_test
