@@ -421,6 +421,45 @@ public:
 
     // ---- year-end rollover: End Season, the rollover's steps, the next schedule, the GM's review ----
     // (season/RollOver*.cpp and season/Review*.cpp; add declarations of those files here)
+    // Progress > End Season: asks "End Season" and on Yes runs the rollover.
+    void OnProgressEndSeason();
+    // Turns the completed season (stage 3, week 27) into the next year's off-season: standings and
+    // draft order, finances, the GM's review, the new year's economics, the passes over stadiums,
+    // staff, schedule and players, franchise players, the new season's message, the auto-save and
+    // the task list. A GM who retires in the review stops it at stage 11; a cap past the strike
+    // line closes the league (stage 10).
+    void RollOverSeason();
+    // Next season's schedule from the template for the league's team count, laid onto the teams by
+    // the keys of the standings copy and the coming year, into `next` (cleared first). A missing or
+    // damaged template (too short, a key without exactly one team, a game its opponent's row does
+    // not hold) shows its message and ends the program.
+    void PrepareNextSchedule(CSchedule& next);
+    // The final standings of the season as the rollover leaves them: the finalists and the joining
+    // teams carry their rank codes (season/RollOver.h).
+    StandingsRow m_standings[43] = {};
+    // Each team's roster score 0..100 (ComputeTeamScores).
+    int m_teamScores[kMaxTeams] = {};
+    // A team's raw roster score (about 0..200): the youth of its players and its starters' strength.
+    int TeamRosterScore(int team) const;
+    // Every team's roster score on the scale of the teams that count for it.
+    void ComputeTeamScores();
+    // A team's standing (0..100 from the rank codes of m_standings), profit and franchise-value
+    // scores (0..100 on the scale of every team's value this season).
+    int PerformanceScore(int team) const;
+    int ProfitScore(int team) const;
+    int FranchiseScore(int team) const;
+    // This season's franchise value of every team (finance block 13).
+    void ComputeFranchiseValues();
+    // The human GM's review: the four scores and the rating go into season-history row 0 and the
+    // referee's evaluation shows them; 1 when the GM retires there.
+    int ReviewGeneralManager();
+    // The GM-records table: the season's rating may replace the weakest season row, and after 20
+    // seasons the career mean the weakest career row; gridlet.ggr is rewritten when a row changes.
+    void UpdateGMSeasonRecords();
+    void UpdateGMCareerRecords();
+    // Puts the human GM's name, this rating, the year, the difficulty, the team and today's date into
+    // a row of the GM-records table and rewrites gridlet.ggr.
+    void ReplaceGMRecord(int row, int rating);
 
     // ---- the rollover's passes over stadiums, staff and players; development; franchise players ---
     // (season/YearEnd*.cpp; add declarations of those files here)

@@ -47,6 +47,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     // Draft
     // Progress
+    {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     // EMail
     // Help
     {cmd::kShowTaskList, Run<&CGridletView::OnHelpShowTaskList>},

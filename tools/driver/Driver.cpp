@@ -15,7 +15,9 @@
 #include "platform/DurableFiles.h"
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
+#include "info/Oskerby.h"
 #include "season/Simulate.h"
+#include "shell/CommandMap.h"
 #include "shell/Catalogue.h"
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
@@ -31,6 +33,9 @@ constexpr std::string_view kEndGameText =
     "Starting a new game will end your current game. Are you sure you want a new beginning?";
 constexpr std::string_view kLoadQuestionText =
     "Loading an game will end your current game. Are you sure you want to load this game?";
+
+constexpr std::string_view kEndSeasonText =
+    "Ending the season will erase this season's statistics and schedule. Do you wish to continue?";
 
 constexpr int kDifficultyLevels = 3;
 constexpr long long kCapChargesPerCapUnit = 10;  // the cap is in $100,000, cap charges in $10,000
@@ -102,6 +107,7 @@ void Driver::Run(const std::string& command, const std::function<void()>& body) 
     // The scripts are the command's own, however it ends.
     sys::ScopeExit resetScripts([this] { scripts_.clear(); });
     const std::size_t shownBefore = host_.Messages().size();
+    rollover_.reset();
     try {
         body();
     } catch (const DriverError& e) {
@@ -286,6 +292,70 @@ bool LegalStageMove(int from, int to) {
 
 }  // namespace
 
+void Driver::EndSeason(bool retire) {
+    Run("endseason", [&] {
+        RequireGame();
+        CGridletView& v = view_;
+        if (!v.IsCommandEnabled(cmd::kEndSeason)) throw DriverError("the season is not complete");
+        const RolloverMark before{(*v.m_pGameInfo)[gi::kYear], v.m_hallOfFameCount};
+        host_.OnMessage(std::string(kEndSeasonText), ui::IdYes);
+        Expect(COskerbyDlg::IDD, [retire](ui::Dialog& d) {
+            if (!retire) {
+                d.Click(ui::IdOk);
+                return;
+            }
+            static_cast<COskerbyDlg&>(d).m_retire = 1;
+            d.EndDialog(ui::IdOk);
+        });
+        if (v.m_optAutoSave == 1 && v.m_hasSaveEntry != 1) Expect(CFileSave2Dlg::IDD, SaveAsScript(std::nullopt));
+        v.OnCommand(cmd::kEndSeason);
+        rollover_ = before;
+    });
+}
+
+void Driver::CheckRollover(std::vector<std::string>& problems) const {
+    if (!rollover_) return;
+    const CGridletView& v = view_;
+    auto fail = [&](const std::string& text) {
+        if (problems.size() < 20) problems.push_back("after the rollover: " + text);
+    };
+    const CGameInfo& info = *v.m_pGameInfo;
+    const int year = info[gi::kYear], stage = info[gi::kStage];
+    if (stage == kStageRetired) {
+        if (year != rollover_->year) fail("the GM retired, yet the year is " + std::to_string(year));
+        return;
+    }
+    if (year != rollover_->year + 1) fail("year " + std::to_string(year) + " after " + std::to_string(rollover_->year));
+    if (info[gi::kWeek] != 1) fail("week " + std::to_string(info[gi::kWeek]));
+    if (stage != kStageOffSeason && stage != kStageOffSeasonExpansion && stage != kStageLeagueClosed)
+        fail("stage " + std::to_string(stage));
+    for (int t = 0; t < kMaxTeams; ++t) {
+        const std::int32_t* chart = v.m_pTeamPrefs->DepthChart(t);
+        if (std::any_of(chart, chart + kDepthChartInts, [](int id) { return id != 0; }))
+            fail("team slot " + std::to_string(t) + " keeps a depth chart");
+    }
+    // Every slot of the new schedule names a team of the league and nothing of it is played yet.
+    for (int t = 0; t < v.m_teamCount; ++t) {
+        for (int s = 0; s < kSeasonSlots; ++s) {
+            const std::int32_t* slot = v.m_pSchedule->Slot(t, s);
+            if (slot[ss::kOpponent] < 1 || slot[ss::kOpponent] > v.m_teamCount)
+                fail("team " + std::to_string(t) + " slot " + std::to_string(s) + " names no team");
+            if (std::any_of(slot + ss::kOwnScore, slot + kSlotInts, [](int x) { return x != 0; }))
+                fail("team " + std::to_string(t) + " slot " + std::to_string(s) + " is not a new game");
+        }
+        for (int r = 0; r < kPlayoffSlots; ++r) {
+            const std::int32_t* slot = v.m_pSchedule->PlayoffSlot(t, r);
+            if (std::any_of(slot, slot + kSlotInts, [](int x) { return x != 0; }))
+                fail("team " + std::to_string(t) + " keeps a playoff game");
+        }
+    }
+    for (int i = std::max(rollover_->hallOfFameCount, 0); i < v.m_hallOfFameCount; ++i)
+        if (v.m_pHallOfFame[i][hf::kInductionYear] != year + 4)
+            fail("hall-of-fame row " + std::to_string(i) + " inducted for " +
+                 std::to_string(v.m_pHallOfFame[i][hf::kInductionYear]));
+    if (v.m_hallOfFameCount < rollover_->hallOfFameCount) fail("the hall of fame lost rows");
+}
+
 std::vector<std::string> Driver::CheckLeague() const {
     std::vector<std::string> problems;
     const CGridletView& v = view_;
@@ -361,6 +431,13 @@ std::vector<std::string> Driver::CheckLeague() const {
             mirrored(a, b, t, "playoff round " + std::to_string(a[ss::kWeek]));
         }
     }
+    // The season's histories: 55 honors a season, hall-of-fame votes from 80 to 100.
+    if (v.m_honorCount != kHonorsPerSeason * v.m_seasonHistoryCount)
+        fail(std::to_string(v.m_honorCount) + " honors for " + std::to_string(v.m_seasonHistoryCount) + " seasons");
+    for (int i = 0; i < v.m_hallOfFameCount; ++i)
+        if (v.m_pHallOfFame[i][hf::kVotePercent] < 80 || v.m_pHallOfFame[i][hf::kVotePercent] > 100)
+            fail("hall-of-fame row " + std::to_string(i) + " with vote " + std::to_string(v.m_pHallOfFame[i][hf::kVotePercent]));
+    CheckRollover(problems);
     return problems;
 }
 
@@ -592,6 +669,7 @@ const std::vector<CommandRules>& Rules() {
         {"summary", {}, 0},
         {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
         {"simulate", {}, 1},
+        {"endseason", {}, 0, {"--retire"}},
     };
     return rules;
 }
@@ -721,6 +799,12 @@ CommandLine Parse(const std::vector<std::string>& args) {
     return line;
 }
 
+void RunEndSeason(Driver& driver, bool retire, std::ostream& out) {
+    driver.EndSeason(retire);
+    const CGameInfo& info = *driver.View().m_pGameInfo;
+    out << "endseason: year " << info[gi::kYear] << ", stage " << info[gi::kStage] << "\n";
+}
+
 void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
     if (c.name == "new") {
         const NewGameOptions o = ParseNewGame(c);
@@ -743,6 +827,8 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         if (c.operands[0] == "season") driver.SimulateSeason();
         else driver.SimulateWeeks(c.operands[0] == "week" ? 1 : ParseNumber<int>("the number of weeks", c.operands[1]));
         out << "simulate: week " << info[gi::kWeek] << ", stage " << info[gi::kStage] << "\n";
+    } else if (c.name == "endseason") {
+        RunEndSeason(driver, Find(c, "--retire") != nullptr, out);
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
@@ -774,6 +860,7 @@ std::string Usage() {
            "  simulate week | simulate weeks N | simulate season\n"
            "                    Season > Simulate Games: the week board's Simulate Entire Week (N times),\n"
            "                    or Simulate Entire Year\n"
+           "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"

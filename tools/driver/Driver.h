@@ -116,6 +116,10 @@ public:
     // Exit after each press, as a GM does.
     void SimulateWeeks(int weeks);
     void SimulateSeason();
+    // Progress > End Season: the question answered Yes, the referee's evaluation answered with
+    // Continue (or Retire, confirmed), and the auto-save's Save As, when the game has no catalogue
+    // entry, given the proposed description.
+    void EndSeason(bool retire);
 
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
@@ -150,10 +154,18 @@ private:
     // Answers the next run of the template during the running command.
     void Expect(int templateId, ui::TestHost::DialogScript script);
     void RequireGame() const;
+    // The invariants that hold right after a rollover (the command before the check was End Season).
+    void CheckRollover(std::vector<std::string>& problems) const;
 
     DriverHost host_;
     std::map<int, ui::TestHost::DialogScript> scripts_;
     CGridletView view_;
+    // What the league held before the last command's rollover; empty after any other command.
+    struct RolloverMark {
+        int year = 0;
+        int hallOfFameCount = 0;
+    };
+    std::optional<RolloverMark> rollover_;
 };
 
 // The summary as the tool prints it.

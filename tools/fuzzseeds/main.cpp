@@ -132,6 +132,7 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
         if (name.rfind("sch", 0) == 0 && name != shipped::kScheduleFileName && e.path().extension() == ".gdt")
             corpus.AddFile("shipped_template", e.path().stem().string(), e.path());
     }
+    corpus.AddFile("rollover_template", "sch30", stage / shipped::TemplateFileName(30));
     // A player base cut to its first players per team, so that the fuzzer starts on small files.
     {
         std::vector<PlayerRecord> players;
