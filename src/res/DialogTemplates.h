@@ -17,5 +17,6 @@ void RegisterTeamTemplates();    // roster, player card, depth charts, staff, tr
 void RegisterInfoTemplates();    // standings, statistics, records, business
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
+void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
 
 }  // namespace res

@@ -8,6 +8,7 @@ namespace res {
 void RegisterInfoTemplates() {
     using namespace ui::tpl;
     // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
+    RegisterLeagueTableTemplates();
     ui::RegisterTemplate(Template(COskerbyDlg::IDD, "Evaluation")
                              .Body(Column({Picture(COskerbyDlg::kPictureId),
                                            Row({DefButton(ui::IdOk, "Continue"), Button(COskerbyDlg::kRetireId, "Retire")})})));

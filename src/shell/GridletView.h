@@ -444,4 +444,29 @@ public:
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)
+    // The league tables and honours (info/GridletViewTables.cpp).
+    // The standings rows last computed by Standings or Exhibition Standings.
+    std::array<StandingsRow, 43> m_standings{};
+    // Each team's power rating 0..100 as Power Ratings last computed it.
+    std::array<int, kMaxTeams> m_powerRatings{};
+    // Season > Schedules: the human team's regular season.
+    void OnSeasonSchedules();
+    // Season > Standings and Season > Exhibition Standings: compute the standings into m_standings
+    // and show them.
+    void OnSeasonStandings();
+    void OnSeasonExhibitionStandings();
+    // Season > Power Ratings: computes the ratings into m_powerRatings and shows them.
+    void OnSeasonPowerRatings();
+    // Season > Team Statistics.
+    void OnSeasonTeamStatistics();
+    // Records > Team Performances.
+    void OnRecordsTeamPerformances();
+    // Records > Season Awards: the newest season's honours.
+    void OnRecordsSeasonAwards();
+    // Records > Turfwright Bowls: the champions of the completed seasons.
+    void OnRecordsBowlWinners();
+    // Draft > Past First Selections.
+    void OnDraftPastFirstSelections();
+    // Records > Hall of Fame.
+    void OnRecordsHallOfFame();
 };

@@ -31,10 +31,20 @@ const HandlerEntry kHandlers[] = {
     {cmd::kSimulateGames, Run<&CGridletView::OnSeasonSimulateGames>},
     // View: the frame's own
     // Records
+    {cmd::kTeamPerformances, Run<&CGridletView::OnRecordsTeamPerformances>},
+    {cmd::kSeasonAwards, Run<&CGridletView::OnRecordsSeasonAwards>},
+    {cmd::kBowlWinners, Run<&CGridletView::OnRecordsBowlWinners>},
+    {cmd::kHallOfFame, Run<&CGridletView::OnRecordsHallOfFame>},
     // Franchise
     // Roster
     // Season
+    {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
+    {cmd::kStandings, Run<&CGridletView::OnSeasonStandings>},
+    {cmd::kExhibitionStandings, Run<&CGridletView::OnSeasonExhibitionStandings>},
+    {cmd::kPowerRatings, Run<&CGridletView::OnSeasonPowerRatings>},
+    {cmd::kTeamStatistics, Run<&CGridletView::OnSeasonTeamStatistics>},
     // Draft
+    {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
     // Progress
     // EMail
     // Help
