@@ -15,11 +15,7 @@ const char* const kAwardNames[] = {"Offensive Player of the Year", "Defensive Pl
 
 }  // namespace
 
-CAwardsDlg::CAwardsDlg() : ui::Dialog(IDD) {}
-
-void CAwardsDlg::DoDataExchange(ui::DataExchange& dx) {
-    DDX_Control(dx, kListId, m_list);
-}
+CAwardsDlg::CAwardsDlg() : tables::ListDialog(IDD, kListId) {}
 
 std::string CAwardsDlg::AwardText(int code) {
     if (code >= 0 && code < 15) return std::string("All-League 1st Team ") + kPositionNames[code];
@@ -43,16 +39,12 @@ bool CAwardsDlg::OnInitDialog() {
     const int teamCount = m_pGameInfo ? std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams) : 0;
     SetCaption("Player Awards for " + std::to_string(year));
 
-    sys::NameLibrary firstNames;
-    sys::NameLibrary lastNames;
-    tables::LoadNameLibraryOrEnd(firstNames, m_firstNamesDll);
-    tables::LoadNameLibraryOrEnd(lastNames, m_lastNamesDll);
+    tables::PlayerNames names(m_firstNamesDll, m_lastNamesDll);
 
     tables::AttachRowIcons(m_imageList, m_list);
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Award", ui::ColumnFormat::Left, m_logic.ColumnWidth(200, 390, client, 1));
-    m_list->InsertColumn(1, "Player", ui::ColumnFormat::Left, m_logic.ColumnWidth(150, 390, client, 1));
-    m_list->InsertColumn(2, "Team", ui::ColumnFormat::Left, m_logic.ColumnWidth(40, 390, client, 1));
+    m_list->InsertColumn(0, "Award", ui::ColumnFormat::Left, ShareOfWidth(200, 390));
+    m_list->InsertColumn(1, "Player", ui::ColumnFormat::Left, ShareOfWidth(150, 390));
+    m_list->InsertColumn(2, "Team", ui::ColumnFormat::Left, ShareOfWidth(40, 390));
 
     // The newest season's honours are the first 55 records, as far as the array holds them.
     const int honors = m_pHonors ? std::clamp(m_honorCount, 0, kHonorsPerSeason) : 0;
@@ -69,12 +61,10 @@ bool CAwardsDlg::OnInitDialog() {
             const std::string mark = p[pl::kTeam] == human + 1 ? "**" : "";
             const int at = m_list->InsertItem(m_list->GetItemCount(), mark + AwardText(code), AwardIcon(code));
             m_list->SetItemData(at, player);
-            m_list->SetItemText(at, 1, firstNames.String(p[pl::kFirstName]) + " " + lastNames.String(p[pl::kLastName]));
+            m_list->SetItemText(at, 1, names.FullName(p[pl::kFirstName], p[pl::kLastName]));
             // A winner who has no team now (a free agent) has no abbreviation.
             m_list->SetItemText(at, 2, team >= 0 && team < teamCount ? m_abbreviations[static_cast<std::size_t>(team)] : "---");
         }
     }
-    firstNames.Free();
-    lastNames.Free();
     return true;
 }

@@ -4,12 +4,10 @@
 
 #include <filesystem>
 
+#include "info/ListDialog.h"
 #include "info/TableTexts.h"
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "shell/lviewex.h"
 
-class CAwardsDlg : public ui::Dialog {
+class CAwardsDlg : public tables::ListDialog {
 public:
     enum { IDD = 189 };
     static constexpr int kListId = 1628;
@@ -32,17 +30,10 @@ public:
     tables::TeamTexts m_abbreviations;
     tables::TeamTexts m_teamFullNames;
 
-    CListViewEx m_list;
-
     // The award's text in the "Award" column and its icon.
     static std::string AwardText(int code);
     static int AwardIcon(int code);
 
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-
-private:
-    ui::ImageList m_imageList{12, 12};
-    CLeagueLogic m_logic;
 };

@@ -3,19 +3,14 @@
 
 #include <algorithm>
 
-CBowlWinnerDlg::CBowlWinnerDlg() : ui::Dialog(IDD) {}
-
-void CBowlWinnerDlg::DoDataExchange(ui::DataExchange& dx) {
-    DDX_Control(dx, kListId, m_list);
-}
+CBowlWinnerDlg::CBowlWinnerDlg() : tables::ListDialog(IDD, kListId) {}
 
 bool CBowlWinnerDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     tables::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Year", ui::ColumnFormat::Left, m_logic.ColumnWidth(55, 300, client, 1));
-    m_list->InsertColumn(1, "Team", ui::ColumnFormat::Left, m_logic.ColumnWidth(245, 300, client, 1));
+    m_list->InsertColumn(0, "Year", ui::ColumnFormat::Left, ShareOfWidth(55, 300));
+    m_list->InsertColumn(1, "Team", ui::ColumnFormat::Left, ShareOfWidth(245, 300));
 
     const int human = m_pGameInfo ? (*m_pGameInfo)[gi::kHumanTeam] : -1;
     const int teamCount = m_pGameInfo ? std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams) : 0;

@@ -1,12 +1,10 @@
 // CBowlWinnerDlg, the Turfwright Bowl winners: the champion of every completed season.
 #pragma once
 
+#include "info/ListDialog.h"
 #include "info/TableTexts.h"
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "shell/lviewex.h"
 
-class CBowlWinnerDlg : public ui::Dialog {
+class CBowlWinnerDlg : public tables::ListDialog {
 public:
     enum { IDD = 190 };
     static constexpr int kListId = 1629;
@@ -21,13 +19,6 @@ public:
     int m_firstSeason = 0;
     tables::TeamTexts m_teamFullNames;
 
-    CListViewEx m_list;
-
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-
-private:
-    ui::ImageList m_imageList{12, 12};
-    CLeagueLogic m_logic;
 };

@@ -9,27 +9,19 @@ const char* PositionLabel(int position) {
     return position >= 1 && position <= kPositionCount ? kLabels[position - 1] : "";
 }
 
-CFristPicksDlg::CFristPicksDlg() : ui::Dialog(IDD) {}
-
-void CFristPicksDlg::DoDataExchange(ui::DataExchange& dx) {
-    DDX_Control(dx, kListId, m_list);
-}
+CFristPicksDlg::CFristPicksDlg() : tables::ListDialog(IDD, kListId) {}
 
 bool CFristPicksDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    sys::NameLibrary firstNames;
-    sys::NameLibrary lastNames;
+    tables::PlayerNames names(m_firstNamesDll, m_lastNamesDll);
     sys::NameLibrary colleges;
-    tables::LoadNameLibraryOrEnd(firstNames, m_firstNamesDll);
-    tables::LoadNameLibraryOrEnd(lastNames, m_lastNamesDll);
     tables::LoadNameLibraryOrEnd(colleges, m_collegeNamesDll);
 
     tables::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
-    const ui::Rect client = m_list->GetClientRect();
     int c = 0;
     for (auto [heading, parts] : {std::pair{"Year", 80}, {"Team", 130}, {"Player", 180}, {"Pos", 60}, {"College", 170}})
-        m_list->InsertColumn(c++, heading, ui::ColumnFormat::Left, m_logic.ColumnWidth(parts, 620, client, 1));
+        m_list->InsertColumn(c++, heading, ui::ColumnFormat::Left, ShareOfWidth(parts, 620));
 
     const int teamCount = m_pGameInfo ? std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams) : 0;
     const int rows = m_pSeasonHistory ? std::max(m_seasonHistoryCount, 0) : 0;
@@ -40,13 +32,9 @@ bool CFristPicksDlg::OnInitDialog() {
         m_list->SetItemData(at, r);
         const int team = season[sh::kFirstPickTeam];
         m_list->SetItemText(at, 1, team >= 0 && team < teamCount ? m_teamLabels[static_cast<std::size_t>(team)] : "");
-        m_list->SetItemText(at, 2, firstNames.String(season[sh::kFirstPickFirstName]) + " " +
-                                       lastNames.String(season[sh::kFirstPickLastName]));
+        m_list->SetItemText(at, 2, names.FullName(season[sh::kFirstPickFirstName], season[sh::kFirstPickLastName]));
         m_list->SetItemText(at, 3, PositionLabel(season[sh::kFirstPickPosition]));
         m_list->SetItemText(at, 4, colleges.String(season[sh::kFirstPickCollege]));
     }
-    firstNames.Free();
-    lastNames.Free();
-    colleges.Free();
     return true;
 }

@@ -4,12 +4,10 @@
 
 #include <filesystem>
 
+#include "info/ListDialog.h"
 #include "info/TableTexts.h"
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "shell/lviewex.h"
 
-class CFristPicksDlg : public ui::Dialog {
+class CFristPicksDlg : public tables::ListDialog {
 public:
     enum { IDD = 233 };
     static constexpr int kListId = 1656;
@@ -26,15 +24,8 @@ public:
     std::filesystem::path m_lastNamesDll;
     std::filesystem::path m_collegeNamesDll;
 
-    CListViewEx m_list;
-
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-
-private:
-    ui::ImageList m_imageList{12, 12};
-    CLeagueLogic m_logic;
 };
 
 // Position codes 1-15 as the lists abbreviate them ("QB" ... "S"); an empty text for any other code.

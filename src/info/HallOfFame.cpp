@@ -7,27 +7,19 @@
 #include "info/TableTexts.h"
 #include "platform/Crt.h"
 
-CHallOfFameDlg::CHallOfFameDlg() : ui::Dialog(IDD) {
+CHallOfFameDlg::CHallOfFameDlg() : tables::ListDialog(IDD, kListId) {
     OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& args) { OnColumnClick(args.column); });
-}
-
-void CHallOfFameDlg::DoDataExchange(ui::DataExchange& dx) {
-    DDX_Control(dx, kListId, m_list);
 }
 
 bool CHallOfFameDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    sys::NameLibrary firstNames;
-    sys::NameLibrary lastNames;
-    tables::LoadNameLibraryOrEnd(firstNames, m_firstNamesDll);
-    tables::LoadNameLibraryOrEnd(lastNames, m_lastNamesDll);
+    tables::PlayerNames names(m_firstNamesDll, m_lastNamesDll);
 
     tables::AttachRowIcons(m_imageList, m_list);
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Player", ui::ColumnFormat::Left, m_logic.ColumnWidth(210, 410, client, 1));
-    m_list->InsertColumn(1, "Pos", ui::ColumnFormat::Left, m_logic.ColumnWidth(50, 410, client, 1));
-    m_list->InsertColumn(2, "Inducted", ui::ColumnFormat::Right, m_logic.ColumnWidth(70, 410, client, 1));
-    m_list->InsertColumn(3, "Pct Vote", ui::ColumnFormat::Right, m_logic.ColumnWidth(80, 410, client, 1));
+    m_list->InsertColumn(0, "Player", ui::ColumnFormat::Left, ShareOfWidth(210, 410));
+    m_list->InsertColumn(1, "Pos", ui::ColumnFormat::Left, ShareOfWidth(50, 410));
+    m_list->InsertColumn(2, "Inducted", ui::ColumnFormat::Right, ShareOfWidth(70, 410));
+    m_list->InsertColumn(3, "Pct Vote", ui::ColumnFormat::Right, ShareOfWidth(80, 410));
 
     const int entries = m_pHallOfFame ? std::max(m_hallOfFameCount, 0) : 0;
     const int year = m_pGameInfo ? (*m_pGameInfo)[gi::kYear] : 0;
@@ -37,7 +29,7 @@ bool CHallOfFameDlg::OnInitDialog() {
         const HallOfFameEntry& entry = m_pHallOfFame[e];
         if (entry[hf::kInductionYear] > year) continue;  // inducted in a later year
         const int position = entry[hf::kPosition];
-        const std::string name = firstNames.String(entry[hf::kFirstName]) + " " + lastNames.String(entry[hf::kLastName]);
+        const std::string name = names.FullName(entry[hf::kFirstName], entry[hf::kLastName]);
         // The position's coloured disc; a position outside the table shows none.
         const int at = m_list->InsertItem(r, name, position >= 1 && position <= kPositionCount ? position : 47);
         m_list->SetItemData(at, r);
@@ -47,8 +39,6 @@ bool CHallOfFameDlg::OnInitDialog() {
         m_sortKeys[static_cast<std::size_t>(r)] = SortKey{name, position, entry[hf::kVotePercent]};
         ++r;
     }
-    firstNames.Free();
-    lastNames.Free();
     return true;
 }
 

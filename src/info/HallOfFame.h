@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "shell/lviewex.h"
+#include "info/ListDialog.h"
 
-class CHallOfFameDlg : public ui::Dialog {
+class CHallOfFameDlg : public tables::ListDialog {
 public:
     enum { IDD = 230 };
     static constexpr int kListId = 1644;
@@ -24,8 +22,6 @@ public:
     std::filesystem::path m_firstNamesDll;
     std::filesystem::path m_lastNamesDll;
 
-    CListViewEx m_list;
-
     // Compares two rows (their item data: the order they were listed in) by a column: names
     // without regard to case, positions smaller first, induction order, votes larger first.
     int CompareEntries(int r1, int r2, int column) const;
@@ -33,7 +29,6 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
     void OnDestroy() override;  // frees the sort keys with the window
 
 private:
@@ -44,6 +39,4 @@ private:
         int vote = 0;
     };
     std::vector<SortKey> m_sortKeys;
-    ui::ImageList m_imageList{12, 12};
-    CLeagueLogic m_logic;
 };

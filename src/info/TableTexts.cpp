@@ -49,4 +49,9 @@ void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path
     ui::EndProgram(1);
 }
 
+PlayerNames::PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
+    LoadNameLibraryOrEnd(first, firstNames);
+    LoadNameLibraryOrEnd(last, lastNames);
+}
+
 }  // namespace tables

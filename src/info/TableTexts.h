@@ -40,4 +40,14 @@ void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list);
 // Loads a name library; when it cannot be loaded, tells the GM and ends the program.
 void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path& path);
 
+// The first-name and last-name libraries while a list is built.
+struct PlayerNames {
+    sys::NameLibrary first;
+    sys::NameLibrary last;
+    // Loads both, ending the program when one cannot be loaded.
+    PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames);
+    // First name, a blank, last name.
+    std::string FullName(int firstId, int lastId) const { return first.String(firstId) + " " + last.String(lastId); }
+};
+
 }  // namespace tables

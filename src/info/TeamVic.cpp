@@ -6,23 +6,18 @@
 #include "info/Schedule.h"
 #include "platform/Crt.h"
 
-CTeamVicDlg::CTeamVicDlg() : ui::Dialog(IDD) {
+CTeamVicDlg::CTeamVicDlg() : tables::ListDialog(IDD, kListId) {
     OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& args) { OnColumnClickList(args.column); });
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnDblClkList(); });
-}
-
-void CTeamVicDlg::DoDataExchange(ui::DataExchange& dx) {
-    DDX_Control(dx, kListId, m_list);
 }
 
 bool CTeamVicDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     tables::AttachRowIcons(m_imageList, m_list);
-    const ui::Rect client = m_list->GetClientRect();
-    m_list->InsertColumn(0, "Team", ui::ColumnFormat::Left, m_logic.ColumnWidth(160, 480, client, 1));
+    m_list->InsertColumn(0, "Team", ui::ColumnFormat::Left, ShareOfWidth(160, 480));
     int c = 1;
     for (const char* heading : {"Wins", "Playoffs", "Bowls", "Champs"})
-        m_list->InsertColumn(c++, heading, ui::ColumnFormat::Right, m_logic.ColumnWidth(80, 480, client, 1));
+        m_list->InsertColumn(c++, heading, ui::ColumnFormat::Right, ShareOfWidth(80, 480));
 
     const int count = std::clamp(m_teamCount, 0, kMaxTeams);
     for (int t = 0; t < count; ++t) {

@@ -2,12 +2,10 @@
 // championship-game appearances and championships, sorted by wins or by a clicked column.
 #pragma once
 
+#include "info/ListDialog.h"
 #include "info/TableTexts.h"
-#include "league/LeagueLogic.h"
-#include "platform/Dialog.h"
-#include "shell/lviewex.h"
 
-class CTeamVicDlg : public ui::Dialog {
+class CTeamVicDlg : public tables::ListDialog {
 public:
     enum { IDD = 245 };
     static constexpr int kListId = 1728;
@@ -22,8 +20,6 @@ public:
     tables::TeamTexts m_teamFullNames;  // handed on to Team Schedules
     const CSchedule* m_pSchedule = nullptr;
 
-    CListViewEx m_list;
-
     // Labels by name without regard to case; the four counts larger first.
     int CompareRows(int a, int b, int column) const;
     void OnColumnClickList(int column);
@@ -31,9 +27,4 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void DoDataExchange(ui::DataExchange& dx) override;
-
-private:
-    ui::ImageList m_imageList{12, 12};
-    CLeagueLogic m_logic;
 };

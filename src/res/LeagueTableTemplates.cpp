@@ -19,6 +19,9 @@
 namespace res {
 namespace {
 
+// The tables work out their column widths from their lists' sizes in dialog units before their
+// windows exist, in the units of the program's own font; so every template here keeps that font.
+
 using namespace ui::tpl;
 
 ui::Node TableList(int id, int width, int height) {
@@ -41,7 +44,6 @@ void RegisterStandings() {
     }
     ui::RegisterTemplate(Template(D::IDD, "Standings")
                              .Size(524, 253)
-                             .Font("Arial", 7)
                              .Body(Column({Row({Column(american), Column(national)}), ExitButtons()})));
 }
 
@@ -83,7 +85,6 @@ void RegisterTeamStatistics() {
     ui::RegisterTemplate(
         Template(D::IDD, "Team Statistics")
             .Size(480, 269)
-            .Font("Arial", 7)
             .Body(Column({
                 GroupBox("Choose Statistical View",
                          {Row({Radio(D::kOffensiveTotalsId, "&Offensive Totals").Group(),

@@ -13,16 +13,13 @@
 #include "info/FristPicks.h"
 #include "info/HallOfFame.h"
 #include "platform/NameLibrary.h"
+#include "info/TableTestSupport.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 
 namespace {
 
-std::vector<std::string> Column(const ui::ListView& list, int column) {
-    std::vector<std::string> texts;
-    for (int r = 0; r < list.GetItemCount(); ++r) texts.push_back(list.GetItemText(r, column));
-    return texts;
-}
+using tables_test::Column;
 
 class HonoursTest : public ::testing::Test {
 protected:
@@ -40,11 +37,7 @@ protected:
 
     template <class D>
     void Run(D& dialog, std::function<void(D&)> script) {
-        host_.OnDialogOnce(D::IDD, [script](ui::Dialog& d) {
-            script(static_cast<D&>(d));
-            if (!d.HasEnded()) d.Click(ui::IdOk);
-        });
-        dialog.DoModal();
+        tables_test::RunDialog(host_, dialog, std::move(script));
     }
 
     turf::test::ScratchFolder folder_;

@@ -180,8 +180,16 @@ TEST_F(PlayedLeagueTablesTest, StandingsMarkThePlayoffPlacesFromWeekSevenAndOpen
     EXPECT_EQ(games, view().m_teamCount * 4);
 }
 
-TEST_F(PlayedLeagueTablesTest, PowerRatingsTeamStatisticsAndPerformancesShowThePlayedSeason) {
+TEST_F(PlayedLeagueTablesTest, SchedulesPowerRatingsTeamStatisticsAndPerformancesShowThePlayedSeason) {
     const int count = view().m_teamCount;
+    RunCommand(view(), host_, cmd::kSchedules, CScheduleDlg::IDD, [&](ui::Dialog& d) {
+        int played = 0;
+        for (int k = 0; k < CScheduleDlg::kRows; ++k) {
+            const std::string result = d.GetDlgItemText(CScheduleDlg::kFirstResultId + k);
+            played += result.size() > 3 && result.substr(1, 2) == ", " ? 1 : 0;
+        }
+        EXPECT_EQ(played, 16);
+    });
     RunCommand(view(), host_, cmd::kPowerRatings, CPowerRankDlg::IDD, [&](ui::Dialog& d) {
         const auto& american = d.Item<ui::ListView>(CPowerRankDlg::kAmericanListId);
         const auto& national = d.Item<ui::ListView>(CPowerRankDlg::kNationalListId);
@@ -215,7 +223,7 @@ TEST_F(PlayedLeagueTablesTest, PowerRatingsTeamStatisticsAndPerformancesShowTheP
         });
         list.UserDoubleClick(0);
     });
-    EXPECT_EQ(host_.DialogCount(CScheduleDlg::IDD), 2);
+    EXPECT_EQ(host_.DialogCount(CScheduleDlg::IDD), 3);  // Season > Schedules and two double clicks
 }
 
 TEST_F(PlayedLeagueTablesTest, TheHonoursShowTheSeasonsAwardsChampionFirstPickAndHallOfFame) {

@@ -12,6 +12,7 @@
 #include "info/Standings.h"
 #include "info/TeamStat.h"
 #include "info/TeamVic.h"
+#include "info/TableTestSupport.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 
@@ -19,25 +20,15 @@ namespace {
 
 const tables::TeamTexts kFullNames = {"Austin Arrows", "Boston Bears", "Chicago Comets", "Denver Drifters"};
 
-// The texts of a list's rows, column by column.
-std::vector<std::string> Column(const ui::ListView& list, int column) {
-    std::vector<std::string> texts;
-    for (int r = 0; r < list.GetItemCount(); ++r) texts.push_back(list.GetItemText(r, column));
-    return texts;
-}
+using tables_test::Column;
 
 class LeagueTablesTest : public ::testing::Test {
 protected:
     void SetUp() override { res::RegisterDialogTemplates(); }
 
-    // Runs the dialog; the script works it and the dialog is closed with Exit afterwards.
     template <class D>
     void Run(D& dialog, std::function<void(D&)> script) {
-        host_.OnDialogOnce(D::IDD, [script](ui::Dialog& d) {
-            script(static_cast<D&>(d));
-            if (!d.HasEnded()) d.Click(ui::IdOk);
-        });
-        dialog.DoModal();
+        tables_test::RunDialog(host_, dialog, std::move(script));
     }
     // The team and part of the next Team Schedules run, which closes at once.
     void ExpectSchedule(int team, int part) {
