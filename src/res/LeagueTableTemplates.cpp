@@ -67,17 +67,18 @@ void RegisterSchedules() {
     for (int k = 0; k < D::kRows; ++k)
         rows.push_back(Row({Text(D::kFirstLabelId + k).Width(35), Text(D::kFirstOpponentId + k).Width(140),
                             Text(D::kFirstResultId + k).Width(35), Text(D::kFirstCrowdId + k).Right().Width(35)}));
-    // One of the three group boxes is shown, as the heading of the rows.
-    ui::Node regular = GroupBox("Regular Season Schedule", {}).Id(D::kRegularBoxId).Hidden();
-    ui::Node exhibition = GroupBox("Exhibition Schedule", {}).Id(D::kExhibitionBoxId).Hidden();
-    ui::Node playoff = GroupBox("Playoff Schedule", {}).Id(D::kPlayoffBoxId).Hidden();
+    // One of the three group boxes is shown, as the heading of the rows. A hidden control keeps
+    // its place, so the three stand side by side over the rows.
+    ui::Node regular = GroupBox("Regular Season Schedule", {}).Id(D::kRegularBoxId).Hidden().Width(90);
+    ui::Node exhibition = GroupBox("Exhibition Schedule", {}).Id(D::kExhibitionBoxId).Hidden().Width(90);
+    ui::Node playoff = GroupBox("Playoff Schedule", {}).Id(D::kPlayoffBoxId).Hidden().Width(90);
     ui::RegisterTemplate(
         Template(D::IDD, "Team Schedules")
             .Size(300, 255)
             .Body(Column({DropList(D::kTeamComboId).Sorted().VScroll().Width(200),
                           Row({Radio(D::kExhibitionId, "&Exhibition Games").Group(),
                                Radio(D::kRegularSeasonId, "&Regular Season"), Radio(D::kPlayoffsId, "&Playoffs")}),
-                          regular, exhibition, playoff, Column(rows), Stretch(), ExitButtons()})));
+                          Row({regular, exhibition, playoff}), Column(rows), Stretch(), ExitButtons()})));
 }
 
 void RegisterTeamStatistics() {

@@ -76,11 +76,11 @@ TEST_F(LeagueTableFaces, TheScheduleShowsOneGroupOverItsRows) {
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kRegularBoxId)->isVisible());
         EXPECT_FALSE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
+        EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-schedule.png")));
         d.Click(CScheduleDlg::kPlayoffsId);
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
         EXPECT_FALSE(face.WidgetOf(CScheduleDlg::kRegularBoxId)->isVisible());
-        EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-schedule.png")));
         d.Click(ui::IdOk);
     });
     view.OnCommand(cmd::kSchedules);
