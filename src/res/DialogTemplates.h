@@ -21,5 +21,6 @@ void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franc
 void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)
 void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
+void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
 
 }  // namespace res

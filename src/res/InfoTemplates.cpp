@@ -9,6 +9,7 @@ void RegisterInfoTemplates() {
     using namespace ui::tpl;
     // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
     RegisterPlayerBookTemplates();
+    RegisterLeagueTableTemplates();
     ui::RegisterTemplate(Template(COskerbyDlg::IDD, "Evaluation")
                              .Body(Column({Picture(COskerbyDlg::kPictureId),
                                            Row({DefButton(ui::IdOk, "Continue"), Button(COskerbyDlg::kRetireId, "Retire")})})));

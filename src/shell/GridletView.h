@@ -434,9 +434,8 @@ public:
     // damaged template (too short, a key without exactly one team, a game its opponent's row does
     // not hold) shows its message and ends the program.
     void PrepareNextSchedule(CSchedule& next);
-    // The final standings of the season as the rollover leaves them: the finalists and the joining
-    // teams carry their rank codes (season/RollOver.h).
-    StandingsRow m_standings[43] = {};
+    // m_standings (the league tables' section) holds the final standings as the rollover leaves
+    // them: the finalists and the joining teams carry their rank codes (season/RollOver.h).
     // Each team's roster score 0..100 (ComputeTeamScores).
     int m_teamScores[kMaxTeams] = {};
     // A team's raw roster score (about 0..200): the youth of its players and its starters' strength.
@@ -509,4 +508,29 @@ public:
     void OnRosterInjuryLog();
     // Roster > Transaction Log: the season's transactions.
     void OnRosterTransactionLog();
+    // The league tables and honours (info/GridletViewTables.cpp).
+    // The standings rows last computed by Standings, Exhibition Standings or the season rollover.
+    std::array<StandingsRow, 43> m_standings{};
+    // Each team's power rating 0..100 as Power Ratings last computed it.
+    std::array<int, kMaxTeams> m_powerRatings{};
+    // Season > Schedules: the human team's regular season.
+    void OnSeasonSchedules();
+    // Season > Standings and Season > Exhibition Standings: compute the standings into m_standings
+    // and show them.
+    void OnSeasonStandings();
+    void OnSeasonExhibitionStandings();
+    // Season > Power Ratings: computes the ratings into m_powerRatings and shows them.
+    void OnSeasonPowerRatings();
+    // Season > Team Statistics.
+    void OnSeasonTeamStatistics();
+    // Records > Team Performances.
+    void OnRecordsTeamPerformances();
+    // Records > Season Awards: the newest season's honours.
+    void OnRecordsSeasonAwards();
+    // Records > Turfwright Bowls: the champions of the completed seasons.
+    void OnRecordsBowlWinners();
+    // Draft > Past First Selections.
+    void OnDraftPastFirstSelections();
+    // Records > Hall of Fame.
+    void OnRecordsHallOfFame();
 };

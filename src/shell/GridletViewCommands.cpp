@@ -36,6 +36,10 @@ const HandlerEntry kHandlers[] = {
     {cmd::kSeasonRecords, Run<&CGridletView::OnRecordsSeasonRecords>},
     {cmd::kGameRecords, Run<&CGridletView::OnRecordsGameRecords>},
     {cmd::kFranchiseRecords, Run<&CGridletView::OnRecordsFranchiseRecords>},
+    {cmd::kTeamPerformances, Run<&CGridletView::OnRecordsTeamPerformances>},
+    {cmd::kSeasonAwards, Run<&CGridletView::OnRecordsSeasonAwards>},
+    {cmd::kBowlWinners, Run<&CGridletView::OnRecordsBowlWinners>},
+    {cmd::kHallOfFame, Run<&CGridletView::OnRecordsHallOfFame>},
     // Franchise
     // Roster
     {cmd::kInjuryLog, Run<&CGridletView::OnRosterInjuryLog>},
@@ -45,7 +49,13 @@ const HandlerEntry kHandlers[] = {
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
+    {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
+    {cmd::kStandings, Run<&CGridletView::OnSeasonStandings>},
+    {cmd::kExhibitionStandings, Run<&CGridletView::OnSeasonExhibitionStandings>},
+    {cmd::kPowerRatings, Run<&CGridletView::OnSeasonPowerRatings>},
+    {cmd::kTeamStatistics, Run<&CGridletView::OnSeasonTeamStatistics>},
     // Draft
+    {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     // EMail

@@ -1,0 +1,39 @@
+// CAwardsDlg, the season awards: the five awards and the all-league first and second teams of the
+// newest season, one row per winner.
+#pragma once
+
+#include <filesystem>
+
+#include "info/ListDialog.h"
+#include "info/TableTexts.h"
+
+class CAwardsDlg : public tables::ListDialog {
+public:
+    enum { IDD = 189 };
+    static constexpr int kListId = 1628;
+    // The award codes in the order the list shows them: the five awards, then the two teams.
+    static constexpr int AwardDisplayOrder[35] = {30, 31, 32, 33, 34, 0,  1,  2,  3,  4,  5,  6,
+                                                  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
+
+    CAwardsDlg();
+
+    // Filled by the launcher.
+    const CGameInfo* m_pGameInfo = nullptr;
+    const PlayerRecord* m_pPlayers = nullptr;
+    int m_playerCount = 0;
+    const HonorRecord* m_pHonors = nullptr;
+    int m_honorCount = 0;
+    std::filesystem::path m_firstNamesDll;
+    std::filesystem::path m_lastNamesDll;
+    std::filesystem::path m_collegeNamesDll;
+    tables::TeamTexts m_abbreviations;
+    tables::TeamTexts m_teamFullNames;
+
+    // The award's text in the "Award" column and its icon.
+    static std::string AwardText(int code);
+    static int AwardIcon(int code);
+
+protected:
+    bool OnInitDialog() override;
+};

@@ -1,0 +1,57 @@
+// The texts, icons and name libraries the league tables share.
+#include "info/TableTexts.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/Host.h"
+#include "shell/lviewex.h"
+
+namespace tables {
+
+std::string ThousandthsText(int value) {
+    std::string text = value > 999 ? "1." : ".";
+    const int rest = std::abs(value % 1000);
+    text += static_cast<char>('0' + rest / 100);
+    text += static_cast<char>('0' + rest / 10 % 10);
+    text += static_cast<char>('0' + rest % 10);
+    return text;
+}
+
+std::string TenthsText(int value) {
+    std::string text = value < 0 ? "-" : "";
+    const long long magnitude = std::llabs(static_cast<long long>(value));
+    text += std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
+    return text;
+}
+
+std::string MarginText(int value) {
+    return (value > 0 ? "+" : "") + std::to_string(value);
+}
+
+std::string RecordText(int wins, int losses, int ties) {
+    return std::to_string(wins) + "-" + std::to_string(losses) + "-" + std::to_string(ties);
+}
+
+std::string CrowdText(int hundreds) {
+    return std::to_string(hundreds / 10) + "," + std::to_string(std::abs(hundreds % 10)) + "00";
+}
+
+void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list) {
+    if (images.Count() == 0) AddRowIcons(images);
+    list->SetImageList(&images, ui::ImageListKind::Small);
+}
+
+void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path& path) {
+    if (library.Load(path)) return;
+    ui::MessageBox("Check to ensure there is adequate hard disk space available.", "Unable to Load Library",
+                   ui::MbOk | ui::MbIconError);
+    ui::EndProgram(1);
+}
+
+PlayerNames::PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
+    LoadNameLibraryOrEnd(first, firstNames);
+    LoadNameLibraryOrEnd(last, lastNames);
+}
+
+}  // namespace tables
