@@ -15,6 +15,7 @@ void RegisterEngineTemplates();  // the scoreboard
 void RegisterSeasonTemplates();  // week board, drafts, season dialogs
 void RegisterTeamTemplates();    // roster, player card, depth charts, staff, trades
 void RegisterInfoTemplates();    // standings, statistics, records, business
+void RegisterBusinessTemplates();  // franchise business, GM records, evaluation, saved logs (in Info)
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
 

@@ -31,9 +31,17 @@ const HandlerEntry kHandlers[] = {
     {cmd::kSimulateGames, Run<&CGridletView::OnSeasonSimulateGames>},
     // View: the frame's own
     // Records
+    {cmd::kGMRecords, Run<&CGridletView::OnRecordsGMRecords>},
     // Franchise
+    {cmd::kFranchiseValue, Run<&CGridletView::OnFranchiseValue>},
+    {cmd::kBalanceSheet, Run<&CGridletView::OnFranchiseBalanceSheet>},
+    {cmd::kTicketPrices, Run<&CGridletView::OnFranchiseTicketPrices>},
+    {cmd::kStadiumProposal, Run<&CGridletView::OnFranchiseStadiumProposal>},
+    {cmd::kGMPerformance, Run<&CGridletView::OnFranchiseGMPerformance>},
     // Roster
     // Season
+    {cmd::kGameLogs, Run<&CGridletView::OnSeasonGameLogs>},
+    {cmd::kBoxScores, Run<&CGridletView::OnSeasonBoxScores>},
     // Draft
     // Progress
     // EMail
