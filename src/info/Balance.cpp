@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "info/BusinessLists.h"
 #include "info/BusinessTexts.h"
 
 // clang-format off
@@ -44,14 +45,7 @@ bool CBalanceDlg::OnInitDialog() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     for (int t = 0; t < teams; ++t) combo.AddString(m_teamLabels[static_cast<std::size_t>(t)]);
     m_shownTeam = human;
-    if (human >= 0 && human < teams) {
-        const std::string& own = m_teamLabels[static_cast<std::size_t>(human)];
-        for (int i = 0; i < combo.GetCount(); ++i)
-            if (combo.GetItemText(i) == own) {
-                combo.SetCurSel(i);
-                break;
-            }
-    }
+    if (human >= 0 && human < teams) business::SelectExactText(combo, m_teamLabels[static_cast<std::size_t>(human)]);
     FillSheet();
     return true;
 }
@@ -60,11 +54,7 @@ void CBalanceDlg::OnTeamChanged() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     const int sel = combo.GetCurSel();
     if (sel < 0) return;
-    const std::string chosen = combo.GetItemText(sel);
-    const int teams = std::min<int>((*m_pGameInfo)[gi::kTeamCount], kMaxTeams);
-    // Two equal labels: the later franchise wins.
-    for (int t = 0; t < teams; ++t)
-        if (m_teamLabels[static_cast<std::size_t>(t)] == chosen) m_shownTeam = t;
+    m_shownTeam = business::TeamNamed(m_teamLabels, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel), m_shownTeam);
     FillSheet();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "info/BusinessLists.h"
 #include "team/ListTexts.h"
 
 namespace {
@@ -68,16 +69,14 @@ bool CFranchiseDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     AddRowIcons(m_images);
     m_list->SetImageList(&m_images, ui::ImageListKind::Small);
-    const ui::Rect client = m_list->GetClientRect();
-    const struct {
-        const char* title;
-        int share;
-        ui::ColumnFormat format;
-    } columns[] = {{"Team", 140, ui::ColumnFormat::Left},     {"Stadium", 110, ui::ColumnFormat::Center},
-                   {"Roster", 110, ui::ColumnFormat::Center}, {"Support", 110, ui::ColumnFormat::Center},
-                   {"Economy", 110, ui::ColumnFormat::Center}, {"Franchise Value", 140, ui::ColumnFormat::Right}};
-    for (int c = 0; c < 6; ++c)
-        m_list->InsertColumn(c, columns[c].title, columns[c].format, m_logic.ColumnWidth(columns[c].share, 720, client, 1));
+    business::AddColumns(m_list.List(), m_logic,
+                         {{"Team", 140, ui::ColumnFormat::Left},
+                          {"Stadium", 110, ui::ColumnFormat::Center},
+                          {"Roster", 110, ui::ColumnFormat::Center},
+                          {"Support", 110, ui::ColumnFormat::Center},
+                          {"Economy", 110, ui::ColumnFormat::Center},
+                          {"Franchise Value", 140, ui::ColumnFormat::Right}},
+                         720, 1);
 
     m_sortFigures = ComputeFigures(*m_pGameInfo, m_pStadiums, m_teamScores);
     const int teams = std::clamp<int>((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "info/BusinessLists.h"
 #include "team/ListTexts.h"
 
 CGMPerformanceDlg::CGMPerformanceDlg() : ui::Dialog(IDD) {}
@@ -47,17 +48,16 @@ bool CGMPerformanceDlg::OnInitDialog() {
     m_list.m_noSelectionHighlight = 1;
     AddRowIcons(m_images);
     m_list->SetImageList(&m_images, ui::ImageListKind::Small);
-    const ui::Rect client = m_list->GetClientRect();
-    const struct {
-        const char* title;
-        int share;
-        ui::ColumnFormat format;
-    } columns[] = {{"Year", 60, ui::ColumnFormat::Left},      {"Evaluation", 80, ui::ColumnFormat::Center},
-                   {"Perform", 70, ui::ColumnFormat::Center}, {"Roster", 70, ui::ColumnFormat::Center},
-                   {"Profit", 70, ui::ColumnFormat::Center},  {"Franchise", 70, ui::ColumnFormat::Center},
-                   {"Record", 80, ui::ColumnFormat::Center},  {"Playoffs", 150, ui::ColumnFormat::Left}};
-    for (int c = 0; c < 8; ++c)
-        m_list->InsertColumn(c, columns[c].title, columns[c].format, m_logic.ColumnWidth(columns[c].share, 650, client, 1));
+    business::AddColumns(m_list.List(), m_logic,
+                         {{"Year", 60, ui::ColumnFormat::Left},
+                          {"Evaluation", 80, ui::ColumnFormat::Center},
+                          {"Perform", 70, ui::ColumnFormat::Center},
+                          {"Roster", 70, ui::ColumnFormat::Center},
+                          {"Profit", 70, ui::ColumnFormat::Center},
+                          {"Franchise", 70, ui::ColumnFormat::Center},
+                          {"Record", 80, ui::ColumnFormat::Center},
+                          {"Playoffs", 150, ui::ColumnFormat::Left}},
+                         650, 1);
 
     const int count = std::max(m_seasonHistoryCount, 0);
     for (int y = m_firstSeason; y < m_firstSeason + count; ++y) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "info/BusinessLists.h"
+
 CGMRecordsDlg::CGMRecordsDlg() : ui::Dialog(IDD) {
     OnCommand(kEraseId, [this] { OnErase(); });
 }
@@ -36,16 +38,14 @@ bool CGMRecordsDlg::OnInitDialog() {
 
 void CGMRecordsDlg::FillList(CListViewEx& list, int first, int count, bool career) {
     list->SetImageList(&m_images, ui::ImageListKind::Small);
-    const ui::Rect client = list->GetClientRect();
-    const struct {
-        const char* title;
-        int share;
-        ui::ColumnFormat format;
-    } columns[] = {{"Name", 140, ui::ColumnFormat::Left},   {"Team", 100, ui::ColumnFormat::Left},
-                   {"Rating", 70, ui::ColumnFormat::Right}, {career ? "Retired" : "Year", 70, ui::ColumnFormat::Right},
-                   {"Level", 80, ui::ColumnFormat::Center}, {"Date", 140, ui::ColumnFormat::Left}};
-    for (int c = 0; c < 6; ++c)
-        list->InsertColumn(c, columns[c].title, columns[c].format, m_logic.ColumnWidth(columns[c].share, 600, client, 0));
+    business::AddColumns(list.List(), m_logic,
+                         {{"Name", 140, ui::ColumnFormat::Left},
+                          {"Team", 100, ui::ColumnFormat::Left},
+                          {"Rating", 70, ui::ColumnFormat::Right},
+                          {career ? "Retired" : "Year", 70, ui::ColumnFormat::Right},
+                          {"Level", 80, ui::ColumnFormat::Center},
+                          {"Date", 140, ui::ColumnFormat::Left}},
+                         600, 0);
     for (int s = first; s < first + count; ++s) {
         const auto i = static_cast<std::size_t>(s);
         const int row = list->InsertItem(list->GetItemCount(), m_names[i], kRowImage);

@@ -152,71 +152,57 @@ bool CProposalDlg::ReadBoxes() {
         ShowPlan();
         return false;
     };
-    struct Box {
-        int id;
+    // The four figures: their box, the typed count per stored unit, the most a stadium may have, and
+    // the stadium's own figure that a renovation cannot go below.
+    struct Figure {
+        int box;
         int* figure;
         int divisor;
+        std::int64_t most;
+        const char* tooMany;
+        int current;
+        const char* removed;
     };
-    const Box boxes[] = {{kCapacityBoxId, &m_capacity, 100},
-                         {kClubBoxId, &m_clubSeats, 100},
-                         {kLuxuryBoxId, &m_luxuryBoxes, 1},
-                         {kVrBoxId, &m_vrBoxes, 1},
-                         {kContributionBoxId, &m_contribution, 1}};
-    for (const Box& box : boxes) {
-        const texts::TypedNumber n = texts::ReadTypedNumber(GetDlgItemText(box.id));
+    const Figure figures[] = {
+        {kCapacityBoxId, &m_capacity, 100, 99'900,
+         "Please select a valid number of seats. Stadiums can not seat more than 99,900.", sd::kCapacity,
+         "Please select a valid number of seats. Stadiums can not be renovated to remove seating."},
+        {kClubBoxId, &m_clubSeats, 100, 19'900,
+         "Please select a valid number of club seats. Stadiums can not have more than 19,900 club seats.",
+         sd::kClubSeats, "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."},
+        {kLuxuryBoxId, &m_luxuryBoxes, 1, 399,
+         "Please select a valid number of luxury boxes. Stadiums can not have more than 399.", sd::kLuxuryBoxes,
+         "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."},
+        {kVrBoxId, &m_vrBoxes, 1, 199, "Please select a valid number of VR boxes. Stadiums can not have more than 199.",
+         sd::kVrBoxes, "Please select a valid number of seats. Stadiums can not be renovated to remove VR boxes."},
+    };
+    auto typed = [&](int box, texts::TypedNumber& n) {
+        n = texts::ReadTypedNumber(GetDlgItemText(box));
         if (n.fault == texts::TypedNumber::Fault::DollarNotFirst)
             return refuse("Invalid Price", "Please select a valid price");
         if (n.fault == texts::TypedNumber::Fault::BadCharacter)
             return refuse("Invalid Value", "Please select a valid value");
-        const std::int64_t v = box.id == kContributionBoxId ? n.dropped : n.value;
-        switch (box.id) {
-            case kCapacityBoxId:
-                if (v > 99'900)
-                    return refuse("Invalid Value",
-                                  "Please select a valid number of seats. Stadiums can not seat more than 99,900.");
-                if (v < 40'000)
-                    return refuse("Invalid Value",
-                                  "Please select a valid number of seats. Stadiums can not seat less than 40,000.");
-                if (renovation && v < r[sd::kCapacity] * 100LL)
-                    return refuse("Invalid Value", "Please select a valid number of seats. Stadiums can not be "
-                                                   "renovated to remove seating.");
-                break;
-            case kClubBoxId:
-                if (v > 19'900)
-                    return refuse("Invalid Value", "Please select a valid number of club seats. Stadiums can not "
-                                                   "have more than 19,900 club seats.");
-                if (renovation && v < r[sd::kClubSeats] * 100LL)
-                    return refuse("Invalid Value", "Please select a valid number of seats. Stadiums can not be "
-                                                   "renovated to remove club seating.");
-                break;
-            case kLuxuryBoxId:
-                if (v > 399)
-                    return refuse("Invalid Value", "Please select a valid number of luxury boxes. Stadiums can not "
-                                                   "have more than 399.");
-                if (renovation && v < r[sd::kLuxuryBoxes])
-                    return refuse("Invalid Value", "Please select a valid number of seats. Stadiums can not be "
-                                                   "renovated to remove luxury boxes.");
-                break;
-            case kVrBoxId:
-                if (v > 199)
-                    return refuse("Invalid Value", "Please select a valid number of VR boxes. Stadiums can not have "
-                                                   "more than 199.");
-                if (renovation && v < r[sd::kVrBoxes])
-                    return refuse("Invalid Value", "Please select a valid number of seats. Stadiums can not be "
-                                                   "renovated to remove VR boxes.");
-                break;
-            default: {
-                // The contribution is held against the cost of the figures just read.
-                const int cost = ExpectedCost(r, m_kind, m_type, m_capacity, m_clubSeats, m_luxuryBoxes, m_vrBoxes);
-                if (v > cost)
-                    return refuse("Invalid Contribution", "Please select a valid contribution. Your team is limited "
-                                                          "to contributing the full price of the stadium.");
-                break;
-            }
-        }
+        return true;
+    };
+    for (const Figure& f : figures) {
+        texts::TypedNumber n;
+        if (!typed(f.box, n)) return false;
+        if (n.value > f.most) return refuse("Invalid Value", f.tooMany);
+        if (f.box == kCapacityBoxId && n.value < 40'000)
+            return refuse("Invalid Value",
+                          "Please select a valid number of seats. Stadiums can not seat less than 40,000.");
+        if (renovation && n.value < static_cast<std::int64_t>(r[static_cast<std::size_t>(f.current)]) * f.divisor)
+            return refuse("Invalid Value", f.removed);
         // Stored at once: a later box that fails leaves this one's new figure.
-        *box.figure = static_cast<int>(v / box.divisor);
+        *f.figure = static_cast<int>(n.value / f.divisor);
     }
+    // The contribution, in whole millions, is held against the cost of the figures just read.
+    texts::TypedNumber n;
+    if (!typed(kContributionBoxId, n)) return false;
+    if (n.dropped > ExpectedCost(r, m_kind, m_type, m_capacity, m_clubSeats, m_luxuryBoxes, m_vrBoxes))
+        return refuse("Invalid Contribution", "Please select a valid contribution. Your team is limited to "
+                                              "contributing the full price of the stadium.");
+    m_contribution = static_cast<int>(n.dropped);
     ShowPlan();
     m_valid = 1;
     return true;

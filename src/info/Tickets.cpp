@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "info/BusinessLists.h"
 #include "info/BusinessTexts.h"
 #include "team/ListTexts.h"
 
@@ -59,20 +60,13 @@ bool CTicketsDlg::OnInitDialog() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     for (int t = 0; t < teams; ++t) combo.AddString(m_teamFullNames[static_cast<std::size_t>(t)]);
     m_shownTeam = info[gi::kHumanTeam];
-    if (m_shownTeam >= 0 && m_shownTeam < teams) {
-        const std::string& own = m_teamFullNames[static_cast<std::size_t>(m_shownTeam)];
-        for (int i = 0; i < combo.GetCount(); ++i)
-            if (combo.GetItemText(i) == own) {
-                combo.SetCurSel(i);
-                break;
-            }
-    }
+    if (m_shownTeam >= 0 && m_shownTeam < teams)
+        business::SelectExactText(combo, m_teamFullNames[static_cast<std::size_t>(m_shownTeam)]);
 
     AddRowIcons(m_images);
     m_factors->SetImageList(&m_images, ui::ImageListKind::Small);
-    const ui::Rect client = m_factors->GetClientRect();
-    m_factors->InsertColumn(0, "", ui::ColumnFormat::Left, m_logic.ColumnWidth(160, 255, client, 0));
-    m_factors->InsertColumn(1, "", ui::ColumnFormat::Left, m_logic.ColumnWidth(95, 255, client, 0));
+    business::AddColumns(m_factors.List(), m_logic, {{"", 160, ui::ColumnFormat::Left}, {"", 95, ui::ColumnFormat::Left}},
+                         255, 0);
 
     for (std::size_t p = 0; p < 8; ++p) m_prices[p] = m_humanStadium[static_cast<std::size_t>(kStadiumInts[p])];
     ShowStadium();
@@ -252,10 +246,8 @@ void CTicketsDlg::OnTeamChanged() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     const int sel = combo.GetCurSel();
     if (sel < 0) return;
-    const std::string chosen = combo.GetItemText(sel);
-    const int teams = std::min<int>((*m_pGameInfo)[gi::kTeamCount], kMaxTeams);
-    for (int t = 0; t < teams; ++t)
-        if (m_teamFullNames[static_cast<std::size_t>(t)] == chosen) m_shownTeam = t;
+    m_shownTeam =
+        business::TeamNamed(m_teamFullNames, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel), m_shownTeam);
     ShowStadium();
 }
 
