@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "info/BusinessTexts.h"
 #include "team/ListTexts.h"
@@ -233,36 +234,25 @@ void CProposalDlg::OnTypeChanged() {
 void CProposalDlg::OnSpin(int spinId, ui::NotifyArgs& args) {
     ReadBoxes();
     const StadiumRecord& r = Current();
-    const bool renovation = m_kind == 1;
-    int* figure = nullptr;
-    int upper = 0;
-    int lower = 0;
-    switch (spinId) {
-        case kCapacitySpinId:
-            figure = &m_capacity;
-            upper = 999;
-            lower = renovation ? std::max<int>(400, r[sd::kCapacity]) : 400;
-            break;
-        case kClubSpinId:
-            figure = &m_clubSeats;
-            upper = 199;
-            lower = renovation ? std::max<int>(0, r[sd::kClubSeats]) : 0;
-            break;
-        case kLuxurySpinId:
-            figure = &m_luxuryBoxes;
-            upper = 399;
-            lower = renovation ? std::max<int>(0, r[sd::kLuxuryBoxes]) : 0;
-            break;
-        case kVrSpinId:
-            figure = &m_vrBoxes;
-            upper = 199;
-            lower = renovation ? std::max<int>(0, r[sd::kVrBoxes]) : 0;
-            break;
-        default:
-            figure = &m_contribution;
-            upper = m_cost;
-            break;
-    }
+    // Each spinner's figure with its upper and lower bound; a renovation also keeps the stadium's own.
+    struct Bounds {
+        int spin;
+        int* figure;
+        int upper;
+        int lower;
+        int current;  // the stadium's int, -1 for none
+    };
+    const Bounds all[] = {{kCapacitySpinId, &m_capacity, 999, 400, sd::kCapacity},
+                          {kClubSpinId, &m_clubSeats, 199, 0, sd::kClubSeats},
+                          {kLuxurySpinId, &m_luxuryBoxes, 399, 0, sd::kLuxuryBoxes},
+                          {kVrSpinId, &m_vrBoxes, 199, 0, sd::kVrBoxes},
+                          {kContributionSpinId, &m_contribution, m_cost, 0, -1}};
+    const Bounds* b = std::find_if(std::begin(all), std::end(all), [spinId](const Bounds& x) { return x.spin == spinId; });
+    if (b == std::end(all)) return;
+    int* figure = b->figure;
+    const int upper = b->upper;
+    int lower = b->lower;
+    if (m_kind == 1 && b->current >= 0) lower = std::max<int>(lower, r[static_cast<std::size_t>(b->current)]);
     const int next = args.delta < 0 ? *figure + 1 : *figure - 1;
     if (next >= lower && next <= upper) *figure = next;
     ShowPlan();
