@@ -17,6 +17,7 @@ void RegisterTeamTemplates();    // roster, player card, depth charts, staff, tr
 void RegisterDepthChartTemplates();  // the two depth charts and the game plan
 void RegisterInfoTemplates();    // standings, statistics, records, business
 void RegisterPlayerBookTemplates();  // individual statistics, record books, injury and transaction reports
+void RegisterBusinessTemplates();  // franchise business, GM records, evaluation, saved logs (in Info)
 void RegisterGameFileTemplates();  // Load, Save As, Delete, Game Options, Franchise Names
 void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)

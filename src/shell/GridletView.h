@@ -533,4 +533,21 @@ public:
     void OnDraftPastFirstSelections();
     // Records > Hall of Fame.
     void OnRecordsHallOfFame();
+    // Franchise > Balance Sheet: any franchise's revenues, costs and profit (info/BusinessCommands.cpp).
+    void OnFranchiseBalanceSheet();
+    // Franchise > Ticket Prices: the stadiums; accepted prices go into the human's stadium ints 12-19.
+    void OnFranchiseTicketPrices();
+    // Franchise > Stadium Proposal: refused while a plan is approved; a submitted plan goes into the
+    // human's stadium ints 20-28 and its approval chance into int 8.
+    void OnFranchiseStadiumProposal();
+    // Franchise > Franchise Value: every franchise's scores and value.
+    void OnFranchiseValue();
+    // Franchise > GM Performance: the GM's seasons and betting totals.
+    void OnFranchiseGMPerformance();
+    // Records > GM Records (no game needed): the ranked records; erasing clears all ten rows and
+    // rewrites gridlet.ggr.
+    void OnRecordsGMRecords();
+    // Season > Game Logs and Season > Box Scores: the open game's saved logs and box scores.
+    void OnSeasonGameLogs();
+    void OnSeasonBoxScores();
 };

@@ -40,7 +40,13 @@ const HandlerEntry kHandlers[] = {
     {cmd::kSeasonAwards, Run<&CGridletView::OnRecordsSeasonAwards>},
     {cmd::kBowlWinners, Run<&CGridletView::OnRecordsBowlWinners>},
     {cmd::kHallOfFame, Run<&CGridletView::OnRecordsHallOfFame>},
+    {cmd::kGMRecords, Run<&CGridletView::OnRecordsGMRecords>},
     // Franchise
+    {cmd::kFranchiseValue, Run<&CGridletView::OnFranchiseValue>},
+    {cmd::kBalanceSheet, Run<&CGridletView::OnFranchiseBalanceSheet>},
+    {cmd::kTicketPrices, Run<&CGridletView::OnFranchiseTicketPrices>},
+    {cmd::kStadiumProposal, Run<&CGridletView::OnFranchiseStadiumProposal>},
+    {cmd::kGMPerformance, Run<&CGridletView::OnFranchiseGMPerformance>},
     // Roster
     {cmd::kInjuryLog, Run<&CGridletView::OnRosterInjuryLog>},
     {cmd::kTransactionLog, Run<&CGridletView::OnRosterTransactionLog>},
@@ -54,6 +60,8 @@ const HandlerEntry kHandlers[] = {
     {cmd::kExhibitionStandings, Run<&CGridletView::OnSeasonExhibitionStandings>},
     {cmd::kPowerRatings, Run<&CGridletView::OnSeasonPowerRatings>},
     {cmd::kTeamStatistics, Run<&CGridletView::OnSeasonTeamStatistics>},
+    {cmd::kGameLogs, Run<&CGridletView::OnSeasonGameLogs>},
+    {cmd::kBoxScores, Run<&CGridletView::OnSeasonBoxScores>},
     // Draft
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
     // Progress
