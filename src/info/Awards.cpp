@@ -15,7 +15,16 @@ const char* const kAwardNames[] = {"Offensive Player of the Year", "Defensive Pl
 
 }  // namespace
 
-CAwardsDlg::CAwardsDlg() : tables::ListDialog(IDD, kListId) {}
+CAwardsDlg::CAwardsDlg() : tables::ListDialog(IDD, kListId) {
+    OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnOpenPlayer(); });
+}
+
+void CAwardsDlg::OnOpenPlayer() {
+    const int row = m_list->GetSelectedRow();
+    if (row < 0 || !m_openPlayerCard) return;
+    const auto player = static_cast<int>(m_list->GetItemData(row));
+    if (player >= 0 && player < m_playerCount) m_openPlayerCard(player);
+}
 
 std::string CAwardsDlg::AwardText(int code) {
     if (code >= 0 && code < 15) return std::string("All-League 1st Team ") + kPositionNames[code];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "info/ListDialog.h"
 #include "info/TableTexts.h"
@@ -29,6 +30,12 @@ public:
     std::filesystem::path m_collegeNamesDll;
     tables::TeamTexts m_abbreviations;
     tables::TeamTexts m_teamFullNames;
+    // Opens the player card of a winner (his player index); the launcher sets it. Nothing the card
+    // reports is read back.
+    std::function<void(int)> m_openPlayerCard;
+
+    // A double click on the list: the selected winner's card.
+    void OnOpenPlayer();
 
     // The award's text in the "Award" column and its icon.
     static std::string AwardText(int code);

@@ -89,7 +89,8 @@ void CGridletView::OnFranchiseValue() {
     CFranchiseDlg dialog;
     for (int t = 0; t < LeagueTeams(*this); ++t)
         dialog.m_teamLabels[static_cast<std::size_t>(t)] = CityLabel(*this, t, true);
-    // The roster scores stay 0 here until the view computes them for this command.
+    ComputeTeamScores();
+    std::copy(std::begin(m_teamScores), std::end(m_teamScores), dialog.m_teamScores.begin());
     dialog.m_pGameInfo = m_pGameInfo.get();
     dialog.m_pStadiums = m_pStadiums.get();
     dialog.DoModal();

@@ -37,6 +37,13 @@ void CopyNamePaths(const CGridletView& view, Dlg& dialog) {
     dialog.m_lastNamesDll = view.m_lastNamesDll;
 }
 
+// The card a list opens, run by the view.
+books::PlayerCardRunner CardRunner(CGridletView& view) {
+    return [&view](const books::PlayerCardRequest& r) {
+        return view.RunPlayerCard(r.playerIndex, r.team, r.statRange, r.statPage);
+    };
+}
+
 }  // namespace
 
 void CGridletView::OnSeasonIndividualStatistics() {
@@ -61,6 +68,7 @@ void CGridletView::OnSeasonIndividualStatistics() {
     dialog.m_category = kStatsPassing;
     dialog.m_lowestFirst = 0;
     dialog.m_oneTeam = 0;
+    dialog.m_runPlayerCard = CardRunner(*this);
     dialog.DoModal();
 }
 
@@ -106,6 +114,7 @@ void CGridletView::OnRosterInjuryLog() {
     dialog.m_collegeNamesDll = m_collegeNamesDll;
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.m_teamFullNames = FullNames(*this);
+    dialog.m_runPlayerCard = CardRunner(*this);
     dialog.DoModal();
 }
 

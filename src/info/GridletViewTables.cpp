@@ -13,6 +13,7 @@
 #include "info/TeamStat.h"
 #include "info/TeamVic.h"
 #include "shell/GridletView.h"
+#include "team/PlayerView.h"
 #include "team/ListTexts.h"
 
 namespace {
@@ -151,6 +152,10 @@ void CGridletView::OnRecordsSeasonAwards() {
     for (int t = 0; t < count; ++t)
         dialog.m_abbreviations[static_cast<std::size_t>(t)] = m_abbreviations[static_cast<std::size_t>(t)];
     dialog.m_teamFullNames = TeamFullNames(*this);
+    dialog.m_openPlayerCard = [this](int player) {
+        const int position = m_pPlayers[player][pl::kPosition];
+        RunPlayerCard(player, (*m_pGameInfo)[gi::kHumanTeam], 0, card::StatPageOf(position) - 1);
+    };
     dialog.DoModal();
 }
 

@@ -481,6 +481,10 @@ public:
     void DesignateFranchisePlayers(int team);
 
     // ---- team-management dialogs and their commands (src/team; add declarations of those files here)
+    // The player card of player `playerIndex` opened from a list of the view's dialogs, on behalf of
+    // `team`, at a statistics range and page (team/PlayerCardCommand.cpp). Returns the card's change
+    // flag: 1 when a contract was agreed during free agency.
+    int RunPlayerCard(int playerIndex, int team, int statRange, int statPage);
     // Roster > Offensive Depth Chart: the roster check, then the offensive depth chart; an accepted
     // chart is stored in the human team's DepthChart ints 0..40 (team/GlView2Depth.cpp).
     void OnRosterOffensiveDepthChart();

@@ -8,6 +8,7 @@
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "team/DepthDef.h"
+#include "team/PlayerScout.h"
 
 namespace {
 
@@ -47,9 +48,16 @@ void Warn(const std::string& text) {
 CDepthChartDlg::CDepthChartDlg(int templateId) : ui::Dialog(templateId), m_cursor(*this, kDepthDialogCursor) {}
 
 void CDepthChartDlg::ShowScoutingReport(int entry) {
-    if (entry < 0 || entry > kEmptyEntry || m_entryPlayerId[static_cast<std::size_t>(entry)] == 0) return;
-    // The scouting report of the player at m_entryPlayerIndex[entry] (long text, position " ",
-    // m_teamName) opens here.
+    if (entry < 0 || entry >= kEmptyEntry || m_entryPlayerId[static_cast<std::size_t>(entry)] == 0) return;
+    const auto e = static_cast<std::size_t>(entry);
+    CPlayerScoutDlg report;
+    report.m_pPlayers = m_pPlayers;
+    report.m_playerIndex = m_entryPlayerIndex[e];
+    report.m_playerName = m_longText[e];
+    const int position = m_pPlayers[m_entryPlayerIndex[e]][pl::kPosition];
+    report.m_positionCode = position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
+    report.m_teamText = m_teamName;
+    report.DoModal();
 }
 
 void CDepthChartDlg::ShowEntry(CDepthSlot& slot, int entry) {

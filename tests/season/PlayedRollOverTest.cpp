@@ -76,7 +76,12 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
             EXPECT_EQ(slot[ss::kRating], 0);
         }
     }
-    for (int i = 0; i < gi::kTransactionCount; ++i) EXPECT_EQ(info.Transaction(i)[tr::kType], 0);
+    // The old season's log is gone: the new one opens with the staff hired and the players who
+    // retired in this rollover.
+    for (int i = 0; i < gi::kTransactionCount; ++i) {
+        const int type = info.Transaction(i)[tr::kType];
+        EXPECT_TRUE(type == 0 || type == 6 || type == 11 || type == 12) << i << ": type " << type;
+    }
 
     // The auto-save was the game's first save: it reads back as the league the rollover left.
     ASSERT_EQ(v.m_hasSaveEntry, 1);
