@@ -5,4 +5,3 @@ void CGridletView::RollOverStadiums(const std::array<int, kMaxTeams>&) {}
 CGridletView::StaffRetireFlags CGridletView::RollOverStaff() { return {}; }
 void CGridletView::RollOverPlayers() {}
 void CGridletView::DevelopPlayers() {}
-void CGridletView::DesignateFranchisePlayers(int) {}

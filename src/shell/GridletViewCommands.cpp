@@ -36,6 +36,8 @@ const HandlerEntry kHandlers[] = {
     // Season
     // Draft
     // Progress
+    {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
+    {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
     // EMail
     // Help
     {cmd::kShowTaskList, Run<&CGridletView::OnHelpShowTaskList>},

@@ -116,6 +116,10 @@ public:
     // Exit after each press, as a GM does.
     void SimulateWeeks(int weeks);
     void SimulateSeason();
+    // Progress > Begin Free Agency Period (its question answered Yes) in stage 4, and Progress > Begin
+    // Amateur Draft Period in stage 5.
+    void BeginFreeAgency();
+    void BeginAmateurDraftPeriod();
 
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
