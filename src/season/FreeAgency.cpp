@@ -219,6 +219,7 @@ void CGridletView::SignFranchisePlayer(int player) {
     if (10 * info[gi::kSalaryCap] < FreeAgencyPayroll(team) + average) {
         // Released under the cap rule: a plain free agent, as training camp leaves unsigned players.
         p[pl::kTeam] = kTeamCodeFreeAgent;
+        p[pl::kUniform] = 0;
         p[pl::kContractStatus] = kContractSigned;
         LogPlayer(info, p, kTransFranchiseReleased, team, 0);
         return;

@@ -31,6 +31,18 @@ void FillNeeds(SmallLeague& league, int team, int scouted) {
         for (int k = 0; k < kNeed[position]; ++k) league.Add(team, position, Overall(scouted));
 }
 
+// Team 0: a quarterback seen at 100, one tight end at 0, three guards at `guards`, three of every
+// other position at 60.
+std::function<void(SmallLeague&)> TightEndAndGuards(int guards) {
+    return [guards](SmallLeague& l) {
+        l.Add(0, kPosQB, Overall(100));
+        l.Add(0, kPosTE, Overall(0));
+        for (int position = kPosRB; position <= kPosS; ++position)
+            if (position != kPosTE)
+                for (int k = 0; k < 3; ++k) l.Add(0, position, Overall(position == kPosG ? guards : 60));
+    };
+}
+
 TEST(NeedPositionTest, TheWeakestPositionAsTheScoutSeesIt) {
     struct Case {
         const char* what;
@@ -43,20 +55,8 @@ TEST(NeedPositionTest, TheWeakestPositionAsTheScoutSeesIt) {
              for (int i = 0; i < l.view.m_playerCount; ++i)
                  if (l.Player(i)[pl::kPosition] == kPosQB) l.Player(i)[pl::kContractYears] = 0;
          }, kPosQB},
-        {"one tight end at 0, the second counted at 35, ties to the lower code", [](SmallLeague& l) {
-             l.Add(0, kPosQB, Overall(100));
-             l.Add(0, kPosTE, Overall(0));
-             for (int position = kPosRB; position <= kPosS; ++position)
-                 if (position != kPosTE)
-                     for (int k = 0; k < 3; ++k) l.Add(0, position, Overall(position == kPosG ? 17 : 60));
-         }, kPosTE},
-        {"the guards below the tight ends", [](SmallLeague& l) {
-             l.Add(0, kPosQB, Overall(100));
-             l.Add(0, kPosTE, Overall(0));
-             for (int position = kPosRB; position <= kPosS; ++position)
-                 if (position != kPosTE)
-                     for (int k = 0; k < 3; ++k) l.Add(0, position, Overall(position == kPosG ? 16 : 60));
-         }, kPosG},
+        {"one tight end at 0, the second counted at 35, ties to the lower code", TightEndAndGuards(17), kPosTE},
+        {"the guards below the tight ends", TightEndAndGuards(16), kPosG},
         {"never the punter or the kicker", [](SmallLeague& l) {
              FillNeeds(l, 0, 50);
              for (int i = 0; i < l.view.m_playerCount; ++i) {
