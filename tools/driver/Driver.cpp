@@ -224,35 +224,6 @@ void Driver::Load(int saveNumber) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The season.
-
-void Driver::SimulateWeeks(int weeks) {
-    Run("simulate", [&] {
-        RequireGame();
-        if (weeks < 0) throw DriverError("the number of weeks must not be negative");
-        for (int n = 0; n < weeks; ++n) {
-            if ((*view_.m_pGameInfo)[gi::kWeek] > 26) throw DriverError("the season's games are all played");
-            Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
-                d.Click(CSimulateDlg::kSimulateWeekId);
-                d.Click(ui::IdOk);
-            });
-            view_.OnSeasonSimulateGames();
-        }
-    });
-}
-
-void Driver::SimulateSeason() {
-    Run("simulate", [&] {
-        RequireGame();
-        Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
-            if (d.Item(CSimulateDlg::kSimulateYearId).IsEnabled()) d.Click(CSimulateDlg::kSimulateYearId);
-            d.Click(ui::IdOk);
-        });
-        view_.OnSeasonSimulateGames();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Free agency and the amateur draft period.
 
 void Driver::BeginFreeAgency() {
@@ -319,6 +290,35 @@ std::vector<std::string> CheckOffSeasonBooks(const CGridletView& v) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The season.
+
+void Driver::SimulateWeeks(int weeks) {
+    Run("simulate", [&] {
+        RequireGame();
+        if (weeks < 0) throw DriverError("the number of weeks must not be negative");
+        for (int n = 0; n < weeks; ++n) {
+            if ((*view_.m_pGameInfo)[gi::kWeek] > 26) throw DriverError("the season's games are all played");
+            Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
+                d.Click(CSimulateDlg::kSimulateWeekId);
+                d.Click(ui::IdOk);
+            });
+            view_.OnSeasonSimulateGames();
+        }
+    });
+}
+
+void Driver::SimulateSeason() {
+    Run("simulate", [&] {
+        RequireGame();
+        Expect(CSimulateDlg::IDD, [](ui::Dialog& d) {
+            if (d.Item(CSimulateDlg::kSimulateYearId).IsEnabled()) d.Click(CSimulateDlg::kSimulateYearId);
+            d.Click(ui::IdOk);
+        });
+        view_.OnSeasonSimulateGames();
+    });
+}
 
 std::vector<std::string> Driver::CheckLeague() const {
     std::vector<std::string> problems;
