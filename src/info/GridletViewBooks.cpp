@@ -70,6 +70,8 @@ void CGridletView::OnSeasonIndividualStatistics() {
     dialog.m_oneTeam = 0;
     dialog.m_runPlayerCard = CardRunner(*this);
     dialog.DoModal();
+    // A contract agreed from a card lets the computer teams answer with a round of signings.
+    if (dialog.m_changed == 1) RunFreeAgentSignings(1);
 }
 
 void CGridletView::OnRecordsCareerRecords() {

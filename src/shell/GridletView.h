@@ -480,6 +480,79 @@ public:
     // A computer team's (or, with the scouts managing, the human's) franchise-player designation.
     void DesignateFranchisePlayers(int team);
 
+    // ---- free agency, computer trades and league events (season/FreeAgency*.cpp, season/Trades*.cpp, season/LeagueEvents*.cpp) ----
+    // Progress > Begin Free Agency Period: asks first; on Yes drops the waiting message, shifts the
+    // finances, sets stage 5, re-signs, refreshes the task list, draws every player's scout accuracy,
+    // runs the computer trades and the offer to the human, the junk mail and the stadium plans.
+    void OnProgressBeginFreeAgency();
+    // Progress > Begin Amateur Draft Period: the "Amateur Draft" mail (unless mail is suppressed),
+    // the franchise players' contracts, stage 9, a signing round of 3, the task list.
+    void OnProgressBeginAmateurDraft();
+    // This season's finance blocks, dead money and profit become last season's; this season's are 0.
+    void ShiftFinanceHistory();
+    // Every team (the human's only with the scouts managing) offers its players without contract
+    // years discounted contracts, most wanted first, while the cap room above its reserve allows.
+    void ReSignExpiringContracts();
+    // Player `player` (a franchise player without contract years) signs for one year at the average
+    // of the five best salaries at his position, or, when that breaks his team's cap, becomes a
+    // plain free agent.
+    void SignFranchisePlayer(int player);
+    // One round of free-agent signings of players whose contracts expired; `roundSize` sets how
+    // many attempts each team gets.
+    void RunFreeAgentSignings(int roundSize);
+    // The cap charges of the team's players whose contract has not expired plus its dead money of
+    // this season.
+    int FreeAgencyPayroll(int team) const;
+    // Lets a team's player go: a free agent without contract, the rest of his bonus the team's dead
+    // money, a grudge when he was the human's; logged as released.
+    void ReleaseToFreeAgency(int player, int team);
+
+    // The team's weakest position (1..15, never P or K) as its scout sees the players under contract.
+    int FindNeedPosition(int team);
+    // The player the team can spare at its strongest position, or -1.
+    int FindSurplusPlayer(int team);
+    // The other team's player at the position that the asking team would trade for, or -1.
+    int FindTradeTarget(int team, int position, int otherTeam);
+    // A player's worth in a trade to the valuing team, 0 or more.
+    int PlayerTradeValue(int team, int player);
+    // The worth of a draft pick (round x 100 + original team); falls with the pick number in
+    // stages 5 and 6.
+    int DraftPickValue(int pickCode) const;
+    // Rookie salary units (times the minimum salary) of the picks the team would hold after giving
+    // and receiving these picks (-1 for none).
+    int RookieCapUnits(int team, int given1, int given2, int received1, int received2) const;
+    // The team's verdict on giving player/pick and receiving player/pick (-1 for none): 0 accept,
+    // 1 refused on value or quarterback, 2 refused on cap room or a star.
+    int EvaluateTrade(int team, int playerGiven, int playerReceived, int pickGiven, int pickReceived, int qbNeed);
+    // A computer GM's trade for a player of the partner: 0 when made (or, in offer mode, sent to the
+    // human as a trade offer), 1 when not.
+    int AttemptTrade(int team, int partner, int qbNeed, int offerToHuman);
+    // Computer teams without a quarterback their scout rates above 40 try to trade for one.
+    void RunQuarterbackTrades();
+    // Every computer team proposes at most one trade to a partner drawn at random.
+    void RunComputerTrades();
+    // One team drawn at random sends the human a trade offer when it finds one.
+    void OfferTradeToHuman();
+    // Teams without a quarterback rated above 45 sign the best free quarterback and drop a spare.
+    void FixQuarterbackShortage();
+    // A traded player moves from team `from` to team `to` with his salary; his bonus and the salary
+    // already played this season stay behind as dead money. Logged.
+    void TransferPlayer(int player, int from, int to);
+    // A draft pick (round x 100 + original team) changes owner. Logged.
+    void TransferPick(int pickCode, int from, int to);
+    // The first and last name of a player for a letter; a name library that cannot be loaded shows
+    // its message and ends the program.
+    std::pair<std::string, std::string> PlayerNamesForMail(int player);
+
+    // Now and then one player on a team is suspended for a season, with a "Police Beat" mail.
+    void RunSuspensionEvent();
+    // Now and then (unless mail is suppressed) one of fourteen junk mails arrives.
+    void SendJunkEMail();
+    // Computer teams with old stadiums submit new-stadium or renovation plans.
+    void PlanComputerStadiums();
+    // Every submitted stadium plan is voted on; the human hears the tally of his own.
+    void HoldStadiumVotes();
+
     // ---- team-management dialogs and their commands (src/team; add declarations of those files here)
     // The player card of player `playerIndex` opened from a list of the view's dialogs, on behalf of
     // `team`, at a statistics range and page (team/PlayerCardCommand.cpp). Returns the card's change

@@ -66,6 +66,8 @@ const HandlerEntry kHandlers[] = {
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
+    {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
+    {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
     // EMail
     // Help
     {cmd::kShowTaskList, Run<&CGridletView::OnHelpShowTaskList>},

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
 #include "info/Oskerby.h"
+#include "season/FreeAgency.h"
 #include "season/Simulate.h"
 #include "shell/CommandMap.h"
 #include "shell/Catalogue.h"
@@ -229,6 +230,74 @@ void Driver::Load(int saveNumber) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Free agency and the amateur draft period.
+
+void Driver::BeginFreeAgency() {
+    Run("freeagency", [&] {
+        RequireGame();
+        if ((*view_.m_pGameInfo)[gi::kStage] != kStageOffSeason)
+            throw DriverError("free agency begins in the off-season after End Season (stage 4)");
+        host_.OnMessage(std::string(kFreeAgencyQuestion), ui::IdYes);
+        view_.OnProgressBeginFreeAgency();
+    });
+}
+
+void Driver::BeginAmateurDraftPeriod() {
+    Run("draftperiod", [&] {
+        RequireGame();
+        if ((*view_.m_pGameInfo)[gi::kStage] != kStageFreeAgency)
+            throw DriverError("the amateur draft period begins during free agency (stage 5)");
+        view_.OnProgressBeginAmateurDraft();
+    });
+}
+
+namespace {
+
+// The books that free agency and trades keep: transactions name teams of the league, picks belong
+// to a team or are used, contract years match the salaries, and no dead money is negative.
+std::vector<std::string> CheckOffSeasonBooks(const CGridletView& v) {
+    std::vector<std::string> problems;
+    auto fail = [&](const std::string& text) {
+        if (problems.size() < 20) problems.push_back(text);
+    };
+    const CGameInfo& info = *v.m_pGameInfo;
+    const int teams = v.m_teamCount;
+    for (int e = 0; e < gi::kTransactionCount; ++e) {
+        const std::int32_t* t = const_cast<CGameInfo&>(info).Transaction(e);
+        if (t[tr::kType] == kTransFree) continue;
+        // The kinds the computer GMs' roster moves, free agency, trades and league events write.
+        constexpr int kChecked[] = {kTransSignedFreeAgent, kTransResigned, kTransReleased, kTransTraded,
+                                    kTransPickTraded, kTransFranchiseDesignated, kTransNewContract,
+                                    kTransInjuredReserve, kTransSuspended, kTransFranchiseContract,
+                                    kTransFranchiseReleased, kTransUnrestricted};
+        if (std::find(std::begin(kChecked), std::end(kChecked), t[tr::kType]) == std::end(kChecked)) continue;
+        const bool otherNamed = t[tr::kType] == kTransTraded || t[tr::kType] == kTransPickTraded ||
+                                t[tr::kType] == kTransUnrestricted;
+        if (t[tr::kTeam] < 0 || t[tr::kTeam] >= teams || (otherNamed && (t[tr::kOtherTeam] < 0 || t[tr::kOtherTeam] >= teams)))
+            fail("transaction " + std::to_string(e) + " of type " + std::to_string(t[tr::kType]) + " names no team");
+    }
+    for (int r = 0; r < gi::kDraftRounds; ++r)
+        for (int t = 0; t < teams; ++t) {
+            const int owner = info[gi::kPickOwner + gi::kPickColumns * r + t];
+            if (owner != kNoTeam && (owner < 0 || owner >= teams))
+                fail("pick " + std::to_string(r * 100 + t) + " owned by " + std::to_string(owner));
+        }
+    for (int i = 0; i < v.m_playerCount; ++i) {
+        const PlayerRecord& p = v.m_pPlayers[i];
+        const int years = p[pl::kContractYears];
+        bool matches = years >= 0 && years <= pl::kSalaryYears;
+        for (int k = 0; k < pl::kSalaryYears && matches; ++k) matches = (p[pl::kSalary + k] > 0) == (k < years);
+        if (!matches) fail("player " + std::to_string(i) + "'s salaries do not match his " + std::to_string(years) + " contract years");
+    }
+    for (int t = 0; t < teams; ++t)
+        if (info[gi::kDeadMoney + 2 * t] < 0 || info[gi::kDeadMoney + 2 * t + 1] < 0)
+            fail("team " + std::to_string(t) + " with negative dead money");
+    return problems;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
 // The season.
 
 void Driver::SimulateWeeks(int weeks) {
@@ -438,6 +507,7 @@ std::vector<std::string> Driver::CheckLeague() const {
         if (v.m_pHallOfFame[i][hf::kVotePercent] < 80 || v.m_pHallOfFame[i][hf::kVotePercent] > 100)
             fail("hall-of-fame row " + std::to_string(i) + " with vote " + std::to_string(v.m_pHallOfFame[i][hf::kVotePercent]));
     CheckRollover(problems);
+    for (const std::string& p : CheckOffSeasonBooks(v)) fail(p);
     return problems;
 }
 
@@ -670,6 +740,7 @@ const std::vector<CommandRules>& Rules() {
         {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
         {"simulate", {}, 1},
         {"endseason", {}, 0, {"--retire"}},
+        {"freeagency", {}, 0}, {"draftperiod", {}, 0},
     };
     return rules;
 }
@@ -805,6 +876,13 @@ void RunEndSeason(Driver& driver, bool retire, std::ostream& out) {
     out << "endseason: year " << info[gi::kYear] << ", stage " << info[gi::kStage] << "\n";
 }
 
+// Begin Free Agency Period or Begin Amateur Draft Period, and the stage it leaves.
+void RunOffSeasonStep(Driver& driver, const std::string& name, std::ostream& out) {
+    if (name == "freeagency") driver.BeginFreeAgency();
+    else driver.BeginAmateurDraftPeriod();
+    out << name << ": stage " << (*driver.View().m_pGameInfo)[gi::kStage] << "\n";
+}
+
 void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
     if (c.name == "new") {
         const NewGameOptions o = ParseNewGame(c);
@@ -829,6 +907,8 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         out << "simulate: week " << info[gi::kWeek] << ", stage " << info[gi::kStage] << "\n";
     } else if (c.name == "endseason") {
         RunEndSeason(driver, Find(c, "--retire") != nullptr, out);
+    } else if (c.name == "freeagency" || c.name == "draftperiod") {
+        RunOffSeasonStep(driver, c.name, out);
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
@@ -861,6 +941,7 @@ std::string Usage() {
            "                    Season > Simulate Games: the week board's Simulate Entire Week (N times),\n"
            "                    or Simulate Entire Year\n"
            "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
+           "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur Draft Period\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"

@@ -120,6 +120,10 @@ public:
     // Continue (or Retire, confirmed), and the auto-save's Save As, when the game has no catalogue
     // entry, given the proposed description.
     void EndSeason(bool retire);
+    // Progress > Begin Free Agency Period (its question answered Yes) in stage 4, and Progress > Begin
+    // Amateur Draft Period in stage 5.
+    void BeginFreeAgency();
+    void BeginAmateurDraftPeriod();
 
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
