@@ -76,11 +76,11 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
             EXPECT_EQ(slot[ss::kRating], 0);
         }
     }
-    // The old season's log is gone: the new one opens with the staff hired and the players who
-    // retired in this rollover.
+    // The old season's log is gone: the new one opens with the staff hired, the players who retired
+    // and the franchise players designated in this rollover.
     for (int i = 0; i < gi::kTransactionCount; ++i) {
         const int type = info.Transaction(i)[tr::kType];
-        EXPECT_TRUE(type == 0 || type == 6 || type == 11 || type == 12) << i << ": type " << type;
+        EXPECT_TRUE(type == 0 || type == 6 || type == 7 || type == 11 || type == 12) << i << ": type " << type;
     }
 
     // The auto-save was the game's first save: it reads back as the league the rollover left.
