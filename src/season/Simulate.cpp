@@ -102,7 +102,10 @@ void CSimulateDlg::BuildWeekBoard() {
         ForEachSlotOfWeek(*m_pSchedule, team, m_boardWeek, [&](std::int32_t* slot) {
             if (placed[static_cast<std::size_t>(team)] || m_rowCount >= kRows) return;
             const int opponent = slot[ss::kOpponent] - 1;
-            if (opponent < 0 || opponent >= kMaxTeams) return;
+            // A slot whose opponent already stands in a row of the week (a schedule that does not
+            // mirror) would play that team twice in one week: it makes no row.
+            if (opponent < 0 || opponent >= kMaxTeams || opponent == team || placed[static_cast<std::size_t>(opponent)])
+                return;
             WeekBoardRow& row = m_rows[static_cast<std::size_t>(m_rowCount)];
             const bool home = slot[ss::kAway] == 0;
             row.home = home ? team : opponent;

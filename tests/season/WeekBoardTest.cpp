@@ -98,6 +98,12 @@ TEST_F(SimulateGames, AWholeSeasonEndsWithTheAwardsAndTheSeasonEndMessage) {
     int champions = 0;
     for (int t = 0; t < league.view.m_teamCount; ++t) champions += league.view.m_pTeamStats[t][ts::kChampionships];
     EXPECT_EQ(champions, 1);
+    // Team statistics count each regular-season game once.
+    for (int t = 0; t < league.view.m_teamCount; ++t) {
+        int played = 0;
+        for (int s = kExhibitionSlots; s < kSeasonSlots; ++s) played += league.view.m_pSchedule->Slot(t, s)[ss::kRating] > 0;
+        EXPECT_EQ(league.view.m_pTeamStats[t][ts::kGames], played) << "team " << t;
+    }
     // Reopening the board at stage 3 changes nothing: the awards are given once.
     const std::vector<HonorRecord> honors(league.view.m_pHonors.get(),
                                           league.view.m_pHonors.get() + league.view.m_honorCount);
