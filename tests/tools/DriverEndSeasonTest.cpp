@@ -59,3 +59,29 @@ TEST(DriverEndSeasonTest, TheRolloverPassesItsChecksAndTheGMCanRetireFromASave) 
 }
 
 }  // namespace
+
+namespace {
+
+// A season and its off-season up to the draft, checked after every step, and the same seed giving
+// the same league.
+TEST(DriverEndSeasonTest, ASeasonAndItsOffSeasonRunCleanAndReplay) {
+    if (const std::string missing = turf::staged::MissingFile(); !missing.empty())
+        GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
+    turf::test::ScratchFolder folder;
+    std::string outputs[2];
+    for (int run = 0; run < 2; ++run) {
+        std::ostringstream out, err;
+        const auto universe = folder.path() / ("u" + std::to_string(run));
+        const int code = turf::driver::RunCommandLine(
+            {"--install", turf::staged::StageDir().string(), "--universe", universe.string(), "--check", "new",
+             "--team", "3", "--gm", "Pat Doe", "--seed", "21", "simulate", "season", "endseason", "freeagency",
+             "draftperiod", "summary"},
+            out, err);
+        ASSERT_EQ(code, 0) << err.str();
+        outputs[run] = out.str();
+    }
+    EXPECT_NE(outputs[0].find("draftperiod: stage 9"), std::string::npos) << outputs[0];
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+}  // namespace
