@@ -1,6 +1,7 @@
 // Dialog templates of the week board, the drafts and the season dialogs.
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "season/DraftOrder.h"
 #include "season/Simulate.h"
 
 namespace res {
@@ -44,8 +45,18 @@ void RegisterWeekBoard() {
             })));
 }
 
+void RegisterDraftOrder() {
+    using D = CDraftOrderDlg;
+    ui::RegisterTemplate(Template(D::IDD, "Draft Order")
+                             .Body(Column({ListView(D::kListId).OwnerDraw().NoHeader().Size(190, 200),
+                                           Buttons({DefButton(ui::IdOk, "Exit").Width(50)})})));
+}
+
 }  // namespace
 
-void RegisterSeasonTemplates() { RegisterWeekBoard(); }
+void RegisterSeasonTemplates() {
+    RegisterWeekBoard();
+    RegisterDraftOrder();
+}
 
 }  // namespace res

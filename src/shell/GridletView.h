@@ -416,6 +416,8 @@ public:
     void OnSeasonSimulateGames();
     // Season > Place Bets: the betting board on the current week (info/BettingCommand.cpp).
     void OnSeasonPlaceBets();
+    // Draft > Draft Order: the first round's selection order (season/DraftOrderCommand.cpp).
+    void OnDraftDraftOrder();
     std::unique_ptr<CTipsDlg, TipsDlgDeleter> m_pTaskList;
     int m_taskListShown = 0;
 

@@ -63,6 +63,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kGameLogs, Run<&CGridletView::OnSeasonGameLogs>},
     {cmd::kBoxScores, Run<&CGridletView::OnSeasonBoxScores>},
     // Draft
+    {cmd::kDraftOrder, Run<&CGridletView::OnDraftDraftOrder>},
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
