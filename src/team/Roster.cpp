@@ -8,6 +8,8 @@
 #include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "platform/Print.h"
+#include "shell/PrintBuf.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -345,7 +347,61 @@ void CRosterDlg::OnScoutingReport() {
     report.DoModal();
 }
 
-void CRosterDlg::OnPrint() {}
+void CRosterDlg::OnPrint() {
+    // A failure inside the printing leaves the dialog open with nothing more said.
+    try {
+        PrintRoster();
+    } catch (const std::exception&) {
+    }
+}
+
+std::vector<std::string> CRosterDlg::PrintedLines() const {
+    const bool freeAgents = m_showTeam == kFreeAgentList;
+    std::vector<std::string> lines;
+    lines.push_back(freeAgents ? "List of Available Free Agents" : "Roster for the " + TeamName(m_showTeam));
+    lines.push_back("  ");
+    lines.push_back(std::string("  Name                  #  Pos HT   WT   Exp Sgnd ") + (freeAgents ? "Requesting" : "College"));
+    static constexpr std::size_t kWidths[6] = {24, 3, 4, 5, 5, 4};
+    auto padded = [](std::string text, std::size_t width) {
+        if (text.size() < width) text.append(width - text.size(), ' ');
+        return text;
+    };
+    const int year = (*m_pGameInfo)[gi::kYear];
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        // A row without a name has nothing to print; other empty cells print as blanks.
+        if (m_list->GetItemText(row, 0).empty()) continue;
+        std::string line;
+        for (int c = 0; c < 6; ++c) line += padded(m_list->GetItemText(row, c), kWidths[c]);
+        const PlayerRecord& p = m_pPlayers[m_list->GetItemData(row)];
+        const int years = p[pl::kContractYears];
+        if (years > 0)
+            line += padded(std::to_string(year + years - 1), 5);
+        else
+            line += p[pl::kExperience] > 4 || freeAgents ? "UFA  " : "---- ";
+        line += padded(m_list->GetItemText(row, 6), 24) + "\r\n";
+        lines.push_back(std::move(line));
+    }
+    for (const char* key : {"  ", "Key: Pos - Position, HT - Height, WT - Weight,",
+                            "Exp - Years of experience, Sgnd - Last year of contract,",
+                            "(UFA - free agent, ---- - no contract)"})
+        lines.emplace_back(key);
+    return lines;
+}
+
+void CRosterDlg::PrintRoster() {
+    ui::PrintDialogOptions options;
+    std::unique_ptr<ui::PrintTarget> target = ui::PrintDialog(options);
+    if (!target) return;
+    ui::PrintInfo info;
+    ui::Point pos;
+    if (target->StartDoc() && target->StartPage()) {
+        CPrintBuf buf(*target, pos, info);
+        if (buf.PrintHeader() == 1)
+            for (const std::string& line : PrintedLines())
+                if (buf.PrintLine(line) != 1) break;
+    }
+    if (target->EndPage()) target->EndDoc();
+}
 
 void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
                       int showTeam, int sortColumn) {

@@ -73,6 +73,11 @@ public:
     void OnPlayerInformation();
     void OnScoutingReport();
     void OnPrint();
+    // Prints the list as it is shown (title, headings, one line per row, the key) on the printer
+    // the GM chooses; nothing when he cancels.
+    void PrintRoster();
+    // The lines PrintRoster prints, in order.
+    std::vector<std::string> PrintedLines() const;
 
 protected:
     bool OnInitDialog() override;

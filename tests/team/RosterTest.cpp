@@ -11,6 +11,7 @@
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
+#include "shell/PrintBuf.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerView.h"
 #include "team/Roster.h"
@@ -303,6 +304,69 @@ TEST_F(RosterTest, ASigningFromTheFreeAgentListRunsOneRoundOfComputerSignings) {
     });
     EXPECT_EQ(P(signing)[pl::kTeam], Human() + 1);
     EXPECT_GT(computerSigned(), 0);
+}
+
+TEST_F(RosterTest, PrintoutListsEveryRowInListOrderAcrossPages) {
+    const int h = Human();
+    const std::vector<int> team = Expected([&](const PlayerRecord& p) { return p[pl::kTeam] == h + 1; });
+    ASSERT_GE(team.size(), 3u);
+    // A veteran and a young player without contract years, and one under contract to the year after.
+    P(team[0])[pl::kContractYears] = 0;
+    P(team[0])[pl::kExperience] = 6;
+    P(team[1])[pl::kContractYears] = 0;
+    P(team[1])[pl::kExperience] = 2;
+    P(team[2])[pl::kContractYears] = 2;
+    const int year = G()[gi::kYear];
+    Run(cmd::kTeamRoster, [&](R& d) {
+        const std::vector<std::string> lines = d.PrintedLines();
+        ASSERT_EQ(lines.size(), d.m_list->GetItemCount() + 7u);
+        EXPECT_EQ(lines[0], "Roster for the " + View().m_cities[h] + " " + View().m_nicknames[h]);
+        EXPECT_EQ(lines[2], "  Name                  #  Pos HT   WT   Exp Sgnd College");
+        EXPECT_EQ(lines.back(), "(UFA - free agent, ---- - no contract)");
+        auto lineOf = [&](int player) {
+            const int row = d.m_list->FindItemByData(player);
+            return lines[static_cast<std::size_t>(row) + 3];
+        };
+        EXPECT_EQ(lineOf(team[0]).substr(45, 5), "UFA  ");
+        EXPECT_EQ(lineOf(team[1]).substr(45, 5), "---- ");
+        EXPECT_EQ(lineOf(team[2]).substr(45, 5), std::to_string(year + 1) + " ");
+        const std::string name = d.m_list->GetItemText(0, 0);
+        EXPECT_EQ(lines[3].substr(0, 24), name + std::string(24 - name.size(), ' '));
+
+        // Printed on short pages, every line arrives in order after the pages' headers.
+        host_.OnPrint(true, {2400, 900, 24, 48, 0});
+        d.Click(R::kPrintId);
+        ASSERT_EQ(host_.Printouts().size(), 1u);
+        const ui::Printout& out = *host_.Printouts()[0];
+        EXPECT_GT(out.pages.size(), 1u);
+        EXPECT_TRUE(out.ended);
+        const std::vector<std::string> texts = out.Texts();
+        std::size_t k = 0;
+        for (const std::string& text : texts)
+            if (k < lines.size() && text == CPrintBuf::ExpandTabs(lines[k])) ++k;
+        EXPECT_EQ(k, lines.size());
+
+        // Cancel prints nothing; a page that cannot be started ends the printout, the dialog stays.
+        host_.OnPrint(false);
+        d.Click(R::kPrintId);
+        EXPECT_EQ(host_.Printouts().size(), 1u);
+        host_.OnPrint(true, {2400, 900, 24, 48, 2});
+        d.Click(R::kPrintId);
+        ASSERT_EQ(host_.Printouts().size(), 2u);
+        EXPECT_EQ(host_.Printouts()[1]->pages.size(), 1u);
+        EXPECT_TRUE(d.IsOpen());
+    });
+    // The free-agent list prints its own title and heading, and every row as a free agent's.
+    Run(cmd::kFreeAgents, [&](R& d) {
+        const std::vector<std::string> lines = d.PrintedLines();
+        EXPECT_EQ(lines[0], "List of Available Free Agents");
+        EXPECT_EQ(lines[2], "  Name                  #  Pos HT   WT   Exp Sgnd Requesting");
+        for (int row = 0; row < d.m_list->GetItemCount(); ++row) {
+            if (P(static_cast<int>(d.m_list->GetItemData(row)))[pl::kContractYears] == 0) {
+                EXPECT_EQ(lines[static_cast<std::size_t>(row) + 3].substr(45, 5), "UFA  ");
+            }
+        }
+    });
 }
 
 }  // namespace
