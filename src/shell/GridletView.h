@@ -572,6 +572,14 @@ public:
     // The check before either depth chart: the scouts-manage warning, then more than 46 active
     // players, the first position short of its minimum, fewer than 46. True when the chart may open.
     bool CheckDepthChartRoster();
+    // The roster dialog on team `team` (98: the free-agent list) with the kept sort column; takes the
+    // sort column back and, after a signing made from it, runs one round of computer signings
+    // (team/RosterCommand.cpp). Does nothing without a game.
+    void ShowRosterDialog(int team);
+    // Roster > Team Roster: the human team's roster.
+    void OnRosterTeamRoster();
+    // Roster > Free Agents: the free-agent list.
+    void OnRosterFreeAgents();
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)

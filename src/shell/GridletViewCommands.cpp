@@ -53,6 +53,8 @@ const HandlerEntry kHandlers[] = {
     {cmd::kOffensiveDepthChart, Run<&CGridletView::OnRosterOffensiveDepthChart>},
     {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
+    {cmd::kTeamRoster, Run<&CGridletView::OnRosterTeamRoster>},
+    {cmd::kFreeAgents, Run<&CGridletView::OnRosterFreeAgents>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
