@@ -53,6 +53,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kOffensiveDepthChart, Run<&CGridletView::OnRosterOffensiveDepthChart>},
     {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
+    {cmd::kScoutOverview, Run<&CGridletView::OnRosterScoutOverview>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
