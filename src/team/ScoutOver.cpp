@@ -245,6 +245,29 @@ std::string CScoutOverDlg::PrintedRow(const std::string& rowText, int current, i
     return line + "\r\n";
 }
 
+void CScoutOverDlg::PrintLines(CPrintBuf& buf) const {
+    // A page that cannot be started ends the printout.
+    const auto print = [&buf](std::string_view line) { return buf.PrintLine(line) == 1; };
+    if (!print(DeskTitle()) || !print("  ") ||
+        !print("  Position/Player         Current Est  Future Est     Exp   Sgnd"))
+        return;
+    const int year = (*m_pGameInfo)[gi::kYear];
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        const std::string text = m_list->GetItemText(row, 0);
+        if (text.empty()) continue;
+        const PlayerRecord& p = m_pPlayers[m_list->GetItemData(row)];
+        if (!print(PrintedRow(text, std::atoi(m_list->GetItemText(row, 1).c_str()),
+                              std::atoi(m_list->GetItemText(row, 2).c_str()), p[pl::kExperience],
+                              p[pl::kContractYears], year)))
+            return;
+    }
+    for (const char* line : {"  ", "Key: Current Est - Current Estimate of skills,",
+                             "Future Est - Estimate of future skills,",
+                             "Exp - Years of experience, Sgnd - Last year of contract",
+                             "(UFA - free agent, ---- - no contract)"})
+        if (!print(line)) return;
+}
+
 void CScoutOverDlg::PrintScoutOverview() {
     std::unique_ptr<ui::PrintTarget> target = ui::PrintDialog({});
     if (!target) return;
@@ -252,24 +275,7 @@ void CScoutOverDlg::PrintScoutOverview() {
     ui::Point pos;
     if (target->StartDoc() && target->StartPage()) {
         CPrintBuf buf(*target, pos, info);
-        buf.PrintHeader();
-        buf.PrintLine(DeskTitle());
-        buf.PrintLine("  ");
-        buf.PrintLine("  Position/Player         Current Est  Future Est     Exp   Sgnd");
-        const int year = (*m_pGameInfo)[gi::kYear];
-        for (int row = 0; row < m_list->GetItemCount(); ++row) {
-            const std::string text = m_list->GetItemText(row, 0);
-            if (text.empty()) continue;
-            const PlayerRecord& p = m_pPlayers[m_list->GetItemData(row)];
-            buf.PrintLine(PrintedRow(text, std::atoi(m_list->GetItemText(row, 1).c_str()),
-                                     std::atoi(m_list->GetItemText(row, 2).c_str()), p[pl::kExperience],
-                                     p[pl::kContractYears], year));
-        }
-        for (const char* line : {"  ", "Key: Current Est - Current Estimate of skills,",
-                                 "Future Est - Estimate of future skills,",
-                                 "Exp - Years of experience, Sgnd - Last year of contract",
-                                 "(UFA - free agent, ---- - no contract)"})
-            buf.PrintLine(line);
+        if (buf.PrintHeader() == 1) PrintLines(buf);
     }
     if (target->EndPage()) target->EndDoc();
 }

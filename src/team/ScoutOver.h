@@ -13,6 +13,8 @@
 #include "platform/Graphics.h"
 #include "shell/LVValue.h"
 
+class CPrintBuf;
+
 // Sort keys by player index (not by row): the current estimate and the future key.
 using ScoutOverviewKeys = std::vector<std::array<int, 2>>;
 
@@ -76,6 +78,8 @@ protected:
 
 private:
     std::string HumanTeamName() const;
+    // The printout's lines after the page header, the rows in the list's order.
+    void PrintLines(CPrintBuf& buf) const;
 
     ui::ImageList m_imageList{12, 12};
     CLeagueLogic m_logic;

@@ -294,12 +294,26 @@ TEST_F(ScoutOverLeagueTest, AContractAgreedOnTheCardLetsTheComputerTeamsSignOneR
     EXPECT_EQ(host_.DialogCount(CPlayerViewDlg::IDD), cards);
 }
 
-TEST_F(ScoutOverLeagueTest, PrintsTheListInItsOrderAndNothingOnCancel) {
+TEST_F(ScoutOverLeagueTest, PrintsTheListInItsOrderAcrossPagesAndNothingOnCancel) {
     host_.OnPrint(false);
     RunOverview([](D& d) { d.Click(D::kPrintId); });
     EXPECT_TRUE(host_.Printouts().empty());
 
-    host_.OnPrint(true);
+    // A page that cannot be started ends the printout; the dialog stays open.
+    ui::CapturingPrintTarget::Metrics failing;
+    failing.pageHeight = 1200;
+    failing.failingPage = 2;
+    host_.OnPrint(true, failing);
+    RunOverview([](D& d) {
+        d.Click(D::kPrintId);
+        EXPECT_TRUE(d.IsOpen());
+    });
+    ASSERT_EQ(host_.Printouts().size(), 1u);
+    EXPECT_EQ(host_.Printouts()[0]->pages.size(), 1u);
+
+    ui::CapturingPrintTarget::Metrics shortPages;
+    shortPages.pageHeight = 1200;  // about two dozen lines a page
+    host_.OnPrint(true, shortPages);
     std::vector<std::string> rows;
     std::string title;
     RunOverview([&](D& d) {
@@ -309,8 +323,9 @@ TEST_F(ScoutOverLeagueTest, PrintsTheListInItsOrderAndNothingOnCancel) {
         d.Click(D::kPrintId);
         EXPECT_TRUE(d.IsOpen());
     });
-    ASSERT_EQ(host_.Printouts().size(), 1u);
-    std::vector<std::string> lines = host_.Printouts()[0]->Texts();
+    ASSERT_EQ(host_.Printouts().size(), 2u);
+    EXPECT_GE(host_.Printouts()[1]->pages.size(), 2u);
+    std::vector<std::string> lines = host_.Printouts()[1]->Texts();
     ASSERT_GE(lines.size(), rows.size() + 8);
     const auto at = std::find(lines.begin(), lines.end(), title);
     ASSERT_NE(at, lines.end());
