@@ -24,5 +24,6 @@ void RegisterBettingTemplates();  // the betting board (of the information famil
 void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
 void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
 void RegisterRosterTemplates();  // the team rosters and free-agent list
+void RegisterScoutOverTemplates();  // the scout overview (of the team family)
 
 }  // namespace res

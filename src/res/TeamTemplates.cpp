@@ -10,6 +10,7 @@ void RegisterTeamTemplates() {
     RegisterPlayerCardTemplates();
     RegisterDepthChartTemplates();
     RegisterRosterTemplates();
+    RegisterScoutOverTemplates();
 }
 
 }  // namespace res

@@ -560,6 +560,10 @@ public:
     // `team`, at a statistics range and page (team/PlayerCardCommand.cpp). Returns the card's change
     // flag: 1 when a contract was agreed during free agency.
     int RunPlayerCard(int playerIndex, int team, int statRange, int statPage);
+    // Roster > Scout Overview: the team scout's estimates of the human roster; a contract agreed on
+    // a card opened from it lets the computer GMs sign free agents for one round
+    // (team/ScoutOverCommand.cpp).
+    void OnRosterScoutOverview();
     // Roster > Offensive Depth Chart: the roster check, then the offensive depth chart; an accepted
     // chart is stored in the human team's DepthChart ints 0..40 (team/GlView2Depth.cpp).
     void OnRosterOffensiveDepthChart();

@@ -55,6 +55,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     {cmd::kTeamRoster, Run<&CGridletView::OnRosterTeamRoster>},
     {cmd::kFreeAgents, Run<&CGridletView::OnRosterFreeAgents>},
+    {cmd::kScoutOverview, Run<&CGridletView::OnRosterScoutOverview>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
