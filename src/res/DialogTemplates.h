@@ -23,5 +23,6 @@ void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)
 void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
 void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
+void RegisterEMailTemplates();   // the e-mail viewer (of the shell family)
 
 }  // namespace res
