@@ -25,5 +25,6 @@ void RegisterPlayerCardTemplates();  // the player card, position, uniform, scou
 void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
 void RegisterRosterTemplates();  // the team rosters and free-agent list
 void RegisterScoutOverTemplates();  // the scout overview (of the team family)
+void RegisterEMailTemplates();   // the e-mail viewer (of the shell family)
 
 }  // namespace res

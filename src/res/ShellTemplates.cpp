@@ -79,6 +79,7 @@ void RegisterShellTemplates() {
     RegisterExit();
     RegisterSplash();
     RegisterFileNew();
+    RegisterEMailTemplates();
     // Further shell dialogs below.
 }
 

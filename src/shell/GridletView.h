@@ -404,6 +404,22 @@ public:
     void FillFirstSlot(std::string_view from, std::string_view subject, std::string_view body);
     std::string EMailAddressee() const;
 
+    // ---- e-mail viewer and Receive Message (shell/EMailBox*.cpp) ----
+    // EMail > Receive Message: shows slot 1 in the e-mail viewer and marks it read. Its action
+    // button opens the trade dialog on a pending offer that still belongs to the open game (a
+    // reported change runs a signing round of 1); a waiting second message then moves into slot 1,
+    // closing the offer; "&Next Message" shows that message at once and marks it read too.
+    void OnEMailReceiveMessage();
+    // Whether the pending offer can be opened in the open game: its flag is set, the proposer is
+    // another team of the league, the player asked for is the human team's, and each offered item
+    // is a player of the proposer or a pick of a valid round and team that the proposer owns. An
+    // offer made in a game that has since been replaced fails here.
+    bool PendingOfferIsOpenable() const;
+    // The trade dialog on an e-mailed offer: returns its roster-changed flag. The trade dialog is not
+    // part of the program yet: while this hook is empty the viewer's action button opens nothing and
+    // the offer stays pending until the next message replaces it.
+    std::function<int(CGridletView&, const PendingTradeOffer&)> m_eMailTradeDialog;
+
     // ---- task list (shell/Tips.cpp; the view's calls in season/GlView4a.cpp) --------------------
     // Creates the window on first use and shows it at the top-left corner with the current stage's
     // text; a window that cannot be created is dropped and tried again next time.

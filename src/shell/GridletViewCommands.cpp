@@ -73,6 +73,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
     {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
     // EMail
+    {cmd::kReceiveMessage, Run<&CGridletView::OnEMailReceiveMessage>},
     // Help
     {cmd::kShowTaskList, Run<&CGridletView::OnHelpShowTaskList>},
     {0, nullptr},  // end of the table
