@@ -23,5 +23,6 @@ void RegisterTaskTemplates();    // the task list window
 void RegisterBettingTemplates();  // the betting board (of the information family)
 void RegisterPlayerCardTemplates();  // the player card, position, uniform, scouting report, contract talks
 void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, honours
+void RegisterStaffTemplates();  // the staff list, the scout and coach dialogs
 
 }  // namespace res

@@ -9,6 +9,7 @@ void RegisterTeamTemplates() {
     // One ui::RegisterTemplate(Template(id, caption)...) per dialog of this family.
     RegisterPlayerCardTemplates();
     RegisterDepthChartTemplates();
+    RegisterStaffTemplates();
 }
 
 }  // namespace res

@@ -570,6 +570,12 @@ public:
     // The check before either depth chart: the scouts-manage warning, then more than 46 active
     // players, the first position short of its minimum, fewer than 46. True when the chart may open.
     bool CheckDepthChartRoster();
+    // The staff list (team/ScoutingCommand.cpp) in its employed-scouts view (kind 0) or its
+    // employed-coaches view (kind 1); hires change the scout and coach arrays in place.
+    void ShowStaffDialog(int kind);
+    // Roster > Scouting Staff and Roster > Coaching Staff: the staff list of scouts or of coaches.
+    void OnRosterScoutingStaff();
+    void OnRosterCoachingStaff();
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)

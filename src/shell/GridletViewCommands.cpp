@@ -53,6 +53,8 @@ const HandlerEntry kHandlers[] = {
     {cmd::kOffensiveDepthChart, Run<&CGridletView::OnRosterOffensiveDepthChart>},
     {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
+    {cmd::kScoutingStaff, Run<&CGridletView::OnRosterScoutingStaff>},
+    {cmd::kCoachingStaff, Run<&CGridletView::OnRosterCoachingStaff>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
