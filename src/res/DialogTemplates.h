@@ -26,5 +26,6 @@ void RegisterLeagueTableTemplates();  // standings, schedules, team statistics, 
 void RegisterRosterTemplates();  // the team rosters and free-agent list
 void RegisterScoutOverTemplates();  // the scout overview (of the team family)
 void RegisterEMailTemplates();   // the e-mail viewer (of the shell family)
+void RegisterStaffTemplates();  // the staff list, the scout and coach dialogs
 
 }  // namespace res

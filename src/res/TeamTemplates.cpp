@@ -11,6 +11,7 @@ void RegisterTeamTemplates() {
     RegisterDepthChartTemplates();
     RegisterRosterTemplates();
     RegisterScoutOverTemplates();
+    RegisterStaffTemplates();
 }
 
 }  // namespace res

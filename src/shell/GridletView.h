@@ -600,6 +600,12 @@ public:
     void OnRosterTeamRoster();
     // Roster > Free Agents: the free-agent list.
     void OnRosterFreeAgents();
+    // The staff list (team/ScoutingCommand.cpp) in its employed-scouts view (kind 0) or its
+    // employed-coaches view (kind 1); hires change the scout and coach arrays in place.
+    void ShowStaffDialog(int kind);
+    // Roster > Scouting Staff and Roster > Coaching Staff: the staff list of scouts or of coaches.
+    void OnRosterScoutingStaff();
+    void OnRosterCoachingStaff();
 
     // ---- league-information and business dialogs and their commands (src/info; add declarations of
     // those files here)

@@ -56,6 +56,8 @@ const HandlerEntry kHandlers[] = {
     {cmd::kTeamRoster, Run<&CGridletView::OnRosterTeamRoster>},
     {cmd::kFreeAgents, Run<&CGridletView::OnRosterFreeAgents>},
     {cmd::kScoutOverview, Run<&CGridletView::OnRosterScoutOverview>},
+    {cmd::kScoutingStaff, Run<&CGridletView::OnRosterScoutingStaff>},
+    {cmd::kCoachingStaff, Run<&CGridletView::OnRosterCoachingStaff>},
     // Season
     {cmd::kIndividualStatistics, Run<&CGridletView::OnSeasonIndividualStatistics>},
     {cmd::kSchedules, Run<&CGridletView::OnSeasonSchedules>},
