@@ -26,6 +26,11 @@ int CompareNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// A team's text from a table of the launcher's; a record naming a team beyond it shows none.
+std::string TeamText(const std::vector<std::string>& texts, int team) {
+    return team >= 0 && team < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(team)] : std::string();
+}
+
 }  // namespace
 
 namespace staffhire {
@@ -118,7 +123,7 @@ void CScoutingDlg::FillStaffList() {
         const std::size_t k = static_cast<std::size_t>(i + keyOffset);
         StaffSortKey& key = m_keys[k];
         key.name = staffhire::StaffListName(last.String(r[staff::kLastName]), first.String(r[staff::kFirstName]));
-        key.team = available ? std::string() : m_abbreviations.at(static_cast<std::size_t>(team));
+        key.team = available ? std::string() : TeamText(m_abbreviations, team);
         key.salary = r[staff::kSalary];
         const std::string label = (!available && team == m_humanTeam ? "**" : "") + key.name;
         const int row = m_list->InsertItem(m_list->GetItemCount(), label, icon);
@@ -171,7 +176,7 @@ void CScoutingDlg::OnViewDetails() {
         d.m_viewMode = m_viewMode;
         d.m_pGameInfo = m_pGameInfo;
         d.m_staffIndex = index;
-        d.m_teamName = m_teamFullNames.at(static_cast<std::size_t>(shownTeam));
+        d.m_teamName = TeamText(m_teamFullNames, shownTeam);
         d.m_name = m_keys.at(static_cast<std::size_t>(k)).name;
         d.m_humanTeam = m_humanTeam;
     };
