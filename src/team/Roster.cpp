@@ -8,6 +8,7 @@
 #include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "platform/Print.h"
 #include "shell/PrintBuf.h"
 #include "team/ListTexts.h"
@@ -140,14 +141,7 @@ bool CRosterDlg::OnInitDialog() {
 void CRosterDlg::FillRosterList() {
     ui::WaitCursor wait;
     sys::NameLibrary firstNames, lastNames, colleges;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
-    if (!colleges.Load(m_collegeNamesDll)) {
-        firstNames.Free();
-        lastNames.Free();
-        ui::MessageBox("Check to ensure there is adequate hard disk space available.", "Unable to Load Library",
-                       ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
     m_list->DeleteAllItems();
     EnableItem(kScoutingReportId, false);

@@ -67,12 +67,7 @@ class RosterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         league_ = new engine_fixture::NewGameLeague();
-        colleges_ = league_->folder.path() / "colleges.tbl";
-        std::vector<sys::NameLibrary::Entry> entries;
-        for (int id = 1; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
-        sys::WriteNameLibrary(colleges_, entries);
         CGridletView& v = league_->view;
-        v.m_collegeNamesDll = colleges_;
         players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
         info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
     }
@@ -119,7 +114,6 @@ protected:
     }
 
     static inline engine_fixture::NewGameLeague* league_ = nullptr;
-    static inline std::filesystem::path colleges_;
     static inline std::vector<PlayerRecord> players_;
     static inline std::unique_ptr<CGameInfo> info_;
     int runs_ = 0;

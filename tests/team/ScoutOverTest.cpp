@@ -121,11 +121,6 @@ protected:
         res::RegisterDialogTemplates();
         league_ = new engine_fixture::NewGameLeague();
         CGridletView& v = league_->view;
-        const auto colleges = league_->folder.path() / "colleges.tbl";
-        std::vector<sys::NameLibrary::Entry> entries;
-        for (int id = 0; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
-        sys::WriteNameLibrary(colleges, entries);
-        v.m_collegeNamesDll = colleges;
         players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
         scouts_.assign(v.m_pScouts.get(), v.m_pScouts.get() + v.m_scoutCount);
         info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
