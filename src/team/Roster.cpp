@@ -13,6 +13,7 @@
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
+#include "team/Recommend.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ CRosterDlg::CRosterDlg() : ui::Dialog(IDD) {
     OnCommand(kColumnModeId, [this] { OnColumnMode(); });
     OnCommand(kPlayerInfoId, [this] { OnPlayerInformation(); });
     OnCommand(kScoutingReportId, [this] { OnScoutingReport(); });
+    OnCommand(kRecommendId, [this] { OnRecommendPlayers(); });
     OnCommand(kPrintId, [this] { OnPrint(); });
 }
 
@@ -128,8 +130,6 @@ bool CRosterDlg::OnInitDialog() {
                          395, 1);
     EnableItem(kScoutingReportId, false);
     EnableItem(kPlayerInfoId, false);
-    // The scouting recommendations are not part of this dialog yet.
-    EnableItem(kRecommendId, false);
     SetDlgItemText(kCapId, CapText((*m_pGameInfo)[gi::kSalaryCap]));
     m_changed = 0;
     m_columnMode = m_showTeam;
@@ -311,6 +311,17 @@ void CRosterDlg::OnPlayerInformation() {
     const int row = m_list->GetSelectedRow();
     if (row < 0) return;
     const int player = static_cast<int>(m_list->GetItemData(row));
+    CPlayerViewDlg card;
+    FillPlayerCard(card, CardSource(), player, m_boxTeam);
+    const int team = m_pPlayers[player][pl::kTeam];
+    card.m_playerTeamText = team >= kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(team - 1);
+    card.m_teamText = TeamName(m_boxTeam);
+    card.DoModal();
+    if (card.m_changed == 1) m_changed = 1;
+    if (card.m_refresh == 1) RefillAndReselect(row);
+}
+
+PlayerCardSource CRosterDlg::CardSource() const {
     PlayerCardSource source;
     source.players = m_pPlayers;
     source.playerCount = m_playerCount;
@@ -322,14 +333,16 @@ void CRosterDlg::OnPlayerInformation() {
     source.collegeNamesDll = m_collegeNamesDll;
     source.cities = m_cities;
     source.nicknames = m_nicknames;
-    CPlayerViewDlg card;
-    FillPlayerCard(card, source, player, m_boxTeam);
-    const int team = m_pPlayers[player][pl::kTeam];
-    card.m_playerTeamText = team >= kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(team - 1);
-    card.m_teamText = TeamName(m_boxTeam);
-    card.DoModal();
-    if (card.m_changed == 1) m_changed = 1;
-    if (card.m_refresh == 1) RefillAndReselect(row);
+    return source;
+}
+
+void CRosterDlg::OnRecommendPlayers() {
+    // The scouts look among the free agents from the free-agent list, on the other rosters otherwise.
+    const int row = m_list->GetSelectedRow();
+    const RecommendOutcome outcome = RunRecommendations(
+        CardSource(), m_showTeam == kFreeAgentList ? CRecommendDlg::kSearchFreeAgents : CRecommendDlg::kSearchRosters);
+    if (outcome.changed == 1) m_changed = 1;
+    if (outcome.refresh == 1) RefillAndReselect(row);
 }
 
 void CRosterDlg::OnScoutingReport() {

@@ -72,6 +72,9 @@ public:
 
     void OnPlayerInformation();
     void OnScoutingReport();
+    // Opens the scouting recommendations on the free agents or the other rosters, as the list
+    // shows; a refresh they report refills the list and reselects the row that was selected.
+    void OnRecommendPlayers();
     void OnPrint();
     // Prints the list as it is shown (title, headings, one line per row, the key) on the printer
     // the GM chooses; nothing when he cancels.
@@ -93,6 +96,8 @@ private:
     // Refills the list and selects the row at `row` (one up when the list got shorter).
     void RefillAndReselect(int row);
     std::string TeamName(int team) const;
+    // What the dialogs opened from the list receive of the league.
+    PlayerCardSource CardSource() const;
 
     // Sort tables, filled by FillRosterList for the comparison: by player index.
     std::vector<std::string> m_sortNames;

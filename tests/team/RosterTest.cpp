@@ -147,7 +147,7 @@ TEST_F(RosterTest, TeamAndFreeAgentListsHoldWhomTheyShould) {
         EXPECT_EQ(d.GetDlgItemText(R::kCapId), R::CapText(G()[gi::kSalaryCap]));
         EXPECT_TRUE(d.Item(R::kTeamBoxId).IsEnabled());
         EXPECT_FALSE(d.Item(R::kPlayerInfoId).IsEnabled());
-        EXPECT_FALSE(d.Item(R::kRecommendId).IsEnabled());
+        EXPECT_TRUE(d.Item(R::kRecommendId).IsEnabled());
         // Rows sorted by uniform number, the default column.
         const std::vector<int> rows = Rows(d);
         for (std::size_t k = 1; k < rows.size(); ++k)
