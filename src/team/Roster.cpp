@@ -82,25 +82,6 @@ std::string CRosterDlg::RoomText(int room) {
     return room < 0 ? "(" + text + ")" : text;
 }
 
-int CRosterDlg::RowIcon(const PlayerRecord& p) {
-    const int position = p[pl::kPosition];
-    const int status = p[pl::kContractStatus];
-    int icon = position;
-    if (status == kContractExpired) icon = p[pl::kExperience] > 4 ? position + 15 : position + 69;
-    if (status == kContractFranchise) icon = position + 30;
-    const int marked = status == kContractExpired ? 2 : (status == kContractFranchise ? 4 : 0);
-    switch (p[pl::kRosterStatus]) {
-    case kRosterInjuredReserve: icon = 46 + marked; break;
-    case kRosterInactive: icon = 47 + marked; break;
-    case kRosterSuspended: icon = 67 + marked / 2; break;
-    case kRosterActive:
-        if (p[pl::kInjuryWeeks] > 0) icon = position + 51;
-        break;
-    default: break;
-    }
-    return icon;
-}
-
 int CRosterDlg::AskingSalary(const std::array<int, 9>& demand) {
     int seasons = 0;
     for (int k = 1; k <= 7; ++k)
@@ -191,7 +172,7 @@ void CRosterDlg::FillRosterList() {
         m_sortNames[slot] = name.substr(0, 23);
         if (p[pl::kStar] == 1) name += " *";
         const int position = p[pl::kPosition];
-        const int row = m_list->InsertItem(m_list->GetItemCount(), name, RowIcon(p));
+        const int row = m_list->InsertItem(m_list->GetItemCount(), name, texts::PlayerRowIcon(p));
         m_list->SetItemData(row, i);
         m_list->SetItemText(row, 1, std::to_string(p[pl::kUniform]));
         m_list->SetItemText(row, 2, position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "");

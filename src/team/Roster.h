@@ -65,8 +65,6 @@ public:
     static std::string RoomText(int room);
     // Box 1611's text for a cap in $100,000: 515 reads "$51.5 million".
     static std::string CapText(int cap);
-    // The row icon of a player: position dot, striped, slashed, franchise, reserve lists, injured.
-    static int RowIcon(const PlayerRecord& p);
     // The asking salary per season of a demand (bonus, seven salaries): bonus / seasons + first salary.
     static int AskingSalary(const std::array<int, 9>& demand);
 

@@ -32,37 +32,6 @@ TEST(RosterTextsTest, RoomCapAndAskingTexts) {
     EXPECT_EQ(R::AskingSalary({100, 50, 60, 70, 0, 0, 0, 0, 0}), 100 / 3 + 50);
 }
 
-TEST(RosterTextsTest, RowIconsFollowStatusContractAndInjury) {
-    struct Case {
-        int contract, experience, roster, injury, icon;
-    };
-    const std::vector<Case> cases = {
-        {kContractSigned, 3, kRosterActive, 0, kPosTE},
-        {kContractExpired, 5, kRosterActive, 0, kPosTE + 15},
-        {kContractExpired, 4, kRosterActive, 0, kPosTE + 69},
-        {kContractFranchise, 8, kRosterActive, 0, kPosTE + 30},
-        {kContractFranchise, 8, kRosterActive, 3, kPosTE + 51},  // injury overrides the contract's mark
-        {kContractSigned, 3, kRosterInjuredReserve, 9, 46},
-        {kContractExpired, 3, kRosterInjuredReserve, 9, 48},
-        {kContractFranchise, 3, kRosterInjuredReserve, 9, 50},
-        {kContractSigned, 3, kRosterInactive, 0, 47},
-        {kContractExpired, 6, kRosterInactive, 0, 49},
-        {kContractFranchise, 6, kRosterInactive, 0, 51},
-        {kContractSigned, 3, kRosterSuspended, 0, 67},
-        {kContractExpired, 3, kRosterSuspended, 0, 68},
-        {kContractFranchise, 3, kRosterSuspended, 0, 69},
-    };
-    for (const Case& c : cases) {
-        PlayerRecord p{};
-        p[pl::kPosition] = kPosTE;
-        p[pl::kContractStatus] = c.contract;
-        p[pl::kExperience] = c.experience;
-        p[pl::kRosterStatus] = c.roster;
-        p[pl::kInjuryWeeks] = c.injury;
-        EXPECT_EQ(R::RowIcon(p), c.icon) << c.contract << " " << c.experience << " " << c.roster << " " << c.injury;
-    }
-}
-
 class RosterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
