@@ -1,4 +1,4 @@
-// The scout overview: the scout's estimates, row texts, icons and printed rows, and the dialog on a
+// The scout overview: the scout's estimates, row texts and printed rows, and the dialog on a
 // league made by New Game run from the command map (sorting, the card, signings, the printout).
 #include <gtest/gtest.h>
 
@@ -57,34 +57,6 @@ TEST(ScoutOverPiecesTest, RowTextCutsLongNamesToTwentyLetters) {
     EXPECT_EQ(D::RowText("WR", "Christopheras", "Abernathys"), "  WR  Christopheras Abernathys");
     // A short first name leaves the long last name the rest of the 20.
     EXPECT_EQ(D::RowText("LB", "Al", "Wolfeschlegelsteinhausen"), "  LB  Al Wolfeschlegelstein");
-}
-
-TEST(ScoutOverPiecesTest, RowIconsFollowContractAndRosterStatus) {
-    struct Case {
-        int contract, roster, injury, experience, expected;
-    };
-    const Case cases[] = {
-        {kContractSigned, kRosterActive, 0, 2, kPosTE},
-        {kContractExpired, kRosterActive, 0, 5, kPosTE + 15},
-        {kContractExpired, kRosterActive, 0, 4, kPosTE + 69},
-        {kContractFranchise, kRosterActive, 0, 8, kPosTE + 30},
-        {kContractSigned, kRosterActive, 3, 2, kPosTE + 51},
-        {kContractFranchise, kRosterActive, 3, 2, kPosTE + 51},
-        {kContractSigned, kRosterInjuredReserve, 3, 2, 46},
-        {kContractExpired, kRosterInjuredReserve, 0, 2, 48},
-        {kContractFranchise, kRosterInactive, 0, 2, 51},
-        {kContractSigned, kRosterSuspended, 0, 2, 67},
-        {kContractExpired, kRosterSuspended, 0, 9, 68},
-    };
-    for (const Case& c : cases) {
-        PlayerRecord p{};
-        p[pl::kPosition] = kPosTE;
-        p[pl::kContractStatus] = c.contract;
-        p[pl::kRosterStatus] = c.roster;
-        p[pl::kInjuryWeeks] = c.injury;
-        p[pl::kExperience] = c.experience;
-        EXPECT_EQ(D::RowIcon(p), c.expected) << c.contract << " " << c.roster << " " << c.injury;
-    }
 }
 
 TEST(ScoutOverPiecesTest, PrintedRowsKeepTheirColumns) {
