@@ -55,7 +55,7 @@ TEST(RecommendFace, OpensFromTheRosterAndShowsASearch) {
         ASSERT_NE(list, nullptr);
         EXPECT_GT(list->width(), face.width() / 2);
         for (int c = 0; c < 3; ++c) EXPECT_GT(d.m_list->GetColumnWidth(c), 0) << c;
-        EXPECT_TRUE(face.grab().save(QDir::temp().filePath("turfwright-recommendations.png")));
+        gtest_gui::SavePicture(face, QStringLiteral("recommendations.png"));
         d.Click(ui::IdOk);
     });
     host.OnDialogOnce(CRosterDlg::IDD, [](ui::Dialog& roster) {
