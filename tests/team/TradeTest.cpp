@@ -475,7 +475,8 @@ TEST_F(TradeTest, AnAcceptedTradeMovesPlayersAndPicks) {
     // Each wears a number nobody of his new team wears.
     for (const auto& [player, team] : {std::pair{give, o}, std::pair{take, h}}) {
         for (int i : PlayersOf(team)) {
-            if (i != player) EXPECT_NE(P(i)[pl::kUniform], P(player)[pl::kUniform]) << player << " " << i;
+            if (i == player) continue;
+            EXPECT_NE(P(i)[pl::kUniform], P(player)[pl::kUniform]) << player << " " << i;
         }
     }
 }
