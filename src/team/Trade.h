@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/LeagueLogic.h"
@@ -17,6 +18,10 @@
 
 struct PlayerCardSource;
 struct PendingTradeOffer;
+
+// The question of an accepted trade (Yes carries it out).
+inline constexpr std::string_view kTradeAcceptedQuestion =
+    "The trade offer is accepted. Please select the YES button to finalize the deal.";
 
 class CTradeDlg : public ui::Dialog {
 public:

@@ -236,8 +236,7 @@ void CTradeDlg::OnOfferTrade() {
 void CTradeDlg::ExecuteTrade(int offerPlayer1, int offerPlayer2, int requestPlayer1, int requestPlayer2,
                              int offerPick1, int offerPick2, int requestPick1, int requestPick2) {
     CGameInfo& info = *m_pGameInfo;
-    if (ui::MessageBox("The trade offer is accepted. Please select the YES button to finalize the deal.",
-                       "Trade Accepted", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
+    if (ui::MessageBox(kTradeAcceptedQuestion, "Trade Accepted", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
         info[gi::kTradeFrustration + m_opponent] += m_logic.RandomInRange(30, 60);
         return;
     }

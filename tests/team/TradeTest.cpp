@@ -246,7 +246,7 @@ TEST_F(TradeTest, AnEMailedOfferOpensReadyAndAnyChangeClearsItsMark) {
 }
 
 // What the opponent's GM answers: the message, or the accepted trade's question (answered No).
-constexpr const char* kAccepted = "The trade offer is accepted. Please select the YES button to finalize the deal.";
+constexpr const char* kAccepted = kTradeAcceptedQuestion.data();
 
 TEST_F(TradeTest, TheComputerGMJudgesTheOffer) {
     const int h = Human(), o = Opponent();
