@@ -3,9 +3,9 @@
 #include "team/Trade.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "info/BookTexts.h"
+#include "platform/Crt.h"
 #include "shell/EMailSlots.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
@@ -35,16 +35,6 @@ constexpr const char* kRoundNames[gi::kDraftRounds] = {
     "First Round Draft Pick", "Second Round Draft Pick", "Third Round Draft Pick",  "Fourth Round Draft Pick",
     "Fifth Round Draft Pick", "Sixth Round Draft Pick",  "Seventh Round Draft Pick"};
 constexpr const char* kPickCell = "--";
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -372,7 +362,7 @@ int CTradeDlg::CompareItems(int a, int b, int column) const {
     if (column == 0) {
         if (playerA != playerB) return playerA ? -1 : 1;
         if (!playerA) return Ascending(a, b);
-        return CompareNoCase(m_nameTable[static_cast<std::size_t>(a)], m_nameTable[static_cast<std::size_t>(b)]);
+        return sys::CompareNoCase(m_nameTable[static_cast<std::size_t>(a)], m_nameTable[static_cast<std::size_t>(b)]);
     }
     if (!playerA || !playerB) return 0;
     const PlayerRecord& x = m_pPlayers[a];
