@@ -29,5 +29,6 @@ void RegisterEMailTemplates();   // the e-mail viewer (of the shell family)
 void RegisterStaffTemplates();  // the staff list, the scout and coach dialogs
 void RegisterRecommendTemplates();  // the scouting recommendations (of the team family)
 void RegisterExpansionTemplates();  // the protection list and the expansion draft (of the season family)
+void RegisterTradeTemplates();  // the trade dialog (of the team family)
 
 }  // namespace res

@@ -415,10 +415,6 @@ public:
     // is a player of the proposer or a pick of a valid round and team that the proposer owns. An
     // offer made in a game that has since been replaced fails here.
     bool PendingOfferIsOpenable() const;
-    // The trade dialog on an e-mailed offer: returns its roster-changed flag. The trade dialog is not
-    // part of the program yet: while this hook is empty the viewer's action button opens nothing and
-    // the offer stays pending until the next message replaces it.
-    std::function<int(CGridletView&, const PendingTradeOffer&)> m_eMailTradeDialog;
 
     // ---- task list (shell/Tips.cpp; the view's calls in season/GlView4a.cpp) --------------------
     // Creates the window on first use and shows it at the top-left corner with the current stage's
@@ -677,4 +673,12 @@ public:
     // The close of both openings: computer trades, the offer to the human, junk mail and stadium
     // plans (season/FreeAgencyCommands.cpp).
     void RunFreeAgencyLeagueMoves();
+    // ---- trades (team/TradeCommand.cpp) ----
+    // The trade dialog filled from the open game: on a computer GM's e-mailed offer when `offer` is
+    // given, else on the first opponent. Returns its change flag (1: a contract was agreed from it
+    // during free agency). Does nothing without a game.
+    int RunTradeDialog(const PendingTradeOffer* offer);
+    // Roster > Offer Trade: the trade dialog; a contract agreed from it runs one round of computer
+    // signings.
+    void OnRosterOfferTrade();
 };

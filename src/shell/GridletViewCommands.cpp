@@ -54,6 +54,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     {cmd::kTeamRoster, Run<&CGridletView::OnRosterTeamRoster>},
+    {cmd::kOfferTrade, Run<&CGridletView::OnRosterOfferTrade>},
     {cmd::kFreeAgents, Run<&CGridletView::OnRosterFreeAgents>},
     {cmd::kScoutOverview, Run<&CGridletView::OnRosterScoutOverview>},
     {cmd::kScoutingStaff, Run<&CGridletView::OnRosterScoutingStaff>},

@@ -26,6 +26,8 @@
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
 #include "shell/FileSave2.h"
+#include "shell/EMailBox.h"
+#include "team/Trade.h"
 
 namespace turf::driver {
 namespace {
@@ -278,6 +280,33 @@ void Driver::BeginAmateurDraftPeriod() {
             throw DriverError("the amateur draft period begins during free agency (stage 5)");
         view_.OnProgressBeginAmateurDraft();
     });
+}
+
+std::vector<std::string> Driver::ReadMail(MailAnswer answer) {
+    std::vector<std::string> lines;
+    Run("mail", [&] {
+        RequireGame();
+        // Each run reads slot 1; a second message moves up and is read by the next run.
+        for (int run = 0; run < 3 && view_.m_eMailWaiting == 1; ++run) {
+            const bool offer = view_.m_eMail.hasAction == 1 && view_.PendingOfferIsOpenable();
+            const bool open = offer && answer != MailAnswer::kNone;
+            lines.push_back(view_.m_eMail.from + " - " + view_.m_eMail.subject);
+            Expect(CEMailBoxDlg::IDD, [open](ui::Dialog& d) { d.Click(open ? CEMailBoxDlg::kActionId : ui::IdOk); });
+            if (open) {
+                Expect(CTradeDlg::IDD, [&](ui::Dialog& d) {
+                    if (d.Item(CTradeDlg::kOfferTradeId).IsEnabled()) {
+                        host_.OnMessage(std::string(kTradeAcceptedQuestion),
+                                        answer == MailAnswer::kAccept ? ui::IdYes : ui::IdNo);
+                        d.Click(CTradeDlg::kOfferTradeId);
+                        lines.push_back(answer == MailAnswer::kAccept ? "trade accepted" : "trade declined");
+                    }
+                    d.Click(ui::IdOk);
+                });
+            }
+            view_.OnEMailReceiveMessage();
+        }
+    });
+    return lines;
 }
 
 namespace {
@@ -808,6 +837,7 @@ const std::vector<CommandRules>& Rules() {
         {"simulate", {}, 1},
         {"endseason", {}, 0, {"--retire"}},
         {"freeagency", {}, 0}, {"draftperiod", {}, 0},
+        {"mail", {}, 0, {"--accept", "--decline"}},
     };
     return rules;
 }
@@ -950,6 +980,17 @@ void RunOffSeasonStep(Driver& driver, const std::string& name, std::ostream& out
     out << name << ": stage " << (*driver.View().m_pGameInfo)[gi::kStage] << "\n";
 }
 
+// EMail > Receive Message until nothing waits, a trade offer answered as the flags ask.
+void RunMail(Driver& driver, const Command& c, std::ostream& out) {
+    const bool accept = Find(c, "--accept") != nullptr, decline = Find(c, "--decline") != nullptr;
+    if (accept && decline) throw DriverError("mail takes --accept or --decline, not both");
+    const Driver::MailAnswer answer =
+        accept ? Driver::MailAnswer::kAccept : (decline ? Driver::MailAnswer::kDecline : Driver::MailAnswer::kNone);
+    const std::vector<std::string> lines = driver.ReadMail(answer);
+    if (lines.empty()) out << "mail: nothing waits\n";
+    for (const std::string& line : lines) out << "mail: " << line << "\n";
+}
+
 void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
     if (c.name == "new") {
         const NewGameOptions o = ParseNewGame(c);
@@ -976,6 +1017,8 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         RunEndSeason(driver, Find(c, "--retire") != nullptr, out);
     } else if (c.name == "freeagency" || c.name == "draftperiod") {
         RunOffSeasonStep(driver, c.name, out);
+    } else if (c.name == "mail") {
+        RunMail(driver, c, out);
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
@@ -1010,6 +1053,8 @@ std::string Usage() {
            "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
            "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur Draft Period\n"
            "                    (in an expansion year: Set Protection List by Recommend Players, then the expansion draft)\n"
+           "  mail [--accept | --decline]  EMail > Receive Message until none waits, printing sender and subject;\n"
+           "                    a trade offer is opened and its \"Trade Accepted\" answered Yes or No (else left)\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"

@@ -125,6 +125,14 @@ public:
     void BeginFreeAgency();
     void BeginAmateurDraftPeriod();
 
+    // EMail > Receive Message until no message waits. A computer GM's trade offer is answered by
+    // `answer`: none leaves the viewer with Exit (the offer is lost); otherwise "View Trade" opens
+    // the trade dialog, Offer Trade carries the unchanged offer and "Trade Accepted" is answered Yes
+    // (accept) or No (decline). Returns one line per message read ("FROM - SUBJECT") and one per
+    // answered offer.
+    enum class MailAnswer { kNone, kAccept, kDecline };
+    std::vector<std::string> ReadMail(MailAnswer answer);
+
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
     std::vector<std::string> CheckLeague() const;
