@@ -10,6 +10,7 @@
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
+#include "team/Recommend.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ CTradeDlg::CTradeDlg() : ui::Dialog(IDD) {
     OnNotify(kOpponentBoxId, ui::Notify::SelChange, [this](ui::NotifyArgs&) { OnSelChangeOpponent(); });
     OnNotify(kTeamNameId, ui::Notify::SetFocus, [this](ui::NotifyArgs&) { Item<ui::Edit>(kTeamNameId).HideCaret(); });
     OnCommand(kOfferTradeId, [this] { OnOfferTrade(); });
+    OnCommand(kRecommendId, [this] { OnRecommendPlayers(); });
 }
 
 void CTradeDlg::DoDataExchange(ui::DataExchange& dx) {
@@ -125,8 +127,6 @@ bool CTradeDlg::OnInitDialog() {
     } else {
         m_offer1 = m_offer2 = m_request1 = m_request2 = -1;
     }
-    // The recommendations open from the roster dialogs only.
-    EnableItem(kRecommendId, false);
     UpdateOfferButton();
     return true;
 }
@@ -325,6 +325,15 @@ void CTradeDlg::RefillSide(const Side& side) {
 void CTradeDlg::OnPlayerInformation(const Side& side) {
     const int player = SelectedItem(side);
     if (player < 0 || player >= m_playerCount) return;
+    CPlayerViewDlg card;
+    FillPlayerCard(card, CardSource(), player, m_humanTeam);
+    card.m_statRange = 0;  // career statistics, on the page of his position
+    card.DoModal();
+    if (card.m_changed == 1) m_changed = 1;
+    if (card.m_refresh == 1) RefillSide(side);
+}
+
+PlayerCardSource CTradeDlg::CardSource() const {
     PlayerCardSource source;
     source.players = m_pPlayers;
     source.playerCount = m_playerCount;
@@ -336,12 +345,13 @@ void CTradeDlg::OnPlayerInformation(const Side& side) {
     source.collegeNamesDll = m_collegeNamesDll;
     source.cities = m_cities;
     source.nicknames = m_nicknames;
-    CPlayerViewDlg card;
-    FillPlayerCard(card, source, player, m_humanTeam);
-    card.m_statRange = 0;  // career statistics, on the page of his position
-    card.DoModal();
-    if (card.m_changed == 1) m_changed = 1;
-    if (card.m_refresh == 1) RefillSide(side);
+    return source;
+}
+
+void CTradeDlg::OnRecommendPlayers() {
+    const RecommendOutcome outcome = RunRecommendations(CardSource(), CRecommendDlg::kSearchRosters);
+    if (outcome.changed == 1) m_changed = 1;
+    if (outcome.refresh == 1) RefillSide(kOwnSide);
 }
 
 void CTradeDlg::OnScoutingReport(const Side& side) {

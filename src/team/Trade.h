@@ -141,6 +141,11 @@ private:
     void OnClickTrade(const Side& side);
     void OnAddOrRemove(const Side& side);
     void OnPlayerInformation(const Side& side);
+    // Recommend Players: the scouts' recommendations among the other rosters; a roster change they
+    // report refills the human team's side.
+    void OnRecommendPlayers();
+    // What the player card and the recommendations need of the open game.
+    PlayerCardSource CardSource() const;
     void OnScoutingReport(const Side& side);
     void OnSelChangeOpponent();
     // The side's roster list refilled after a change to its players, its trade list emptied.

@@ -15,6 +15,7 @@
 #include "season/TradeRules.h"
 #include "shell/CommandMap.h"
 #include "team/PlayerView.h"
+#include "team/Recommend.h"
 #include "team/Trade.h"
 
 namespace {
@@ -174,7 +175,6 @@ TEST_F(TradeTest, AddingAndRemovingItems) {
     const std::vector<int> theirs = PlayersOf(Opponent());
     Open([&](T& d) {
         EXPECT_FALSE(d.Item(T::kOfferTradeId).IsEnabled());
-        EXPECT_FALSE(d.Item(T::kRecommendId).IsEnabled());
         AddOffer(d, own[0]);
         EXPECT_FALSE(d.Item(T::kOwnAddId).IsEnabled());
         // The same item again: Add stays disabled.
@@ -481,9 +481,14 @@ TEST_F(TradeTest, AnAcceptedTradeMovesPlayersAndPicks) {
     }
 }
 
-TEST_F(TradeTest, OfferTradeRunsFromTheMenuAndOpensTheCard) {
+TEST_F(TradeTest, OfferTradeRunsFromTheMenuAndOpensTheCardAndTheRecommendations) {
     ASSERT_TRUE(View().IsCommandEnabled(cmd::kOfferTrade));
     host_.OnDialog(CPlayerViewDlg::IDD, [](ui::Dialog& d) { d.Click(ui::IdOk); });
+    // The recommendations search the other rosters.
+    host_.OnDialogOnce(CRecommendDlg::IDD, [](ui::Dialog& d) {
+        EXPECT_EQ(d.Item<ui::Button>(CRecommendDlg::kExistingRostersId).GetCheck(), 1);
+        d.Click(ui::IdOk);
+    });
     host_.OnDialogOnce(T::IDD, [&](ui::Dialog& d) {
         T& t = dynamic_cast<T&>(d);
         EXPECT_EQ(t.m_opponent, Opponent());
@@ -491,11 +496,13 @@ TEST_F(TradeTest, OfferTradeRunsFromTheMenuAndOpensTheCard) {
         t.m_requestList->UserDoubleClick(-1);
         ClickItem(t.m_opponentList, PlayersOf(Opponent())[0]);
         t.m_opponentList->UserDoubleClick(t.m_opponentList->GetSelectedRow());
+        t.Click(T::kRecommendId);
         t.Click(ui::IdOk);
     });
     View().OnCommand(cmd::kOfferTrade);
     EXPECT_EQ(host_.DialogCount(T::IDD), 1);
     EXPECT_EQ(host_.DialogCount(CPlayerViewDlg::IDD), 1);
+    EXPECT_EQ(host_.DialogCount(CRecommendDlg::IDD), 1);
 }
 
 }  // namespace
