@@ -70,10 +70,14 @@ const HandlerEntry kHandlers[] = {
     // Draft
     {cmd::kDraftOrder, Run<&CGridletView::OnDraftDraftOrder>},
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
+    {cmd::kDraftPlayers, Run<&CGridletView::OnDraftDraftPlayers>},
+    {cmd::kImportDraft, Run<&CGridletView::OnDraftImportDraft>},
+    {cmd::kResumeDraft, Run<&CGridletView::OnDraftResumeDraft>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
     {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
+    {cmd::kBeginTrainingCamp, Run<&CGridletView::OnProgressBeginTrainingCamp>},
     // EMail
     {cmd::kReceiveMessage, Run<&CGridletView::OnEMailReceiveMessage>},
     // Help
