@@ -57,6 +57,7 @@ void RegisterDraftOrder() {
 void RegisterSeasonTemplates() {
     RegisterWeekBoard();
     RegisterDraftOrder();
+    RegisterDraftTemplates();
 }
 
 }  // namespace res

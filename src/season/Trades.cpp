@@ -9,6 +9,7 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
@@ -168,29 +169,6 @@ int CGridletView::DraftPickValue(int pickCode) const {
     default: return 60 - static_cast<int>(0.83 * n);
     }
 }
-
-namespace {
-
-// Rookie salary units of a pick by its round (0 the first) and its number within the round.
-int RookieUnits(int round, int number) {
-    switch (round) {
-    case 0:
-        if (number <= 3) return 15;
-        if (number <= 5) return 13;
-        if (number <= 9) return 12;
-        if (number <= 14) return 10;
-        if (number <= 19) return 9;
-        if (number <= 26) return 8;
-        return 7;
-    case 1: return number <= 15 ? 7 : 6;
-    case 2: return 3;
-    case 3:
-    case 4: return 2;
-    default: return 1;
-    }
-}
-
-}  // namespace
 
 int CGridletView::RookieCapUnits(int team, int given1, int given2, int received1, int received2) const {
     const CGameInfo& info = *m_pGameInfo;
