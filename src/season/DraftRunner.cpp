@@ -1,6 +1,7 @@
 // CGridletView: the amateur draft runner (a generated or imported class appended to the players,
 // the draft room, the steps that follow a completed draft), the Draft menu's three commands and
 // Progress > Begin Training Camp.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -8,10 +9,12 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "season/DraftFile.h"
 #include "league/PlayerTables.h"
 #include "league/SaveFormat.h"
+#include "season/AmateurDraft.h"
+#include "season/DraftFile.h"
 #include "shell/GridletView.h"
+#include "team/ListTexts.h"
 
 namespace {
 
@@ -197,5 +200,34 @@ void CGridletView::OnProgressBeginTrainingCamp() {
 }
 
 bool CGridletView::RunDraftRoom() {
-    return false;
+    CAmateurDraftDlg room;
+    const CGameInfo& info = *m_pGameInfo;
+    const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);
+    room.m_humanTeam = info[gi::kHumanTeam];
+    for (int t = 0; t < teams; ++t) {
+        const auto k = static_cast<std::size_t>(t);
+        room.m_teamLabels[k] = m_cities[k] + " " + m_nicknames[k];
+        room.m_cityLabels[k] =
+            texts::TeamListLabel(t, teams, m_cities.data(), m_nicknames.data(), m_humanTeam, false);
+        room.m_abbreviations[k] = m_abbreviations[k];
+        room.m_needPosition[k] = FindNeedPosition(t);
+    }
+    room.m_pPlayers = m_pPlayers.get();
+    room.m_playerCount = m_playerCount;
+    room.m_pHonors = m_pHonors.get();
+    room.m_honorCount = m_honorCount;
+    room.m_pSeasonHistory = m_pSeasonHistory.get();
+    room.m_seasonHistoryCount = m_seasonHistoryCount;
+    room.m_pGameInfo = m_pGameInfo.get();
+    room.m_pScouts = m_pScouts.get();
+    room.m_scoutCount = m_scoutCount;
+    room.m_rosterSortColumn = m_rosterSortColumn;
+    room.m_firstNamesDll = m_firstNamesDll;
+    room.m_lastNamesDll = m_lastNamesDll;
+    room.m_collegeNamesDll = m_collegeNamesDll;
+    room.m_cities = m_cities.data();
+    room.m_nicknames = m_nicknames.data();
+    room.DoModal();
+    m_rosterSortColumn = room.m_rosterSortColumn;
+    return room.m_draftComplete == 1;
 }
