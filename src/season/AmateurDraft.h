@@ -104,7 +104,6 @@ public:
     void OnClickList();
     void OnColumnClick(int column);
     void OnFilterChange();
-    void OnSpeedChange();
 
     // ---- the list ----
     void FillProspectList();
@@ -122,9 +121,13 @@ public:
     // ---- selections and rookie contracts ----
     // The clock's selection for the owner of the current selection; clears m_pickInProgress.
     void MakeComputerPick();
-    // The steps of a selection of `player` by `team`, then the room's steps after a selection. A
-    // player of -1 uses the selection without a player (no prospect left).
+    // The steps of a selection of `player` by `team` (team code, uniform, contract, draft code, the
+    // pick marked used, the first overall pick's history row) and its text in m_lastSelectionText. A
+    // player of -1 uses the selection without a player (no prospect was left for it).
     void RecordSelection(int team, int player);
+    // What the room does after every selection: the announcement and the log, then the draft ends or
+    // moves on to the next selection (the clock stops when the human's team comes on it).
+    void AfterSelection(int player);
     // The team that now owns the current selection, or -1 when no trade was made.
     int TradePickForVeteran(int team, int prospect);
     // Writes the rookie contract of `player` drafted at round/pick (his team code already set).
@@ -145,7 +148,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AfterSelection(int team, int player);
     void ShowAnnouncement(const std::string& text);
     void AppendToLog(const std::string& line);
     void Pause();  // the program pauses for the clock's delay, the window painted first
