@@ -234,6 +234,41 @@ TEST(DraftRunner, CompletionFreesTheUndraftedReturnsEveryPickAndDevelopsTheVeter
     EXPECT_TRUE(v.IsCommandEnabled(cmd::kBeginTrainingCamp));
 }
 
+TEST(DraftRunner, ADraftRunToItsEndUsesEverySelectionEvenWhenTheClassRunsOut) {
+    struct Case {
+        const char* name;
+        int imported;  // prospects in an imported class; 0: a generated class
+    };
+    for (const Case c : {Case{"generated", 0}, Case{"an imported class of 20", 20}}) {
+        DraftLeague league;
+        CGridletView& v = league.view;
+        const int before = v.m_playerCount;
+        league.host.OnDialogOnce(CAmateurDraftDlg::IDD, [&league](ui::Dialog& d) {
+            FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), league.host);
+        });
+        if (c.imported > 0) {
+            const fs::path file = league.folder.path() / "small.gaf";
+            turf::fixture::WriteBytes(file, turf::test::DraftFileBytes(turf::test::DraftFileClass(
+                                                c.imported, (*v.m_pGameInfo)[gi::kYear])));
+            league.host.OnOpenFile(file);
+            v.OnCommand(cmd::kImportDraft);
+        } else {
+            v.OnCommand(cmd::kDraftPlayers);
+        }
+        EXPECT_EQ(league.Stage(), kStageDraftComplete) << c.name;
+        int drafted = 0;
+        for (int i = before; i < v.m_playerCount; ++i) {
+            const int code = v.m_pPlayers[i][pl::kTeam];
+            EXPECT_NE(code, kTeamCodeDraftPool) << c.name;
+            drafted += code >= 1 && code <= v.m_teamCount;
+        }
+        const int selections = gi::kDraftRounds * v.m_teamCount;
+        EXPECT_EQ(drafted, c.imported > 0 ? c.imported : selections) << c.name;
+        for (int r = 0; r < gi::kDraftRounds; ++r)
+            for (int t = 0; t < gi::kPickColumns; ++t) ASSERT_EQ(v.m_pGameInfo->PickOwner(r, t), t) << c.name;
+    }
+}
+
 TEST(TrainingCamp, EveryPlayerWithoutContractYearsLeavesHisTeamTheHumansToo) {
     DraftLeague league;
     CGridletView& v = league.view;
