@@ -24,13 +24,41 @@ namespace fs = std::filesystem;
 
 constexpr char kImportError[] = "The draft file you've chosen is not compatible with this version of Turfwright";
 
+int PickTradesLogged(CGameInfo& info) {
+    int trades = 0;
+    for (int e = 0; e < gi::kTransactionCount; ++e) trades += info.Transaction(e)[tr::kType] == kTransPickTraded;
+    return trades;
+}
+
+// Every pick is back with the team it goes with and none is marked used, but for the picks that the
+// computer GMs' trades after the draft moved (each logged).
+::testing::AssertionResult PicksReturned(CGameInfo& info, int teams, int tradesBefore) {
+    int moved = 0;
+    for (int r = 0; r < gi::kDraftRounds; ++r)
+        for (int t = 0; t < gi::kPickColumns; ++t) {
+            const int owner = info.PickOwner(r, t);
+            if (owner == kNoTeam || (owner != t && t >= teams))
+                return ::testing::AssertionFailure() << "pick " << r << "/" << t << " owned by " << owner;
+            moved += owner != t;
+        }
+    if (moved > PickTradesLogged(info) - tradesBefore)
+        return ::testing::AssertionFailure() << moved << " picks moved, not all by logged trades";
+    return ::testing::AssertionSuccess();
+}
+
 // A New Game league in the amateur draft period, with name libraries that hold every id of its
-// players, a host that answers the room and the mails' boxes, and the room left at once unless a
-// test scripts it.
+// players, the draft order by team index (the rollover's standings set it in a played league), and
+// a host that answers the mails' boxes; each test scripts the room.
 struct DraftLeague : engine_fixture::NewGameLeague {
     explicit DraftLeague(std::uint32_t seed = 1998) : NewGameLeague(seed) {
         turf::test::WriteNameLibraries(view, folder.path() / "names");
-        (*view.m_pGameInfo)[gi::kStage] = kStageDraftMayBegin;
+        CGameInfo& info = *view.m_pGameInfo;
+        info[gi::kStage] = kStageDraftMayBegin;
+        for (int r = 0; r < gi::kDraftRounds; ++r)
+            for (int t = 0; t < view.m_teamCount; ++t) {
+                info.DraftOrder(r, t) = (t + 7) % view.m_teamCount;
+                info.PickOwner(r, t) = t;
+            }
         host.AllowAnyMessage();
     }
     int Stage() const { return (*view.m_pGameInfo)[gi::kStage]; }
@@ -218,6 +246,7 @@ TEST(DraftRunner, CompletionFreesTheUndraftedReturnsEveryPickAndDevelopsTheVeter
     info.PickOwner(3, 5) = 12;
     std::vector<int> ratings;
     for (int i = 0; i < before; ++i) ratings.push_back(v.m_pPlayers[i][pl::kOverall]);
+    const int trades = PickTradesLogged(info);
 
     v.CompleteAmateurDraft();
     EXPECT_EQ(info[gi::kStage], kStageDraftComplete);
@@ -229,8 +258,7 @@ TEST(DraftRunner, CompletionFreesTheUndraftedReturnsEveryPickAndDevelopsTheVeter
     EXPECT_EQ(v.m_pPlayers[before][pl::kTeam], 4);
     EXPECT_EQ(v.m_pPlayers[before + 2][pl::kTeam], kTeamCodeFreeAgent);
     EXPECT_GT(changed, before / 4);
-    for (int r = 0; r < gi::kDraftRounds; ++r)
-        for (int t = 0; t < gi::kPickColumns; ++t) ASSERT_EQ(info.PickOwner(r, t), t) << r << " " << t;
+    EXPECT_TRUE(PicksReturned(info, v.m_teamCount, trades));
     EXPECT_TRUE(v.IsCommandEnabled(cmd::kBeginTrainingCamp));
 }
 
@@ -243,6 +271,7 @@ TEST(DraftRunner, ADraftRunToItsEndUsesEverySelectionEvenWhenTheClassRunsOut) {
         DraftLeague league;
         CGridletView& v = league.view;
         const int before = v.m_playerCount;
+        const int trades = PickTradesLogged(*v.m_pGameInfo);
         league.host.OnDialogOnce(CAmateurDraftDlg::IDD, [&league](ui::Dialog& d) {
             FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), league.host);
         });
@@ -264,8 +293,7 @@ TEST(DraftRunner, ADraftRunToItsEndUsesEverySelectionEvenWhenTheClassRunsOut) {
         }
         const int selections = gi::kDraftRounds * v.m_teamCount;
         EXPECT_EQ(drafted, c.imported > 0 ? c.imported : selections) << c.name;
-        for (int r = 0; r < gi::kDraftRounds; ++r)
-            for (int t = 0; t < gi::kPickColumns; ++t) ASSERT_EQ(v.m_pGameInfo->PickOwner(r, t), t) << c.name;
+        EXPECT_TRUE(PicksReturned(*v.m_pGameInfo, v.m_teamCount, trades)) << c.name;
     }
 }
 
