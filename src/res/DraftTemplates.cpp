@@ -11,14 +11,14 @@ void RegisterDraftTemplates() {
     using D = CAmateurDraftDlg;
     ui::RegisterTemplate(
         Template(D::IDD, "Amateur Draft")
-            .Size(420, 290)
+            .Size(490, 290)
             .Body(Column({
                 Edit(D::kAnnouncementId).ReadOnly().Center().Height(14),
-                Row({Column({ListView(D::kListId).OwnerDraw().ShowSelAlways().Size(260, 170),
+                Row({Column({ListView(D::kListId).OwnerDraw().ShowSelAlways().Size(330, 170),
                              Row({Label("Show Position"), DropList(D::kFilterId).Width(50), Stretch()})}),
                      Column({Label("Previous Picks"),
-                             Edit(D::kPicksLogId).Multiline().ReadOnly().VScroll().Size(150, 150),
-                             Label(">>>    Draft Speed    >>>"), Slider(D::kSpeedId).TicksTop().Size(150, 15)})}),
+                             Edit(D::kPicksLogId).Multiline().ReadOnly().VScroll().Size(145, 150),
+                             Label(">>>    Draft Speed    >>>"), Slider(D::kSpeedId).TicksTop().Size(145, 15)})}),
                 Row({Button(D::kBeginId, "Begin &Draft"), Button(D::kPauseId, "&Pause Draft"),
                      Button(D::kSelectPlayerId, "&Select Player"), Button(D::kOfferTradeId, "&Offer Trade"),
                      Button(D::kTeamRosterId, "&Team Roster")}),

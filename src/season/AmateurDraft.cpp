@@ -88,7 +88,10 @@ bool CAmateurDraftDlg::OnInitDialog() {
         if (c > 0) filter.AddString(kPositionAbbr[c]);
     }
     filter.SetCurSel(0);
-    for (const int id : {kAnnouncementId, kPicksLogId}) Item<ui::Edit>(id).SetTextColor(kTextColor);
+    for (const int id : {kAnnouncementId, kPicksLogId}) {
+        Item<ui::Edit>(id).SetTextColor(kTextColor);
+        Item<ui::Edit>(id).HideCaret();
+    }
 
     // The current selection follows the last one used; a draft past its last selection stays there.
     int lastRound = -1, lastSlot = -1;
