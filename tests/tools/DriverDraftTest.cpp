@@ -21,18 +21,23 @@ using turf::driver::Driver;
 // Seasons played in the suite; the driver's `seasons 10 --check` runs the full ten in about a minute.
 constexpr int kSeasons = 3;
 
+// A New Game league without expansion teams, the GM of franchise `team`.
+void NewLeague(Driver& driver, std::uint32_t seed, int team) {
+    turf::driver::NewGameOptions options;
+    options.seed = seed;
+    options.team = team;
+    options.gmName = "Pat Doe";
+    options.expansion = 0;
+    driver.NewGame(options);
+}
+
 TEST(DriverDraftTest, SeasonsPassEveryCheckAfterEveryPhaseAndLoadBackUnchanged) {
     if (const std::string missing = turf::staged::MissingFile(); !missing.empty())
         GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
     turf::test::ScratchFolder folder;
     const auto universe = folder.path() / "u";
     Driver driver(turf::staged::StageDir(), universe);
-    turf::driver::NewGameOptions options;
-    options.seed = 31;
-    options.team = 6;
-    options.gmName = "Pat Doe";
-    options.expansion = 0;
-    driver.NewGame(options);
+    NewLeague(driver, 31, 6);
     driver.View().m_optAutoSave = 0;
 
     const std::vector<std::pair<std::string, int>> phases = {
@@ -63,12 +68,7 @@ TEST(DriverDraftTest, AnImportedClassIsDraftedFromFreeAgencyAndTheCommandsKeepTh
     std::string saved;
     {
         Driver driver(turf::staged::StageDir(), universe);
-        turf::driver::NewGameOptions options;
-        options.seed = 8;
-        options.team = 2;
-        options.gmName = "Pat Doe";
-        options.expansion = 0;
-        driver.NewGame(options);
+        NewLeague(driver, 8, 2);
         EXPECT_THROW(driver.Draft(), turf::driver::DriverError);  // not in the off-season
         driver.SimulateSeason();
         driver.View().m_optAutoSave = 0;

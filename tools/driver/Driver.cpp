@@ -258,6 +258,12 @@ void Driver::BeginAmateurDraftPeriod() {
 // ---------------------------------------------------------------------------------------------------
 // The amateur draft, training camp and whole off-seasons.
 
+void Driver::ExpectDraftRoomToTheEnd() {
+    host_.OnDialogOnce(CAmateurDraftDlg::IDD, [this](ui::Dialog& d) {
+        FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), host_);
+    });
+}
+
 void Driver::Draft(const std::optional<fs::path>& importFile) {
     if (Stage() == kStageFreeAgency) BeginAmateurDraftPeriod();
     Run("draft", [&] {
@@ -265,9 +271,7 @@ void Driver::Draft(const std::optional<fs::path>& importFile) {
         if (Stage() != kStageDraftMayBegin)
             throw DriverError("the draft begins in the amateur draft period (stage 9) or from free agency (stage 5)");
         sys::ScopedClock clock(host_.Clock());
-        host_.OnDialogOnce(CAmateurDraftDlg::IDD, [this](ui::Dialog& d) {
-            FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), host_);
-        });
+        ExpectDraftRoomToTheEnd();
         draftClassStart_ = view_.m_playerCount;
         if (importFile) {
             host_.OnOpenFile(*importFile);
@@ -285,9 +289,7 @@ void Driver::ResumeDraft() {
         RequireGame();
         if (Stage() != kStageDraftUnderWay) throw DriverError("no draft is under way (stage 6)");
         sys::ScopedClock clock(host_.Clock());
-        host_.OnDialogOnce(CAmateurDraftDlg::IDD, [this](ui::Dialog& d) {
-            FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), host_);
-        });
+        ExpectDraftRoomToTheEnd();
         view_.OnDraftResumeDraft();
         if (Stage() != kStageDraftComplete) throw DriverError("the draft did not complete");
     });

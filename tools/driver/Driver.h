@@ -172,6 +172,9 @@ private:
     // Answers the next run of the template during the running command.
     void Expect(int templateId, ui::TestHost::DialogScript script);
     void RequireGame() const;
+    // Answers the next draft room by running its clock to the last selection, the scout picking for
+    // the GM (install the host's clock first).
+    void ExpectDraftRoomToTheEnd();
     // The invariants that hold right after a rollover (the command before the check was End Season).
     void CheckRollover(std::vector<std::string>& problems) const;
     // The draft's invariants: no prospect outside the draft under way, rookie contracts of the
