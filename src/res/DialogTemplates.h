@@ -30,5 +30,6 @@ void RegisterStaffTemplates();  // the staff list, the scout and coach dialogs
 void RegisterRecommendTemplates();  // the scouting recommendations (of the team family)
 void RegisterExpansionTemplates();  // the protection list and the expansion draft (of the season family)
 void RegisterTradeTemplates();  // the trade dialog (of the team family)
+void RegisterDraftTemplates();  // the amateur draft room (of the season family)
 
 }  // namespace res

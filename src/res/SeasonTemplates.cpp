@@ -58,6 +58,7 @@ void RegisterSeasonTemplates() {
     RegisterWeekBoard();
     RegisterDraftOrder();
     RegisterExpansionTemplates();
+    RegisterDraftTemplates();
 }
 
 }  // namespace res

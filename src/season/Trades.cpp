@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "shell/NameLibraries.h"
+#include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
 #include "season/TradeRules.h"
 #include "shell/GridletView.h"

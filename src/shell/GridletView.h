@@ -681,4 +681,46 @@ public:
     // Roster > Offer Trade: the trade dialog; a contract agreed from it runs one round of computer
     // signings.
     void OnRosterOfferTrade();
+    // ---- amateur draft runner and off-season commands (season/DraftRunner.cpp, season/DraftFile.cpp) ----
+    // What reading a draft file gave: the file did not open, it was refused (not a draft file, or
+    // a count, length, position, name id or other field out of place), or its whole class.
+    struct DraftClassRead {
+        enum class Status { NotOpened, Refused, Ok };
+        Status status = Status::NotOpened;
+        std::vector<PlayerRecord> prospects;  // without ids yet
+    };
+    // Reads and checks a whole draft file against the open league and the name libraries; changes
+    // nothing. A name library that cannot be loaded shows its message and ends the program.
+    DraftClassRead ReadDraftClass(const std::filesystem::path& path);
+    // Replaces the player array by one `added` records longer (the new records zero) and points the
+    // league logic at it.
+    void GrowPlayersFor(int added);
+    // The amateur draft: mode 0 generates a class, mode 1 imports the draft file at `path` (a file
+    // that does not open changes nothing; a refused one shows Import Draft's message and leaves the
+    // league in stage 9). Stage 6, the class appended to the players with code 49, rated and scouted,
+    // then the draft room; a completed draft runs the completion steps.
+    void RunAmateurDraft(int mode, const std::filesystem::path& path);
+    // Reopens the draft room where an interrupted draft stopped; completes the draft when the room
+    // reports it complete.
+    void ResumeAmateurDraft();
+    // Builds the draft room on the open league, runs it and takes back the roster sort column; true
+    // when the room reports the draft complete.
+    bool RunDraftRoom();
+    // After the last selection: stage 7, undrafted prospects become free agents, the veterans
+    // develop, every pick returns to its own team, the computer GMs' trades, re-signings and offer,
+    // the stadium votes and the task list.
+    void CompleteAmateurDraft();
+    // Draft > Draft Players: drops the waiting message and drafts a generated class.
+    void OnDraftDraftPlayers();
+    // Draft > Import Draft: the open-file dialog for a .gaf file; a file that does not open stops
+    // silently, one refused shows "Import Draft Error"; otherwise drops the waiting message and
+    // drafts the imported class.
+    void OnDraftImportDraft();
+    // Draft > Resume Draft.
+    void OnDraftResumeDraft();
+    // Progress > Begin Training Camp: stage 0; expired contracts close and players without contract
+    // years leave their teams (uniform 0); computer trades, the offer to the human, a suspension; a
+    // signing round of 1; every computer team (the human's with the scouts managing) reworks its
+    // roster in a random order; the task list.
+    void OnProgressBeginTrainingCamp();
 };

@@ -71,12 +71,16 @@ const HandlerEntry kHandlers[] = {
     // Draft
     {cmd::kDraftOrder, Run<&CGridletView::OnDraftDraftOrder>},
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
+    {cmd::kDraftPlayers, Run<&CGridletView::OnDraftDraftPlayers>},
+    {cmd::kImportDraft, Run<&CGridletView::OnDraftImportDraft>},
+    {cmd::kResumeDraft, Run<&CGridletView::OnDraftResumeDraft>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
     {cmd::kSetProtectionList, Run<&CGridletView::OnProgressSetProtectionList>},
     {cmd::kBeginExpansionDraft, Run<&CGridletView::OnProgressBeginExpansionDraft>},
     {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
+    {cmd::kBeginTrainingCamp, Run<&CGridletView::OnProgressBeginTrainingCamp>},
     // EMail
     {cmd::kReceiveMessage, Run<&CGridletView::OnEMailReceiveMessage>},
     // Help
