@@ -368,7 +368,7 @@ void Driver::NextSeason(const PhaseHook& afterPhase) {
     if (Stage() != kStageSeasonComplete) throw DriverError("nextseason: the season is not complete (stage 3)");
     EndSeason(false);
     after("endseason");
-    if (Stage() != kStageOffSeason)
+    if (Stage() != kStageOffSeason && Stage() != kStageOffSeasonExpansion)
         throw DriverError("nextseason: the rollover left stage " + std::to_string(Stage()) + ", not the off-season");
     BeginFreeAgency();
     after("freeagency");
