@@ -189,6 +189,14 @@ void CAmateurDraftDlg::OnCancel() {
     if (Item(ui::IdOk).IsEnabled()) EndDialog(ui::IdCancel);
 }
 
+// Closing the window leaves the room at any time; the selections made stay, and the next opening
+// takes the draft up at the current selection.
+void CAmateurDraftDlg::OnClose() {
+    StopClock();
+    m_clockRunning = 0;
+    EndDialog(ui::IdCancel);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The prospect list.
 
