@@ -66,33 +66,17 @@ void CBettingDlg::LoadWeek() {
     SetCaption(WeekCaption(m_week));
     m_games.fill(BettingGameRow{});
     m_gameCount = 0;
-    std::array<bool, kMaxTeams> placed{};
     const int teams = std::clamp(m_teamCount, 0, kMaxTeams);
     // Rows in the order of the lower team of each game; only teams of the league facing another
     // team of the league make a row.
-    for (int t = 0; t < teams && m_gameCount < kGames; ++t) {
-        if (placed[static_cast<std::size_t>(t)]) continue;
-        const std::int32_t* found = nullptr;
-        ForEachSlotOfWeek(*m_pSchedule, t, m_week, [&](const std::int32_t* slot) {
-            const int opponent = slot[ss::kOpponent] - 1;
-            if (!found && opponent >= 0 && opponent < teams && opponent != t &&
-                !placed[static_cast<std::size_t>(opponent)])
-                found = slot;
-        });
-        if (!found) continue;
-        const int opponent = found[ss::kOpponent] - 1;
-        BettingGameRow& row = m_games[static_cast<std::size_t>(m_gameCount)];
-        const bool home = found[ss::kAway] == 0;
-        row.home = home ? t : opponent;
-        row.visitor = home ? opponent : t;
-        if (found[ss::kRating] > 0) {
-            row.played = 1;
-            (home ? row.homeScore : row.visitorScore) = found[ss::kOwnScore];
-            (home ? row.visitorScore : row.homeScore) = found[ss::kOppScore];
-        }
-        placed[static_cast<std::size_t>(t)] = placed[static_cast<std::size_t>(opponent)] = true;
-        ++m_gameCount;
-    }
+    ForEachGameOfWeek(*m_pSchedule, teams, m_week, kGames, [&](const WeekGame& game) {
+        BettingGameRow& row = m_games[static_cast<std::size_t>(m_gameCount++)];
+        row.home = game.home;
+        row.visitor = game.away;
+        row.played = game.played ? 1 : 0;
+        row.homeScore = game.homeScore;
+        row.visitorScore = game.awayScore;
+    });
     for (int r = 0; r < m_gameCount; ++r) {
         BettingGameRow& row = m_games[static_cast<std::size_t>(r)];
         const auto i = static_cast<std::size_t>(r);

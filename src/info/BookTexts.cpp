@@ -8,13 +8,12 @@
 #include "platform/Graphics.h"
 #include "platform/Host.h"
 #include "shell/lviewex.h"
+#include "shell/NameLibraries.h"
 
 namespace books {
 
 namespace {
 
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 
 std::string FixedPoint(long long value, long long scale, int digits) {
     const bool negative = value < 0;
@@ -45,11 +44,7 @@ std::string GroupedText(long long value) {
 
 void LoadNameLibraries(sys::NameLibrary& firstNames, sys::NameLibrary& lastNames,
                        const std::filesystem::path& firstPath, const std::filesystem::path& lastPath) {
-    if (firstNames.Load(firstPath) && lastNames.Load(lastPath)) return;
-    firstNames.Free();
-    lastNames.Free();
-    ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-    ui::EndProgram(1);
+    names::LoadOrEnd({{firstNames, firstPath}, {lastNames, lastPath}});
 }
 
 void AttachRowIcons(ui::ImageList& images, CListViewEx& list) {

@@ -6,6 +6,7 @@
 
 #include "platform/Host.h"
 #include "shell/lviewex.h"
+#include "shell/NameLibraries.h"
 
 namespace tables {
 
@@ -43,10 +44,7 @@ void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list) {
 }
 
 void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path& path) {
-    if (library.Load(path)) return;
-    ui::MessageBox("Check to ensure there is adequate hard disk space available.", "Unable to Load Library",
-                   ui::MbOk | ui::MbIconError);
-    ui::EndProgram(1);
+    names::LoadOrEnd({{library, path}});
 }
 
 PlayerNames::PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {

@@ -127,6 +127,9 @@ public:
     int SignFreeAgent(int team, int player, int ignoreCap);
     // A free uniform number 0..99 suited to the position; 0 when every number is taken.
     int PickUniformNumber(int position, int team);
+    // Exposes the team's least valuable signed players to the expansion draft (status 5), one per
+    // position and at most ten exposed in all, counting those exposed before (league/Expansion.cpp).
+    void ExposeForExpansionDraft(int team);
 
     // ---- members, in the documented order ---------------------------------------------------------
     StandingsRow m_standings[43] = {};

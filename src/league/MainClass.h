@@ -288,6 +288,47 @@ void ForEachSlotOfWeek(Schedule& schedule, int team, int week, F&& visit) {
     }
 }
 
+// One game of a week between two teams, as the week board and the betting board list it.
+struct WeekGame {
+    int home = 0;
+    int away = 0;
+    bool played = false;  // its slots hold a rating, so the scores are final
+    int homeScore = 0;
+    int awayScore = 0;
+};
+
+// The games of a week among the teams 0..teams-1, in the order of each game's lower team: a team's
+// first slot of the week whose opponent is another of these teams not yet paired makes the game, so
+// a schedule that does not mirror never plays a team twice in one week. At most `limit` games.
+template <class Schedule, class F>
+void ForEachGameOfWeek(const Schedule& schedule, int teams, int week, int limit, F&& visit) {
+    std::array<bool, 64> paired{};
+    int games = 0;
+    for (int t = 0; t < teams && t < 64 && games < limit; ++t) {
+        if (paired[static_cast<std::size_t>(t)]) continue;
+        const std::int32_t* found = nullptr;
+        ForEachSlotOfWeek(schedule, t, week, [&](const std::int32_t* slot) {
+            const int opponent = slot[ss::kOpponent] - 1;
+            if (!found && opponent >= 0 && opponent < teams && opponent != t && !paired[static_cast<std::size_t>(opponent)])
+                found = slot;
+        });
+        if (!found) continue;
+        const int opponent = found[ss::kOpponent] - 1;
+        const bool home = found[ss::kAway] == 0;
+        WeekGame game;
+        game.home = home ? t : opponent;
+        game.away = home ? opponent : t;
+        if (found[ss::kRating] > 0) {
+            game.played = true;
+            game.homeScore = home ? found[ss::kOwnScore] : found[ss::kOppScore];
+            game.awayScore = home ? found[ss::kOppScore] : found[ss::kOwnScore];
+        }
+        paired[static_cast<std::size_t>(t)] = paired[static_cast<std::size_t>(opponent)] = true;
+        ++games;
+        visit(game);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stadiums and team statistics: 42 records each.
 

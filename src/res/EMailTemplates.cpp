@@ -6,37 +6,11 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/DotFont.h"
 #include "shell/EMailBox.h"
 
 namespace res {
 namespace {
-
-// A 5 x 7 lamp font for the letters of the banner's title.
-struct Glyph {
-    char letter;
-    std::array<std::string_view, 7> rows;
-};
-constexpr Glyph kGlyphs[] = {
-    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."}},
-    {'I', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "#####"}},
-    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
-    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
-    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
-};
-
-const Glyph* FindGlyph(char c) {
-    for (const Glyph& g : kGlyphs)
-        if (g.letter == c) return &g;
-    return nullptr;
-}
-
-void FillBox(ui::Bitmap& b, int x0, int y0, int w, int h, ui::Color c) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (x >= 0 && y >= 0 && x < b.width && y < b.height) b.SetPixel(x, y, c);
-}
 
 // A white envelope with its flap drawn as a V, 44 x 28 at (x0, y0).
 void DrawEnvelope(ui::Bitmap& b, int x0, int y0) {
@@ -68,19 +42,8 @@ ui::Bitmap EMailBanner() {
     FillBox(b, 0, b.height - 2, b.width, 2, gold);
     DrawEnvelope(b, 12, 9);
 
-    constexpr std::string_view kTitle = "EMAIL MESSAGE";
     constexpr int kLamp = 3;  // pixels per lamp
-    const int top = (b.height - 7 * kLamp) / 2;
-    int x = 72;
-    for (char c : kTitle) {
-        if (const Glyph* g = FindGlyph(c)) {
-            for (int r = 0; r < 7; ++r)
-                for (int col = 0; col < 5; ++col)
-                    if (g->rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)] == '#')
-                        FillBox(b, x + col * kLamp, top + r * kLamp, kLamp - 1, kLamp - 1, ui::Rgb(250, 250, 250));
-        }
-        x += 6 * kLamp;
-    }
+    DrawDotText(b, 72, (b.height - 7 * kLamp) / 2, "EMAIL MESSAGE", {kLamp, kLamp - 1, ui::Rgb(250, 250, 250)});
     return b;
 }
 

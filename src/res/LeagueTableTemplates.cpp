@@ -15,6 +15,7 @@
 #include "info/TeamVic.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/DotFont.h"
 
 namespace res {
 namespace {
@@ -130,25 +131,6 @@ void RegisterHonours() {
 
 // ---- the power ratings' banner: "POWER RATINGS" in lamp letters on a dark green field --------------
 
-using Glyph = std::array<std::string_view, 7>;
-
-Glyph LetterOf(char c) {
-    switch (c) {
-        case 'P': return {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."};
-        case 'O': return {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."};
-        case 'W': return {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "##.##", "#...#"};
-        case 'E': return {"#####", "#....", "#....", "####.", "#....", "#....", "#####"};
-        case 'R': return {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"};
-        case 'A': return {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
-        case 'T': return {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."};
-        case 'I': return {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."};
-        case 'N': return {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"};
-        case 'G': return {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."};
-        case 'S': return {".####", "#....", "#....", ".###.", "....#", "....#", "####."};
-        default: return {".....", ".....", ".....", ".....", ".....", ".....", "....."};
-    }
-}
-
 ui::Bitmap PowerRatingsBanner() {
     using D = CPowerRankDlg;
     const ui::Color field = ui::Rgb(16, 72, 32);
@@ -161,19 +143,8 @@ ui::Bitmap PowerRatingsBanner() {
     }
     constexpr std::string_view kTitle = "POWER RATINGS";
     constexpr int kLamp = 4;  // pixels per lamp
-    constexpr int kAdvance = 6 * kLamp;
-    const int left = (banner.width - static_cast<int>(kTitle.size()) * kAdvance + kLamp) / 2;
-    const int top = (banner.height - 7 * kLamp) / 2;
-    for (std::size_t i = 0; i < kTitle.size(); ++i) {
-        const Glyph glyph = LetterOf(kTitle[i]);
-        for (int r = 0; r < 7; ++r)
-            for (int c = 0; c < 5; ++c) {
-                if (glyph[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] != '#') continue;
-                const int x0 = left + static_cast<int>(i) * kAdvance + c * kLamp;
-                for (int dy = 0; dy < kLamp - 1; ++dy)
-                    for (int dx = 0; dx < kLamp - 1; ++dx) banner.SetPixel(x0 + dx, top + r * kLamp + dy, lamp);
-            }
-    }
+    DrawDotText(banner, (banner.width - DotTextWidth(kTitle, kLamp)) / 2, (banner.height - 7 * kLamp) / 2, kTitle,
+                {kLamp, kLamp - 1, lamp});
     return banner;
 }
 

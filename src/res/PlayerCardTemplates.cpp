@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/DotFont.h"
 #include "team/PlayerPos.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerScout.h"
@@ -23,53 +24,12 @@ using namespace ui::tpl;
 
 // ---- artwork ----------------------------------------------------------------------------------
 
-// Capital letters of five by seven dots, for the banners' titles.
-struct Glyph {
-    char letter;
-    std::array<const char*, 7> rows;
-};
-constexpr Glyph kGlyphs[] = {
-    {'A', {"01110", "10001", "10001", "11111", "10001", "10001", "10001"}},
-    {'C', {"01111", "10000", "10000", "10000", "10000", "10000", "01111"}},
-    {'E', {"11111", "10000", "10000", "11110", "10000", "10000", "11111"}},
-    {'G', {"01111", "10000", "10000", "10111", "10001", "10001", "01111"}},
-    {'I', {"11111", "00100", "00100", "00100", "00100", "00100", "11111"}},
-    {'N', {"10001", "11001", "10101", "10011", "10001", "10001", "10001"}},
-    {'O', {"01110", "10001", "10001", "10001", "10001", "10001", "01110"}},
-    {'P', {"11110", "10001", "10001", "11110", "10000", "10000", "10000"}},
-    {'R', {"11110", "10001", "10001", "11110", "10100", "10010", "10001"}},
-    {'S', {"01111", "10000", "10000", "01110", "00001", "00001", "11110"}},
-    {'T', {"11111", "00100", "00100", "00100", "00100", "00100", "00100"}},
-    {'U', {"10001", "10001", "10001", "10001", "10001", "10001", "01110"}},
-};
-
-const Glyph* GlyphOf(char c) {
-    for (const Glyph& g : kGlyphs)
-        if (g.letter == c) return &g;
-    return nullptr;
-}
-
-void FillBox(ui::Bitmap& b, int x0, int y0, int w, int h, ui::Color c) {
-    for (int y = std::max(0, y0); y < std::min(b.height, y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(b.width, x0 + w); ++x) b.SetPixel(x, y, c);
-}
-
 // The title in dots of `scale` pixels, with a dark shadow, centred on the banner's right part.
 void DrawTitle(ui::Bitmap& b, std::string_view title, int left, int scale) {
-    const int advance = 6 * scale;
-    const int width = static_cast<int>(title.size()) * advance - scale;
-    int x = left + (b.width - left - width) / 2;
+    const int x = left + (b.width - left - DotTextWidth(title, scale)) / 2;
     const int y = (b.height - 7 * scale) / 2;
-    for (char c : title) {
-        if (const Glyph* g = GlyphOf(c))
-            for (int r = 0; r < 7; ++r)
-                for (int k = 0; k < 5; ++k)
-                    if (g->rows[static_cast<std::size_t>(r)][k] == '1') {
-                        FillBox(b, x + k * scale + 1, y + r * scale + 1, scale, scale, ui::Rgb(10, 40, 10));
-                        FillBox(b, x + k * scale, y + r * scale, scale, scale, ui::Rgb(255, 236, 150));
-                    }
-        x += advance;
-    }
+    DrawDotText(b, x + 1, y + 1, title, {scale, scale, ui::Rgb(10, 40, 10)});
+    DrawDotText(b, x, y, title, {scale, scale, ui::Rgb(255, 236, 150)});
 }
 
 // A football lying across the banner's left end.

@@ -58,6 +58,7 @@ void RegisterSeasonTemplates() {
     RegisterWeekBoard();
     RegisterDraftOrder();
     RegisterDraftTemplates();
+    RegisterExpansionTemplates();
 }
 
 }  // namespace res

@@ -9,6 +9,7 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/DotFont.h"
 #include "team/Scouting.h"
 #include "team/StaffHire.h"
 
@@ -16,29 +17,6 @@ namespace res {
 namespace {
 
 using namespace ui::tpl;
-
-struct Glyph {
-    char letter;
-    std::array<const char*, 7> rows;
-};
-
-constexpr Glyph kGlyphs[] = {
-    {'A', {"01110", "10001", "10001", "11111", "10001", "10001", "10001"}},
-    {'C', {"01111", "10000", "10000", "10000", "10000", "10000", "01111"}},
-    {'D', {"11110", "10001", "10001", "10001", "10001", "10001", "11110"}},
-    {'E', {"11111", "10000", "10000", "11110", "10000", "10000", "11111"}},
-    {'H', {"10001", "10001", "10001", "11111", "10001", "10001", "10001"}},
-    {'L', {"10000", "10000", "10000", "10000", "10000", "10000", "11111"}},
-    {'O', {"01110", "10001", "10001", "10001", "10001", "10001", "01110"}},
-    {'S', {"01111", "10000", "10000", "01110", "00001", "00001", "11110"}},
-    {'T', {"11111", "00100", "00100", "00100", "00100", "00100", "00100"}},
-    {'U', {"10001", "10001", "10001", "10001", "10001", "10001", "01110"}},
-};
-
-void FillBox(ui::Bitmap& b, int x0, int y0, int w, int h, ui::Color c) {
-    for (int y = std::max(0, y0); y < std::min(b.height, y0 + h); ++y)
-        for (int x = std::max(0, x0); x < std::min(b.width, x0 + w); ++x) b.SetPixel(x, y, c);
-}
 
 // A band of the team colour, darker toward its foot, with white edges and the title in white dots
 // with a dark shadow, centred.
@@ -52,21 +30,10 @@ ui::Bitmap StaffBanner(std::string_view title, ui::Color top, ui::Color shadow) 
     }
     FillBox(b, 0, 3, kWidth, 2, ui::Rgb(255, 255, 255));
     FillBox(b, 0, kHeight - 5, kWidth, 2, ui::Rgb(255, 255, 255));
-    const int advance = 6 * kScale;
-    int x = (kWidth - static_cast<int>(title.size()) * advance + kScale) / 2;
+    const int x = (kWidth - DotTextWidth(title, kScale)) / 2;
     const int y = (kHeight - 7 * kScale) / 2;
-    for (char ch : title) {
-        for (const Glyph& g : kGlyphs) {
-            if (g.letter != ch) continue;
-            for (int r = 0; r < 7; ++r)
-                for (int k = 0; k < 5; ++k)
-                    if (g.rows[static_cast<std::size_t>(r)][k] == '1') {
-                        FillBox(b, x + k * kScale + 2, y + r * kScale + 2, kScale, kScale, shadow);
-                        FillBox(b, x + k * kScale, y + r * kScale, kScale, kScale, ui::Rgb(255, 255, 255));
-                    }
-        }
-        x += advance;
-    }
+    DrawDotText(b, x + 2, y + 2, title, {kScale, kScale, shadow});
+    DrawDotText(b, x, y, title, {kScale, kScale, ui::Rgb(255, 255, 255)});
     return b;
 }
 

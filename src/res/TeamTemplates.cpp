@@ -12,6 +12,7 @@ void RegisterTeamTemplates() {
     RegisterRosterTemplates();
     RegisterScoutOverTemplates();
     RegisterStaffTemplates();
+    RegisterRecommendTemplates();
 }
 
 }  // namespace res

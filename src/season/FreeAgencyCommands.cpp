@@ -19,13 +19,21 @@ constexpr std::string_view kDraftMailBody =
 void CGridletView::OnProgressBeginFreeAgency() {
     if (ui::MessageBox(kFreeAgencyQuestion, kFreeAgencyCaption, ui::MbYesNo | ui::MbIconWarning) != ui::IdYes)
         return;
-    DropWaitingMessage();
-    ShiftFinanceHistory();
-    (*m_pGameInfo)[gi::kStage] = kStageFreeAgency;
+    OpenFreeAgencyBooks();
     ReSignExpiringContracts();
     if (m_taskListHidden == 0) ShowTaskList();
     PointLeagueLogic(m_leagueLogic);
     AssignScoutAccuracy(0, m_playerCount);
+    RunFreeAgencyLeagueMoves();
+}
+
+void CGridletView::OpenFreeAgencyBooks() {
+    DropWaitingMessage();
+    ShiftFinanceHistory();
+    (*m_pGameInfo)[gi::kStage] = kStageFreeAgency;
+}
+
+void CGridletView::RunFreeAgencyLeagueMoves() {
     RunComputerTrades();
     OfferTradeToHuman();
     SendJunkEMail();

@@ -46,11 +46,10 @@ GameSetup GameDaySetup(LeagueArrays& league, const TeamNameTable& names, int hom
 #include <cmath>
 
 #include "platform/Host.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 constexpr std::string_view kBlank = "   ";
 
 }  // namespace
@@ -96,29 +95,16 @@ void CSimulateDlg::BuildWeekBoard() {
     SetCaption(WeekTitle());
     m_rows.fill(WeekBoardRow{});
     m_rowCount = 0;
-    std::array<bool, kMaxTeams> placed{};
-    for (int team = 0; team < kMaxTeams; ++team) {
-        if (placed[static_cast<std::size_t>(team)]) continue;
-        ForEachSlotOfWeek(*m_pSchedule, team, m_boardWeek, [&](std::int32_t* slot) {
-            if (placed[static_cast<std::size_t>(team)] || m_rowCount >= kRows) return;
-            const int opponent = slot[ss::kOpponent] - 1;
-            // A slot whose opponent already stands in a row of the week (a schedule that does not
-            // mirror) would play that team twice in one week: it makes no row.
-            if (opponent < 0 || opponent >= kMaxTeams || opponent == team || placed[static_cast<std::size_t>(opponent)])
-                return;
-            WeekBoardRow& row = m_rows[static_cast<std::size_t>(m_rowCount)];
-            const bool home = slot[ss::kAway] == 0;
-            row.home = home ? team : opponent;
-            row.away = home ? opponent : team;
-            if (slot[ss::kRating] > 0) {
-                row.played = 1;
-                (home ? row.homeScore : row.awayScore) = slot[ss::kOwnScore];
-                (home ? row.awayScore : row.homeScore) = slot[ss::kOppScore];
-            }
-            placed[static_cast<std::size_t>(team)] = placed[static_cast<std::size_t>(opponent)] = true;
-            ++m_rowCount;
-        });
-    }
+    // A slot whose opponent already stands in a row of the week (a schedule that does not mirror)
+    // would play that team twice in one week: it makes no row.
+    ForEachGameOfWeek(*m_pSchedule, kMaxTeams, m_boardWeek, kRows, [&](const WeekGame& game) {
+        WeekBoardRow& row = m_rows[static_cast<std::size_t>(m_rowCount++)];
+        row.home = game.home;
+        row.away = game.away;
+        row.played = game.played ? 1 : 0;
+        row.homeScore = game.homeScore;
+        row.awayScore = game.awayScore;
+    });
     EnableItem(kPreviousWeekId, m_boardWeek != 1);
     EnableItem(kNextWeekId, m_boardWeek != 26);
     FormatTeamRecords();
@@ -368,8 +354,7 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
 
     if (!m_namesLoaded) {
         if (!m_names.Load(m_firstNamesDll, m_lastNamesDll)) {
-            ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-            ui::EndProgram(1);
+            names::EndForMissingLibrary();
         }
         m_namesLoaded = true;
     }

@@ -10,6 +10,7 @@
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "season/AmateurDraft.h"
+#include "shell/NameLibraries.h"
 #include "season/FreeAgency.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
@@ -336,10 +337,7 @@ void CGridletView::TransferPick(int pickCode, int from, int to) {
 std::pair<std::string, std::string> CGridletView::PlayerNamesForMail(int player) {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    if (!firstNames.Load(m_firstNamesDll) || !lastNames.Load(m_lastNamesDll)) {
-        ui::MessageBox(kLoadLibraryText, kLoadLibraryCaption, ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     const PlayerRecord& p = m_pPlayers[player];
     return {firstNames.String(p[pl::kFirstName]), lastNames.String(p[pl::kLastName])};
 }

@@ -663,4 +663,18 @@ public:
     // Season > Game Logs and Season > Box Scores: the open game's saved logs and box scores.
     void OnSeasonGameLogs();
     void OnSeasonBoxScores();
+
+    // ---- expansion draft (season/ExpansionCommands.cpp, season/ProtectDraft.h, season/ExpansionDraft.h) ----
+    // Progress > Set Protection List: the human team's players in the protection list, where the GM
+    // exposes ten of them to the expansion draft; the stage stays.
+    void OnProgressSetProtectionList();
+    // Progress > Begin Expansion Draft: the exposure test and the question, then the computer teams'
+    // exposures and the expansion draft; once it is complete, free agency opens (stage 5).
+    void OnProgressBeginExpansionDraft();
+    // The opening of free agency that Begin Free Agency and a completed expansion draft share: drops
+    // the waiting message, shifts the finances and sets stage 5 (season/FreeAgencyCommands.cpp).
+    void OpenFreeAgencyBooks();
+    // The close of both openings: computer trades, the offer to the human, junk mail and stadium
+    // plans (season/FreeAgencyCommands.cpp).
+    void RunFreeAgencyLeagueMoves();
 };

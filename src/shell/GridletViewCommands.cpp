@@ -73,6 +73,8 @@ const HandlerEntry kHandlers[] = {
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
+    {cmd::kSetProtectionList, Run<&CGridletView::OnProgressSetProtectionList>},
+    {cmd::kBeginExpansionDraft, Run<&CGridletView::OnProgressBeginExpansionDraft>},
     {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
     // EMail
     {cmd::kReceiveMessage, Run<&CGridletView::OnEMailReceiveMessage>},

@@ -7,13 +7,12 @@
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "team/DepthDef.h"
 #include "team/PlayerScout.h"
 
 namespace {
 
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 constexpr std::string_view kErrorCaption = "Depth Chart Error";
 constexpr std::string_view kWarningCaption = "Depth Chart Warning";
 constexpr std::string_view kCannotSimulate =
@@ -68,10 +67,7 @@ void CDepthChartDlg::ShowEntry(CDepthSlot& slot, int entry) {
 void CDepthChartDlg::BuildRosterEntries(int first, int last, int* slotTable) {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    if (!firstNames.Load(m_firstNamesDll) || !lastNames.Load(m_lastNamesDll)) {
-        ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
 
     const std::int32_t* chart = Chart();

@@ -1,4 +1,4 @@
-// Shared list texts: money, seats, team labels and cut player names.
+// Shared list texts: money, seats, team labels, cut player names and player row icons.
 #include "team/ListTexts.h"
 
 #include <algorithm>
@@ -65,6 +65,25 @@ std::string PlayerFullName(std::string_view first, std::string_view last) {
     name += ' ';
     name += last;
     return name;
+}
+
+int PlayerRowIcon(const PlayerRecord& p) {
+    const int position = p[pl::kPosition];
+    const int status = p[pl::kContractStatus];
+    int icon = position;
+    if (status == kContractExpired) icon = p[pl::kExperience] > 4 ? position + 15 : position + 69;
+    if (status == kContractFranchise) icon = position + 30;
+    const int marked = status == kContractExpired ? 2 : (status == kContractFranchise ? 4 : 0);
+    switch (p[pl::kRosterStatus]) {
+    case kRosterInjuredReserve: icon = 46 + marked; break;
+    case kRosterInactive: icon = 47 + marked; break;
+    case kRosterSuspended: icon = 67 + marked / 2; break;
+    case kRosterActive:
+        if (p[pl::kInjuryWeeks] > 0) icon = position + 51;
+        break;
+    default: break;
+    }
+    return icon;
 }
 
 }  // namespace texts

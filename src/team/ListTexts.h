@@ -1,10 +1,12 @@
 // Texts that the team-management and league-information dialogs share: money and seat counts, the
-// team labels of their lists and the way a player's name is cut to fit a list.
+// team labels of their lists, the way a player's name is cut to fit a list and a player's row icon.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "league/MainClass.h"
 
 namespace texts {
 
@@ -33,5 +35,12 @@ std::string PlayerListName(std::string_view last, std::string_view first, int li
 
 // A player's name on a card or a report: first name, a blank, last name.
 std::string PlayerFullName(std::string_view first, std::string_view last);
+
+// The icon of a player's row in the player lists (an image of the row icon strip): his position's
+// disc, striped for a veteran out of contract, slashed for a young one, marked F for a franchise
+// player; replaced by the square or disc of injured reserve, the inactive list or a suspension
+// (each in its plain, out-of-contract and franchise form), or, for an active player who is
+// injured, by his position's disc with the injury cross.
+int PlayerRowIcon(const PlayerRecord& p);
 
 }  // namespace texts

@@ -8,12 +8,11 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 
 namespace {
 
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 constexpr const char* kBlankLabel = "  ";
 constexpr const char* kBlankValue = "   ";
 
@@ -267,10 +266,7 @@ void CPlayerViewDlg::SetWindowCaption() {
 bool CPlayerViewDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary first, last, colleges;
-    if (!first.Load(m_firstNamesDll) || !last.Load(m_lastNamesDll) || !colleges.Load(m_collegeNamesDll)) {
-        ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{first, m_firstNamesDll}, {last, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (std::size_t i = 0; i < kPositionCodes.size(); ++i) m_positionCodes[i] = kPositionCodes[i];
     const PlayerRecord& p = Player();
     // The library gives at most 79 characters of each name, as the card's name buffers hold.

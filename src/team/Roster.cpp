@@ -8,11 +8,13 @@
 #include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "platform/Print.h"
 #include "shell/PrintBuf.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
+#include "team/Recommend.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ CRosterDlg::CRosterDlg() : ui::Dialog(IDD) {
     OnCommand(kColumnModeId, [this] { OnColumnMode(); });
     OnCommand(kPlayerInfoId, [this] { OnPlayerInformation(); });
     OnCommand(kScoutingReportId, [this] { OnScoutingReport(); });
+    OnCommand(kRecommendId, [this] { OnRecommendPlayers(); });
     OnCommand(kPrintId, [this] { OnPrint(); });
 }
 
@@ -80,25 +83,6 @@ std::string CRosterDlg::RoomText(int room) {
     return room < 0 ? "(" + text + ")" : text;
 }
 
-int CRosterDlg::RowIcon(const PlayerRecord& p) {
-    const int position = p[pl::kPosition];
-    const int status = p[pl::kContractStatus];
-    int icon = position;
-    if (status == kContractExpired) icon = p[pl::kExperience] > 4 ? position + 15 : position + 69;
-    if (status == kContractFranchise) icon = position + 30;
-    const int marked = status == kContractExpired ? 2 : (status == kContractFranchise ? 4 : 0);
-    switch (p[pl::kRosterStatus]) {
-    case kRosterInjuredReserve: icon = 46 + marked; break;
-    case kRosterInactive: icon = 47 + marked; break;
-    case kRosterSuspended: icon = 67 + marked / 2; break;
-    case kRosterActive:
-        if (p[pl::kInjuryWeeks] > 0) icon = position + 51;
-        break;
-    default: break;
-    }
-    return icon;
-}
-
 int CRosterDlg::AskingSalary(const std::array<int, 9>& demand) {
     int seasons = 0;
     for (int k = 1; k <= 7; ++k)
@@ -128,8 +112,6 @@ bool CRosterDlg::OnInitDialog() {
                          395, 1);
     EnableItem(kScoutingReportId, false);
     EnableItem(kPlayerInfoId, false);
-    // The scouting recommendations are not part of this dialog yet.
-    EnableItem(kRecommendId, false);
     SetDlgItemText(kCapId, CapText((*m_pGameInfo)[gi::kSalaryCap]));
     m_changed = 0;
     m_columnMode = m_showTeam;
@@ -140,14 +122,7 @@ bool CRosterDlg::OnInitDialog() {
 void CRosterDlg::FillRosterList() {
     ui::WaitCursor wait;
     sys::NameLibrary firstNames, lastNames, colleges;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
-    if (!colleges.Load(m_collegeNamesDll)) {
-        firstNames.Free();
-        lastNames.Free();
-        ui::MessageBox("Check to ensure there is adequate hard disk space available.", "Unable to Load Library",
-                       ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
     m_list->DeleteAllItems();
     EnableItem(kScoutingReportId, false);
@@ -191,7 +166,7 @@ void CRosterDlg::FillRosterList() {
         m_sortNames[slot] = name.substr(0, 23);
         if (p[pl::kStar] == 1) name += " *";
         const int position = p[pl::kPosition];
-        const int row = m_list->InsertItem(m_list->GetItemCount(), name, RowIcon(p));
+        const int row = m_list->InsertItem(m_list->GetItemCount(), name, texts::PlayerRowIcon(p));
         m_list->SetItemData(row, i);
         m_list->SetItemText(row, 1, std::to_string(p[pl::kUniform]));
         m_list->SetItemText(row, 2, position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "");
@@ -311,6 +286,17 @@ void CRosterDlg::OnPlayerInformation() {
     const int row = m_list->GetSelectedRow();
     if (row < 0) return;
     const int player = static_cast<int>(m_list->GetItemData(row));
+    CPlayerViewDlg card;
+    FillPlayerCard(card, CardSource(), player, m_boxTeam);
+    const int team = m_pPlayers[player][pl::kTeam];
+    card.m_playerTeamText = team >= kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(team - 1);
+    card.m_teamText = TeamName(m_boxTeam);
+    card.DoModal();
+    if (card.m_changed == 1) m_changed = 1;
+    if (card.m_refresh == 1) RefillAndReselect(row);
+}
+
+PlayerCardSource CRosterDlg::CardSource() const {
     PlayerCardSource source;
     source.players = m_pPlayers;
     source.playerCount = m_playerCount;
@@ -322,14 +308,16 @@ void CRosterDlg::OnPlayerInformation() {
     source.collegeNamesDll = m_collegeNamesDll;
     source.cities = m_cities;
     source.nicknames = m_nicknames;
-    CPlayerViewDlg card;
-    FillPlayerCard(card, source, player, m_boxTeam);
-    const int team = m_pPlayers[player][pl::kTeam];
-    card.m_playerTeamText = team >= kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(team - 1);
-    card.m_teamText = TeamName(m_boxTeam);
-    card.DoModal();
-    if (card.m_changed == 1) m_changed = 1;
-    if (card.m_refresh == 1) RefillAndReselect(row);
+    return source;
+}
+
+void CRosterDlg::OnRecommendPlayers() {
+    // The scouts look among the free agents from the free-agent list, on the other rosters otherwise.
+    const int row = m_list->GetSelectedRow();
+    const RecommendOutcome outcome = RunRecommendations(
+        CardSource(), m_showTeam == kFreeAgentList ? CRecommendDlg::kSearchFreeAgents : CRecommendDlg::kSearchRosters);
+    if (outcome.changed == 1) m_changed = 1;
+    if (outcome.refresh == 1) RefillAndReselect(row);
 }
 
 void CRosterDlg::OnScoutingReport() {

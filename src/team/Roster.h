@@ -65,13 +65,14 @@ public:
     static std::string RoomText(int room);
     // Box 1611's text for a cap in $100,000: 515 reads "$51.5 million".
     static std::string CapText(int cap);
-    // The row icon of a player: position dot, striped, slashed, franchise, reserve lists, injured.
-    static int RowIcon(const PlayerRecord& p);
     // The asking salary per season of a demand (bonus, seven salaries): bonus / seasons + first salary.
     static int AskingSalary(const std::array<int, 9>& demand);
 
     void OnPlayerInformation();
     void OnScoutingReport();
+    // Opens the scouting recommendations on the free agents or the other rosters, as the list
+    // shows; a refresh they report refills the list and reselects the row that was selected.
+    void OnRecommendPlayers();
     void OnPrint();
     // Prints the list as it is shown (title, headings, one line per row, the key) on the printer
     // the GM chooses; nothing when he cancels.
@@ -93,6 +94,8 @@ private:
     // Refills the list and selects the row at `row` (one up when the list got shorter).
     void RefillAndReselect(int row);
     std::string TeamName(int team) const;
+    // What the dialogs opened from the list receive of the league.
+    PlayerCardSource CardSource() const;
 
     // Sort tables, filled by FillRosterList for the comparison: by player index.
     std::vector<std::string> m_sortNames;

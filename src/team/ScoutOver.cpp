@@ -99,26 +99,6 @@ std::string CScoutOverDlg::RowText(const std::string& label, std::string first, 
     return "  " + label + "  " + first + " " + last;
 }
 
-int CScoutOverDlg::RowIcon(const PlayerRecord& p) {
-    const int position = p[pl::kPosition];
-    const int contract = p[pl::kContractStatus];
-    const int pick = contract == kContractExpired ? 1 : contract == kContractFranchise ? 2 : 0;
-    switch (p[pl::kRosterStatus]) {
-        case kRosterInjuredReserve:
-            return std::array{46, 48, 50}[static_cast<std::size_t>(pick)];
-        case kRosterInactive:
-            return std::array{47, 49, 51}[static_cast<std::size_t>(pick)];
-        case kRosterSuspended:
-            return std::array{67, 68, 69}[static_cast<std::size_t>(pick)];
-        default:
-            break;
-    }
-    if (p[pl::kRosterStatus] == kRosterActive && p[pl::kInjuryWeeks] > 0) return position + 51;
-    if (pick == 1) return position + (p[pl::kExperience] > 4 ? 15 : 69);
-    if (pick == 2) return position + 30;
-    return position;
-}
-
 void CScoutOverDlg::FillScoutOverview() {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
@@ -147,7 +127,7 @@ void CScoutOverDlg::FillScoutOverview() {
         const int row = m_list->InsertItem(m_list->GetItemCount(),
                                            RowText(label, firstNames.String(p[pl::kFirstName]),
                                                    lastNames.String(p[pl::kLastName])),
-                                           RowIcon(p));
+                                           texts::PlayerRowIcon(p));
         m_list->SetItemData(row, i);
         auto& keys = m_keys[static_cast<std::size_t>(i)];
         const int current = UserScoutedAttribute(i, pl::kOverall);

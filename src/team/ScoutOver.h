@@ -62,9 +62,6 @@ public:
     // The row text: two blanks, the position label, two blanks, first name, a blank, last name, the
     // names cut to 20 letters together when the last name is longer than 10.
     static std::string RowText(const std::string& label, std::string first, std::string last);
-    // The row's icon: the position's disc, striped, slashed or marked F by the contract, replaced by
-    // the roster status's square or disc, or by the injured disc for an active injured player.
-    static int RowIcon(const PlayerRecord& p);
     // One printed row (with its line end) from the row text, the two estimates as the cells hold
     // them, the experience, the contract years left and the season's year.
     static std::string PrintedRow(const std::string& rowText, int current, int future, int experience,

@@ -7,12 +7,11 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "team/StaffHire.h"
 
 namespace {
 
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 constexpr int kRadioIds[4] = {CScoutingDlg::kHiredScoutsId, CScoutingDlg::kAvailableScoutsId,
                               CScoutingDlg::kHiredCoachesId, CScoutingDlg::kAvailableCoachesId};
 
@@ -99,10 +98,7 @@ void CScoutingDlg::OnDestroy() {
 
 void CScoutingDlg::FillStaffList() {
     sys::NameLibrary last, first;
-    if (!last.Load(m_lastNamesDll) || !first.Load(m_firstNamesDll)) {
-        ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{last, m_lastNamesDll}, {first, m_firstNamesDll}});
     m_list->DeleteAllItems();
     const bool coaches = m_viewMode >= 2;
     const bool available = IsAvailableView();

@@ -22,14 +22,7 @@ namespace {
 
 using gtest_gui::FaceOf;
 using gtest_gui::Pump;
-
-void SavePicture(QWidget& w, const char* name) {
-    const QImage picture = w.grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(picture.save(folder + "/" + name));
-}
+using gtest_gui::SavePicture;
 
 // Whether a pixel of the board's area (in the board's own 430 x 378 pixels) of the shown picture
 // has the colour.

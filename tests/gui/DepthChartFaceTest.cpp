@@ -48,11 +48,6 @@ protected:
             if (d.m_entryPosition[i] == position) return i;
         return -1;
     }
-    static QString SavedPictures() {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
-        QDir().mkpath(folder);
-        return folder;
-    }
     // Every widget of the ids lies inside the window and is wide enough for its text.
     static void ExpectInSight(const ui::qt::DialogFace& face, const std::vector<int>& ids) {
         for (int id : ids) {
@@ -92,7 +87,7 @@ TEST_F(DepthChartFace, OffenseAfterRecommendationsIsInSightAndItsPictureIsSaved)
     // The cursors: ours over the slots and over the dialog.
     EXPECT_EQ(f.face.WidgetOf(CDepthOffDlg::SlotId(0))->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(f.face.cursor().shape(), Qt::BitmapCursor);
-    EXPECT_TRUE(f.face.grab().toImage().save(SavedPictures() + QStringLiteral("/depth-chart-offense.png")));
+    gtest_gui::SavePicture(f.face, QStringLiteral("depth-chart-offense.png"));
     d.PressEscape();
     *league_->view.m_pTeamPrefs = saved;
 }
@@ -179,7 +174,7 @@ TEST_F(DepthChartFace, GamePlanOpensInSightAndItsPictureIsSaved) {
     ExpectInSight(f.face, ids);
     for (int k = 0; k < CTPrefDlg::kSettings; ++k) EXPECT_NE(f.face.WidgetOf(CTPrefDlg::SpinId(k)), nullptr);
     EXPECT_EQ(f.face.windowTitle(), QStringLiteral("Team Preferences - Austin Arrows"));
-    EXPECT_TRUE(f.face.grab().toImage().save(SavedPictures() + QStringLiteral("/game-plan.png")));
+    gtest_gui::SavePicture(f.face, QStringLiteral("game-plan.png"));
     d.PressEscape();
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,6 +71,29 @@ inline void MouseClick(QWidget* w, QPoint pos, bool doubleClick = false) {
         QCoreApplication::sendEvent(w, &dbl);
         QCoreApplication::sendEvent(w, &release);
     }
+}
+
+// Every visible caption of the face shows its whole text and every button its whole label.
+inline void ExpectNothingCut(const QWidget& face) {
+    for (QLabel* label : face.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->width(), label->minimumSizeHint().width());
+    }
+    for (QPushButton* button : face.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+    }
+}
+
+// Saves a picture of the widget as `file` in the pictures folder beside the test programs, for a
+// person to look at.
+inline void SavePicture(QWidget& w, const QString& file) {
+    const QImage picture = w.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(picture.save(folder + "/" + file)) << file.toStdString();
 }
 
 // The face of a dialog the test owns, opened as a modal run would open it (OnInitDialog and the

@@ -48,7 +48,7 @@ protected:
             EXPECT_GT(list->model()->rowCount(), 0);
             EXPECT_GE(face.width(), ui::DialogUnitsToPixelsX(d.Template().width, face.Units()) - 1);
             if (!picture.empty()) {
-                EXPECT_TRUE(face.grab().save(QString::fromStdString("/tmp/turfwright-" + picture + ".png")));
+                gtest_gui::SavePicture(face, QString::fromStdString(picture + ".png"));
             }
             d.Click(ui::IdOk);
         });
@@ -76,7 +76,7 @@ TEST_F(LeagueTableFaces, TheScheduleShowsOneGroupOverItsRows) {
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kRegularBoxId)->isVisible());
         EXPECT_FALSE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
-        EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-schedule.png")));
+        gtest_gui::SavePicture(face, QStringLiteral("schedule.png"));
         d.Click(CScheduleDlg::kPlayoffsId);
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
@@ -102,8 +102,6 @@ TEST_F(LeagueTableFaces, TheHonoursOpenWithTheirRows) {
     }
     std::swap(view.m_pSeasonHistory, history);
     view.m_seasonHistoryCount = 3;
-    view.m_collegeNamesDll = view.m_firstNamesDll.parent_path() / "colleges.tbl";
-    sys::WriteNameLibrary(view.m_collegeNamesDll, {{1, "Ohio"}});
     OpenFace(cmd::kPastFirstSelections, CFristPicksDlg::IDD, CFristPicksDlg::kListId);
 
     (*view.m_pGameInfo)[gi::kYear] = view.m_entryYear[0] + 5;

@@ -18,26 +18,17 @@ namespace {
 
 using namespace cardtest;
 using gtest_gui::FaceOf;
+using gtest_gui::ExpectNothingCut;
 using gtest_gui::Pump;
+using gtest_gui::SavePicture;
 
 // Opens the dialog's face, checks that it looks finished and saves its picture.
 void CheckFace(ui::Dialog& dialog, const QString& name, const std::function<void(FaceOf&)>& more = {}) {
     FaceOf shown(dialog);
     Pump();
-    ui::qt::DialogFace& face = shown.face;
-    for (QLabel* label : face.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty()) continue;
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_GE(label->width(), label->minimumSizeHint().width());
-    }
-    for (QPushButton* button : face.findChildren<QPushButton*>()) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_GE(button->width(), button->sizeHint().width());
-    }
+    ExpectNothingCut(shown.face);
     if (more) more(shown);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(face.grab().toImage().save(folder + "/" + name + ".png"));
+    SavePicture(shown.face, name + ".png");
 }
 
 // How many pixels of the widget's picture are not of its most common colour.

@@ -27,8 +27,8 @@ TEST(RosterFace, OpensFromBothCommandsWithItsRowsOnScreen) {
 
     ui::TestHost host;
     ui::ScopedHost scoped(host);
-    for (const auto& [command, picture] : {std::pair{cmd::kTeamRoster, "turfwright-team-roster.png"},
-                                           std::pair{cmd::kFreeAgents, "turfwright-free-agents.png"}}) {
+    for (const auto& [command, picture] : {std::pair{cmd::kTeamRoster, "team-roster.png"},
+                                           std::pair{cmd::kFreeAgents, "free-agents.png"}}) {
         host.OnDialogOnce(CRosterDlg::IDD, [picture = picture](ui::Dialog& d) {
             ui::qt::DialogFace face(d, nullptr, false);
             face.show();
@@ -39,7 +39,7 @@ TEST(RosterFace, OpensFromBothCommandsWithItsRowsOnScreen) {
             EXPECT_TRUE(list->isVisible());
             EXPECT_GT(list->width(), face.width() / 2);
             EXPECT_GT(dynamic_cast<CRosterDlg&>(d).m_list->GetItemCount(), 0);
-            EXPECT_TRUE(face.grab().save(QDir::temp().filePath(QString::fromLatin1(picture))));
+            gtest_gui::SavePicture(face, QString::fromLatin1(picture));
             d.Click(ui::IdOk);
         });
         view.OnCommand(command);

@@ -110,9 +110,7 @@ TEST_F(MidGameBoard, OpensAtItsMinimumSizeWithNothingClipped) {
 TEST_F(MidGameBoard, APictureOfTheBoardShowsLampsWhereTheStateSays) {
     const QImage picture = face->grab().toImage();
     ASSERT_FALSE(picture.isNull());
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(picture.save(folder + QStringLiteral("/scoreboard-midgame.png")));
+    gtest_gui::SavePicture(*face, QStringLiteral("scoreboard-midgame.png"));
 
     // Blank places stay dark, every other place is lit: the visitor leads 24-17 with the ball on
     // the home 38, third and 4, 7:42 left in the second quarter.

@@ -37,7 +37,7 @@ TEST(ScoutOverFace, OpensFromItsCommandWithItsColumnsOnScreen) {
         ASSERT_EQ(d.m_list->GetColumnCount(), 4);
         for (int c = 0; c < 4; ++c) EXPECT_GT(d.m_list->GetColumnWidth(c), 0) << c;
         EXPECT_GT(d.m_list->GetItemCount(), 40);
-        EXPECT_TRUE(face.grab().save(QDir::temp().filePath("turfwright-scout-overview.png")));
+        gtest_gui::SavePicture(face, QStringLiteral("scout-overview.png"));
         d.Click(ui::IdOk);
     });
     view.OnCommand(cmd::kScoutOverview);

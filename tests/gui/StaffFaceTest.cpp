@@ -36,20 +36,9 @@ int Drawn(QWidget* w) {
 void CheckFace(ui::Dialog& dialog, const QString& name, int drawnId) {
     FaceOf shown(dialog);
     Pump();
-    ui::qt::DialogFace& face = shown.face;
-    for (QLabel* label : face.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty()) continue;
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_GE(label->width(), label->minimumSizeHint().width());
-    }
-    for (QPushButton* button : face.findChildren<QPushButton*>()) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_GE(button->width(), button->sizeHint().width());
-    }
-    EXPECT_GT(Drawn(face.WidgetOf(drawnId)), 1000);
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(face.grab().toImage().save(folder + "/" + name + ".png"));
+    gtest_gui::ExpectNothingCut(shown.face);
+    EXPECT_GT(Drawn(shown.face.WidgetOf(drawnId)), 1000);
+    gtest_gui::SavePicture(shown.face, name + ".png");
 }
 
 class StaffFaceTest : public ::testing::Test {

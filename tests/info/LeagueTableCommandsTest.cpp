@@ -258,11 +258,6 @@ TEST_F(PlayedLeagueTablesTest, TheHonoursShowTheSeasonsAwardsChampionFirstPickAn
         v.m_pSeasonHistory[r][sh::kFirstPickPosition] = 10 + r;
     }
     v.m_seasonHistoryCount = 3;
-    // The fixture's install folder has no college library of its own.
-    if (!std::filesystem::exists(v.m_collegeNamesDll)) {
-        v.m_collegeNamesDll = v.m_firstNamesDll.parent_path() / "colleges.tbl";
-        sys::WriteNameLibrary(v.m_collegeNamesDll, {{1, "Ohio"}});
-    }
     RunCommand(v, host_, cmd::kPastFirstSelections, CFristPicksDlg::IDD, [&](ui::Dialog& d) {
         const auto& list = d.Item<ui::ListView>(CFristPicksDlg::kListId);
         ASSERT_EQ(list.GetItemCount(), 2);

@@ -15,9 +15,6 @@ namespace {
 TEST(PlayerCardWiring, ADoubleClickedRowOpensThatPlayersCard) {
     engine_fixture::PlayedLeague league;  // a whole season: awards, injuries and statistics
     CGridletView& view = league.view;
-    // The fixture's libraries hold no colleges; the card needs one to open.
-    view.m_collegeNamesDll = league.folder.path() / "colleges.tbl";
-    sys::WriteNameLibrary(view.m_collegeNamesDll, {{1, "State"}});
     ui::TestHost host;
     ui::ScopedHost scoped(host);
     const struct {

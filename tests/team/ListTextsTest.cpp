@@ -1,4 +1,4 @@
-// The shared list texts: money, seats, team labels and cut player names.
+// The shared list texts: money, seats, team labels, cut player names and player row icons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,39 @@ TEST(ListTextsTest, PlayerNamesAreCutToTheLimit) {
     };
     for (const auto& c : cases) EXPECT_EQ(texts::PlayerListName(c.last, c.first, c.limit), c.name) << c.last;
     EXPECT_EQ(texts::PlayerFullName("John", "Smith"), "John Smith");
+}
+
+TEST(ListTextsTest, PlayerRowIconsFollowContractRosterStatusAndInjury) {
+    struct Case {
+        int contract, experience, roster, injury, icon;
+    };
+    const Case cases[] = {
+        {kContractSigned, 3, kRosterActive, 0, kPosTE},
+        {kContractExpired, 5, kRosterActive, 0, kPosTE + 15},
+        {kContractExpired, 4, kRosterActive, 0, kPosTE + 69},
+        {kContractFranchise, 8, kRosterActive, 0, kPosTE + 30},
+        {kContractSigned, 2, kRosterActive, 3, kPosTE + 51},
+        {kContractFranchise, 8, kRosterActive, 3, kPosTE + 51},  // injury overrides the contract's mark
+        {kContractSigned, 3, kRosterInjuredReserve, 9, 46},
+        {kContractExpired, 3, kRosterInjuredReserve, 9, 48},
+        {kContractFranchise, 3, kRosterInjuredReserve, 9, 50},
+        {kContractSigned, 3, kRosterInactive, 0, 47},
+        {kContractExpired, 6, kRosterInactive, 0, 49},
+        {kContractFranchise, 6, kRosterInactive, 0, 51},
+        {kContractSigned, 3, kRosterSuspended, 0, 67},
+        {kContractExpired, 3, kRosterSuspended, 0, 68},
+        {kContractExpired, 9, kRosterSuspended, 0, 68},
+        {kContractFranchise, 3, kRosterSuspended, 0, 69},
+    };
+    for (const Case& c : cases) {
+        PlayerRecord p{};
+        p[pl::kPosition] = kPosTE;
+        p[pl::kContractStatus] = c.contract;
+        p[pl::kExperience] = c.experience;
+        p[pl::kRosterStatus] = c.roster;
+        p[pl::kInjuryWeeks] = c.injury;
+        EXPECT_EQ(texts::PlayerRowIcon(p), c.icon) << c.contract << " " << c.experience << " " << c.roster << " " << c.injury;
+    }
 }
 
 }  // namespace

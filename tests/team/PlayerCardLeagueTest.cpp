@@ -25,11 +25,8 @@ class PlayerCardLeagueTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         league_ = new engine_fixture::NewGameLeague();
-        colleges_ = league_->folder.path() / "colleges.tbl";
-        std::vector<sys::NameLibrary::Entry> entries;
-        for (int id = 1; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
-        sys::WriteNameLibrary(colleges_, entries);
         CGridletView& v = league_->view;
+        colleges_ = v.m_collegeNamesDll;
         players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
         info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
     }

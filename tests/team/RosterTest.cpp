@@ -32,47 +32,11 @@ TEST(RosterTextsTest, RoomCapAndAskingTexts) {
     EXPECT_EQ(R::AskingSalary({100, 50, 60, 70, 0, 0, 0, 0, 0}), 100 / 3 + 50);
 }
 
-TEST(RosterTextsTest, RowIconsFollowStatusContractAndInjury) {
-    struct Case {
-        int contract, experience, roster, injury, icon;
-    };
-    const std::vector<Case> cases = {
-        {kContractSigned, 3, kRosterActive, 0, kPosTE},
-        {kContractExpired, 5, kRosterActive, 0, kPosTE + 15},
-        {kContractExpired, 4, kRosterActive, 0, kPosTE + 69},
-        {kContractFranchise, 8, kRosterActive, 0, kPosTE + 30},
-        {kContractFranchise, 8, kRosterActive, 3, kPosTE + 51},  // injury overrides the contract's mark
-        {kContractSigned, 3, kRosterInjuredReserve, 9, 46},
-        {kContractExpired, 3, kRosterInjuredReserve, 9, 48},
-        {kContractFranchise, 3, kRosterInjuredReserve, 9, 50},
-        {kContractSigned, 3, kRosterInactive, 0, 47},
-        {kContractExpired, 6, kRosterInactive, 0, 49},
-        {kContractFranchise, 6, kRosterInactive, 0, 51},
-        {kContractSigned, 3, kRosterSuspended, 0, 67},
-        {kContractExpired, 3, kRosterSuspended, 0, 68},
-        {kContractFranchise, 3, kRosterSuspended, 0, 69},
-    };
-    for (const Case& c : cases) {
-        PlayerRecord p{};
-        p[pl::kPosition] = kPosTE;
-        p[pl::kContractStatus] = c.contract;
-        p[pl::kExperience] = c.experience;
-        p[pl::kRosterStatus] = c.roster;
-        p[pl::kInjuryWeeks] = c.injury;
-        EXPECT_EQ(R::RowIcon(p), c.icon) << c.contract << " " << c.experience << " " << c.roster << " " << c.injury;
-    }
-}
-
 class RosterTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         league_ = new engine_fixture::NewGameLeague();
-        colleges_ = league_->folder.path() / "colleges.tbl";
-        std::vector<sys::NameLibrary::Entry> entries;
-        for (int id = 1; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
-        sys::WriteNameLibrary(colleges_, entries);
         CGridletView& v = league_->view;
-        v.m_collegeNamesDll = colleges_;
         players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
         info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
     }
@@ -119,7 +83,6 @@ protected:
     }
 
     static inline engine_fixture::NewGameLeague* league_ = nullptr;
-    static inline std::filesystem::path colleges_;
     static inline std::vector<PlayerRecord> players_;
     static inline std::unique_ptr<CGameInfo> info_;
     int runs_ = 0;
@@ -147,7 +110,7 @@ TEST_F(RosterTest, TeamAndFreeAgentListsHoldWhomTheyShould) {
         EXPECT_EQ(d.GetDlgItemText(R::kCapId), R::CapText(G()[gi::kSalaryCap]));
         EXPECT_TRUE(d.Item(R::kTeamBoxId).IsEnabled());
         EXPECT_FALSE(d.Item(R::kPlayerInfoId).IsEnabled());
-        EXPECT_FALSE(d.Item(R::kRecommendId).IsEnabled());
+        EXPECT_TRUE(d.Item(R::kRecommendId).IsEnabled());
         // Rows sorted by uniform number, the default column.
         const std::vector<int> rows = Rows(d);
         for (std::size_t k = 1; k < rows.size(); ++k)

@@ -1,4 +1,4 @@
-// The scout overview: the scout's estimates, row texts, icons and printed rows, and the dialog on a
+// The scout overview: the scout's estimates, row texts and printed rows, and the dialog on a
 // league made by New Game run from the command map (sorting, the card, signings, the printout).
 #include <gtest/gtest.h>
 
@@ -59,34 +59,6 @@ TEST(ScoutOverPiecesTest, RowTextCutsLongNamesToTwentyLetters) {
     EXPECT_EQ(D::RowText("LB", "Al", "Wolfeschlegelsteinhausen"), "  LB  Al Wolfeschlegelstein");
 }
 
-TEST(ScoutOverPiecesTest, RowIconsFollowContractAndRosterStatus) {
-    struct Case {
-        int contract, roster, injury, experience, expected;
-    };
-    const Case cases[] = {
-        {kContractSigned, kRosterActive, 0, 2, kPosTE},
-        {kContractExpired, kRosterActive, 0, 5, kPosTE + 15},
-        {kContractExpired, kRosterActive, 0, 4, kPosTE + 69},
-        {kContractFranchise, kRosterActive, 0, 8, kPosTE + 30},
-        {kContractSigned, kRosterActive, 3, 2, kPosTE + 51},
-        {kContractFranchise, kRosterActive, 3, 2, kPosTE + 51},
-        {kContractSigned, kRosterInjuredReserve, 3, 2, 46},
-        {kContractExpired, kRosterInjuredReserve, 0, 2, 48},
-        {kContractFranchise, kRosterInactive, 0, 2, 51},
-        {kContractSigned, kRosterSuspended, 0, 2, 67},
-        {kContractExpired, kRosterSuspended, 0, 9, 68},
-    };
-    for (const Case& c : cases) {
-        PlayerRecord p{};
-        p[pl::kPosition] = kPosTE;
-        p[pl::kContractStatus] = c.contract;
-        p[pl::kRosterStatus] = c.roster;
-        p[pl::kInjuryWeeks] = c.injury;
-        p[pl::kExperience] = c.experience;
-        EXPECT_EQ(D::RowIcon(p), c.expected) << c.contract << " " << c.roster << " " << c.injury;
-    }
-}
-
 TEST(ScoutOverPiecesTest, PrintedRowsKeepTheirColumns) {
     const std::string text = "  QB  Pat Doe";
     EXPECT_EQ(D::PrintedRow(text, 73, 57, 2, 2, 1999),
@@ -121,11 +93,6 @@ protected:
         res::RegisterDialogTemplates();
         league_ = new engine_fixture::NewGameLeague();
         CGridletView& v = league_->view;
-        const auto colleges = league_->folder.path() / "colleges.tbl";
-        std::vector<sys::NameLibrary::Entry> entries;
-        for (int id = 0; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
-        sys::WriteNameLibrary(colleges, entries);
-        v.m_collegeNamesDll = colleges;
         players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
         scouts_.assign(v.m_pScouts.get(), v.m_pScouts.get() + v.m_scoutCount);
         info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);

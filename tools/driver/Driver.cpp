@@ -16,7 +16,10 @@
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
 #include "info/Oskerby.h"
+#include "season/ExpansionDraft.h"
 #include "season/FreeAgency.h"
+#include "season/ProtectDraft.h"
+#include "season/RollOver.h"
 #include "season/Simulate.h"
 #include "shell/CommandMap.h"
 #include "shell/Catalogue.h"
@@ -235,11 +238,37 @@ void Driver::Load(int saveNumber) {
 void Driver::BeginFreeAgency() {
     Run("freeagency", [&] {
         RequireGame();
+        if ((*view_.m_pGameInfo)[gi::kStage] == kStageOffSeasonExpansion) {
+            RunExpansionDraft();
+            return;
+        }
         if ((*view_.m_pGameInfo)[gi::kStage] != kStageOffSeason)
-            throw DriverError("free agency begins in the off-season after End Season (stage 4)");
+            throw DriverError("free agency begins in the off-season after End Season (stage 4 or 8)");
         host_.OnMessage(std::string(kFreeAgencyQuestion), ui::IdYes);
         view_.OnProgressBeginFreeAgency();
     });
+}
+
+void Driver::RunExpansionDraft() {
+    // Set Protection List: Recommend Players, then Exit.
+    Expect(CProtectDraftDlg::IDD, [](ui::Dialog& d) {
+        d.Click(CProtectDraftDlg::kRecommendId);
+        d.Click(ui::IdOk);
+    });
+    view_.OnProgressSetProtectionList();
+    // Begin Expansion Draft: the clock at full speed until the last selection, then Exit.
+    host_.OnMessage(std::string(kExpansionQuestion), ui::IdYes);
+    Expect(CExpansionDraftDlg::IDD, [this](ui::Dialog& dialog) {
+        auto& d = dynamic_cast<CExpansionDraftDlg&>(dialog);
+        d.Item<ui::Slider>(CExpansionDraftDlg::kSpeedId).UserSetPos(10);
+        d.Click(CExpansionDraftDlg::kBeginId);
+        host_.RunTimers(d, 1000000, [&d] { return d.m_draftState == CExpansionDraftDlg::kComplete; });
+        if (d.m_draftState != CExpansionDraftDlg::kComplete) throw DriverError("the expansion draft did not finish");
+        d.Click(ui::IdOk);
+    });
+    view_.OnProgressBeginExpansionDraft();
+    if ((*view_.m_pGameInfo)[gi::kStage] != kStageFreeAgency)
+        throw DriverError("the expansion draft did not open free agency");
 }
 
 void Driver::BeginAmateurDraftPeriod() {
@@ -292,6 +321,43 @@ std::vector<std::string> CheckOffSeasonBooks(const CGridletView& v) {
     for (int t = 0; t < teams; ++t)
         if (info[gi::kDeadMoney + 2 * t] < 0 || info[gi::kDeadMoney + 2 * t + 1] < 0)
             fail("team " + std::to_string(t) + " with negative dead money");
+    return problems;
+}
+
+// The expansion draft's marks: exposures (status 5) only in stage 8; the teams joining this season
+// are the last indexes and own their picks until free agency; right after a rollover every team has
+// a schedule key of its own.
+std::vector<std::string> CheckExpansion(const CGridletView& v, bool afterRollover) {
+    std::vector<std::string> problems;
+    auto fail = [&](const std::string& text) {
+        if (problems.size() < 20) problems.push_back(text);
+    };
+    const CGameInfo& info = *v.m_pGameInfo;
+    const int stage = info[gi::kStage], year = info[gi::kYear];
+    const int teams = std::clamp(v.m_teamCount, 0, kMaxTeams);
+    if (stage != kStageOffSeasonExpansion)
+        for (int i = 0; i < v.m_playerCount; ++i)
+            if (v.m_pPlayers[i][pl::kContractStatus] == kContractExposed)
+                fail("player " + std::to_string(i) + " exposed in stage " + std::to_string(stage));
+    if (stage == kStageOffSeasonExpansion) {
+        int existing = 0;
+        while (existing < teams && v.m_entryYear[static_cast<std::size_t>(existing)] < year) ++existing;
+        for (int t = existing; t < teams; ++t) {
+            if (v.m_entryYear[static_cast<std::size_t>(t)] != year)
+                fail("team " + std::to_string(t) + " of entry year " + std::to_string(v.m_entryYear[static_cast<std::size_t>(t)]) +
+                     " among the teams joining in " + std::to_string(year));
+            for (int r = 0; r < gi::kDraftRounds; ++r)
+                if (info[gi::kPickOwner + gi::kPickColumns * r + t] != t)
+                    fail("joining team " + std::to_string(t) + " does not own its pick of round " + std::to_string(r + 1));
+        }
+        if (existing == teams) fail("stage 8 without a joining team");
+    }
+    if (afterRollover && (stage == kStageOffSeason || stage == kStageOffSeasonExpansion)) {
+        std::set<int> keys;
+        for (int t = 0; t < teams; ++t)
+            if (!keys.insert(rollover::ScheduleKey(v.m_standings[static_cast<std::size_t>(t)], year)).second)
+                fail("team " + std::to_string(t) + " shares its schedule key");
+    }
     return problems;
 }
 
@@ -508,6 +574,7 @@ std::vector<std::string> Driver::CheckLeague() const {
             fail("hall-of-fame row " + std::to_string(i) + " with vote " + std::to_string(v.m_pHallOfFame[i][hf::kVotePercent]));
     CheckRollover(problems);
     for (const std::string& p : CheckOffSeasonBooks(v)) fail(p);
+    for (const std::string& p : CheckExpansion(v, rollover_.has_value())) fail(p);
     return problems;
 }
 
@@ -942,6 +1009,7 @@ std::string Usage() {
            "                    or Simulate Entire Year\n"
            "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
            "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur Draft Period\n"
+           "                    (in an expansion year: Set Protection List by Recommend Players, then the expansion draft)\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"

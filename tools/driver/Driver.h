@@ -157,6 +157,9 @@ private:
     void Run(const std::string& command, const std::function<void()>& body);
     // Answers the next run of the template during the running command.
     void Expect(int templateId, ui::TestHost::DialogScript script);
+    // Free agency in stage 8: Set Protection List answered with Recommend Players, then Begin
+    // Expansion Draft (its question answered Yes) with the clock at full speed to the last selection.
+    void RunExpansionDraft();
     void RequireGame() const;
     // The invariants that hold right after a rollover (the command before the check was End Season).
     void CheckRollover(std::vector<std::string>& problems) const;
