@@ -3,28 +3,16 @@
 // saving). One part of the off-season's budget of half a second.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "fixtures/ScratchFolder.h"
-#include "fixtures/StagedInstall.h"
-#include "tools/driver/Driver.h"
+#include "DriverBench.h"
 
 namespace {
 
 void BM_RollOver(benchmark::State& state) {
-    if (const std::string missing = turf::staged::MissingFile(); !missing.empty()) {
-        state.SkipWithError(("not staged: " + missing).c_str());
-        return;
-    }
+    if (!turf::bench::Staged(state)) return;
     for (auto _ : state) {
         state.PauseTiming();
-        turf::test::ScratchFolder folder;
-        turf::driver::Driver driver(turf::staged::StageDir(), folder.path() / "universe");
-        turf::driver::NewGameOptions options;
-        options.seed = 1998;
-        options.team = 5;
-        options.gmName = "Bench Mark";
-        driver.NewGame(options);
+        turf::bench::DriverLeague league;
+        turf::driver::Driver& driver = league.driver;
         driver.SimulateSeason();
         driver.View().m_optAutoSave = 0;
         state.ResumeTiming();

@@ -2,29 +2,17 @@
 // Season > Simulate Games (the week board, the game-day driver and the engine), logs off.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "fixtures/ScratchFolder.h"
-#include "fixtures/StagedInstall.h"
-#include "tools/driver/Driver.h"
+#include "DriverBench.h"
 
 namespace {
 
 void BM_SilentSeason(benchmark::State& state) {
-    if (const std::string missing = turf::staged::MissingFile(); !missing.empty()) {
-        state.SkipWithError(("not staged: " + missing).c_str());
-        return;
-    }
+    if (!turf::bench::Staged(state)) return;
     int games = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        turf::test::ScratchFolder folder;
-        turf::driver::Driver driver(turf::staged::StageDir(), folder.path() / "universe");
-        turf::driver::NewGameOptions options;
-        options.seed = 1998;
-        options.team = 5;
-        options.gmName = "Bench Mark";
-        driver.NewGame(options);
+        turf::bench::DriverLeague league;
+        turf::driver::Driver& driver = league.driver;
         state.ResumeTiming();
         driver.SimulateSeason();
         state.PauseTiming();

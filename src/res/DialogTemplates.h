@@ -27,8 +27,9 @@ void RegisterRosterTemplates();  // the team rosters and free-agent list
 void RegisterScoutOverTemplates();  // the scout overview (of the team family)
 void RegisterEMailTemplates();   // the e-mail viewer (of the shell family)
 void RegisterStaffTemplates();  // the staff list, the scout and coach dialogs
-void RegisterDraftTemplates();  // the amateur draft room (of the season family)
 void RegisterRecommendTemplates();  // the scouting recommendations (of the team family)
 void RegisterExpansionTemplates();  // the protection list and the expansion draft (of the season family)
+void RegisterTradeTemplates();  // the trade dialog (of the team family)
+void RegisterDraftTemplates();  // the amateur draft room (of the season family)
 
 }  // namespace res

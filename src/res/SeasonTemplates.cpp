@@ -57,8 +57,8 @@ void RegisterDraftOrder() {
 void RegisterSeasonTemplates() {
     RegisterWeekBoard();
     RegisterDraftOrder();
-    RegisterDraftTemplates();
     RegisterExpansionTemplates();
+    RegisterDraftTemplates();
 }
 
 }  // namespace res

@@ -13,6 +13,7 @@ void RegisterTeamTemplates() {
     RegisterScoutOverTemplates();
     RegisterStaffTemplates();
     RegisterRecommendTemplates();
+    RegisterTradeTemplates();
 }
 
 }  // namespace res

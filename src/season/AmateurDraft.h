@@ -157,9 +157,6 @@ private:
     int ChooseProspect(int team, int spread, bool anyPosition);
 };
 
-// The rookie salary units of a selection by its round (0 the first) and its number within the round
-// (1-based): the table the rookie cap allowance of trades and signings is counted with.
-int RookieUnits(int round, int number);
 
 // Runs the room's clock to the end of the draft without a display: the slider goes to the fastest
 // setting, the scout takes over the human team's selections and the host fires timer 1100 on its

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "season/AmateurDraft.h"
+#include "season/TradeRules.h"
 
 namespace {
 
@@ -23,35 +24,8 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-int RookieUnits(int round, int number) {
-    switch (round) {
-    case 0:
-        if (number <= 3) return 15;
-        if (number <= 5) return 13;
-        if (number <= 9) return 12;
-        if (number <= 14) return 10;
-        if (number <= 19) return 9;
-        if (number <= 26) return 8;
-        return 7;
-    case 1: return number <= 15 ? 7 : 6;
-    case 2: return 3;
-    case 3:
-    case 4: return 2;
-    default: return 1;
-    }
-}
-
 int CAmateurDraftDlg::RookieCapUnits(int team) const {
-    const CGameInfo& info = *m_pGameInfo;
-    const int teams = TeamCount();
-    int units = 0;
-    for (int round = 0; round < kRounds; ++round)
-        for (int slot = 0; slot < teams; ++slot) {
-            const int column = info[gi::kDraftOrder + slot];
-            if (column < 0 || column >= gi::kPickColumns) continue;
-            if (info[gi::kPickOwner + gi::kPickColumns * round + column] == team) units += RookieUnits(round, slot + 1);
-        }
-    return units;
+    return trade::RookieCapUnits(*m_pGameInfo, TeamCount(), team, -1, -1, -1, -1);
 }
 
 // The best-scoring prospect for the team, or -1: with anyPosition false only those at a position the

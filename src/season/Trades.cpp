@@ -9,9 +9,10 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "season/AmateurDraft.h"
 #include "shell/NameLibraries.h"
+#include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
+#include "season/TradeRules.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 
@@ -25,8 +26,6 @@ using PositionTable = std::array<int, kPositionCount + 1>;
 constexpr PositionTable kNeedCount = {0, 2, 2, 1, 2, 3, 1, 2, 2, 1, 1, 2, 2, 3, 2, 2};
 // Players a team keeps at a position: the next one is what it can spare or what it asks for.
 constexpr PositionTable kKeepCount = {0, 2, 2, 2, 2, 3, 2, 3, 3, 1, 1, 3, 3, 4, 3, 3};
-// How much a position weighs in a trade.
-constexpr PositionTable kTradeWeight = {0, 7, 4, 2, 2, 4, 3, 3, 5, 1, 1, 5, 4, 3, 4, 2};
 
 constexpr int kMissingPlayerRating = 35;  // what a missing player counts for in the need
 constexpr int kQbNeedBonus = 500;         // what a team short of a quarterback adds to a deal
@@ -140,51 +139,15 @@ int CGridletView::FindTradeTarget(int team, int position, int otherTeam) {
 
 int CGridletView::PlayerTradeValue(int team, int player) {
     PointLeagueLogic(m_leagueLogic);
-    const int value = std::max(0, CountedPlayerValue(m_leagueLogic, team, player) - 300);
-    return value * Entry(kTradeWeight, m_pPlayers[player][pl::kPosition]);
+    return trade::PlayerTradeValue(m_leagueLogic, team, player);
 }
 
 int CGridletView::DraftPickValue(int pickCode) const {
-    if (pickCode < 0) return 0;
-    const CGameInfo& info = *m_pGameInfo;
-    const int round = pickCode / 100 + 1;
-    const int original = pickCode % 100;
-    int n = m_teamCount;
-    for (int s = 0; s < m_teamCount; ++s)
-        if (info[gi::kDraftOrder + s] == original) {
-            n = s + 1;
-            break;
-        }
-    const int stage = info[gi::kStage];
-    if (stage != kStageFreeAgency && stage != kStageDraftUnderWay) {
-        constexpr int kFlat[] = {375, 225, 180, 135, 105, 75, 45};
-        return kFlat[std::clamp(round, 1, 7) - 1];
-    }
-    switch (round) {
-    case 1: return n <= 10 ? 513 - 9 * n : 423 - 6 * n;
-    case 2: return 270 - static_cast<int>(2.5 * n);
-    case 3: return 198 - static_cast<int>(1.24 * n);
-    case 4: return 153 - static_cast<int>(0.83 * n);
-    case 5: return 120 - static_cast<int>(0.83 * n);
-    case 6: return 90 - static_cast<int>(0.83 * n);
-    default: return 60 - static_cast<int>(0.83 * n);
-    }
+    return trade::DraftPickValue(*m_pGameInfo, m_teamCount, pickCode, trade::PickScale::kComputer);
 }
 
 int CGridletView::RookieCapUnits(int team, int given1, int given2, int received1, int received2) const {
-    const CGameInfo& info = *m_pGameInfo;
-    int units = 0;
-    for (int round = 0; round < gi::kDraftRounds; ++round) {
-        for (int s = 0; s < m_teamCount; ++s) {
-            const int t = info[gi::kDraftOrder + s];
-            if (t < 0 || t >= kMaxTeams) continue;
-            const int code = round * 100 + t;
-            const bool held = info[gi::kPickOwner + gi::kPickColumns * round + t] == team || code == received1 ||
-                              code == received2;
-            if (held && code != given1 && code != given2) units += RookieUnits(round, s + 1);
-        }
-    }
-    return units;
+    return trade::RookieCapUnits(*m_pGameInfo, m_teamCount, team, given1, given2, received1, received2);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -308,31 +271,10 @@ int CGridletView::AttemptTrade(int team, int partner, int qbNeed, int offerToHum
 
 void CGridletView::TransferPlayer(int player, int from, int to) {
     PointLeagueLogic(m_leagueLogic);
-    CGameInfo& info = *m_pGameInfo;
-    PlayerRecord& p = m_pPlayers[player];
-    p[pl::kUniform] = m_leagueLogic.PickUniformNumber(p[pl::kPosition], to);
-    p[pl::kTeam] = to + 1;
-    info[gi::kDeadMoney + 2 * from] += p[pl::kBonus];
-    if (p[pl::kContractYears] > 1) info[gi::kDeadMoney + 2 * from + 1] += p[pl::kBonus] * (p[pl::kContractYears] - 1);
-    p[pl::kBonus] = 0;
-    // The share of this season's salary already played stays with the old team.
-    const int week = info[gi::kWeek];
-    if (week > 5 && p[pl::kSalary] > 0) {
-        const int played = std::min(week - 5, 17);
-        const int paid = p[pl::kSalary] * played / 17;
-        info[gi::kDeadMoney + 2 * from] += paid;
-        p[pl::kSalary] -= paid;
-    }
-    p[pl::kCapCharge] = p[pl::kSalary];
-    info.LogTransaction(p[pl::kLastName], p[pl::kFirstName], kTransTraded, to, from, p[pl::kPosition]);
+    trade::MovePlayer(m_leagueLogic, *m_pGameInfo, m_pPlayers.get(), player, from, to);
 }
 
-void CGridletView::TransferPick(int pickCode, int from, int to) {
-    CGameInfo& info = *m_pGameInfo;
-    const int round = pickCode / 100;
-    info.PickOwner(round, pickCode % 100) = to;
-    info.LogTransaction(round + 1, 0, kTransPickTraded, to, from, 0);
-}
+void CGridletView::TransferPick(int pickCode, int from, int to) { trade::MovePick(*m_pGameInfo, pickCode, from, to); }
 
 std::pair<std::string, std::string> CGridletView::PlayerNamesForMail(int player) {
     sys::NameLibrary firstNames;

@@ -54,8 +54,9 @@ void CGridletView::OnEMailReceiveMessage() {
     m_eMailWaiting = 0;
 
     // The trade dialog only from the run that showed the offer, and only on an offer of this game.
-    if (viewer.m_doEMail == 1 && m_pendingTrade.pending == 1 && PendingOfferIsOpenable() && m_eMailTradeDialog) {
-        if (m_eMailTradeDialog(*this, m_pendingTrade) == 1) RunFreeAgentSignings(1);
+    if (viewer.m_doEMail == 1 && m_pendingTrade.pending == 1 && PendingOfferIsOpenable()) {
+        const PendingTradeOffer offer = m_pendingTrade;
+        if (RunTradeDialog(&offer) == 1) RunFreeAgentSignings(1);
     }
 
     if (m_eMail2Waiting == 1) {

@@ -415,10 +415,6 @@ public:
     // is a player of the proposer or a pick of a valid round and team that the proposer owns. An
     // offer made in a game that has since been replaced fails here.
     bool PendingOfferIsOpenable() const;
-    // The trade dialog on an e-mailed offer: returns its roster-changed flag. The trade dialog is not
-    // part of the program yet: while this hook is empty the viewer's action button opens nothing and
-    // the offer stays pending until the next message replaces it.
-    std::function<int(CGridletView&, const PendingTradeOffer&)> m_eMailTradeDialog;
 
     // ---- task list (shell/Tips.cpp; the view's calls in season/GlView4a.cpp) --------------------
     // Creates the window on first use and shows it at the top-left corner with the current stage's
@@ -677,4 +673,54 @@ public:
     // The close of both openings: computer trades, the offer to the human, junk mail and stadium
     // plans (season/FreeAgencyCommands.cpp).
     void RunFreeAgencyLeagueMoves();
+    // ---- trades (team/TradeCommand.cpp) ----
+    // The trade dialog filled from the open game: on a computer GM's e-mailed offer when `offer` is
+    // given, else on the first opponent. Returns its change flag (1: a contract was agreed from it
+    // during free agency). Does nothing without a game.
+    int RunTradeDialog(const PendingTradeOffer* offer);
+    // Roster > Offer Trade: the trade dialog; a contract agreed from it runs one round of computer
+    // signings.
+    void OnRosterOfferTrade();
+    // ---- amateur draft runner and off-season commands (season/DraftRunner.cpp, season/DraftFile.cpp) ----
+    // What reading a draft file gave: the file did not open, it was refused (not a draft file, or
+    // a count, length, position, name id or other field out of place), or its whole class.
+    struct DraftClassRead {
+        enum class Status { NotOpened, Refused, Ok };
+        Status status = Status::NotOpened;
+        std::vector<PlayerRecord> prospects;  // without ids yet
+    };
+    // Reads and checks a whole draft file against the open league and the name libraries; changes
+    // nothing. A name library that cannot be loaded shows its message and ends the program.
+    DraftClassRead ReadDraftClass(const std::filesystem::path& path);
+    // Replaces the player array by one `added` records longer (the new records zero) and points the
+    // league logic at it.
+    void GrowPlayersFor(int added);
+    // The amateur draft: mode 0 generates a class, mode 1 imports the draft file at `path` (a file
+    // that does not open changes nothing; a refused one shows Import Draft's message and leaves the
+    // league in stage 9). Stage 6, the class appended to the players with code 49, rated and scouted,
+    // then the draft room; a completed draft runs the completion steps.
+    void RunAmateurDraft(int mode, const std::filesystem::path& path);
+    // Reopens the draft room where an interrupted draft stopped; completes the draft when the room
+    // reports it complete.
+    void ResumeAmateurDraft();
+    // Builds the draft room on the open league, runs it and takes back the roster sort column; true
+    // when the room reports the draft complete.
+    bool RunDraftRoom();
+    // After the last selection: stage 7, undrafted prospects become free agents, the veterans
+    // develop, every pick returns to its own team, the computer GMs' trades, re-signings and offer,
+    // the stadium votes and the task list.
+    void CompleteAmateurDraft();
+    // Draft > Draft Players: drops the waiting message and drafts a generated class.
+    void OnDraftDraftPlayers();
+    // Draft > Import Draft: the open-file dialog for a .gaf file; a file that does not open stops
+    // silently, one refused shows "Import Draft Error"; otherwise drops the waiting message and
+    // drafts the imported class.
+    void OnDraftImportDraft();
+    // Draft > Resume Draft.
+    void OnDraftResumeDraft();
+    // Progress > Begin Training Camp: stage 0; expired contracts close and players without contract
+    // years leave their teams (uniform 0); computer trades, the offer to the human, a suspension; a
+    // signing round of 1; every computer team (the human's with the scouts managing) reworks its
+    // roster in a random order; the task list.
+    void OnProgressBeginTrainingCamp();
 };

@@ -54,6 +54,7 @@ const HandlerEntry kHandlers[] = {
     {cmd::kDefensiveDepthChart, Run<&CGridletView::OnRosterDefensiveDepthChart>},
     {cmd::kGamePlan, Run<&CGridletView::OnRosterGamePlan>},
     {cmd::kTeamRoster, Run<&CGridletView::OnRosterTeamRoster>},
+    {cmd::kOfferTrade, Run<&CGridletView::OnRosterOfferTrade>},
     {cmd::kFreeAgents, Run<&CGridletView::OnRosterFreeAgents>},
     {cmd::kScoutOverview, Run<&CGridletView::OnRosterScoutOverview>},
     {cmd::kScoutingStaff, Run<&CGridletView::OnRosterScoutingStaff>},
@@ -70,12 +71,16 @@ const HandlerEntry kHandlers[] = {
     // Draft
     {cmd::kDraftOrder, Run<&CGridletView::OnDraftDraftOrder>},
     {cmd::kPastFirstSelections, Run<&CGridletView::OnDraftPastFirstSelections>},
+    {cmd::kDraftPlayers, Run<&CGridletView::OnDraftDraftPlayers>},
+    {cmd::kImportDraft, Run<&CGridletView::OnDraftImportDraft>},
+    {cmd::kResumeDraft, Run<&CGridletView::OnDraftResumeDraft>},
     // Progress
     {cmd::kEndSeason, Run<&CGridletView::OnProgressEndSeason>},
     {cmd::kBeginFreeAgency, Run<&CGridletView::OnProgressBeginFreeAgency>},
     {cmd::kSetProtectionList, Run<&CGridletView::OnProgressSetProtectionList>},
     {cmd::kBeginExpansionDraft, Run<&CGridletView::OnProgressBeginExpansionDraft>},
     {cmd::kBeginAmateurDraft, Run<&CGridletView::OnProgressBeginAmateurDraft>},
+    {cmd::kBeginTrainingCamp, Run<&CGridletView::OnProgressBeginTrainingCamp>},
     // EMail
     {cmd::kReceiveMessage, Run<&CGridletView::OnEMailReceiveMessage>},
     // Help

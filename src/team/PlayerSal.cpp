@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Host.h"
+#include "season/TradeRules.h"
 #include "team/ListTexts.h"
 
 namespace {
@@ -25,38 +26,8 @@ int ContractValue(const std::array<int, 9>& offer, int years) {
     return static_cast<int>(sum / std::max(years, 1));
 }
 
-int RookieUnitsOfPick(int round, int slot) {
-    switch (round) {
-        case 1:
-            if (slot <= 3) return 15;
-            if (slot <= 5) return 13;
-            if (slot <= 9) return 12;
-            if (slot <= 14) return 10;
-            if (slot <= 19) return 9;
-            if (slot <= 26) return 8;  // the 26th pick goes with the band before it
-            return 7;
-        case 2:
-            return slot <= 15 ? 7 : 6;
-        case 3:
-            return 3;
-        case 4:
-        case 5:
-            return 2;
-        default:
-            return 1;
-    }
-}
-
 int RookieUnits(CGameInfo& info, int human) {
-    const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);
-    int units = 0;
-    for (int round = 1; round <= gi::kDraftRounds; ++round)
-        for (int slot = 1; slot <= teams; ++slot) {
-            const int team = info.DraftOrder(0, slot - 1);
-            if (team < 0 || team >= gi::kPickColumns) continue;
-            if (info.PickOwner(round - 1, team) == human) units += RookieUnitsOfPick(round, slot);
-        }
-    return units;
+    return trade::RookieCapUnits(info, std::clamp(info[gi::kTeamCount], 0, kMaxTeams), human, -1, -1, -1, -1);
 }
 
 OfferBox ReadOfferBox(std::string_view text) {

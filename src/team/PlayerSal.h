@@ -74,8 +74,6 @@ private:
 int ContractValue(const std::array<int, 9>& offer, int years);
 // The rookie units of the human team's picks in this year's draft.
 int RookieUnits(CGameInfo& info, int humanTeam);
-// The units of a pick by round 1..7 and slot 1..n.
-int RookieUnitsOfPick(int round, int slot);
 // A New Offer box as dollars / 10,000, or nothing: kInvalid (a character that is not allowed) or
 // kExcessive (more than nine digits or more than $300,000,000).
 struct OfferBox {

@@ -13,6 +13,7 @@
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "season/AmateurDraft.h"
+#include "season/TradeRules.h"
 #include "support/DraftRoomLeague.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(AmateurDraftRoom, RookieCapUnitsCountTheSelectionsStillHeld) {
     // All seven picks: round 1 by place, then 7 or 6, 3, 2, 2, 1, 1.
     const Case cases[] = {{1, 31}, {10, 26}, {16, 24}, {20, 23}, {26, 23}, {27, 22}, {30, 22}};
     for (const Case& c : cases) EXPECT_EQ(room.RookieCapUnits(c.slot - 1), c.units) << "slot " << c.slot;
-    EXPECT_EQ(RookieUnits(0, 26), 8);
+    EXPECT_EQ(trade::RookieUnits(0, 26), 8);
     // A used selection belongs to nobody; a traded one counts for its new owner.
     d.Info().PickOwner(0, 9) = kNoTeam;
     d.Info().PickOwner(1, 4) = 9;

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/ScratchFolder.h"
+#include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 #include "shell/CommandMap.h"
 #include "shell/EMailBox.h"
 #include "shell/GridletView.h"
+#include "team/Trade.h"
 
 namespace {
 
@@ -63,10 +66,18 @@ public:
     void SetUp() override {
         res::RegisterDialogTemplates();
         OpenSmallGame(view);
-        view.m_eMailTradeDialog = [this](CGridletView&, const PendingTradeOffer& offer) {
-            tradeRuns.push_back(offer);
-            return 0;
-        };
+        // Name libraries for the trade dialog's rows.
+        view.m_firstNamesDll = folder.path() / "first.tbl";
+        view.m_lastNamesDll = folder.path() / "last.tbl";
+        sys::WriteNameLibrary(view.m_firstNamesDll, {{0, "Pat"}});
+        sys::WriteNameLibrary(view.m_lastNamesDll, {{0, "Doe"}});
+        // The trade dialog opened by "View Trade": what it was given, then Exit.
+        host.OnDialog(CTradeDlg::IDD, [this](ui::Dialog& d) {
+            auto& trade = dynamic_cast<CTradeDlg&>(d);
+            tradeRuns.push_back({trade.m_fromEMail, trade.m_opponent, trade.m_offer1, trade.m_request1,
+                                 trade.m_request2, trade.IsOpen() && trade.Item(CTradeDlg::kOfferTradeId).IsEnabled()});
+            d.Click(ui::IdOk);
+        });
     }
 
     void PostOffer(const PendingTradeOffer& offer = GoodOffer()) {
@@ -92,7 +103,13 @@ public:
     ui::ScopedHost scoped{host};
     CGridletView view;
     std::vector<Shown> shown;
-    std::vector<PendingTradeOffer> tradeRuns;
+    // What each run of the trade dialog showed.
+    struct TradeRun {
+        int fromEMail, opponent, offer1, request1, request2;
+        bool offerEnabled;
+    };
+    std::vector<TradeRun> tradeRuns;
+    turf::test::ScratchFolder folder;
 };
 
 TEST_F(EMailBoxTest, ShowsSlotOneAndMarksItRead) {
@@ -222,23 +239,17 @@ TEST_F(EMailBoxTest, ViewTradeOpensTheTradeDialogOnlyFromTheRunThatShowsTheOffer
     Answer(D::kActionId);
     Receive();
     ASSERT_EQ(tradeRuns.size(), 1u);
-    EXPECT_EQ(tradeRuns[0].proposingTeam, kProposer);
-    EXPECT_EQ(tradeRuns[0].playerAsked, 0);
-    EXPECT_EQ(tradeRuns[0].offeredItem1, 2);
-    EXPECT_EQ(tradeRuns[0].offeredItem2, kPlayers + 100 + kProposer);
+    EXPECT_EQ(tradeRuns[0].fromEMail, 1);
+    EXPECT_EQ(tradeRuns[0].opponent, kProposer);
+    EXPECT_EQ(tradeRuns[0].offer1, 0);
+    EXPECT_EQ(tradeRuns[0].request1, 2);
+    EXPECT_EQ(tradeRuns[0].request2, kPlayers + 100 + kProposer);
+    EXPECT_TRUE(tradeRuns[0].offerEnabled);
     EXPECT_EQ(view.m_eMailWaiting, 1);
     EXPECT_EQ(view.m_eMail.subject, "Make Money Fast");
     EXPECT_EQ(view.m_eMail.hasAction, 0);
     EXPECT_EQ(view.m_pendingTrade.pending, 0);
 
-    // Without a trade dialog the button opens nothing and the offer stays pending.
-    view.m_eMailTradeDialog = nullptr;
-    PostOffer();
-    Answer(D::kActionId);
-    Receive();
-    EXPECT_EQ(view.m_eMailWaiting, 0);
-    EXPECT_EQ(view.m_pendingTrade.pending, 1);
-    EXPECT_EQ(tradeRuns.size(), 1u);
 }
 
 TEST_F(EMailBoxTest, OnlyAnOfferOfTheOpenGameCanBeOpened) {

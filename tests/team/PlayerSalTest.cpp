@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "season/TradeRules.h"
 #include "team/CardFixture.h"
 #include "team/ListTexts.h"
 #include "team/PlayerSal.h"
@@ -105,7 +106,7 @@ TEST(OfferBoxTest, ContractValueAndRookieUnits) {
     } picks[] = {{1, 1, 15}, {1, 3, 15}, {1, 4, 13}, {1, 5, 13}, {1, 6, 12}, {1, 9, 12}, {1, 10, 10}, {1, 14, 10},
                  {1, 15, 9}, {1, 19, 9}, {1, 20, 8}, {1, 25, 8}, {1, 26, 8}, {1, 27, 7}, {1, 42, 7}, {2, 15, 7},
                  {2, 16, 6}, {3, 1, 3}, {4, 30, 2}, {5, 2, 2}, {6, 1, 1}, {7, 40, 1}};
-    for (const auto& c : picks) EXPECT_EQ(RookieUnitsOfPick(c.round, c.slot), c.units) << c.round << "/" << c.slot;
+    for (const auto& c : picks) EXPECT_EQ(trade::RookieUnits(c.round - 1, c.slot), c.units) << c.round << "/" << c.slot;
 
     // Team 3 picks first, team 0 (the GM's) second; the GM owns team 3's first-round pick and his own
     // third-round pick; everything else belongs to others.

@@ -17,6 +17,8 @@
 #include "res/DialogTemplates.h"
 #include "info/Oskerby.h"
 #include "season/ExpansionDraft.h"
+#include "platform/Clock.h"
+#include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
 #include "season/ProtectDraft.h"
 #include "season/RollOver.h"
@@ -26,6 +28,8 @@
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
 #include "shell/FileSave2.h"
+#include "shell/EMailBox.h"
+#include "team/Trade.h"
 
 namespace turf::driver {
 namespace {
@@ -174,6 +178,7 @@ void Driver::NewGame(const NewGameOptions& options) {
             d.Click(ui::IdOk);
         });
         if (view_.m_gameActive == 1) host_.OnMessage(std::string(kEndGameText), ui::IdYes);
+        draftClassStart_.reset();
         if (options.seed) sys::Srand(*options.seed);
         view_.NewGame();
         if (!problem.empty()) throw DriverError(problem);
@@ -225,6 +230,7 @@ void Driver::Load(int saveNumber) {
             d.PressEscape();
         });
         if (view_.m_gameActive == 1) host_.OnMessage(std::string(kLoadQuestionText), ui::IdYes);
+        draftClassStart_.reset();
         view_.LoadGame();
         if (!problem.empty()) throw DriverError(problem);
         if (view_.m_gameActive != 1 || SaveNameOf(view_.m_savePath) != name)
@@ -278,6 +284,177 @@ void Driver::BeginAmateurDraftPeriod() {
             throw DriverError("the amateur draft period begins during free agency (stage 5)");
         view_.OnProgressBeginAmateurDraft();
     });
+}
+
+std::vector<std::string> Driver::ReadMail(MailAnswer answer) {
+    std::vector<std::string> lines;
+    Run("mail", [&] {
+        RequireGame();
+        // Each run reads slot 1; a second message moves up and is read by the next run.
+        for (int run = 0; run < 3 && view_.m_eMailWaiting == 1; ++run) {
+            const bool offer = view_.m_eMail.hasAction == 1 && view_.PendingOfferIsOpenable();
+            const bool open = offer && answer != MailAnswer::kNone;
+            lines.push_back(view_.m_eMail.from + " - " + view_.m_eMail.subject);
+            Expect(CEMailBoxDlg::IDD, [open](ui::Dialog& d) { d.Click(open ? CEMailBoxDlg::kActionId : ui::IdOk); });
+            if (open) {
+                Expect(CTradeDlg::IDD, [&](ui::Dialog& d) {
+                    if (d.Item(CTradeDlg::kOfferTradeId).IsEnabled()) {
+                        host_.OnMessage(std::string(kTradeAcceptedQuestion),
+                                        answer == MailAnswer::kAccept ? ui::IdYes : ui::IdNo);
+                        d.Click(CTradeDlg::kOfferTradeId);
+                        lines.push_back(answer == MailAnswer::kAccept ? "trade accepted" : "trade declined");
+                    }
+                    d.Click(ui::IdOk);
+                });
+            }
+            view_.OnEMailReceiveMessage();
+        }
+    });
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The amateur draft, training camp and whole off-seasons.
+
+void Driver::ExpectDraftRoomToTheEnd() {
+    host_.OnDialogOnce(CAmateurDraftDlg::IDD, [this](ui::Dialog& d) {
+        FinishDraftOnClock(dynamic_cast<CAmateurDraftDlg&>(d), host_);
+    });
+}
+
+void Driver::Draft(const std::optional<fs::path>& importFile) {
+    if (Stage() == kStageFreeAgency) BeginAmateurDraftPeriod();
+    Run("draft", [&] {
+        RequireGame();
+        if (Stage() != kStageDraftMayBegin)
+            throw DriverError("the draft begins in the amateur draft period (stage 9) or from free agency (stage 5)");
+        sys::ScopedClock clock(host_.Clock());
+        ExpectDraftRoomToTheEnd();
+        draftClassStart_ = view_.m_playerCount;
+        if (importFile) {
+            host_.OnOpenFile(*importFile);
+            view_.OnDraftImportDraft();
+            if (Stage() == kStageDraftMayBegin) throw DriverError("the draft file " + importFile->string() + " was not taken");
+        } else {
+            view_.OnDraftDraftPlayers();
+        }
+        if (Stage() != kStageDraftComplete) throw DriverError("the draft did not complete");
+    });
+}
+
+void Driver::ResumeDraft() {
+    Run("resume", [&] {
+        RequireGame();
+        if (Stage() != kStageDraftUnderWay) throw DriverError("no draft is under way (stage 6)");
+        sys::ScopedClock clock(host_.Clock());
+        ExpectDraftRoomToTheEnd();
+        view_.OnDraftResumeDraft();
+        if (Stage() != kStageDraftComplete) throw DriverError("the draft did not complete");
+    });
+}
+
+void Driver::BeginTrainingCamp() {
+    Run("camp", [&] {
+        RequireGame();
+        if (Stage() != kStageDraftComplete) throw DriverError("training camp begins after the draft (stage 7)");
+        view_.OnProgressBeginTrainingCamp();
+    });
+}
+
+void Driver::NextSeason(const PhaseHook& afterPhase) {
+    auto after = [&afterPhase](const std::string& phase) {
+        if (afterPhase) afterPhase(phase);
+    };
+    if (Stage() != kStageSeasonComplete) throw DriverError("nextseason: the season is not complete (stage 3)");
+    EndSeason(false);
+    after("endseason");
+    if (Stage() != kStageOffSeason)
+        throw DriverError("nextseason: the rollover left stage " + std::to_string(Stage()) + ", not the off-season");
+    BeginFreeAgency();
+    after("freeagency");
+    BeginAmateurDraftPeriod();
+    after("draftperiod");
+    Draft();
+    after("draft");
+    BeginTrainingCamp();
+    after("camp");
+}
+
+void Driver::Seasons(int count, const PhaseHook& afterPhase) {
+    if (count < 0) throw DriverError("seasons: the number of seasons must not be negative");
+    for (int n = 0; n < count; ++n) {
+        SimulateSeason();
+        if (afterPhase) afterPhase("simulate");
+        NextSeason(afterPhase);
+    }
+}
+
+namespace {
+
+// The rookie contract of a selection: contract years, first-year salary and whole bonus by round
+// (1..7) and, in round 1, the pick, with m the league minimum salary.
+struct RookieRange {
+    int fewestYears, mostYears;
+    int lowestSalary, highestSalary;
+    int lowestBonus, highestBonus;
+};
+
+RookieRange RookieRangeOf(int round, int pick, int m, int teams) {
+    switch (round) {
+        case 1: {
+            const int k = pick <= 3 ? 9 : pick <= 9 ? 7 : pick <= 20 ? 5 : 4;
+            const int u = static_cast<int>((teams - pick) * 0.5) + 9;
+            return {3, 6, k * m - 1, k * m + 11, (u - 1) * m, (u + 1) * m};
+        }
+        case 2: return {3, 5, 3 * m - 5, 3 * m + 5, 3 * m - teams, 4 * m - 1};  // the pick is not kept
+        case 3: return {3, 5, 2 * m + 5, 2 * m + 15, static_cast<int>(0.9 * m), static_cast<int>(1.5 * m)};
+        case 4: return {3, 5, 2 * m - 5, 2 * m + 5, m / 2, m};
+        case 5: return {2, 4, m + 6, m + 9, m / 3, m / 2};
+        case 6: return {2, 4, m + 3, m + 6, 0, 0};
+        default: return {2, 3, m, m + 3, 0, 0};
+    }
+}
+
+}  // namespace
+
+void Driver::CheckDraft(std::vector<std::string>& problems) const {
+    const CGridletView& v = view_;
+    auto fail = [&](const std::string& text) {
+        if (problems.size() < 20) problems.push_back(text);
+    };
+    const CGameInfo& info = *v.m_pGameInfo;
+    const int stage = info[gi::kStage];
+    const int m = info[gi::kMinSalary];
+    constexpr double kLaterYears[] = {1.08, 1.17, 1.28, 1.41, 1.56};
+    for (int i = 0; i < v.m_playerCount; ++i) {
+        const PlayerRecord& p = v.m_pPlayers[i];
+        const std::string who = "player " + std::to_string(i);
+        if (p[pl::kTeam] == kTeamCodeDraftPool && stage != kStageDraftUnderWay)
+            fail(who + " is left in the draft pool in stage " + std::to_string(stage));
+        // The selections of the class this driver drafted, until training camp's roster work may
+        // release them and sign them again on other terms.
+        const int code = p[pl::kDraftCode];
+        if ((stage != kStageDraftUnderWay && stage != kStageDraftComplete) || !draftClassStart_ ||
+            i < *draftClassStart_ || code == 0 || p[pl::kContractYears] == 0)
+            continue;
+        const int round = code > 100 ? 1 : code, pick = code > 100 ? code - 100 : 0;
+        if (round < 1 || round > gi::kDraftRounds || (round == 1 && pick > v.m_teamCount)) {
+            fail(who + " with draft code " + std::to_string(code));
+            continue;
+        }
+        const RookieRange r = RookieRangeOf(round, pick, m, v.m_teamCount);
+        const int years = p[pl::kContractYears], salary = p[pl::kSalary];
+        const long long bonus = static_cast<long long>(p[pl::kBonus]) * years;
+        // A traded rookie's bonus stays behind with his old team as dead money.
+        const bool bonusFits = bonus == 0 || (bonus <= r.highestBonus && bonus > static_cast<long long>(r.lowestBonus) - years);
+        bool fits = years >= r.fewestYears && years <= r.mostYears && salary >= r.lowestSalary &&
+                    salary <= r.highestSalary && bonusFits && p[pl::kCapCharge] == p[pl::kBonus] + salary;
+        for (int y = 1; y < years && fits; ++y)
+            fits = p[pl::kSalary + y] == static_cast<int>(salary * kLaterYears[y - 1]);
+        if (!fits)
+            fail(who + "'s rookie contract of round " + std::to_string(round) + ": " + std::to_string(years) +
+                 " years, salary " + std::to_string(salary) + ", bonus " + std::to_string(bonus));
+    }
 }
 
 namespace {
@@ -412,10 +589,11 @@ const StageMoves kStageMoves[] = {
     {3, {4, 8, 10, 11}},  // End Season: off-season, expansion, the league closed, the GM retired
     {4, {5, 11}},        // Begin Free Agency
     {8, {4, 5, 11}},     // the expansion draft
-    {5, {9}},            // Begin Amateur Draft Period
+    {5, {9, 7}},         // Begin Amateur Draft Period; the driver's draft from free agency
     {9, {6, 7}},         // the draft under way or complete
-    {6, {7}},            //
+    {6, {7}},            // Resume Draft
     {7, {0}},            // Begin Training Camp
+    // nextseason and seasons move through a whole off-season (see RunCommandLine)
 };
 
 bool LegalStageMove(int from, int to) {
@@ -443,6 +621,7 @@ void Driver::EndSeason(bool retire) {
             d.EndDialog(ui::IdOk);
         });
         if (v.m_optAutoSave == 1 && v.m_hasSaveEntry != 1) Expect(CFileSave2Dlg::IDD, SaveAsScript(std::nullopt));
+        draftClassStart_.reset();
         v.OnCommand(cmd::kEndSeason);
         rollover_ = before;
     });
@@ -573,6 +752,7 @@ std::vector<std::string> Driver::CheckLeague() const {
         if (v.m_pHallOfFame[i][hf::kVotePercent] < 80 || v.m_pHallOfFame[i][hf::kVotePercent] > 100)
             fail("hall-of-fame row " + std::to_string(i) + " with vote " + std::to_string(v.m_pHallOfFame[i][hf::kVotePercent]));
     CheckRollover(problems);
+    CheckDraft(problems);
     for (const std::string& p : CheckOffSeasonBooks(v)) fail(p);
     for (const std::string& p : CheckExpansion(v, rollover_.has_value())) fail(p);
     return problems;
@@ -790,6 +970,12 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A check after a phase of nextseason or seasons found problems; the run stops there.
+struct PhaseCheckFailed {
+    std::string phase;
+    std::vector<std::string> problems;
+};
+
 struct CommandRules {
     std::string_view name;
     std::vector<std::string_view> options;
@@ -808,6 +994,8 @@ const std::vector<CommandRules>& Rules() {
         {"simulate", {}, 1},
         {"endseason", {}, 0, {"--retire"}},
         {"freeagency", {}, 0}, {"draftperiod", {}, 0},
+        {"mail", {}, 0, {"--accept", "--decline"}},
+        {"draft", {"--import"}, 0}, {"resume", {}, 0}, {"camp", {}, 0}, {"nextseason", {}, 0}, {"seasons", {}, 1},
     };
     return rules;
 }
@@ -922,8 +1110,11 @@ CommandLine Parse(const std::vector<std::string>& args) {
             }
         }
         if (c.operands.size() != OperandsOf(c, *rules))
-            throw UsageError(c.name + (c.name == "games" ? " needs a number of games" : " needs a save number"));
+            throw UsageError(c.name + (c.name == "games"     ? " needs a number of games"
+                                       : c.name == "seasons" ? " needs a number of seasons"
+                                                             : " needs a save number"));
         if (c.name == "games") ParseNumber<int>("the number of games", c.operands[0]);
+        if (c.name == "seasons") ParseNumber<int>("the number of seasons", c.operands[0]);
         if (c.name == "simulate" && c.operands[0] != "week" && c.operands[0] != "season" && c.operands[0] != "weeks")
             throw UsageError("simulate takes week, weeks N or season");
         if (c.name == "simulate" && c.operands[0] == "weeks") ParseNumber<int>("the number of weeks", c.operands[1]);
@@ -950,7 +1141,48 @@ void RunOffSeasonStep(Driver& driver, const std::string& name, std::ostream& out
     out << name << ": stage " << (*driver.View().m_pGameInfo)[gi::kStage] << "\n";
 }
 
-void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
+// EMail > Receive Message until nothing waits, a trade offer answered as the flags ask.
+void RunMail(Driver& driver, const Command& c, std::ostream& out) {
+    const bool accept = Find(c, "--accept") != nullptr, decline = Find(c, "--decline") != nullptr;
+    if (accept && decline) throw DriverError("mail takes --accept or --decline, not both");
+    const Driver::MailAnswer answer =
+        accept ? Driver::MailAnswer::kAccept : (decline ? Driver::MailAnswer::kDecline : Driver::MailAnswer::kNone);
+    const std::vector<std::string> lines = driver.ReadMail(answer);
+    if (lines.empty()) out << "mail: nothing waits\n";
+    for (const std::string& line : lines) out << "mail: " << line << "\n";
+}
+
+// The draft (Draft Players or Import Draft), Resume Draft or Begin Training Camp, and the stage and
+// rookies they leave.
+void RunDraftStep(Driver& driver, const Command& c, std::ostream& out) {
+    const int before = driver.View().m_playerCount;
+    if (c.name == "draft") {
+        std::optional<fs::path> file;
+        if (const std::string* f = Find(c, "--import")) file = fs::path(*f);
+        driver.Draft(file);
+    } else if (c.name == "resume") {
+        driver.ResumeDraft();
+    } else {
+        driver.BeginTrainingCamp();
+    }
+    const CGridletView& v = driver.View();
+    out << c.name << ": stage " << (*v.m_pGameInfo)[gi::kStage];
+    if (c.name == "draft") out << ", " << v.m_playerCount - before << " prospects";
+    out << "\n";
+}
+
+// nextseason, or seasons N: each phase reported, and with the checks on checked, as it ends.
+void RunSeasons(Driver& driver, const Command& c, std::ostream& out, const Driver::PhaseHook& afterPhase) {
+    auto report = [&](const std::string& phase) {
+        const CGameInfo& info = *driver.View().m_pGameInfo;
+        out << c.name << ": " << phase << ": year " << info[gi::kYear] << ", stage " << info[gi::kStage] << "\n";
+        if (afterPhase) afterPhase(phase);
+    };
+    if (c.name == "nextseason") driver.NextSeason(report);
+    else driver.Seasons(ParseNumber<int>("the number of seasons", c.operands[0]), report);
+}
+
+void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Driver::PhaseHook& afterPhase) {
     if (c.name == "new") {
         const NewGameOptions o = ParseNewGame(c);
         driver.NewGame(o);
@@ -976,6 +1208,12 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out) {
         RunEndSeason(driver, Find(c, "--retire") != nullptr, out);
     } else if (c.name == "freeagency" || c.name == "draftperiod") {
         RunOffSeasonStep(driver, c.name, out);
+    } else if (c.name == "mail") {
+        RunMail(driver, c, out);
+    } else if (c.name == "draft" || c.name == "resume" || c.name == "camp") {
+        RunDraftStep(driver, c, out);
+    } else if (c.name == "nextseason" || c.name == "seasons") {
+        RunSeasons(driver, c, out, afterPhase);
     } else if (c.name == "games") {
         std::optional<int> week;
         if (const std::string* w = Find(c, "--week")) week = ParseNumber<int>("--week", *w);
@@ -1010,6 +1248,13 @@ std::string Usage() {
            "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
            "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur Draft Period\n"
            "                    (in an expansion year: Set Protection List by Recommend Players, then the expansion draft)\n"
+           "  mail [--accept | --decline]  EMail > Receive Message until none waits, printing sender and subject;\n"
+           "                    a trade offer is opened and its \"Trade Accepted\" answered Yes or No (else left)\n"
+           "  draft [--import FILE]  Draft > Draft Players (or Import Draft of FILE) from stage 9 (or 5): the clock run\n"
+           "                    to the end, the scout making the GM's picks; resume: Draft > Resume Draft (stage 6)\n"
+           "  camp              Progress > Begin Training Camp (stage 7)\n"
+           "  nextseason        from a completed season: endseason, freeagency, draftperiod, draft and camp\n"
+           "  seasons N         N times: simulate season, then nextseason\n"
            "  games N [--week W] [--logs] [--watch MS [--close 0|1]]\n"
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"
@@ -1040,10 +1285,30 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     };
     try {
         Driver driver(line.install, line.universe, showError);
+        // With the checks on, the commands that run a whole off-season are checked after each phase.
+        int phaseStage = -1;
+        Driver::PhaseHook checkPhase;
+        if (line.check)
+            checkPhase = [&](const std::string& phase) {
+                std::vector<std::string> problems = driver.CheckLeague();
+                const int stage = driver.Stage();
+                if (!LegalStageMove(phaseStage, stage))
+                    problems.push_back("stage " + std::to_string(phaseStage) + " moved to " + std::to_string(stage));
+                phaseStage = stage;
+                if (!problems.empty()) throw PhaseCheckFailed{phase, std::move(problems)};
+            };
         for (const Command& c : line.commands) {
             const int stageBefore = driver.Stage();
-            RunCommand(driver, c, out);
+            phaseStage = stageBefore;
+            try {
+                RunCommand(driver, c, out, checkPhase);
+            } catch (const PhaseCheckFailed& f) {
+                for (const std::string& p : f.problems)
+                    err << "turf_driver: check after " << c.name << " (" << f.phase << "): " << p << "\n";
+                return 1;
+            }
             if (!line.check) continue;
+            if (c.name == "nextseason" || c.name == "seasons") continue;  // checked phase by phase
             std::vector<std::string> problems = driver.CheckLeague();
             const int stageAfter = driver.Stage();
             if (c.name != "new" && c.name != "load" && !LegalStageMove(stageBefore, stageAfter))

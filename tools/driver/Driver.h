@@ -124,6 +124,28 @@ public:
     // Amateur Draft Period in stage 5.
     void BeginFreeAgency();
     void BeginAmateurDraftPeriod();
+    // The amateur draft from stage 9 (from stage 5 Begin Amateur Draft Period runs first): Draft
+    // Players, or Import Draft of `importFile`; the room's clock is run to the end on the host's
+    // manual clock with the scout making the human's selections. Resume Draft likewise in stage 6.
+    // Progress > Begin Training Camp in stage 7.
+    void Draft(const std::optional<std::filesystem::path>& importFile = std::nullopt);
+    void ResumeDraft();
+    void BeginTrainingCamp();
+    // From a completed season (stage 3) to the next season's exhibition weeks: End Season, free
+    // agency, the draft period, the draft and training camp, calling `afterPhase` with each phase's
+    // command name after it. A year in which expansion teams join stops with a DriverError.
+    using PhaseHook = std::function<void(const std::string& phase)>;
+    void NextSeason(const PhaseHook& afterPhase = {});
+    // `count` times: the whole season simulated, then NextSeason.
+    void Seasons(int count, const PhaseHook& afterPhase = {});
+
+    // EMail > Receive Message until no message waits. A computer GM's trade offer is answered by
+    // `answer`: none leaves the viewer with Exit (the offer is lost); otherwise "View Trade" opens
+    // the trade dialog, Offer Trade carries the unchanged offer and "Trade Accepted" is answered Yes
+    // (accept) or No (decline). Returns one line per message read ("FROM - SUBJECT") and one per
+    // answered offer.
+    enum class MailAnswer { kNone, kAccept, kDecline };
+    std::vector<std::string> ReadMail(MailAnswer answer);
 
     // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
     // mirrored slots, salaries, the week and the stage. Every violation, one text each.
@@ -161,8 +183,14 @@ private:
     // Expansion Draft (its question answered Yes) with the clock at full speed to the last selection.
     void RunExpansionDraft();
     void RequireGame() const;
+    // Answers the next draft room by running its clock to the last selection, the scout picking for
+    // the GM (install the host's clock first).
+    void ExpectDraftRoomToTheEnd();
     // The invariants that hold right after a rollover (the command before the check was End Season).
     void CheckRollover(std::vector<std::string>& problems) const;
+    // The draft's invariants: no prospect outside the draft under way, rookie contracts of the
+    // class this driver drafted within the ranges of their round.
+    void CheckDraft(std::vector<std::string>& problems) const;
 
     DriverHost host_;
     std::map<int, ui::TestHost::DialogScript> scripts_;
@@ -173,6 +201,9 @@ private:
         int hallOfFameCount = 0;
     };
     std::optional<RolloverMark> rollover_;
+    // The index of the first prospect of the draft this driver began, until the next rollover, New
+    // Game or Load; the rookie contracts of that class are checked.
+    std::optional<int> draftClassStart_;
 };
 
 // The summary as the tool prints it.

@@ -12,6 +12,7 @@
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
 #include "platform/TestHost.h"
+#include "season/DraftFile.h"
 #include "shell/Catalogue.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
@@ -145,6 +146,23 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
             }
             corpus.Add("shipped_players", "few", shipped::EncodePlayers(few));
         }
+    }
+
+    // A draft file of three prospects for the draft-file target's league of 2000.
+    {
+        Bytes gaf(draftfile::kMagic.begin(), draftfile::kMagic.end());
+        auto put = [&gaf](int w) {
+            const Int16Bytes b = EncodeInt16(w);
+            gaf.push_back(b.low);
+            gaf.push_back(b.high);
+        };
+        put(3);
+        for (int position : {kPosQB, kPosWR, kPosS}) {
+            const int inches = position == kPosQB ? 75 : 72;
+            for (int w : {position, position + 1, position, inches / 12 * 100 + inches % 12, 200, 1978, 7}) put(w);
+            for (int a = 0; a < pl::kAttrCount; ++a) put(400 + a);
+        }
+        corpus.Add("draft_file", "three", gaf);
     }
 
     // The name libraries, and a small library with both layouts' count strings.
