@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "info/BookTexts.h"
 #include "info/TableTexts.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
@@ -12,6 +11,7 @@
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "season/DraftOrder.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -151,14 +151,7 @@ bool CAmateurDraftDlg::OnInitDialog() {
     speed.SetPos(10 - m_clockDelay / 200);
 
     sys::NameLibrary firstNames, lastNames, colleges;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
-    if (!colleges.Load(m_collegeNamesDll)) {
-        firstNames.Free();
-        lastNames.Free();
-        ui::MessageBox("Check to ensure there is adequate hard disk space available.", "Unable to Load Library",
-                       ui::MbOk | ui::MbIconError);
-        ui::EndProgram(1);
-    }
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kTeam] != kTeamCodeDraftPool) continue;
@@ -187,6 +180,14 @@ void CAmateurDraftDlg::OnDestroy() {
 // a stray key neither stops the draft half-way through a selection nor hides the clock.
 void CAmateurDraftDlg::OnCancel() {
     if (Item(ui::IdOk).IsEnabled()) EndDialog(ui::IdCancel);
+}
+
+// Closing the window leaves the room at any time; the selections made stay, and the next opening
+// takes the draft up at the current selection.
+void CAmateurDraftDlg::OnClose() {
+    StopClock();
+    m_clockRunning = 0;
+    EndDialog(ui::IdCancel);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -145,6 +145,7 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnTimer(int id) override;
     void OnCancel() override;
+    void OnClose() override;
     void OnDestroy() override;
 
 private:

@@ -279,8 +279,9 @@ TEST(AmateurDraftRoom, ATradeMovesTheCurrentSelectionToItsNewOwner) {
         room.Click(D::kBeginId);
         room.PressEscape();
         EXPECT_TRUE(room.IsOpen());
-        room.Click(D::kPauseId);
-        room.Click(ui::IdOk);
+        // Closing the window leaves the room even so.
+        room.CloseWindow();
+        EXPECT_FALSE(room.IsOpen());
     });
 
     // A computer GM that trades its selection for a veteran hands it on at once.
