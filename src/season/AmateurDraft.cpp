@@ -16,6 +16,7 @@
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 #include "team/Roster.h"
+#include "team/Trade.h"
 
 namespace {
 
@@ -286,10 +287,9 @@ void CAmateurDraftDlg::UpdateDraftControls() {
     EnableItem(kSelectPlayerId, false);
     EnableItem(kScoutingReportId, false);
     EnableItem(kDraftOrderId, true);
-    // The trade dialog is not part of the room yet.
-    EnableItem(kOfferTradeId, false);
     if (m_clockRunning) {
         EnableItem(ui::IdOk, false);
+        EnableItem(kOfferTradeId, false);
         EnableItem(kBeginId, false);
         EnableItem(kPauseId, true);
         const bool gmPicking = m_humanOnClock && !m_scoutDrafting;
@@ -298,6 +298,7 @@ void CAmateurDraftDlg::UpdateDraftControls() {
     } else {
         EnableItem(ui::IdOk, true);
         EnableItem(kBeginId, true);
+        EnableItem(kOfferTradeId, true);
         EnableItem(kTeamRosterId, true);
         EnableItem(kPauseId, false);
         SetDlgItemText(kBeginId, m_round == 1 && m_pick == 1 ? "Begin &Draft" : "Resume &Draft");
@@ -358,6 +359,13 @@ void CAmateurDraftDlg::OnSelectPlayer() {
 }
 
 void CAmateurDraftDlg::OnOfferTrade() {
+    CTradeDlg trade;
+    FillTradeDialog(trade, CardSource(), m_pScouts, m_scoutCount, m_abbreviations.data(), m_needPosition.data(),
+                    CTradeDlg::FirstOpponent(m_humanTeam));
+    for (int t = 0; t < TeamCount(); ++t)
+        if (trade.m_teamFullNames[static_cast<std::size_t>(t)].empty())
+            trade.m_teamFullNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];
+    trade.DoModal();
     // A trade may have moved the current selection: announce whoever owns it now.
     const int owner = CurrentOwner();
     if (owner >= 0 && owner < kMaxTeams)
@@ -366,7 +374,7 @@ void CAmateurDraftDlg::OnOfferTrade() {
     UpdateDraftControls();
 }
 
-void CAmateurDraftDlg::OnTeamRoster() {
+PlayerCardSource CAmateurDraftDlg::CardSource() const {
     PlayerCardSource source;
     source.players = m_pPlayers;
     source.playerCount = m_playerCount;
@@ -378,8 +386,12 @@ void CAmateurDraftDlg::OnTeamRoster() {
     source.collegeNamesDll = m_collegeNamesDll;
     source.cities = m_cities;
     source.nicknames = m_nicknames;
+    return source;
+}
+
+void CAmateurDraftDlg::OnTeamRoster() {
     CRosterDlg roster;
-    FillRosterDialog(roster, source, m_pScouts, m_scoutCount, m_humanTeam, m_rosterSortColumn);
+    FillRosterDialog(roster, CardSource(), m_pScouts, m_scoutCount, m_humanTeam, m_rosterSortColumn);
     for (int t = 0; t < TeamCount(); ++t)
         if (roster.m_teamFullNames[static_cast<std::size_t>(t)].empty())
             roster.m_teamFullNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];

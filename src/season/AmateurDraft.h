@@ -14,6 +14,8 @@
 #include "platform/Graphics.h"
 #include "shell/lviewex.h"
 
+struct PlayerCardSource;
+
 namespace ui {
 class TestHost;
 }
@@ -97,8 +99,12 @@ public:
     void OnPauseDraft();
     void OnHaveScoutFinishDraft();
     void OnSelectPlayer();
-    void OnOfferTrade();  // stays disabled until the trade dialog is wired in
+    // The trade dialog on the human team and the first opponent; afterwards the owner of the
+    // current selection, which a trade may have moved, is announced on the clock.
+    void OnOfferTrade();
     void OnTeamRoster();
+    // What the player card, the roster and the trade dialog need of the league.
+    PlayerCardSource CardSource() const;
     void OnScoutingReport();
     void OnViewDraftOrder();
     void OnClickList();

@@ -15,6 +15,7 @@
 #include "season/AmateurDraft.h"
 #include "season/TradeRules.h"
 #include "support/DraftRoomLeague.h"
+#include "team/Trade.h"
 
 namespace {
 
@@ -270,9 +271,18 @@ TEST(AmateurDraftRoom, ATradeMovesTheCurrentSelectionToItsNewOwner) {
     const int human = d.Human();
     d.Run([&](D& room) {
         ASSERT_EQ(room.m_humanOnClock, 1);
-        // The trade dialog gave the human's first pick to team 3.
-        d.Info().PickOwner(0, human) = 3;
-        room.OnOfferTrade();
+        // Offer Trade opens the trade dialog on the human team and the first opponent; the trade
+        // made there gives the human's first pick to team 3.
+        ASSERT_TRUE(room.Item(D::kOfferTradeId).IsEnabled());
+        d.host.OnDialogOnce(CTradeDlg::IDD, [&](ui::Dialog& dialog) {
+            auto& trade = dynamic_cast<CTradeDlg&>(dialog);
+            EXPECT_EQ(trade.m_humanTeam, human);
+            EXPECT_EQ(trade.m_opponent, CTradeDlg::FirstOpponent(human));
+            d.Info().PickOwner(0, human) = 3;
+            trade.Click(ui::IdOk);
+        });
+        room.Click(D::kOfferTradeId);
+        EXPECT_EQ(d.host.DialogCount(CTradeDlg::IDD), 1);
         EXPECT_EQ(room.GetDlgItemText(D::kAnnouncementId), room.m_cityLabels[3] + " is on the clock");
         EXPECT_EQ(room.m_humanOnClock, 0);
         // Esc does nothing while the clock runs.
