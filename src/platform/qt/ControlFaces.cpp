@@ -577,7 +577,9 @@ void ControlFace::Changed(unsigned what) {
 }
 
 void ControlFace::FromUser(const std::function<void()>& action) {
-    if (syncing_) return;
+    // A face can still get events (a list taking the focus and choosing its current row) after its
+    // dialog has ended: the user can no longer act on that dialog.
+    if (syncing_ || !control_.Owner().IsOpen()) return;
     face_.Guard(action);
 }
 
