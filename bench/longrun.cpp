@@ -75,12 +75,15 @@ void BM_LongRun(benchmark::State& state) {
         const long rssBefore = StatusKb("VmRSS");
         const int teamsBefore = driver.View().m_teamCount;
         RosterWorkCalls() = {};
-        std::vector<double> seconds;
+        std::vector<double> seconds, seasonGames;
         long long games = 0;
         using Clock = std::chrono::steady_clock;
         Clock::time_point seasonStart = Clock::now();
         auto hook = [&](const std::string& phase) {
-            if (phase == "simulate") games += GamesPlayed(driver.View());
+            if (phase == "simulate") {
+                seasonGames.push_back(GamesPlayed(driver.View()));
+                games += static_cast<long long>(seasonGames.back());
+            }
             if (phase != "camp") return;
             const Clock::time_point now = Clock::now();
             seconds.push_back(std::chrono::duration<double>(now - seasonStart).count());
@@ -102,6 +105,10 @@ void BM_LongRun(benchmark::State& state) {
         state.counters["s_per_season_first10"] = first;
         state.counters["s_per_season_last10"] = last;
         state.counters["last_over_first"] = first > 0 ? last / first : 0;
+        // The same per game played: the league grows with its expansion teams, and so do its seasons.
+        const double firstGames = Mean(seasonGames, 0, ten), lastGames = Mean(seasonGames, n - ten, n);
+        if (firstGames > 0 && lastGames > 0 && first > 0)
+            state.counters["per_game_last_over_first"] = (last / lastGames) / (first / firstGames);
         if (peakReset) state.counters["peak_rss_growth_MB"] = static_cast<double>(StatusKb("VmHWM") - peakBefore) / 1024.0;
         state.counters["rss_growth_MB"] = static_cast<double>(StatusKb("VmRSS") - rssBefore) / 1024.0;
         state.counters["teams_start"] = teamsBefore;
@@ -151,11 +158,17 @@ void BM_ExpansionOffSeason(benchmark::State& state) {
             driver.NextSeason();
         }
         const int teamsBefore = driver.View().m_teamCount;
-        const int playersBefore = driver.View().m_playerCount;
         bool expansionStage = false;
+        int selections = 0;  // the joining teams' players after the expansion draft
         state.ResumeTiming();
         driver.NextSeason([&](const std::string& phase) {
+            const CGridletView& v = driver.View();
             if (phase == "endseason") expansionStage = driver.Stage() == kStageOffSeasonExpansion;
+            if (phase != "freeagency") return;
+            for (int i = 0; i < v.m_playerCount; ++i) {
+                const int code = v.m_pPlayers[i][pl::kTeam];
+                selections += code > teamsBefore && code <= v.m_teamCount;
+            }
         });
         state.PauseTiming();
         if (!expansionStage) {
@@ -165,7 +178,7 @@ void BM_ExpansionOffSeason(benchmark::State& state) {
         state.counters["seasons_before"] = rolled + 1;
         state.counters["teams_before"] = teamsBefore;
         state.counters["teams_after"] = driver.View().m_teamCount;
-        state.counters["players_added"] = driver.View().m_playerCount - playersBefore;
+        state.counters["expansion_selections"] = selections;
         state.ResumeTiming();
     }
 }
