@@ -415,6 +415,18 @@ RookieRange RookieRangeOf(int round, int pick, int m, int teams) {
     }
 }
 
+// The names (last, first) of the players released this year, as the transaction log keeps them. A
+// drafted rookie released in the roster work at the draft's end and signed again by another team
+// holds a free agent's contract, no rookie contract.
+std::set<std::pair<int, int>> ReleasedNames(const CGameInfo& info) {
+    std::set<std::pair<int, int>> names;
+    for (int i = 0; i < gi::kTransactionCount; ++i) {
+        const int at = gi::kTransactions + gi::kTransactionInts * i;
+        if (info[at + tr::kType] == kTransReleased) names.emplace(info[at + tr::kLastName], info[at + tr::kFirstName]);
+    }
+    return names;
+}
+
 }  // namespace
 
 void Driver::CheckDraft(std::vector<std::string>& problems) const {
@@ -426,6 +438,7 @@ void Driver::CheckDraft(std::vector<std::string>& problems) const {
     const int stage = info[gi::kStage];
     const int m = info[gi::kMinSalary];
     constexpr double kLaterYears[] = {1.08, 1.17, 1.28, 1.41, 1.56};
+    const std::set<std::pair<int, int>> released = ReleasedNames(info);
     for (int i = 0; i < v.m_playerCount; ++i) {
         const PlayerRecord& p = v.m_pPlayers[i];
         const std::string who = "player " + std::to_string(i);
@@ -437,6 +450,7 @@ void Driver::CheckDraft(std::vector<std::string>& problems) const {
         if ((stage != kStageDraftUnderWay && stage != kStageDraftComplete) || !draftClassStart_ ||
             i < *draftClassStart_ || code == 0 || p[pl::kContractYears] == 0)
             continue;
+        if (released.count({p[pl::kLastName], p[pl::kFirstName]}) != 0) continue;
         const int round = code > 100 ? 1 : code, pick = code > 100 ? code - 100 : 0;
         if (round < 1 || round > gi::kDraftRounds || (round == 1 && pick > v.m_teamCount)) {
             fail(who + " with draft code " + std::to_string(code));
