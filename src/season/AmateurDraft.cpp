@@ -375,15 +375,7 @@ void CAmateurDraftDlg::OnOfferTrade() {
 }
 
 PlayerCardSource CAmateurDraftDlg::CardSource() const {
-    PlayerCardSource source;
-    source.players = m_pPlayers;
-    source.playerCount = m_playerCount;
-    source.gameInfo = m_pGameInfo;
-    source.honors = m_pHonors;
-    source.honorCount = m_honorCount;
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
+    PlayerCardSource source = PlayerCardSource::OfDialog(*this);
     source.cities = m_cities;
     source.nicknames = m_nicknames;
     return source;

@@ -178,15 +178,7 @@ void CProtectDraftDlg::OnScoutingReport() {
 void CProtectDraftDlg::OnPlayerInformation() {
     const int player = SelectedPlayer();
     if (player < 0) return;
-    PlayerCardSource source;
-    source.players = m_pPlayers;
-    source.playerCount = m_playerCount;
-    source.gameInfo = m_pGameInfo;
-    source.honors = m_pHonors;
-    source.honorCount = m_honorCount;
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
+    const PlayerCardSource source = PlayerCardSource::OfDialog(*this);
     CPlayerViewDlg card;
     FillPlayerCard(card, source, player, m_humanTeam);
     card.m_playerTeamText = TeamLabel(m_pPlayers[player][pl::kTeam] - 1);

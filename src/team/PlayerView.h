@@ -109,6 +109,22 @@ struct PlayerCardSource {
 
     // The players, game info and honours of an open game; the caller adds the paths and names.
     static PlayerCardSource Of(const LeagueArrays& league);
+    // The records and library paths a dialog was handed, under the members every dialog that opens
+    // the card keeps them in (m_pPlayers, m_playerCount, m_pGameInfo, m_pHonors, m_honorCount and
+    // the three library paths); the caller adds the team names.
+    template <class Dialog>
+    static PlayerCardSource OfDialog(const Dialog& d) {
+        PlayerCardSource s;
+        s.players = d.m_pPlayers;
+        s.playerCount = d.m_playerCount;
+        s.gameInfo = d.m_pGameInfo;
+        s.honors = d.m_pHonors;
+        s.honorCount = d.m_honorCount;
+        s.firstNamesDll = d.m_firstNamesDll;
+        s.lastNamesDll = d.m_lastNamesDll;
+        s.collegeNamesDll = d.m_collegeNamesDll;
+        return s;
+    }
 };
 
 // Fills every member an opener gives the card: the player, the league's records and libraries, the

@@ -167,15 +167,7 @@ int CRecommendDlg::SelectedPlayer() const {
 void CRecommendDlg::OnPlayerInformation() {
     const int player = SelectedPlayer();
     if (player < 0) return;
-    PlayerCardSource source;
-    source.players = m_pPlayers;
-    source.playerCount = m_playerCount;
-    source.gameInfo = m_pGameInfo;
-    source.honors = m_pHonors;
-    source.honorCount = m_honorCount;
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
+    const PlayerCardSource source = PlayerCardSource::OfDialog(*this);
     const int human = (*m_pGameInfo)[gi::kHumanTeam];
     CPlayerViewDlg card;
     FillPlayerCard(card, source, player, human);

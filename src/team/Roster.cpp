@@ -297,15 +297,7 @@ void CRosterDlg::OnPlayerInformation() {
 }
 
 PlayerCardSource CRosterDlg::CardSource() const {
-    PlayerCardSource source;
-    source.players = m_pPlayers;
-    source.playerCount = m_playerCount;
-    source.gameInfo = m_pGameInfo;
-    source.honors = m_pHonors;
-    source.honorCount = m_honorCount;
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
+    PlayerCardSource source = PlayerCardSource::OfDialog(*this);
     source.cities = m_cities;
     source.nicknames = m_nicknames;
     return source;

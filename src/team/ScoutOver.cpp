@@ -175,15 +175,7 @@ void CScoutOverDlg::OnOpenPlayer() {
     const int human = info[gi::kHumanTeam];
     const int teams = info[gi::kTeamCount];
 
-    PlayerCardSource source;
-    source.players = m_pPlayers;
-    source.playerCount = m_playerCount;
-    source.gameInfo = m_pGameInfo;
-    source.honors = m_pHonors;
-    source.honorCount = m_honorCount;
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
+    const PlayerCardSource source = PlayerCardSource::OfDialog(*this);
     CPlayerViewDlg card;
     FillPlayerCard(card, source, player, human);
     // The team texts are the ones this dialog was handed.
