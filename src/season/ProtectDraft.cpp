@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "info/BookTexts.h"
+#include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "team/ListTexts.h"
@@ -15,16 +16,6 @@ namespace {
 
 constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -105,7 +96,7 @@ int CProtectDraftDlg::CompareRows(int a, int b, int column) const {
     const PlayerRecord& x = m_pPlayers[a];
     const PlayerRecord& y = m_pPlayers[b];
     switch (column) {
-    case 0: return CompareNoCase(m_names[static_cast<std::size_t>(a)], m_names[static_cast<std::size_t>(b)]);
+    case 0: return sys::CompareNoCase(m_names[static_cast<std::size_t>(a)], m_names[static_cast<std::size_t>(b)]);
     case 1: return Ascending(x[pl::kPosition], y[pl::kPosition]);
     case 2: return Ascending(y[pl::kExperience], x[pl::kExperience]);
     default: return 0;

@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "info/BookTexts.h"
+#include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "shell/NameLibraries.h"
 #include "platform/Print.h"
+#include "shell/NameLibraries.h"
 #include "shell/PrintBuf.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
                                             "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr const char* kFreeAgentText = "Free Agent";
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = std::tolower(static_cast<unsigned char>(a[i]));
-        const int y = std::tolower(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -210,7 +201,7 @@ int CRosterDlg::CompareRosterRows(int a, int b, int column) const {
     const PlayerRecord& y = m_pPlayers[b];
     const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
     switch (column) {
-    case 0: return CompareNoCase(m_sortNames[i], m_sortNames[j]);
+    case 0: return sys::CompareNoCase(m_sortNames[i], m_sortNames[j]);
     case 1: return Ascending(x[pl::kUniform], y[pl::kUniform]);
     case 2: return Ascending(x[pl::kPosition], y[pl::kPosition]);
     case 3: return Ascending(y[pl::kHeight], x[pl::kHeight]);
@@ -218,7 +209,7 @@ int CRosterDlg::CompareRosterRows(int a, int b, int column) const {
     case 5: return Ascending(y[pl::kExperience], x[pl::kExperience]);
     case 6:
         if (m_columnMode == kFreeAgentList) return Ascending(m_sortKeys[j], m_sortKeys[i]);
-        return CompareNoCase(m_sortColleges[i], m_sortColleges[j]);
+        return sys::CompareNoCase(m_sortColleges[i], m_sortColleges[j]);
     default: return 0;
     }
 }
