@@ -56,6 +56,7 @@ enum Style : unsigned {
     StyleSunken = 1u << 20,         // label with a sunken frame
     StyleBlackRect = 1u << 21,      // label that is a black rectangle; cell grid on a black ground
     StyleStretch = 1u << 22,        // picture stretched over the control
+    StyleTight = 1u << 23,          // row or column whose children touch, without spacing
 };
 
 enum class NodeKind { Control, Row, Column, Grid, Cells, Group, ButtonBox, Stretch, Gap, Empty };
@@ -116,6 +117,7 @@ struct Node {
     Node& TicksTop() { return With(StyleTicksTop); }
     Node& Sunken() { return With(StyleSunken); }
     Node& StretchImage() { return With(StyleStretch); }
+    Node& Tight() { return With(StyleTight); }
     Node& Size(int w, int h) {
         width = w;
         height = h;

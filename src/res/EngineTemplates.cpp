@@ -14,7 +14,7 @@ using namespace ui::tpl;
 // the period and the distance are centred.
 constexpr int kBoardCell = 8;
 constexpr int kBoardColumns = 34;
-constexpr int kBoardRows = 22;
+constexpr int kBoardRows = 21;
 
 ui::Node Icon(int id, int column, int row) {
     return Picture(id).StretchImage().At(column, row).Cover(2, 2);
@@ -72,7 +72,8 @@ void RegisterScoreboard() {
                 Edit(D::kPlayTextId).Multiline().ReadOnly().VScroll().Height(44),
                 Row({Button(D::kPauseId, "Pause").Size(70, 14),
                      Column({Label(">>>    Simulation Speed    >>>").Center(),
-                             Slider(D::kSpeedId).TicksTop().Size(120, 15)}),
+                             Slider(D::kSpeedId).TicksTop().Size(120, 15)})
+                         .Tight(),  // the caption sits on the slider's ticks
                      Button(D::kExitId, "Exit").Size(70, 14)}),
             })));
     RegisterScoreboardIcons();

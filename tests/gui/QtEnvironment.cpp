@@ -1,6 +1,6 @@
-// The Qt application of the face tests, on the offscreen platform unless another one is chosen. The
-// offscreen screen is a small laptop's, 1280 x 800, so that what the tests place and picture is
-// placed as on a real desktop.
+// The Qt application of the face tests, on the offscreen platform unless another one is chosen, with
+// the program's own fonts. The offscreen screen is a small laptop's, 1280 x 800, so that what the
+// tests place and picture is placed as on a real desktop.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <memory>
+
+#include "fixtures/StagedInstall.h"
+#include "platform/qt/Fonts.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ public:
         static char name[] = "test_gui";
         static char* argv[] = {name, nullptr};
         app_ = std::make_unique<QApplication>(argc, argv);
+        // The program's own fonts, from the staged install folder, as the game loads them.
+        ui::qt::InstallProgramFonts(turf::staged::StageDir() / "fonts");
     }
     void TearDown() override {
         app_.reset();

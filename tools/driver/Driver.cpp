@@ -28,6 +28,7 @@
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
 #include "shell/FileSave2.h"
+#include "shell/GameOption.h"
 #include "shell/EMailBox.h"
 #include "team/Trade.h"
 
@@ -210,6 +211,24 @@ std::string Driver::Save(const std::optional<std::string>& description) {
         name = SaveNameOf(view_.m_savePath);
     });
     return name;
+}
+
+void Driver::SetRecordOptions(int gameLogs, int boxScores) {
+    Run("options", [&] {
+        for (int choice : {gameLogs, boxScores})
+            if (choice < 0 || choice > CGameOptionDlg::kMaxChoice) throw DriverError("an option must be 0, 1 or 2");
+        bool opened = false;
+        Expect(CGameOptionDlg::IDD, [&](ui::Dialog& d) {
+            opened = true;
+            d.Click(CGameOptionDlg::kGameLogsFirstId + gameLogs);
+            d.Click(CGameOptionDlg::kBoxScoresFirstId + boxScores);
+            d.Click(ui::IdOk);
+        });
+        view_.OnGameOptions();
+        if (!opened) throw DriverError("the Game Options dialog did not open");
+        if (view_.m_optGameLogs != gameLogs || view_.m_optBoxScores != boxScores)
+            throw DriverError("the options were not taken");
+    });
 }
 
 void Driver::Load(int saveNumber) {
@@ -1004,6 +1023,7 @@ const std::vector<CommandRules>& Rules() {
         {"save", {"--desc"}, 0},
         {"load", {}, 1},
         {"summary", {}, 0},
+        {"options", {"--logs", "--boxes"}, 0},
         {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
         {"simulate", {}, 1},
         {"endseason", {}, 0, {"--retire"}},
@@ -1213,6 +1233,13 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Drive
         out << "load: loaded " << SaveNumberName(number) << "\n";
     } else if (c.name == "summary") {
         out << FormatSummary(driver.Summary());
+    } else if (c.name == "options") {
+        const CGridletView& v = driver.View();
+        const std::string* logs = Find(c, "--logs");
+        const std::string* boxes = Find(c, "--boxes");
+        driver.SetRecordOptions(logs ? ParseNumber<int>("--logs", *logs) : v.m_optGameLogs,
+                                boxes ? ParseNumber<int>("--boxes", *boxes) : v.m_optBoxScores);
+        out << "options: game logs " << v.m_optGameLogs << ", box scores " << v.m_optBoxScores << "\n";
     } else if (c.name == "simulate") {
         const CGameInfo& info = *driver.View().m_pGameInfo;
         if (c.operands[0] == "season") driver.SimulateSeason();
@@ -1256,6 +1283,8 @@ std::string Usage() {
            "  save [--desc TEXT]    saves over the open game's save (Save As when it has none)\n"
            "  load N            loads the save with number N\n"
            "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
+           "  options [--logs 0|1|2] [--boxes 0|1|2]\n"
+           "                    Game > Options: game logs and box scores of no games, the GM's team's, or all\n"
            "  simulate week | simulate weeks N | simulate season\n"
            "                    Season > Simulate Games: the week board's Simulate Entire Week (N times),\n"
            "                    or Simulate Entire Year\n"

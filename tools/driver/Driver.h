@@ -111,6 +111,10 @@ public:
 
     LeagueSummary Summary() const;
 
+    // Game > Options with the game-log and box-score choices set (0 none, 1 the human's games, 2 all
+    // games) and the others left as they are.
+    void SetRecordOptions(int gameLogs, int boxScores);
+
     // Season > Simulate Games with the week board answered: Simulate Entire Week `weeks` times
     // (paging on to the new week between them), or Simulate Entire Year. The board is closed with
     // Exit after each press, as a GM does.

@@ -13,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/Metrics.h"
 #include "platform/qt/DialogFace.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtDragDrop.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtSupport.h"
@@ -20,9 +21,9 @@
 namespace ui::qt {
 
 AppHost::AppHost() {
-    QFont dialogFont(QStringLiteral("Arial"));
-    dialogFont.setPointSize(8);
-    SetDialogBaseUnits(DialogFace::MeasureBaseUnits(dialogFont));
+    // The base units of the font a template has unless it names another.
+    const DialogTemplate plain;
+    SetDialogBaseUnits(DialogFace::MeasureBaseUnits(TemplateFont(plain.fontFace, plain.fontPoints)));
     sys::SetScrollBarWidth(QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 

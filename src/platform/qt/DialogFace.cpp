@@ -1,6 +1,7 @@
 // The Qt face of a dialog: the layout vocabulary turned into Qt layouts, keys, close box and timers.
 #include "platform/qt/DialogFace.h"
 #include "platform/qt/ControlFaces.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtDragDrop.h"
 #include "platform/qt/QtSupport.h"
 
@@ -48,8 +49,7 @@ BaseUnits DialogFace::MeasureBaseUnits(const QFont& font) {
 DialogFace::DialogFace(Dialog& dialog, QWidget* parent, bool modal)
     : QDialog(parent, FlagsFor(dialog.Template())), dialog_(dialog), modal_(modal) {
     const DialogTemplate& t = dialog_.Template();
-    QFont font(ToQt(t.fontFace));
-    font.setPointSize(t.fontPoints);
+    const QFont font = TemplateFont(t.fontFace, t.fontPoints);
     setFont(font);
     units_ = MeasureBaseUnits(font);
     setModal(modal);
@@ -109,6 +109,7 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
             bool vertical =
                 node.kind == NodeKind::Column || (node.kind == NodeKind::ButtonBox && node.vertical);
             QBoxLayout* box = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+            if (node.style & StyleTight) box->setSpacing(0);
             if (node.kind == NodeKind::ButtonBox && !vertical) box->addStretch(1);
             for (const Node& child : node.children) AddToBox(box, BuildNode(child, parent));
             if (node.kind == NodeKind::ButtonBox && vertical) box->addStretch(1);
@@ -136,8 +137,9 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
             break;
         }
         case NodeKind::Cells: {
-            // A board of fixed square cells: every child gets exactly the cells it covers. On a
-            // black ground the board sits in the middle of a black area that takes the room the
+            // A board of fixed square cells: every child gets exactly the cells it covers. A cell is
+            // as large as its dialog units allow both across and down, so that the board keeps to the
+            // room the template gives it whatever the font's proportions. On a black ground the board sits in the middle of a black area that takes the room the
             // dialog has to spare; otherwise it is centred across.
             const bool black = node.style & StyleBlackRect;
             QWidget* ground = nullptr;
@@ -151,7 +153,7 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
                 ground->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             }
             auto* board = new QWidget(black ? ground : parent);
-            const int cell = PxX(node.cell);
+            const int cell = std::min(PxX(node.cell), PxY(node.cell));
             auto* grid = new QGridLayout(board);
             grid->setContentsMargins(0, 0, 0, 0);
             grid->setSpacing(0);

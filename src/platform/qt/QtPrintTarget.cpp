@@ -3,13 +3,13 @@
 
 #include <QFontMetrics>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtSupport.h"
 
 namespace ui::qt {
 
 QtPrintTarget::QtPrintTarget(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-    font_ = QFont(QStringLiteral("Courier New"), 10);
-    font_.setStyleHint(QFont::TypeWriter);
+    font_ = TemplateFont("Courier New", 10);
     font_.setFixedPitch(true);
 }
 

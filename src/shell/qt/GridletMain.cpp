@@ -6,6 +6,7 @@
 
 #include "platform/Paths.h"
 #include "platform/qt/AppHost.h"
+#include "platform/qt/Fonts.h"
 #include "res/DialogTemplates.h"
 #include "shell/Gridlet.h"
 #include "shell/qt/Artwork.h"
@@ -19,6 +20,9 @@ int RunGridlet(const std::vector<std::string>& args) {
     // Names the installed desktop entry (share/applications/turfwright.desktop), so that the desktop
     // shows the window with the entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("turfwright"));
+    const sys::StartupPaths paths =
+        sys::FindStartupPaths(args, sys::ProcessEnvironment(), sys::ExecutablePath());
+    ui::qt::InstallProgramFonts(paths.installFolder / "fonts");  // before any window measures its text
     ui::qt::AppHost host;
     ui::ScopedHost scoped(host);
     res::RegisterDialogTemplates();
@@ -27,8 +31,6 @@ int RunGridlet(const std::vector<std::string>& args) {
     // The application outlives its windows: they are declared after it and go first.
     CGridletApp app;
     QtWindows windows(host);
-    const sys::StartupPaths paths =
-        sys::FindStartupPaths(args, sys::ProcessEnvironment(), sys::ExecutablePath());
     if (!app.InitInstance(paths, windows)) {
         std::cerr << "turfwright: the main window could not be created\n";
         return 1;
