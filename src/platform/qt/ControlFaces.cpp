@@ -103,15 +103,20 @@ private:
     bool old_;
 };
 
-// The control's own colour, else the one its parent gives (a label on a black board is light).
+// The control's own colour, else the one its parent gives (a label on a black board is light). Only
+// an enabled control takes it: a disabled one keeps the style's disabled colour, so that it looks
+// disabled whatever colour its text has.
 void SetTextColor(QWidget* w, const std::optional<Color>& color, QPalette::ColorRole role) {
-    QPalette pal = w->palette();
+    QColor wanted;
     if (color)
-        pal.setColor(role, ToQt(*color));
+        wanted = ToQt(*color);
     else if (QWidget* parent = w->parentWidget())
-        pal.setColor(role, parent->palette().color(role));
+        wanted = parent->palette().color(QPalette::Active, role);
     else
-        pal.setColor(role, w->style()->standardPalette().color(role));
+        wanted = w->style()->standardPalette().color(QPalette::Active, role);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, wanted);
+    pal.setColor(QPalette::Inactive, role, wanted);
     w->setPalette(pal);
 }
 
