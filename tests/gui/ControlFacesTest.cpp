@@ -239,6 +239,22 @@ TEST_F(ListViewFace, UserClicksReachTheList) {
     EXPECT_EQ(events.size(), 5u);
 }
 
+// The focus coming into a list selects nothing: a row looks selected only when the list holds it
+// as selected, and the user's first key picks the first row.
+TEST_F(ListViewFace, TheFocusAloneSelectsNoRow) {
+    shown->face->activateWindow();
+    ASSERT_TRUE(
+        gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == shown->face.get(); }, 2000));
+    ASSERT_EQ(shown->dialog->FocusId(), 1040);
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(list->GetSelectedRow(), -1);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(view->currentIndex().isValid());
+    gtest_gui::PressKey(view, Qt::Key_Down);
+    EXPECT_EQ(list->GetSelectedRow(), 0);
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), 0);
+}
+
 TEST_F(ListViewFace, OwnerDrawnRowsArePaintedByTheHook) {
     std::vector<int> painted;
     list->SetDrawItem([&](const ui::DrawItemInfo& info, ui::Canvas& canvas) {
