@@ -85,6 +85,17 @@ TEST_F(LeagueTableFaces, TheScheduleShowsOneGroupOverItsRows) {
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kRegularBoxId)->isVisible());
         EXPECT_FALSE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
+        // The heading holds no controls: its caption shows, with no empty frame under it that
+        // would read as a blank field.
+        QWidget* heading = face.WidgetOf(CScheduleDlg::kRegularBoxId);
+        const QImage picture = heading->grab().toImage();
+        const int captionBottom = heading->fontMetrics().height() + 2;
+        ASSERT_LT(captionBottom, picture.height());
+        int marked = 0;
+        for (int y = captionBottom; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                marked += picture.pixel(x, y) != picture.pixel(0, captionBottom);
+        EXPECT_EQ(marked, 0);
         gtest_gui::SavePicture(face, QStringLiteral("schedule.png"));
         d.Click(CScheduleDlg::kPlayoffsId);
         Pump();
