@@ -165,6 +165,14 @@ void ExpectTaskListBesideTheWork(shellqt::MainFrameWindow& window, QWidget& task
     EXPECT_GE(list.top(), view.top());
     for (QWidget* bar : {static_cast<QWidget*>(window.menuBar()), static_cast<QWidget*>(window.ToolBar())})
         EXPECT_FALSE(list.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    // The title picture's name, the line under it and the publisher stay in sight.
+    const QRectF& t = shellqt::kTitleArea;
+    const double across = view.width() / 371.0;
+    const double down = view.height() / 260.0;
+    const QRect title(view.left() + static_cast<int>(t.left() * across),
+                      view.top() + static_cast<int>(t.top() * down), static_cast<int>(t.width() * across),
+                      static_cast<int>(t.height() * down));
+    EXPECT_FALSE(list.intersects(title)) << "the title stays in sight";
     EXPECT_EQ(taskList.parentWidget(), &window);
     EXPECT_TRUE(taskList.windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(taskList.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -191,6 +199,14 @@ TEST_F(MainWindowTest, TheTaskListOpensBesideTheWorkAndStaysWhereTheGMPutsIt) {
     View().OnHelpShowTaskList();
     Pump(10);
     EXPECT_TRUE(taskList->isVisible());
+    ExpectTaskListBesideTheWork(*window_, *taskList);
+
+    // The window a screen 1024 pixels wide opens with.
+    View().HideTaskList();
+    window_->resize(1024 * 4 / 5, 768 * 4 / 5);
+    Pump(10);
+    View().OnHelpShowTaskList();
+    Pump(10);
     ExpectTaskListBesideTheWork(*window_, *taskList);
 }
 
