@@ -151,16 +151,16 @@ std::unique_ptr<Control> Dialog::MakeControl(const Node& node) {
 }
 
 void Dialog::BuildControls() {
-    // A radio group runs from a radio button marked as a group start, or from the first radio button
-    // after any other control, over the radio buttons that follow it directly.
-    // The end of a group box ends the group too.
+    // A radio group runs from a control marked as a group start to the next control so marked, over
+    // the radio buttons in between, whatever other controls and group boxes stand among them (a
+    // board's buttons may be one group across its rows of texts). Radio buttons before the first
+    // mark make one group.
     int currentGroup = -1;
     auto visit = [&](auto& self, const Node& node) -> void {
         bool radio = node.kind == NodeKind::Control && node.control == ControlKind::RadioButton;
         if (node.kind == NodeKind::Control || node.kind == NodeKind::Group) {
-            if (!radio) {
-                currentGroup = -1;
-            } else if (currentGroup < 0 || (node.style & StyleGroup)) {
+            if (node.style & StyleGroup) currentGroup = -1;
+            if (radio && currentGroup < 0) {
                 radioGroups_.emplace_back();
                 currentGroup = static_cast<int>(radioGroups_.size()) - 1;
             }
@@ -175,7 +175,6 @@ void Dialog::BuildControls() {
             }
         }
         for (const Node& child : node.children) self(self, child);
-        if (node.kind == NodeKind::Group) currentGroup = -1;
     };
     visit(visit, template_->root);
 }

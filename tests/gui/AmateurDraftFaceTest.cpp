@@ -2,7 +2,6 @@
 // picks log grows, the GM picks a row and selects him when his team is on the clock, pauses the
 // resumed clock and looks at the draft order.
 #include <QAbstractButton>
-#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -71,7 +70,7 @@ TEST(AmateurDraftFace, TheGmWatchesTheClockAndMakesHisSelection) {
         chosen = static_cast<int>(room.m_list->GetItemData(2));
         Click(face, D::kSelectPlayerId);
         EXPECT_EQ(LogLines(face), 5);
-        EXPECT_TRUE(face->grab().save(QDir::temp().filePath("turfwright-amateur-draft.png")));
+        gtest_gui::SavePicture(*face, QStringLiteral("amateur-draft.png"));
         EXPECT_TRUE(face->WidgetOf(ui::IdOk)->isEnabled());
 
         Click(face, D::kBeginId);

@@ -58,6 +58,25 @@ TEST_F(AppHostTest, EscapeEnterAndTheCloseBox) {
     EXPECT_EQ(d.DoModal(), ui::IdCancel);
 }
 
+// The window that owned a modal dialog is active again once the dialog closes, so that its menu
+// shortcuts work without a click into it first.
+TEST_F(AppHostTest, TheOwnerIsActiveAgainWhenADialogCloses) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
+    host.SetMainWindow(&main);
+    wtest::ProbeDialog d(wtest::kPlainId);
+    WhenShown(d, [](ui::qt::DialogFace& face) {
+        EXPECT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &face; }, 2000));
+        gtest_gui::PressKey(&face, Qt::Key_Return);
+    });
+    EXPECT_EQ(d.DoModal(), ui::IdOk);
+    EXPECT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
+    host.SetMainWindow(nullptr);
+}
+
 TEST_F(AppHostTest, SilentDialogNeverCreatesAWidget) {
     int before = QApplication::allWidgets().size();
     wtest::ProbeDialog d(wtest::kListId);

@@ -54,6 +54,44 @@ TEST(ControlFaces, ButtonsChecksAndRadios) {
     EXPECT_TRUE(s.Widget<QLabel>(1039)->isVisible());
 }
 
+// A disabled control's text is drawn in the style's disabled colour, whatever text colour it has
+// when enabled (the parent's, or one of its own).
+TEST(ControlFaces, DisabledControlsLookDisabled) {
+    struct Case {
+        int templateId;
+        int id;
+        QPalette::ColorRole role;
+        bool ownColor;
+    };
+    const Case cases[] = {
+        {wtest::kFormId, ui::IdOk, QPalette::ButtonText, false},
+        {wtest::kFormId, ui::IdCancel, QPalette::ButtonText, true},
+        {wtest::kFormId, 1039, QPalette::WindowText, false},
+        {wtest::kFormId, 1029, QPalette::Text, true},
+        {wtest::kGaugeId, 1547, QPalette::Text, true},
+        {wtest::kGaugeId, 1645, QPalette::Text, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ShownDialog s(c.templateId);
+        ui::Control& control = s.dialog->Item(c.id);
+        if (c.ownColor) control.SetTextColor(ui::Rgb(0, 0, 160));
+        QWidget* w = s.face->WidgetOf(c.id);
+        ASSERT_NE(w, nullptr);
+        const QColor disabled = QApplication::palette(w).color(QPalette::Disabled, c.role);
+        const QColor enabled = w->palette().color(QPalette::Active, c.role);
+        if (c.ownColor) {
+            EXPECT_EQ(enabled, QColor(0, 0, 160));
+        }
+        ASSERT_NE(enabled, disabled) << "the style draws disabled text in its own colour";
+        control.Enable(false);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, c.role), disabled);
+        control.Enable(true);
+        EXPECT_EQ(w->palette().color(QPalette::Active, c.role), enabled);
+    }
+}
+
 TEST(ControlFaces, EditsBothWays) {
     std::vector<std::string> changes;
     ShownDialog s(wtest::kFormId, [&](wtest::ProbeDialog& d) {
@@ -199,6 +237,22 @@ TEST_F(ListViewFace, UserClicksReachTheList) {
     gtest_gui::PressKey(view, Qt::Key_Up);  // keys move the selection from the focused row, without a click
     EXPECT_EQ(list->GetSelectedRow(), 1);
     EXPECT_EQ(events.size(), 5u);
+}
+
+// The focus coming into a list selects nothing: a row looks selected only when the list holds it
+// as selected, and the user's first key picks the first row.
+TEST_F(ListViewFace, TheFocusAloneSelectsNoRow) {
+    shown->face->activateWindow();
+    ASSERT_TRUE(
+        gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == shown->face.get(); }, 2000));
+    ASSERT_EQ(shown->dialog->FocusId(), 1040);
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(list->GetSelectedRow(), -1);
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(view->currentIndex().isValid());
+    gtest_gui::PressKey(view, Qt::Key_Down);
+    EXPECT_EQ(list->GetSelectedRow(), 0);
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), 0);
 }
 
 TEST_F(ListViewFace, OwnerDrawnRowsArePaintedByTheHook) {

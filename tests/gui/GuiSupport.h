@@ -86,14 +86,18 @@ inline void ExpectNothingCut(const QWidget& face) {
     }
 }
 
-// Saves a picture of the widget as `file` in the pictures folder beside the test programs, for a
-// person to look at.
-inline void SavePicture(QWidget& w, const QString& file) {
-    const QImage picture = w.grab().toImage();
+// Saves a picture as `file` in the pictures folder beside the test programs (inside the build, so
+// that two builds on one machine keep their own), for a person to look at.
+inline void SaveImage(const QImage& picture, const QString& file) {
     ASSERT_FALSE(picture.isNull());
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(picture.save(folder + "/" + file)) << file.toStdString();
+}
+
+// Saves a picture of the widget as `file` in the pictures folder.
+inline void SavePicture(QWidget& w, const QString& file) {
+    SaveImage(w.grab().toImage(), file);
 }
 
 // The face of a dialog the test owns, opened as a modal run would open it (OnInitDialog and the

@@ -31,21 +31,30 @@ protected:
     static void SetUpTestSuite() { league_ = std::make_unique<engine_fixture::PlayedLeague>(); }
     static void TearDownTestSuite() { league_.reset(); }
 
-    // Runs the command; its dialog gets a face, shown at its own size, whose list `listId` holds
-    // rows; the picture goes to /tmp when a name is given.
-    void OpenFace(int command, int templateId, int listId, const std::string& picture = {}) {
+    // Runs the command; its dialog gets a face, shown at its own size and given the focus, whose
+    // list `listId` holds rows (none of them selected, when so asked); the picture goes to the
+    // pictures folder when a name is given.
+    void OpenFace(int command, int templateId, int listId, const std::string& picture = {},
+                  bool opensWithoutSelection = false) {
         SCOPED_TRACE(templateId);
         CGridletView& view = league_->view;
         ASSERT_TRUE(view.IsCommandEnabled(command));
         host_.OnDialogOnce(templateId, [&](ui::Dialog& d) {
             ui::qt::DialogFace face(d, nullptr, false);
             face.show();
-            Pump();
+            face.activateWindow();
+            face.ApplyFocus();
+            gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &face; }, 2000);
             EXPECT_TRUE(face.isVisible());
             EXPECT_EQ(face.windowTitle().toStdString(), d.Caption());
             auto* list = qobject_cast<QTreeView*>(face.WidgetOf(listId));
             ASSERT_NE(list, nullptr);
             EXPECT_GT(list->model()->rowCount(), 0);
+            if (opensWithoutSelection) {
+                // The list that has the focus shows no row selected until the user picks one.
+                EXPECT_EQ(d.Item<ui::ListView>(listId).GetSelectedRow(), -1);
+                EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+            }
             EXPECT_GE(face.width(), ui::DialogUnitsToPixelsX(d.Template().width, face.Units()) - 1);
             if (!picture.empty()) {
                 gtest_gui::SavePicture(face, QString::fromStdString(picture + ".png"));
@@ -62,7 +71,7 @@ protected:
 };
 
 TEST_F(LeagueTableFaces, TheTablesOpenWithTheirRows) {
-    OpenFace(cmd::kStandings, CStandingsDlg::IDD, CStandingsDlg::kFirstListId, "standings");
+    OpenFace(cmd::kStandings, CStandingsDlg::IDD, CStandingsDlg::kFirstListId, "standings", true);
     OpenFace(cmd::kPowerRatings, CPowerRankDlg::IDD, CPowerRankDlg::kAmericanListId, "power-ratings");
     OpenFace(cmd::kTeamStatistics, CTeamStatDlg::IDD, CTeamStatDlg::kListId, "team-statistics");
     OpenFace(cmd::kTeamPerformances, CTeamVicDlg::IDD, CTeamVicDlg::kListId);
@@ -76,6 +85,17 @@ TEST_F(LeagueTableFaces, TheScheduleShowsOneGroupOverItsRows) {
         Pump();
         EXPECT_TRUE(face.WidgetOf(CScheduleDlg::kRegularBoxId)->isVisible());
         EXPECT_FALSE(face.WidgetOf(CScheduleDlg::kPlayoffBoxId)->isVisible());
+        // The heading holds no controls: its caption shows, with no empty frame under it that
+        // would read as a blank field.
+        QWidget* heading = face.WidgetOf(CScheduleDlg::kRegularBoxId);
+        const QImage picture = heading->grab().toImage();
+        const int captionBottom = heading->fontMetrics().height() + 2;
+        ASSERT_LT(captionBottom, picture.height());
+        int marked = 0;
+        for (int y = captionBottom; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                marked += picture.pixel(x, y) != picture.pixel(0, captionBottom);
+        EXPECT_EQ(marked, 0);
         gtest_gui::SavePicture(face, QStringLiteral("schedule.png"));
         d.Click(CScheduleDlg::kPlayoffsId);
         Pump();
@@ -89,7 +109,7 @@ TEST_F(LeagueTableFaces, TheScheduleShowsOneGroupOverItsRows) {
 
 TEST_F(LeagueTableFaces, TheHonoursOpenWithTheirRows) {
     CGridletView& view = league_->view;
-    OpenFace(cmd::kSeasonAwards, CAwardsDlg::IDD, CAwardsDlg::kListId, "awards");
+    OpenFace(cmd::kSeasonAwards, CAwardsDlg::IDD, CAwardsDlg::kListId, "awards", true);
     OpenFace(cmd::kBowlWinners, CBowlWinnerDlg::IDD, CBowlWinnerDlg::kListId);
 
     // Past first selections and the hall of fame need seasons the fixture has not played.

@@ -165,6 +165,14 @@ void ExpectTaskListBesideTheWork(shellqt::MainFrameWindow& window, QWidget& task
     EXPECT_GE(list.top(), view.top());
     for (QWidget* bar : {static_cast<QWidget*>(window.menuBar()), static_cast<QWidget*>(window.ToolBar())})
         EXPECT_FALSE(list.intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    // The title picture's name, the line under it and the publisher stay in sight.
+    const QRectF& t = shellqt::kTitleArea;
+    const double across = view.width() / 371.0;
+    const double down = view.height() / 260.0;
+    const QRect title(view.left() + static_cast<int>(t.left() * across),
+                      view.top() + static_cast<int>(t.top() * down), static_cast<int>(t.width() * across),
+                      static_cast<int>(t.height() * down));
+    EXPECT_FALSE(list.intersects(title)) << "the title stays in sight";
     EXPECT_EQ(taskList.parentWidget(), &window);
     EXPECT_TRUE(taskList.windowFlags().testFlag(Qt::Tool));
     EXPECT_FALSE(taskList.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -192,11 +200,19 @@ TEST_F(MainWindowTest, TheTaskListOpensBesideTheWorkAndStaysWhereTheGMPutsIt) {
     Pump(10);
     EXPECT_TRUE(taskList->isVisible());
     ExpectTaskListBesideTheWork(*window_, *taskList);
+
+    // The window a screen 1024 pixels wide opens with.
+    View().HideTaskList();
+    window_->resize(1024 * 4 / 5, 768 * 4 / 5);
+    Pump(10);
+    View().OnHelpShowTaskList();
+    Pump(10);
+    ExpectTaskListBesideTheWork(*window_, *taskList);
 }
 
-// Pictures of what a new player meets first, on a 1280 x 800 screen, for a look by eye:
-// /tmp/turfwright-main-window.png, -task-list.png (over the main window), -about.png and
-// -franchise-names.png.
+// Pictures of what a new player meets first, on a 1280 x 800 screen, for a look by eye, in the
+// pictures folder: main-window.png, task-list.png (over the main window), about.png and
+// franchise-names.png.
 TEST_F(MainWindowTest, PicturesOfTheFirstWindows) {
     const QRect screen = window_->screen()->availableGeometry();
     window_->setGeometry(screen);
@@ -210,18 +226,18 @@ TEST_F(MainWindowTest, PicturesOfTheFirstWindows) {
     ExpectTaskListBesideTheWork(*window_, *taskList);
 
     QPixmap main = window_->grab();
-    EXPECT_TRUE(main.save(QStringLiteral("/tmp/turfwright-main-window.png")));
+    gtest_gui::SaveImage(main.toImage(), QStringLiteral("main-window.png"));
     {
         QPainter painter(&main);
         painter.drawPixmap(taskList->geometry().topLeft() - window_->geometry().topLeft(), taskList->grab());
     }
-    EXPECT_TRUE(main.save(QStringLiteral("/tmp/turfwright-task-list.png")));
+    gtest_gui::SaveImage(main.toImage(), QStringLiteral("task-list.png"));
 
     bool seen = false;
     WhenDialogShows(
         CAboutDlg::IDD,
         [](ui::qt::DialogFace& face) {
-            EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-about.png")));
+            gtest_gui::SavePicture(face, QStringLiteral("about.png"));
             // The icon, the name and the version make one group in the middle, the button below it.
             QRect group;
             QStringList texts;
@@ -250,7 +266,7 @@ TEST_F(MainWindowTest, PicturesOfTheFirstWindows) {
         CNicksWithDlg::IDD,
         [](ui::qt::DialogFace& face) {
             EXPECT_LE(face.frameGeometry().width(), 1024) << "fits a 1024-pixel-wide screen";
-            EXPECT_TRUE(face.grab().save(QStringLiteral("/tmp/turfwright-franchise-names.png")));
+            gtest_gui::SavePicture(face, QStringLiteral("franchise-names.png"));
             ClickButton(face, ui::IdCancel);
         },
         &seen);
@@ -282,7 +298,7 @@ TEST_F(MainWindowTest, TheBarsFollowTheViewSwitchesAndTheYearPaneTheGame) {
     EXPECT_GT(View().m_backgroundGeneration, generation);
     EXPECT_EQ(View().m_backgroundDC.At(0, 0), View().m_gameBitmap.At(0, 0));
     EXPECT_NE(View().m_backgroundDC.At(0, 0), View().m_titleBitmap.At(0, 0));
-    EXPECT_TRUE(window_->View()->grab().save(QStringLiteral("/tmp/turfwright-game-background.png")));
+    gtest_gui::SavePicture(*window_->View(), QStringLiteral("game-background.png"));
 }
 
 int g_simulations = 0;

@@ -1,7 +1,6 @@
 // The faces of the player books on the offscreen platform: every one opens from its command on a
 // played season with its list filling the width, and pictures of the individual statistics, the
 // career records and the injury report are saved for a look.
-#include <QDir>
 #include <QImage>
 #include <filesystem>
 
@@ -36,12 +35,12 @@ TEST(PlayerBooksFace, EveryBookOpensFromItsCommandWithItsRowsOnScreen) {
         int listId;
         const char* picture;
     } books[] = {
-        {cmd::kIndividualStatistics, 163, 1365, "turfwright-individual-statistics.png"},
+        {cmd::kIndividualStatistics, 163, 1365, "individual-statistics.png"},
         {cmd::kFranchiseRecords, 181, 1540, nullptr},
-        {cmd::kCareerRecords, 182, 1542, "turfwright-career-records.png"},
+        {cmd::kCareerRecords, 182, 1542, "career-records.png"},
         {cmd::kSeasonRecords, 183, 1543, nullptr},
         {cmd::kGameRecords, 184, 1544, nullptr},
-        {cmd::kInjuryLog, 185, 1545, "turfwright-injury-report.png"},
+        {cmd::kInjuryLog, 185, 1545, "injury-report.png"},
         {cmd::kTransactionLog, 186, 1613, nullptr},
     };
     ui::TestHost host;
@@ -56,9 +55,7 @@ TEST(PlayerBooksFace, EveryBookOpensFromItsCommandWithItsRowsOnScreen) {
             ASSERT_NE(list, nullptr) << book.templateId;
             EXPECT_TRUE(list->isVisible());
             EXPECT_GT(list->width(), face.width() / 2);
-            if (book.picture) {
-                EXPECT_TRUE(face.grab().save(QDir::temp().filePath(QString::fromLatin1(book.picture))));
-            }
+            if (book.picture) gtest_gui::SavePicture(face, QString::fromLatin1(book.picture));
             d.Click(ui::IdOk);
         });
         EXPECT_TRUE(view.IsCommandEnabled(book.command)) << book.command;

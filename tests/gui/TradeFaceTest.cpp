@@ -1,7 +1,6 @@
 // The trade dialog's face on the offscreen platform, reached as the GM reaches it from a trade offer:
 // Receive Message, then "View Trade". Its four lists are on screen with the offer in the trade lists,
 // and a picture is saved for a look.
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <filesystem>
@@ -70,7 +69,7 @@ TEST(TradeFace, OpensThroughViewTradeWithTheOfferOnScreen) {
         auto* offerButton = qobject_cast<QPushButton*>(face.WidgetOf(CTradeDlg::kOfferTradeId));
         ASSERT_NE(offerButton, nullptr);
         EXPECT_TRUE(offerButton->isEnabled());
-        EXPECT_TRUE(face.grab().save(QDir::temp().filePath(QStringLiteral("turfwright-trade.png"))));
+        gtest_gui::SavePicture(face, QStringLiteral("trade.png"));
         d.Click(ui::IdOk);
     });
     view.OnCommand(cmd::kReceiveMessage);

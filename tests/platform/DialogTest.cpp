@@ -28,12 +28,23 @@ TEST_F(DialogTest, ControlsComeFromTheTemplate) {
     EXPECT_THROW(ProbeDialog(12345), std::logic_error);  // no such template
 }
 
-TEST_F(DialogTest, RadioGroupsFollowGroupStartsAndOtherControls) {
+TEST_F(DialogTest, RadioGroupsRunFromOneGroupStartToTheNext) {
     ProbeDialog d(wtest::kFormId);
     EXPECT_EQ(d.RadioGroup(1035), (std::vector<int>{1034, 1035, 1036}));
-    EXPECT_EQ(d.RadioGroup(1040), (std::vector<int>{1040, 1041}));  // the group box before ended the first
+    EXPECT_EQ(d.RadioGroup(1041), (std::vector<int>{1040, 1041}));  // the label between ends nothing
     EXPECT_EQ(d.RadioGroup(1043), (std::vector<int>{1042, 1043}));  // 1042 starts its own group
     EXPECT_TRUE(d.RadioGroup(1037).empty());
+
+    // Group boxes and other controls between the buttons do not split a group either.
+    ui::RegisterTemplate(ui::tpl::Template(9110, "Board").Body(ui::tpl::Row({
+        ui::tpl::GroupBox("", {ui::tpl::Radio(1201, "").Group(), ui::tpl::Text(1211), ui::tpl::Radio(1202, "")}),
+        ui::tpl::GroupBox("", {ui::tpl::Radio(1203, ""), ui::tpl::Text(1212)}),
+        ui::tpl::Button(ui::IdOk, "Exit").Group(),
+        ui::tpl::Radio(1204, ""),
+    })));
+    ProbeDialog board(9110);
+    EXPECT_EQ(board.RadioGroup(1203), (std::vector<int>{1201, 1202, 1203}));
+    EXPECT_EQ(board.RadioGroup(1204), (std::vector<int>{1204}));  // a marked button started another
 }
 
 TEST_F(DialogTest, DialogEndingInsideInitNeedsNoScript) {

@@ -73,6 +73,23 @@ protected:
     ui::ScopedHost scoped{host};
 };
 
+TEST_F(SimulateGames, OneGameOfTheWeekIsSelectedAtATime) {
+    const auto& rows = D::kRowControls;
+    ASSERT_GE(league.view.m_teamCount / 2, 8);  // games in the first and second column of the board
+    host.OnDialogOnce(D::IDD, [&rows](ui::Dialog& d) {
+        EXPECT_EQ(d.RadioGroup(rows[0].select).size(), rows.size());
+        EXPECT_TRUE(d.Item<ui::Button>(rows[0].select).IsChecked());
+        for (std::size_t picked : {1u, 7u}) {
+            d.Click(rows[picked].select);
+            for (std::size_t k = 0; k < rows.size(); ++k)
+                EXPECT_EQ(d.Item<ui::Button>(rows[k].select).IsChecked(), k == picked) << picked << " " << k;
+        }
+        d.Click(ui::IdOk);
+    });
+    league.view.OnSeasonSimulateGames();
+    EXPECT_EQ(host.DialogCount(D::IDD), 1);
+}
+
 TEST_F(SimulateGames, AWeekIsPlayedAndTheWeekAdvances) {
     ASSERT_EQ(Info()[gi::kWeek], 1);
     Run(D::kSimulateWeekId);

@@ -85,7 +85,8 @@ int AppHost::RunModal(Dialog& dialog) {
 
     QEventLoop loop;
     std::exception_ptr failure;
-    DialogFace face(dialog, Owner(), true);
+    QPointer<QWidget> owner = Owner();
+    DialogFace face(dialog, owner, true);
     face.setWindowModality(Qt::ApplicationModal);
     face.SetLoop(&loop);
     face.SetErrorSink([&](std::exception_ptr e) {
@@ -99,6 +100,9 @@ int AppHost::RunModal(Dialog& dialog) {
     face.ApplyFocus();
     if (dialog.IsOpen() && !failure) loop.exec();
     face.hide();
+    // The owner takes the keyboard back at once (the menu's shortcuts work without a click),
+    // whichever window the window system would make active next.
+    if (owner && owner->isVisible()) owner->activateWindow();
     if (failure) std::rethrow_exception(failure);
     return dialog.Result();
 }

@@ -103,15 +103,20 @@ private:
     bool old_;
 };
 
-// The control's own colour, else the one its parent gives (a label on a black board is light).
+// The control's own colour, else the one its parent gives (a label on a black board is light). Only
+// an enabled control takes it: a disabled one keeps the style's disabled colour, so that it looks
+// disabled whatever colour its text has.
 void SetTextColor(QWidget* w, const std::optional<Color>& color, QPalette::ColorRole role) {
-    QPalette pal = w->palette();
+    QColor wanted;
     if (color)
-        pal.setColor(role, ToQt(*color));
+        wanted = ToQt(*color);
     else if (QWidget* parent = w->parentWidget())
-        pal.setColor(role, parent->palette().color(role));
+        wanted = parent->palette().color(QPalette::Active, role);
     else
-        pal.setColor(role, w->style()->standardPalette().color(role));
+        wanted = w->style()->standardPalette().color(QPalette::Active, role);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Active, role, wanted);
+    pal.setColor(QPalette::Inactive, role, wanted);
     w->setPalette(pal);
 }
 
@@ -406,6 +411,7 @@ public:
         });
         connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
+                    if (view_->TakingFocus()) return;
                     int row = current.isValid() ? current.row() : -1;
                     if (row >= 0 && row != Logic().GetSelectedRow())
                         FromUser([&] { Logic().UserSelect(row); });
@@ -737,6 +743,20 @@ void ListViewWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
     QtCanvas canvas(*painter);
     face_.Guard([&] { list_.DrawItem(info, canvas); });
     painter->restore();
+}
+
+void ListViewWidget::focusInEvent(QFocusEvent* event) {
+    // A list without a current row makes its first row current when the focus comes in. The list
+    // only shows what the logic holds: no row is selected or focused until the user picks one.
+    takingFocus_ = true;
+    QTreeView::focusInEvent(event);
+    const int focused = list_.GetNextItem(-1, NextFocused);
+    const QModelIndex current = currentIndex();
+    if (focused < 0 && current.isValid())
+        selectionModel()->clearCurrentIndex();
+    else if (focused >= 0 && focused < model()->rowCount() && current.row() != focused)
+        selectionModel()->setCurrentIndex(model()->index(focused, 0), QItemSelectionModel::NoUpdate);
+    takingFocus_ = false;
 }
 
 void ListViewWidget::mousePressEvent(QMouseEvent* event) {

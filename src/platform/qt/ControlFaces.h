@@ -97,10 +97,13 @@ private:
 class ListViewWidget : public QTreeView {
 public:
     ListViewWidget(DialogFace& face, ListView& list, QWidget* parent);
+    // The focus is coming in: a change of the current row now is the view's, not the user's.
+    bool TakingFocus() const { return takingFocus_; }
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -110,6 +113,7 @@ private:
     int RowAt(const QPoint& pos) const;
     DialogFace& face_;
     ListView& list_;
+    bool takingFocus_ = false;
 };
 
 }  // namespace ui::qt

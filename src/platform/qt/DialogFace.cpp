@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPalette>
 #include <QScreen>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <set>
 
@@ -28,6 +30,22 @@ std::map<const Dialog*, DialogFace*>& Faces() {
     static std::map<const Dialog*, DialogFace*> faces;
     return faces;
 }
+
+// A group box that holds no controls: its caption alone, as a heading. Its frame would enclose
+// nothing and read as an empty input field.
+class CaptionOnlyGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
 
 Qt::WindowFlags FlagsFor(const DialogTemplate& t) {
     if (t.style & DialogNoCaption) return Qt::Dialog | Qt::FramelessWindowHint;
@@ -184,7 +202,8 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
             break;
         }
         case NodeKind::Group: {
-            auto* box = new QGroupBox(ToQt(node.caption), parent);
+            auto* box = node.children.empty() ? new CaptionOnlyGroupBox(ToQt(node.caption), parent)
+                                              : new QGroupBox(ToQt(node.caption), parent);
             auto* inner = new QVBoxLayout(box);
             for (const Node& child : node.children) AddToBox(inner, BuildNode(child, box));
             if (node.width > 0) box->setMinimumWidth(PxX(node.width));

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPictureWidth = 371;
 constexpr int kPictureHeight = 260;
+static_assert(kTitleArea.right() < kPictureWidth && kTitleArea.bottom() <= kPictureHeight);
 constexpr int kApplicationIcon = 128;
 constexpr int kTaskListBanner = 239;  // 340 x 45 pixels
 constexpr int kWeekBoardBanner = 241;  // 278 x 45 pixels
@@ -225,13 +226,20 @@ void DrawBallInFlight(QPainter& p) {
     DrawFootball(p, QPointF(300, 50), 30, 17, -28);
 }
 
-// The title in gold with its shadow, fitted to the picture's width.
+// A font of `size` pixels, made smaller until `text` (with the letter spacing) fits `width`.
+QFont FittedFont(const QString& text, double size, double width, double spacing = 0, bool italic = false) {
+    QFont font = BoldFont(size, italic);
+    if (spacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    const double fitted = size * width / QFontMetricsF(font).horizontalAdvance(text);
+    font.setPixelSize(static_cast<int>(std::floor(std::min(size, fitted))));
+    return font;
+}
+
+// The title in gold with its shadow, fitted to the title's part of the picture.
 void DrawTitle(QPainter& p) {
-    QFont titleFont = BoldFont(52, true);
     const QString title = QStringLiteral("TURFWRIGHT");
-    const double fitted = 52.0 * 336.0 / QFontMetricsF(titleFont).horizontalAdvance(title);
-    titleFont.setPixelSize(static_cast<int>(std::floor(std::min(52.0, fitted))));
-    const QPainterPath titlePath = CentredText(title, titleFont, kPictureWidth / 2.0, 170);
+    const QFont titleFont = FittedFont(title, 52, kTitleArea.width(), 0, true);
+    const QPainterPath titlePath = CentredText(title, titleFont, kTitleArea.center().x(), 172);
     const QRectF box = titlePath.boundingRect();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
@@ -248,8 +256,9 @@ void DrawTitle(QPainter& p) {
 
 // The line under the title, white on a shadow.
 void DrawSubtitle(QPainter& p) {
-    const QPainterPath subtitle = CentredText(QStringLiteral("PRO FOOTBALL GENERAL MANAGER"), BoldFont(11.5),
-                                              kPictureWidth / 2.0, 192, 1.6);
+    const QString text = QStringLiteral("PRO FOOTBALL GENERAL MANAGER");
+    const QPainterPath subtitle =
+        CentredText(text, FittedFont(text, 11.5, kTitleArea.width(), 0.8), kTitleArea.center().x(), 190, 0.8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 170));
     p.drawPath(subtitle.translated(1.2, 1.2));
@@ -265,7 +274,8 @@ void DrawPublisher(QPainter& p) {
     p.fillRect(QRectF(0, 228, kPictureWidth, kPictureHeight - 228), band);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 206, 120));
-    p.drawPath(CentredText(QStringLiteral("VELMORA SOFTWARE"), BoldFont(9), kPictureWidth / 2.0, 252, 2.2));
+    p.drawPath(
+        CentredText(QStringLiteral("VELMORA SOFTWARE"), BoldFont(9), kTitleArea.center().x(), 252, 2.2));
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QRectF>
 #include <array>
 
 namespace shellqt {
 
 // Background pictures 251 (title) and 252 (game), 371 x 260 pixels.
 QImage DrawTitlePicture();
+// Where the title picture has its texts (the name, the line under it and the publisher), in the
+// picture's pixels: its left part, so that the task list over the view's lower right corner leaves
+// them in sight.
+inline constexpr QRectF kTitleArea(8, 128, 190, 132);
 QImage DrawGamePicture();
 // The task list's banner 239, 340 x 45 pixels.
 QImage DrawTaskListBanner();
