@@ -17,6 +17,7 @@
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Graphics.h"
 #include "shell/EMailSlots.h"
 #include "shell/FileNew.h"
@@ -132,7 +133,9 @@ public:
     // The data steps of the program's start-up, in order: check the install folder (a trailing
     // separator is dropped), build the paths and create the universe folder, set the defaults, read
     // the name counts, gridlet.ggr, then gridlet.gni or the shipped nicks.gdt, the team count and
-    // whether the saved-game catalogue exists. Every failure shows its message (after
+    // whether the saved-game catalogue exists. The universe folder's lock is taken as soon as the
+    // folder is there, before anything in it is read or written: a folder that another program holds
+    // ends the start-up with "Universe Folder in Use". Every failure shows its message (after
     // window->CloseBeforeFailure()) and ends the program with exit code 1 through ui::EndProgram.
     // The shell calls it after showing the splash and before loading the background pictures.
     void StartUp(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder,
@@ -319,6 +322,8 @@ public:
     // ---- folders and file paths ----------------------------------------------------------------
     std::filesystem::path m_installFolder;
     std::filesystem::path m_universeFolder;
+    // Held from the start-up on, for the view's life: no other program works in the universe folder.
+    sys::FolderLock m_universeLock;
     std::filesystem::path m_gmRecordsPath;
     std::filesystem::path m_teamNamesPath;
     std::filesystem::path m_savePath;      // universe folder / eight-digit save number, no extension

@@ -15,6 +15,7 @@
 #include "league/ShippedData.h"
 #include "league/ShippedReaders.h"
 #include "platform/DurableFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/Paths.h"
@@ -358,6 +359,20 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
                         WhyNotCreated(m_universeFolder, ec));
     }
 
+    // One program at a time in the universe folder: its lock comes before anything in it is read.
+    switch (m_universeLock.Acquire(m_universeFolder)) {
+        case sys::FolderLock::Result::Held:
+            break;
+        case sys::FolderLock::Result::InUse:
+            FailStartUp(window, UniverseInUseText(m_universeFolder), kUniverseInUseCaption,
+                        "the universe folder " + m_universeFolder.string() +
+                            " is in use by another program (it holds " +
+                            (m_universeFolder / sys::kFolderLockFile).string() + ")");
+        case sys::FolderLock::Result::Failed:
+            FailStartUp(window, kCreateDataFilesText, kCreateDataFilesCaption,
+                        "cannot lock the universe folder: " + m_universeLock.Why());
+    }
+
     // Defaults.
     m_hasSaveEntry = 0;
     m_gameActive = 0;
@@ -398,6 +413,11 @@ void CGridletView::StartUp(const fs::path& installFolder, const fs::path& univer
     m_teamCount = FirstSeasonTeamCount(table);
 
     m_catalogueExists = std::ifstream(m_universeFolder / kCatalogueFile, std::ios::binary).is_open() ? 1 : 0;
+}
+
+std::string UniverseInUseText(const fs::path& universeFolder) {
+    return "The universe folder " + universeFolder.string() +
+           " is in use by another Turfwright program. Close that program, then start the game again.";
 }
 
 bool CGridletView::ReadNameCounts() {

@@ -1,7 +1,9 @@
 // The view's start-up: the texts of its failure messages and the team-names table as a list.
 #pragma once
 
+#include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,10 @@ inline constexpr std::string_view kTeamNamesCorruptedText = "The team name datab
 inline constexpr std::string_view kCreateDataFilesText =
     "Unable to create data files. Please restart system and/or reinstall game.";
 inline constexpr std::string_view kCreateDataFilesCaption = "Data File Creation Error";
+inline constexpr std::string_view kUniverseInUseCaption = "Universe Folder in Use";
+
+// The message of a universe folder that another program (a second game window or the driver) holds.
+std::string UniverseInUseText(const std::filesystem::path& universeFolder);
 
 inline constexpr char kGMRecordsMagic[] = "GMRecsDataFile01";
 inline constexpr char kGMRecordsFile[] = "gridlet.ggr";

@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 
 #include "fixtures/FileBytes.h"
 #include "league/LeagueLogic.h"
@@ -18,6 +20,7 @@
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/NameBlocks.h"
+#include "support/LockedElsewhere.h"
 
 namespace {
 
@@ -32,6 +35,21 @@ using turf::test::ReadBytes;
 void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The files of a folder with their bytes.
+std::map<std::string, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = ReadBytes(e.path());
+    return files;
+}
+
+// How many entries a folder holds beside the lock file of the view that works in it.
+long EntriesBesideTheLock(const fs::path& folder) {
+    return std::count_if(
+        fs::directory_iterator(folder), fs::directory_iterator(),
+        [](const fs::directory_entry& e) { return e.path().filename() != sys::kFolderLockFile; });
 }
 
 // 36 franchises in the editor's slots: 30 in 1998, two in 2002, three in 2006, one in 2010.
@@ -253,6 +271,45 @@ TEST_F(StartupTest, UniverseFolderThatCannotBeMadeEndsTheProgram) {
                       HasSubstr("(" + universe_.string() + " is a file, not a folder)")));
 }
 
+// ---- the universe folder's lock ------------------------------------------------------------------------
+
+TEST_F(StartupTest, AUniverseFolderAnotherProgramHoldsEndsTheProgramAndIsLeftAsItIs) {
+    {
+        CGridletView first;
+        StartUp(first);
+        ASSERT_TRUE(first.WriteGMRecordsFile());
+        EXPECT_EQ(turf::test::LockInAnotherProcess(universe_), sys::FolderLock::Result::InUse)
+            << "a started view holds the universe folder";
+    }
+    EXPECT_EQ(turf::test::LockInAnotherProcess(universe_), sys::FolderLock::Result::Held)
+        << "and lets go of it when it goes";
+
+    turf::test::LockedElsewhere other(universe_);
+    ASSERT_EQ(other.Result(), sys::FolderLock::Result::Held);
+    const auto before = FilesIn(universe_);
+    const fs::path lockFile = universe_ / sys::kFolderLockFile;
+    ASSERT_TRUE(before.count(lockFile.filename().string()));
+    EXPECT_THAT(UniverseInUseText(universe_), HasSubstr(universe_.string()));
+    EXPECT_THAT(
+        ExpectStartUpEnds(UniverseInUseText(universe_), kUniverseInUseCaption),
+        AllOf(HasSubstr("the universe folder " + universe_.string() + " is in use by another program"),
+              HasSubstr(lockFile.string())));
+    EXPECT_EQ(FilesIn(universe_), before) << "nothing in the folder is changed";
+
+    // Once the other program has gone, the game starts there.
+    other.Release();
+    CGridletView view;
+    StartUp(view);
+    EXPECT_EQ(view.m_saveCounter, 1);
+}
+
+TEST_F(StartupTest, AUniverseFolderThatCannotBeLockedEndsTheProgram) {
+    fs::create_directories(universe_ / sys::kFolderLockFile);
+    EXPECT_THAT(ExpectStartUpEnds(kCreateDataFilesText, kCreateDataFilesCaption),
+                HasSubstr("cannot lock the universe folder: " + (universe_ / sys::kFolderLockFile).string() +
+                          ": Is a directory"));
+}
+
 // ---- first start and gridlet.ggr ----------------------------------------------------------------------
 
 TEST_F(StartupTest, FirstStartWithoutGMRecords) {
@@ -285,7 +342,7 @@ TEST_F(StartupTest, FirstStartWithoutGMRecords) {
     // The next write creates the file, and leaves no temporary file behind.
     ASSERT_TRUE(view.WriteGMRecordsFile());
     EXPECT_TRUE(fs::exists(view.m_gmRecordsPath));
-    EXPECT_EQ(std::distance(fs::directory_iterator(universe_), fs::directory_iterator()), 1);
+    EXPECT_EQ(EntriesBesideTheLock(universe_), 1);
 }
 
 TEST_F(StartupTest, GMRecordsRoundTripThroughARestart) {
@@ -627,8 +684,7 @@ TEST_F(StartupTest, WriteFailuresLeaveTheOldFileWhole) {
     }
     EXPECT_EQ(ReadBytes(ggr), oldGgr);
     EXPECT_EQ(ReadBytes(gni), oldGni);
-    EXPECT_EQ(std::distance(fs::directory_iterator(universe_), fs::directory_iterator()), 2)
-        << "no temporary files left";
+    EXPECT_EQ(EntriesBesideTheLock(universe_), 2) << "no temporary files left";
     EXPECT_TRUE(host.UnusedAnswers().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
+#include "platform/FolderLock.h"
 #include "shell/Catalogue.h"
 #include "support/LeagueChecks.h"
 #include "support/LeaguesEqual.h"
+#include "support/LockedElsewhere.h"
 #include "tools/driver/Driver.h"
 
 namespace {
@@ -170,6 +173,51 @@ TEST_F(DriverTest, TheToolRunsItsCommandsInOrder) {
     ASSERT_EQ(RunTool({"--universe=" + universe, "load", "1", "summary"}), 0) << err_.str();
     EXPECT_NE(out_.str().find("74/74"), std::string::npos);
     EXPECT_NE(out_.str().find("GM \"Pat Doe\" runs team 2"), std::string::npos) << out_.str();
+}
+
+// The files of a folder with their bytes.
+std::map<std::string, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::directory_iterator(folder))
+        files[e.path().filename().string()] = ReadBytes(e.path());
+    return files;
+}
+
+TEST_F(DriverTest, AUniverseFolderAnotherProgramHoldsIsLeftAsItIs) {
+    const fs::path universe = Universe("u");
+    ASSERT_EQ(RunTool({"--universe", universe.string(), "new", "--seed", "3", "--team", "2", "--gm",
+                       "Pat Doe", "saveas"}),
+              0)
+        << err_.str();
+    EXPECT_FALSE(fs::exists(universe / sys::kFolderLockFile)) << "the run lets go of the folder at its end";
+    {
+        Driver driver(turf::staged::StageDir(), universe);
+        EXPECT_EQ(turf::test::LockInAnotherProcess(universe), sys::FolderLock::Result::InUse)
+            << "a driver holds its universe folder while it lives";
+    }
+
+    // The game, say, or another driver works in the folder.
+    turf::test::LockedElsewhere other(universe);
+    ASSERT_EQ(other.Result(), sys::FolderLock::Result::Held);
+    const auto before = FilesIn(universe);
+    const std::vector<std::vector<std::string>> runs = {
+        {"load", "1", "saveas", "--desc", "Second"},
+        {"new", "--seed", "4", "--team", "1", "--gm", "Lee Roe", "saveas"},
+    };
+    for (const std::vector<std::string>& commands : runs) {
+        std::vector<std::string> args = {"--universe", universe.string()};
+        args.insert(args.end(), commands.begin(), commands.end());
+        EXPECT_EQ(RunTool(args), 1) << commands[0];
+        EXPECT_EQ(err_.str(), "turf_driver: the universe folder " + universe.string() +
+                                  " is in use by another program\n");
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(FilesIn(universe), before) << "nothing in the folder is changed";
+    }
+
+    other.Release();
+    EXPECT_EQ(RunTool({"--universe", universe.string(), "load", "1", "saveas", "--desc", "Second"}), 0)
+        << err_.str();
+    EXPECT_NE(out_.str().find("saveas: saved as "), std::string::npos) << out_.str();
 }
 
 // Temporary and backup files left in the folder.

@@ -13,6 +13,7 @@
 
 #include "platform/Crt.h"
 #include "platform/DurableFiles.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
 #include "info/Oskerby.h"
@@ -1302,7 +1303,8 @@ std::string Usage() {
            "                    plays N games in rounds and prints the league averages per team-game;\n"
            "                    silent unless watched on the scoreboard at MS a snap (ticks not waited for)\n"
            "Error boxes the game shows are answered with OK and written to stderr; the run then goes on\n"
-           "and exits with 1 at its end.\n";
+           "and exits with 1 at its end. A universe folder that another program (the game or a driver)\n"
+           "is using is left as it is: the run exits with 1 at once.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -1320,6 +1322,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const UsageError& e) {
         err << "turf_driver: " << e.what() << "\n" << Usage();
         return 2;
+    }
+    // One program at a time in the universe folder: one that another program holds is left as it is.
+    // (A folder not made yet, or one that cannot be locked, is for the game's start-up to report.)
+    sys::FolderLock universeLock;
+    if (universeLock.Acquire(line.universe) == sys::FolderLock::Result::InUse) {
+        err << "turf_driver: the universe folder " << line.universe.string()
+            << " is in use by another program\n";
+        return 1;
     }
     bool errorShown = false;
     auto showError = [&err, &errorShown](const ui::TestHost::Shown& box) {

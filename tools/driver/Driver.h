@@ -91,7 +91,9 @@ private:
 class Driver {
 public:
     // Starts the game on the two folders as the program does (the universe folder is created when
-    // new). Registers the dialog templates. Throws DriverError when the start-up fails. Each error
+    // new; its lock is held while the driver lives, shared with the process's other views and kept
+    // from other programs). Registers the dialog templates. Throws DriverError when the start-up
+    // fails (a universe folder that another program holds included). Each error
     // box the game shows, from the start-up on, is passed to the sink when one is given.
     Driver(const std::filesystem::path& install, const std::filesystem::path& universe,
            DriverHost::ErrorSink errorSink = {});
