@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "league/Encoding.h"
@@ -159,14 +160,14 @@ fs::path StageDir() {
 // ---- saved games --------------------------------------------------------------------------------------
 
 void FillSmallLeague(CGridletView& view) {
-    constexpr int kPlayers = 3, kStaff = 2, kHonors = 2;
+    constexpr int kPlayers = 3, kStaff = 2, kHonors = kHonorsPerSeason;  // one season's honors
     view.m_pPlayers = std::make_unique<PlayerRecord[]>(kPlayers);
     view.m_playerCount = kPlayers;
     for (int p = 0; p < kPlayers; ++p) {
         PlayerRecord& r = view.m_pPlayers[p];
         r[pl::kId] = p + 1;
         r[pl::kPosition] = p + 1;
-        r[pl::kTeam] = p;  // the last two play for teams 1 and 2, the first is a free agent
+        r[pl::kTeam] = p == 0 ? kTeamCodeFreeAgent : p;  // the last two play for teams 1 and 2
         r[pl::kBirthYear] = 1975;
         r[pl::kExperience] = 2;
         for (int f = pl::kCarPassYds; f <= pl::kCarPuntYds; ++f) r[f] = 0;
@@ -182,8 +183,9 @@ void FillSmallLeague(CGridletView& view) {
     view.m_pGameInfo = std::make_unique<CGameInfo>();
     CGameInfo& g = *view.m_pGameInfo;
     g[gi::kYear] = 2000;
-    g[gi::kStage] = 1;
+    g[gi::kStage] = kStageExhibition;
     g[gi::kWeek] = 1;
+    g[gi::kNextPlayerId] = kPlayers + 1;
     g[gi::kHumanTeam] = 0;
     g[gi::kTeamCount] = 30;
     g[gi::kSalaryCap] = 515;
@@ -207,10 +209,23 @@ void FillSmallLeague(CGridletView& view) {
     view.m_pStadiums = std::make_unique<StadiumRecord[]>(kMaxTeams);
     view.m_pStadiums[0][0] = 1;
     view.m_pTeamStats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
+    // Every team the same plan, within the ranges a game plan keeps.
     view.m_pTeamPrefs = std::make_unique<CTeamPrefs>();
-    view.m_pTeamPrefs->v[0] = 50;
+    constexpr std::array<int, kGamePlanInts> kPlan = {60, 50, 40, 30, 60, 50, 40, 30, 60, 40, 20, 10, 70, 30, 10, 5,
+                                                      50, 10, 40, 25, 15, 10, 10, 15, 15, 20, 15, 15, 10, 50,
+                                                      50, 50, 50, 50};
+    for (int t = 0; t < kMaxTeams; ++t) std::copy(kPlan.begin(), kPlan.end(), view.m_pTeamPrefs->GamePlan(t));
+    // One exhibition game, played: team 0 at home to team 1.
     view.m_pSchedule = std::make_unique<CSchedule>();
-    view.m_pSchedule->v[0] = 1;
+    std::int32_t* home = view.m_pSchedule->Slot(0, 0);
+    std::int32_t* away = view.m_pSchedule->Slot(1, 0);
+    home[ss::kWeek] = away[ss::kWeek] = 1;
+    away[ss::kAway] = 1;
+    home[ss::kOpponent] = 2;
+    away[ss::kOpponent] = 1;
+    home[ss::kOwnScore] = away[ss::kOppScore] = 17;
+    home[ss::kOppScore] = away[ss::kOwnScore] = 10;
+    home[ss::kRating] = away[ss::kRating] = 1;
 
     view.m_pGenMgr = std::make_unique<CGenMgr>();
     const std::string name = "Pat Doe";
@@ -227,6 +242,7 @@ void FillSmallLeague(CGridletView& view) {
     view.m_pHallOfFame = std::make_unique<HallOfFameEntry[]>(1);
     view.m_hallOfFameCount = 1;
     view.m_pHallOfFame[0][0] = 1;
+    view.m_pHallOfFame[0][hf::kVotePercent] = 85;
     view.m_gameActive = 1;
 }
 
@@ -319,9 +335,16 @@ int FuzzSaveFile(SaveFile which, std::span<const std::uint8_t> data) {
     ui::ScopedHost scoped(host);
     CGridletView view;
     if (!view.ReadSaveFiles(base)) {
-        // Refused: the file is named as damaged, and no game is open.
+        // Refused: the file is named as damaged, or, when its values are in range but disagree with
+        // a fact of another file (the team count, the seasons), the file that disagrees is; and no
+        // game is open.
+        SavedGameData d;
+        const std::optional<LoadFailure> failure = ReadSavedGame(base, d);
+        Expect(failure.has_value() && !failure->missing && (failure->file == which || failure->betweenFiles),
+               what + " is refused, but not as damage of its own file:" +
+                   (failure ? " " + std::string(FormatOf(failure->file).ext) + ", " + failure->detail : ""));
         Expect(host.Messages().size() == 1 && host.Messages()[0].caption == kGameLoadErrorCaption &&
-                   host.Messages()[0].text == FormatOf(which).corruptedText,
+                   host.Messages()[0].text == FormatOf(failure->file).corruptedText,
                what + " is refused with the wrong message:" + Describe(host));
         Expect(view.m_gameActive == 0 && !view.m_pPlayers && !view.m_pGameInfo,
                what + " is refused but leaves a game open");

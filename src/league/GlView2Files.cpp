@@ -273,7 +273,16 @@ CGridletView::SaveWrite CGridletView::WriteSaveFiles(const fs::path& base, bool 
         }
     }
 
-    if (complete && !sys::ReplaceFiles(files)) {
+    bool inPlace = false;
+    if (complete && !sys::ReplaceFiles(files, &inPlace)) {
+        if (inPlace) {
+            // Every file was renamed into place: the save is complete, only the folder's flush
+            // failed, so it may not yet be safe on the disk. Say so, rather than that it failed.
+            clearUp.Dismiss();
+            ui::MessageBox(kSaveNotFlushedText, kSaveNotFlushedCaption, ui::MbOk | ui::MbIconWarning);
+            outcome.complete = true;
+            return outcome;
+        }
         complete = false;
         ReportWriteFailure(m_leagueLogic);
     }

@@ -150,7 +150,8 @@ fs::path BackupOf(const fs::path& target) {
     return WithSuffix(target, ".bak");
 }
 
-bool ReplaceFiles(const std::vector<FileReplacement>& files) {
+bool ReplaceFiles(const std::vector<FileReplacement>& files, bool* inPlace) {
+    if (inPlace) *inPlace = false;
     if (files.empty()) return true;
     const fs::path folder = files.front().target.parent_path();
     // A single rename is atomic by itself; a set needs the old files kept until all are in place.
@@ -191,6 +192,7 @@ bool ReplaceFiles(const std::vector<FileReplacement>& files) {
 
     for (; renamed < files.size(); ++renamed)
         if (!RenameOver(files[renamed].temp, files[renamed].target)) return false;
+    if (inPlace) *inPlace = true;
     return SyncFolder(folder);
 }
 

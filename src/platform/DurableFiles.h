@@ -41,9 +41,10 @@ struct FileReplacement {
 // are left for the caller to remove (with RecoverReplacement where a backup may be left). False when
 // anything failed, also when it cannot be told whether a target exists (then nothing is touched), or
 // when a backup of an earlier replacement is still there (it is not overwritten); after a failed
-// folder flush the targets do hold the new contents. An exception thrown on the way (by a fault
-// hook, say) undoes the renames of a set the same way before it passes on.
-bool ReplaceFiles(const std::vector<FileReplacement>& files);
+// folder flush the targets do hold the new contents, and *inPlace (when given) is set to true. An
+// exception thrown on the way (by a fault hook, say) undoes the renames of a set the same way before
+// it passes on.
+bool ReplaceFiles(const std::vector<FileReplacement>& files, bool* inPlace = nullptr);
 
 // The name under which ReplaceFiles keeps a target's old contents: the target's name and ".bak".
 std::filesystem::path BackupOf(const std::filesystem::path& target);

@@ -173,8 +173,9 @@ public:
     // Writes the nine files of the open game under `base` (universe folder / eight digits, without
     // extension): each to a temporary file in the same folder, and only when all nine are written and
     // on disk are they renamed over the old ones (GlView2Files.cpp). Complete when the new save is
-    // complete; otherwise the previous files of that save are as they were (unless only the final
-    // flush of the folder failed, after the renames). Every failure is reported for this save: a file
+    // complete; otherwise the previous files of that save are as they were. When only the final flush
+    // of the folder fails, after the renames, the save is complete and a warning says that it may not
+    // yet be safe on the disk. Every failure is reported for this save: a file
     // that cannot be created by its own message, anything else (a value the format cannot carry
     // included) by the full-disk message. When one of the six files after the first three cannot be
     // created the program must end: mustEnd is set, and the caller clears up and then ends it. What

@@ -94,22 +94,15 @@ void CGridletView::LoadGame() {
     dialog.DoModal();
     if (dialog.m_chosen != 1 || !IsSaveName(dialog.m_saveName)) return;
 
-    if (m_gameActive) {
-        if (ui::MessageBox(kLoadQuestionText, kLoadQuestionCaption, ui::MbYesNo | ui::MbIconWarning) !=
-            ui::IdYes)
-            return;
-        FreeLeagueArrays();
-        m_gameActive = 0;
-        m_hasSaveEntry = 0;
-        m_showGameBackground = 0;
-        RunHook(m_invalidateViewHook);
-        RunHook(m_buildBackgroundHook);
-    }
-    // Nothing of the game being replaced may be read or accepted in the next one.
-    ClearMessageSlots();
+    if (m_gameActive &&
+        ui::MessageBox(kLoadQuestionText, kLoadQuestionCaption, ui::MbYesNo | ui::MbIconWarning) != ui::IdYes)
+        return;
 
-    // Shows the failing file's message and leaves no game open when the save cannot be read.
+    // The save is read and checked whole before it replaces the open game: a save that cannot be
+    // read shows the failing file's message and leaves the open game (or none) as it was.
     if (!ReadSaveFiles(m_universeFolder / dialog.m_saveName)) return;
+    // Nothing of the game replaced may be read or accepted in the new one.
+    ClearMessageSlots();
     // The GM is the loaded game's own, as its GM record names him.
     TakeGMName(*this);
 

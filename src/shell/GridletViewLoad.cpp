@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "league/Encoding.h"
+#include "league/LeagueCheck.h"
 #include "platform/DurableFiles.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
@@ -257,8 +258,13 @@ sys::ReadStatus ReadIndexCount(const fs::path& file, std::string_view magic, int
 std::optional<LoadFailure> ReadSavedGame(const fs::path& base, SavedGameData& out) {
     for (SaveFile which : kLoadOrder) {
         ReadStatus result = ReadOne(base, which, out);
-        if (result != ReadStatus::Ok) return LoadFailure{which, result == ReadStatus::Missing};
+        if (result != ReadStatus::Ok) return LoadFailure{which, result == ReadStatus::Missing, false, {}};
     }
+    // The files are whole; now the values: a save is taken only when every index, count and code
+    // the game relies on is in range and the files agree with each other.
+    const std::vector<LeagueProblem> problems = CheckLeagueArrays(out, 1);
+    if (!problems.empty())
+        return LoadFailure{problems.front().file, false, problems.front().betweenFiles, problems.front().text};
     return std::nullopt;
 }
 
@@ -268,15 +274,12 @@ bool CGridletView::ReadSaveFiles(const fs::path& base) {
     // right is not read, since its files may come from two different saves.
     std::optional<LoadFailure> failure;
     if (!RecoverSaveFiles(base))
-        failure = LoadFailure{FirstWithBackup(base), false};
+        failure = LoadFailure{FirstWithBackup(base), false, false, {}};
     else
         failure = ReadSavedGame(base, d);
     if (failure) {
+        // The save is refused whole: the game open before, if any, stays as it was.
         ui::MessageBox(failure->Message(), kGameLoadErrorCaption, ui::MbOk | ui::MbIconError);
-        FreeLeagueArrays();
-        PointLeagueLogic(m_leagueLogic);  // no pointer into the discarded game remains
-        m_gameActive = 0;
-        m_hasSaveEntry = 0;
         return false;
     }
 

@@ -54,21 +54,22 @@ protected:
         FillRandomLeague(view, seed, size);
         ASSERT_TRUE(view.WriteSaveFiles(base));
     }
+    // The save is refused whole: the game open before stays as it was.
     void ExpectLoadFails(const std::string& message) {
-        CGridletView loaded;
+        CGridletView loaded, before;
         FillRandomLeague(loaded, 99);  // a game is open before the load
+        FillRandomLeague(before, 99);
         loaded.m_gameActive = loaded.m_hasSaveEntry = 1;
+        const PlayerRecord* players = loaded.m_pPlayers.get();
         host.OnMessage(message, ui::IdOk);
         EXPECT_FALSE(loaded.ReadSaveFiles(base)) << message;
         ASSERT_EQ(host.Messages().size(), 1u) << message;
         EXPECT_EQ(host.Messages().back().caption, "Game Load Error");
         EXPECT_EQ(host.Messages().back().style, ui::MbOk | ui::MbIconError);
-        EXPECT_EQ(loaded.m_gameActive, 0);
-        EXPECT_EQ(loaded.m_hasSaveEntry, 0);
-        EXPECT_EQ(loaded.m_pPlayers, nullptr);
-        EXPECT_EQ(loaded.m_pGameInfo, nullptr);
-        EXPECT_EQ(loaded.m_pSchedule, nullptr);
-        EXPECT_EQ(loaded.m_playerCount, 0);
+        EXPECT_EQ(loaded.m_gameActive, 1);
+        EXPECT_EQ(loaded.m_hasSaveEntry, 1);
+        EXPECT_EQ(loaded.m_pPlayers.get(), players);
+        EXPECT_TRUE(LeaguesEqual(loaded, before));
     }
 };
 
@@ -142,7 +143,7 @@ TEST_F(SaveFilesTest, EmptyHistoryArraysAndNameLoadAsNullAndEmpty) {
     CGridletView view;
     RandomLeagueSize size;
     size.players = 0;
-    size.seasonHistory = size.franchiseTotals = size.hallOfFame = 0;
+    size.honorSeasons = size.seasonHistory = size.franchiseTotals = size.hallOfFame = 0;
     size.gmNameLength = 0;
     SaveLeague(view, 3, size);
     EXPECT_EQ(fs::file_size(SaveFilePath(base, SaveFile::GenMgr)), 30u);

@@ -192,7 +192,7 @@ TEST(EMailSlotsNewGameTest, ANewGameLeavesNoOfferOfTheOldGame) {
     EXPECT_EQ(view.EMailPaneText(), kNoMail);
 }
 
-// Load empties the slots too, whether the chosen save can be read or not.
+// Load empties the slots too; a save that cannot be read leaves the open game, its mail included.
 TEST(EMailSlotsLoadTest, ALoadLeavesNoOfferOfTheOldGame) {
     turf::test::ScratchFolder folder;
     const fs::path universe = folder.path() / "universe";
@@ -201,8 +201,9 @@ TEST(EMailSlotsLoadTest, ALoadLeavesNoOfferOfTheOldGame) {
     host.AllowAnyMessage();  // "end the current game?" is answered Yes; the failed read is only shown
     CGridletView view;
     fx::PrepareView(view, folder.path() / "install", universe);
-    turf::test::FillRandomLeague(view, 4, {30, 120, 30, 30, 1, 2, 5, 2, 9});
+    turf::test::FillRandomLeague(view, 4, {30, 120, 30, 30, 2, 2, 5, 2, 9});
     (*view.m_pGameInfo)[gi::kStage] = kStageRegular;
+    (*view.m_pGameInfo)[gi::kWeek] = 8;
     view.m_gameActive = 1;
     ASSERT_TRUE(view.WriteSaveFiles(universe / "00000001"));
     CLeagueLogic logic;
@@ -220,8 +221,14 @@ TEST(EMailSlotsLoadTest, ALoadLeavesNoOfferOfTheOldGame) {
                 if (list.GetItemText(r, 1) == name) list.UserClick(r);
             d.Click(ui::IdOk);
         });
+        const int waiting = view.m_eMailWaiting, pending = view.m_pendingTrade.pending;
         view.LoadGame();
-        EXPECT_EQ(view.m_gameActive, name == "00000001" ? 1 : 0) << "the second save has no files";
+        EXPECT_EQ(view.m_gameActive, 1);
+        if (name == "00000002") {  // it has no files: the game loaded before stays, with its mail
+            EXPECT_EQ(view.m_eMailWaiting, waiting);
+            EXPECT_EQ(view.m_pendingTrade.pending, pending);
+            continue;
+        }
         EXPECT_EQ(view.m_eMailWaiting, 0);
         EXPECT_EQ(view.m_eMail2Waiting, 0);
         EXPECT_EQ(view.m_eMail.hasAction, 0);

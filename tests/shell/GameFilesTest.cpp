@@ -74,7 +74,7 @@ protected:
     ui::TestHost host;
     ui::ScopedHost scoped{host};
 
-    static constexpr turf::test::RandomLeagueSize kSmall{30, 120, 30, 30, 1, 2, 5, 2, 9};
+    static constexpr turf::test::RandomLeagueSize kSmall{30, 120, 30, 30, 2, 2, 5, 2, 9};
 
     void Prepare(CGridletView& v) { turf::fixture::PrepareView(v, folder.path() / "install", universe); }
 
@@ -83,6 +83,7 @@ protected:
         Prepare(v);
         FillRandomLeague(v, seed, kSmall);
         (*v.m_pGameInfo)[gi::kStage] = kStageRegular;
+        (*v.m_pGameInfo)[gi::kWeek] = 8;
         v.m_gameActive = 1;
         v.m_hasSaveEntry = 0;
         v.m_savePath = universe / SaveNumberName(number);
@@ -282,6 +283,7 @@ TEST_F(GameFilesTest, LoadingASeasonCompleteGameQueuesTheSeasonEndMessage) {
     CGridletView a;
     OpenGame(a, 6);
     (*a.m_pGameInfo)[gi::kStage] = kStageSeasonComplete;
+    (*a.m_pGameInfo)[gi::kWeek] = 27;
     WriteSave(a, "00000001", "Done");
 
     CGridletView b;
@@ -426,7 +428,7 @@ struct LoadCase {
 
 class LoadFailureTest : public GameFilesTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(LoadFailureTest, ShowsTheFilesMessageAndLeavesNoGameOpen) {
+TEST_P(LoadFailureTest, ShowsTheFilesMessageAndKeepsTheOpenGame) {
     const LoadCase c = GetParam();
     CGridletView saved;
     OpenGame(saved, 20);
@@ -468,12 +470,13 @@ TEST_P(LoadFailureTest, ShowsTheFilesMessageAndLeavesNoGameOpen) {
     }
     EXPECT_EQ(host.Messages().back().caption, "Game Load Error");
     EXPECT_EQ(host.Messages().back().style, ui::MbOk | ui::MbIconError);
-    EXPECT_EQ(v.m_gameActive, 0);
-    EXPECT_EQ(v.m_hasSaveEntry, 0);
-    EXPECT_EQ(v.m_pPlayers, nullptr);
-    EXPECT_EQ(v.m_pGameInfo, nullptr);
-    EXPECT_EQ(v.m_pSchedule, nullptr);
-    EXPECT_EQ(v.m_showGameBackground, 0);
+    // The save is refused before it replaces anything: the open game stays as it was.
+    CGridletView before;
+    OpenGame(before, 21, 4);
+    EXPECT_EQ(v.m_gameActive, 1);
+    EXPECT_EQ(v.m_hasSaveEntry, 1);
+    EXPECT_TRUE(LeaguesEqual(v, before));
+    EXPECT_EQ(v.m_savePath, universe / "00000004");
     EXPECT_EQ(v.m_saveCounter, 5);  // unchanged
     EXPECT_FALSE(fs::exists(v.m_gmRecordsPath));
     EXPECT_EQ(v.m_taskListShown, 0);
@@ -519,6 +522,249 @@ constexpr LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, LoadFailureTest, ::testing::ValuesIn(kLoadCases));
+
+// ---------------------------------------------------------------------------------------------------
+// Values out of range: one field of a save at its edge. Just inside, the save loads as it was
+// written; just outside, Load names the file at fault and the open game stays as it was.
+
+using Edit = void (*)(CGridletView&, int);
+
+// The first player with this team code.
+PlayerRecord& PlayerOf(CGridletView& v, int code) {
+    for (int i = 0; i < v.m_playerCount; ++i)
+        if (v.m_pPlayers[i][pl::kTeam] == code) return v.m_pPlayers[i];
+    ADD_FAILURE() << "no player with team code " << code;
+    return v.m_pPlayers[0];
+}
+// A free agent moved to another team code, wearing a number no team of the fixture gives out.
+void SetTeamCode(CGridletView& v, int code) {
+    PlayerRecord& p = PlayerOf(v, kTeamCodeFreeAgent);
+    p[pl::kUniform] = 99;
+    p[pl::kTeam] = code;
+}
+void SetStageWeek(CGridletView& v, int stageWeek) {
+    (*v.m_pGameInfo)[gi::kStage] = stageWeek / 100;
+    (*v.m_pGameInfo)[gi::kWeek] = stageWeek % 100;
+}
+// Both slots of team 0's first regular-season game move to this week.
+void SetGameWeek(CGridletView& v, int week) {
+    std::int32_t* a = v.m_pSchedule->Slot(0, kExhibitionSlots);
+    std::int32_t* b = v.m_pSchedule->Slot(a[ss::kOpponent] - 1, kExhibitionSlots);
+    a[ss::kWeek] = b[ss::kWeek] = week;
+}
+// Team 0's first game: its own away flag, the other side the opposite (or 1 for an odd flag).
+void SetAwayFlag(CGridletView& v, int flag) {
+    std::int32_t* a = v.m_pSchedule->Slot(0, 0);
+    std::int32_t* b = v.m_pSchedule->Slot(a[ss::kOpponent] - 1, 0);
+    a[ss::kAway] = flag;
+    b[ss::kAway] = flag == 0 ? 1 : 0;
+}
+void SetHonorCount(CGridletView& v, int count) {
+    auto honors = std::make_unique<HonorRecord[]>(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) honors[i] = v.m_pHonors[i % v.m_honorCount];
+    v.m_pHonors = std::move(honors);
+    v.m_honorCount = count;
+}
+// A player on a contract of `years` years with a salary for each year; 10 + years makes the last
+// contract year's salary 0.
+void SetContract(CGridletView& v, int years) {
+    PlayerRecord& p = v.m_pPlayers[1];
+    const int paid = years >= 10 ? years - 11 : years;
+    p[pl::kContractYears] = years >= 10 ? years - 10 : years;
+    for (int y = 0; y < pl::kSalaryYears; ++y) p[pl::kSalary + y] = y < paid ? 100 : 0;
+}
+
+struct EdgeCase {
+    const char* name;
+    SaveFile file;
+    Edit edit;
+    int value;
+    bool loads;
+};
+
+constexpr int kTeams = 30;  // the fixture's league
+constexpr EdgeCase kEdgeCases[] = {
+    {"TeamCodeLastTeam", SaveFile::Players, SetTeamCode, kTeams, true},
+    {"TeamCodeBeyondTheTeams", SaveFile::Players, SetTeamCode, kTeams + 1, false},
+    {"TeamCodeFirstTeam", SaveFile::Players, SetTeamCode, 1, true},
+    {"TeamCodeZero", SaveFile::Players, SetTeamCode, 0, false},
+    {"TeamCodeMinusOne", SaveFile::Players, SetTeamCode, -1, false},
+    {"TeamCode43", SaveFile::Players, SetTeamCode, 43, false},
+    {"TeamCodeMaxWord", SaveFile::Players, SetTeamCode, 32767, false},
+    {"DraftPoolOutsideTheDraft", SaveFile::Players, SetTeamCode, kTeamCodeDraftPool, false},
+    {"PlayerIdHighest", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, kMaxPlayerId, true},
+    {"PlayerIdAboveHighest", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, kMaxPlayerId + 1, false},
+    {"PlayerIdZero", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, 0, false},
+    {"PlayerIdTwice", SaveFile::Players, [](CGridletView& v, int) { v.m_pPlayers[1][pl::kId] = v.m_pPlayers[0][pl::kId]; }, 0, false},
+    {"UniformTwiceOnATeam", SaveFile::Players,
+     [](CGridletView& v, int) {
+         PlayerRecord& a = PlayerOf(v, 1);
+         for (int i = 0; i < v.m_playerCount; ++i)
+             if (&v.m_pPlayers[i] != &a && v.m_pPlayers[i][pl::kTeam] == 1) v.m_pPlayers[i][pl::kUniform] = a[pl::kUniform];
+     },
+     0, false},
+    {"Uniform99", SaveFile::Players, [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 99, true},
+    {"Uniform100", SaveFile::Players, [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 100, false},
+    {"Position15", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; }, kPosS, true},
+    {"Position16", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; }, 16, false},
+    {"SalaryZeroWithoutContract", SaveFile::Players, SetContract, 0, true},
+    {"NegativeSalary", SaveFile::Players,
+     [](CGridletView& v, int s) {
+         SetContract(v, 0);
+         v.m_pPlayers[1][pl::kSalary] = s;
+     },
+     -1, false},
+    {"ContractOfSevenYears", SaveFile::Players, SetContract, 7, true},
+    {"ContractOfEightYears", SaveFile::Players, SetContract, 8, false},
+    {"ContractYearWithoutSalary", SaveFile::Players, SetContract, 13, false},
+    {"ExhibitionWeek5", SaveFile::GameInfo, SetStageWeek, 5, true},
+    {"ExhibitionWeek6", SaveFile::GameInfo, SetStageWeek, 6, false},
+    {"RegularWeek10", SaveFile::GameInfo, SetStageWeek, 110, true},
+    {"RegularWeek11", SaveFile::GameInfo, SetStageWeek, 111, false},
+    {"AfterDeadlineWeek26", SaveFile::GameInfo, SetStageWeek, 226, true},
+    {"AfterDeadlineWeek27", SaveFile::GameInfo, SetStageWeek, 227, false},
+    {"SeasonCompleteWeek27", SaveFile::GameInfo, SetStageWeek, 327, true},
+    {"SeasonCompleteWeek26", SaveFile::GameInfo, SetStageWeek, 326, false},
+    {"Week28", SaveFile::GameInfo, SetStageWeek, 328, false},
+    {"FreeAgencyWeek1", SaveFile::GameInfo, SetStageWeek, 501, true},
+    {"FreeAgencyWeek2", SaveFile::GameInfo, SetStageWeek, 502, false},
+    {"RetiredWeek27", SaveFile::GameInfo, SetStageWeek, 1127, true},
+    {"Stage12", SaveFile::GameInfo, SetStageWeek, 1201, false},
+    {"YearZero", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, 0, true},
+    {"YearMinusOne", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, -1, false},
+    {"PickOwnerLastTeam", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams - 1, true},
+    {"PickOwnerUsed", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kNoTeam, true},
+    {"PickOwnerBeyondTheTeams", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams, false},
+    {"PickOwnerMinusOne", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, -1, false},
+    {"TransactionLastTeam", SaveFile::GameInfo,
+     [](CGridletView& v, int t) {
+         std::int32_t* e = v.m_pGameInfo->Transaction(0);
+         e[tr::kType] = kTransReleased;
+         e[tr::kTeam] = t;
+     },
+     kTeams - 1, true},
+    {"TransactionBeyondTheTeams", SaveFile::GameInfo,
+     [](CGridletView& v, int t) {
+         std::int32_t* e = v.m_pGameInfo->Transaction(0);
+         e[tr::kType] = kTransReleased;
+         e[tr::kTeam] = t;
+     },
+     kTeams, false},
+    {"StaffOfTheLastTeam", SaveFile::Staff, [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; }, kTeams - 1, true},
+    {"StaffBeyondTheTeams", SaveFile::Staff, [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; }, kTeams, false},
+    {"HonorsOfTwoSeasons", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason, true},
+    {"HonorsOneShort", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason - 1, false},
+    {"HonorsOneOver", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason + 1, false},
+    {"Award34", SaveFile::Honors, [](CGridletView& v, int a) { v.m_pHonors[0][hr::kAward] = a; }, kAwardChampionshipMvp, true},
+    {"Award35", SaveFile::Honors, [](CGridletView& v, int a) { v.m_pHonors[0][hr::kAward] = a; }, 35, false},
+    {"RunShare99", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 99, true},
+    {"RunShare100", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 100, false},
+    {"RunShare0", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 0, false},
+    {"PenaltyWeight70", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 70, true},
+    {"PenaltyWeight71", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 71, false},
+    {"PassMixOf96", SaveFile::TeamPrefs,
+     [](CGridletView& v, int most) {
+         std::int32_t* mix = v.m_pTeamPrefs->GamePlan(3) + gp::kPassMix;
+         mix[0] = most;
+         mix[1] = mix[2] = mix[3] = 1;
+         mix[4] = 100 - most - 3;
+     },
+     96, true},
+    {"PassMixOf101", SaveFile::TeamPrefs, [](CGridletView& v, int) { v.m_pTeamPrefs->GamePlan(3)[gp::kPassMix] += 1; }, 0, false},
+    {"DepthChartFront2", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->DepthChart(3)[dc::kFront] = n; }, 2, false},
+    {"HallOfFameVote80", SaveFile::GenMgr, [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 80, true},
+    {"HallOfFameVote79", SaveFile::GenMgr, [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 79, false},
+    {"RegularWeek22", SaveFile::Schedule, SetGameWeek, 22, true},
+    {"RegularWeek23", SaveFile::Schedule, SetGameWeek, 23, false},
+    {"RegularWeek5", SaveFile::Schedule, SetGameWeek, 5, false},
+    {"AwayFlagSwapped", SaveFile::Schedule, SetAwayFlag, 1, true},
+    {"AwayFlag2", SaveFile::Schedule, SetAwayFlag, 2, false},
+    {"OpponentLastTeam", SaveFile::Schedule,
+     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams, true},
+    {"OpponentBeyondTheTeams", SaveFile::Schedule,
+     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams + 1, false},
+    {"OpponentMinusOne", SaveFile::Schedule,
+     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, -1, false},
+    {"ScoresNotMirrored", SaveFile::Schedule,
+     [](CGridletView& v, int) {
+         for (int s = 0; s < kSeasonSlots; ++s)
+             if (v.m_pSchedule->Slot(0, s)[ss::kRating] > 0) {
+                 v.m_pSchedule->Slot(0, s)[ss::kOwnScore] += 1;
+                 return;
+             }
+     },
+     0, false},
+};
+
+class LoadEdgeTest : public GameFilesTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(LoadEdgeTest, InsideLoadsOutsideIsRefusedAndTheOpenGameStays) {
+    const EdgeCase c = GetParam();
+    CGridletView saved;
+    OpenGame(saved, 70);
+    c.edit(saved, c.value);
+    WriteSave(saved, "00000001", "Edge");
+
+    CGridletView v, before;
+    OpenGame(v, 71, 5);
+    OpenGame(before, 71, 5);
+    v.m_hasSaveEntry = 1;
+    v.m_catalogueExists = 1;
+    v.m_gmRecordsPath = universe / "gridlet.ggr";
+    const PlayerRecord* players = v.m_pPlayers.get();
+    ChooseOnLoad("00000001");
+    host.OnMessage(kLoadQuestion, ui::IdYes);
+    const std::string message(FormatOf(c.file).corruptedText);
+    if (!c.loads) host.OnMessage(message, ui::IdOk);
+    v.LoadGame();
+
+    if (c.loads) {
+        EXPECT_EQ(host.MessageCount(message), 0);
+        EXPECT_EQ(v.m_gameActive, 1);
+        EXPECT_EQ(v.m_savePath, universe / "00000001");
+        EXPECT_TRUE(LeaguesEqual(v, saved));
+        return;
+    }
+    ASSERT_EQ(host.MessageCount(message), 1);
+    EXPECT_EQ(host.Messages().back().caption, "Game Load Error");
+    EXPECT_EQ(host.Messages().back().style, ui::MbOk | ui::MbIconError);
+    EXPECT_EQ(v.m_gameActive, 1);
+    EXPECT_EQ(v.m_hasSaveEntry, 1);
+    EXPECT_EQ(v.m_pPlayers.get(), players);
+    EXPECT_TRUE(LeaguesEqual(v, before));
+    EXPECT_EQ(v.m_savePath, universe / "00000005");
+    EXPECT_EQ(v.m_saveCounter, 6);
+    EXPECT_FALSE(fs::exists(v.m_gmRecordsPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneFieldAtATime, LoadEdgeTest, ::testing::ValuesIn(kEdgeCases),
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+// Only the folder's flush after the renames fails: the new save is in place and loads, and the
+// game says so rather than that it was not saved.
+TEST_F(GameFilesTest, AFailedFolderFlushAfterTheRenamesSaysTheGameIsSavedButMayNotBeOnTheDisk) {
+    CGridletView v;
+    OpenGame(v, 33);
+    DescribeOnSaveAs("First");
+    ASSERT_TRUE(v.SaveGameAs());
+    v.m_pPlayers[0][pl::kOverall] += 3;
+    {
+        sys::ScopedFileFault fault([](sys::FileFault f, const fs::path&) { return f == sys::FileFault::FolderSync; });
+        host.OnMessage(std::string(kSaveNotFlushedText), ui::IdOk);
+        EXPECT_TRUE(v.SaveGame());
+    }
+    EXPECT_EQ(host.MessageCount(kSaveNotFlushedText), 1);
+    EXPECT_EQ(host.MessageCount(kDiskFullText), 0);
+    EXPECT_EQ(host.Messages().back().caption, "Game Save Warning");
+    EXPECT_EQ(host.Messages().back().style, ui::MbOk | ui::MbIconWarning);
+    for (SaveFile f : kSaveOrder) EXPECT_FALSE(fs::exists(SaveTempPath(v.m_savePath, f))) << FormatOf(f).ext;
+
+    CGridletView b;
+    Prepare(b);
+    ChooseOnLoad(SaveNameOf(v.m_savePath));
+    b.LoadGame();
+    EXPECT_TRUE(LeaguesEqual(b, v));
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Interrupted saves.

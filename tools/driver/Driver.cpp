@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "league/LeagueCheck.h"
 #include "platform/Crt.h"
 #include "platform/DurableFiles.h"
 #include "platform/FolderLock.h"
@@ -462,8 +463,6 @@ void Driver::CheckDraft(std::vector<std::string>& problems) const {
     for (int i = 0; i < v.m_playerCount; ++i) {
         const PlayerRecord& p = v.m_pPlayers[i];
         const std::string who = "player " + std::to_string(i);
-        if (p[pl::kTeam] == kTeamCodeDraftPool && stage != kStageDraftUnderWay)
-            fail(who + " is left in the draft pool in stage " + std::to_string(stage));
         // The selections of the class this driver drafted, until training camp's roster work may
         // release them and sign them again on other terms.
         const int code = p[pl::kDraftCode];
@@ -493,49 +492,7 @@ void Driver::CheckDraft(std::vector<std::string>& problems) const {
 
 namespace {
 
-// The books that free agency and trades keep: transactions name teams of the league, picks belong
-// to a team or are used, contract years match the salaries, and no dead money is negative.
-std::vector<std::string> CheckOffSeasonBooks(const CGridletView& v) {
-    std::vector<std::string> problems;
-    auto fail = [&](const std::string& text) {
-        if (problems.size() < 20) problems.push_back(text);
-    };
-    const CGameInfo& info = *v.m_pGameInfo;
-    const int teams = v.m_teamCount;
-    for (int e = 0; e < gi::kTransactionCount; ++e) {
-        const std::int32_t* t = const_cast<CGameInfo&>(info).Transaction(e);
-        if (t[tr::kType] == kTransFree) continue;
-        // The kinds the computer GMs' roster moves, free agency, trades and league events write.
-        constexpr int kChecked[] = {kTransSignedFreeAgent, kTransResigned, kTransReleased, kTransTraded,
-                                    kTransPickTraded, kTransFranchiseDesignated, kTransNewContract,
-                                    kTransInjuredReserve, kTransSuspended, kTransFranchiseContract,
-                                    kTransFranchiseReleased, kTransUnrestricted};
-        if (std::find(std::begin(kChecked), std::end(kChecked), t[tr::kType]) == std::end(kChecked)) continue;
-        const bool otherNamed = t[tr::kType] == kTransTraded || t[tr::kType] == kTransPickTraded ||
-                                t[tr::kType] == kTransUnrestricted;
-        if (t[tr::kTeam] < 0 || t[tr::kTeam] >= teams || (otherNamed && (t[tr::kOtherTeam] < 0 || t[tr::kOtherTeam] >= teams)))
-            fail("transaction " + std::to_string(e) + " of type " + std::to_string(t[tr::kType]) + " names no team");
-    }
-    for (int r = 0; r < gi::kDraftRounds; ++r)
-        for (int t = 0; t < teams; ++t) {
-            const int owner = info[gi::kPickOwner + gi::kPickColumns * r + t];
-            if (owner != kNoTeam && (owner < 0 || owner >= teams))
-                fail("pick " + std::to_string(r * 100 + t) + " owned by " + std::to_string(owner));
-        }
-    for (int i = 0; i < v.m_playerCount; ++i) {
-        const PlayerRecord& p = v.m_pPlayers[i];
-        const int years = p[pl::kContractYears];
-        bool matches = years >= 0 && years <= pl::kSalaryYears;
-        for (int k = 0; k < pl::kSalaryYears && matches; ++k) matches = (p[pl::kSalary + k] > 0) == (k < years);
-        if (!matches) fail("player " + std::to_string(i) + "'s salaries do not match his " + std::to_string(years) + " contract years");
-    }
-    for (int t = 0; t < teams; ++t)
-        if (info[gi::kDeadMoney + 2 * t] < 0 || info[gi::kDeadMoney + 2 * t + 1] < 0)
-            fail("team " + std::to_string(t) + " with negative dead money");
-    return problems;
-}
-
-// The expansion draft's marks: exposures (status 5) only in stage 8; the teams joining this season
+// The expansion draft's marks (exposures belong to the league's own rules): the teams joining this season
 // are the last indexes and own their picks until free agency; right after a rollover every team has
 // a schedule key of its own.
 std::vector<std::string> CheckExpansion(const CGridletView& v, bool afterRollover) {
@@ -546,10 +503,6 @@ std::vector<std::string> CheckExpansion(const CGridletView& v, bool afterRollove
     const CGameInfo& info = *v.m_pGameInfo;
     const int stage = info[gi::kStage], year = info[gi::kYear];
     const int teams = std::clamp(v.m_teamCount, 0, kMaxTeams);
-    if (stage != kStageOffSeasonExpansion)
-        for (int i = 0; i < v.m_playerCount; ++i)
-            if (v.m_pPlayers[i][pl::kContractStatus] == kContractExposed)
-                fail("player " + std::to_string(i) + " exposed in stage " + std::to_string(stage));
     if (stage == kStageOffSeasonExpansion) {
         int existing = 0;
         while (existing < teams && v.m_entryYear[static_cast<std::size_t>(existing)] < year) ++existing;
@@ -711,83 +664,10 @@ std::vector<std::string> Driver::CheckLeague() const {
     auto fail = [&](const std::string& text) {
         if (problems.size() < 20) problems.push_back(text);
     };
-    const CGameInfo& info = *v.m_pGameInfo;
-    const int teams = v.m_teamCount;
-    const int week = info[gi::kWeek];
-    const int stage = info[gi::kStage];
-    if (week < 1 || week > 27) fail("week " + std::to_string(week));
-    if (stage < 0 || stage > 11) fail("stage " + std::to_string(stage));
-    if (stage <= 3 && week < 6 && stage != 0) fail("stage " + std::to_string(stage) + " in week " + std::to_string(week));
-    if (stage <= 2 && week > 10 && stage != 2) fail("stage " + std::to_string(stage) + " past the trade deadline");
-
-    std::set<int> ids;
-    std::vector<std::set<int>> uniforms(static_cast<std::size_t>(std::max(teams, 0)));
-    std::vector<int> active(static_cast<std::size_t>(std::max(teams, 0)));
-    for (int i = 0; i < v.m_playerCount; ++i) {
-        const PlayerRecord& p = v.m_pPlayers[i];
-        const int code = p[pl::kTeam];
-        if (!ids.insert(p[pl::kId]).second) fail("player id " + std::to_string(p[pl::kId]) + " twice");
-        if (p[pl::kSalary] < 0) fail("player " + std::to_string(i) + " with a negative salary");
-        const bool onTeam = code >= 1 && code <= teams;
-        if (!onTeam && code != kTeamCodeFreeAgent && code != kTeamCodeDraftPool)
-            fail("player " + std::to_string(i) + " with team code " + std::to_string(code));
-        if (!onTeam) continue;
-        const auto t = static_cast<std::size_t>(code - 1);
-        if (p[pl::kRosterStatus] == kRosterActive) ++active[t];
-        if (!uniforms[t].insert(p[pl::kUniform]).second)
-            fail("team " + std::to_string(code - 1) + " gives uniform " + std::to_string(p[pl::kUniform]) + " twice");
-    }
-    // The schedule: every slot of a game names a team of the league whose own slot of that week names
-    // it back, on the other side, with the scores mirrored once played.
-    auto mirrored = [&](const std::int32_t* a, const std::int32_t* b, int t, const std::string& where) {
-        if (!b) {
-            fail(where + ": team " + std::to_string(t) + "'s opponent has no slot of that week");
-            return;
-        }
-        if (b[ss::kOpponent] != t + 1 || b[ss::kAway] == a[ss::kAway])
-            fail(where + ": team " + std::to_string(t) + "'s slot is not mirrored");
-        if (a[ss::kRating] > 0 && (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
-            fail(where + ": team " + std::to_string(t) + "'s scores are not mirrored");
-    };
-    for (int t = 0; t < teams; ++t) {
-        for (int s = 0; s < kSeasonSlots; ++s) {
-            const std::int32_t* a = v.m_pSchedule->Slot(t, s);
-            const int o = a[ss::kOpponent] - 1;
-            if (a[ss::kOpponent] == 0) continue;
-            if (o < 0 || o >= teams) {
-                fail("team " + std::to_string(t) + " slot " + std::to_string(s) + " names no team");
-                continue;
-            }
-            const std::int32_t* b = nullptr;
-            for (int u = 0; u < kSeasonSlots; ++u) {
-                const std::int32_t* c = v.m_pSchedule->Slot(o, u);
-                if (c[ss::kWeek] == a[ss::kWeek] && (u < kExhibitionSlots) == (s < kExhibitionSlots)) b = c;
-            }
-            mirrored(a, b, t, "week " + std::to_string(a[ss::kWeek]));
-        }
-        for (int r = 0; r < kPlayoffSlots; ++r) {
-            const std::int32_t* a = v.m_pSchedule->PlayoffSlot(t, r);
-            const int o = a[ss::kOpponent] - 1;
-            if (a[ss::kOpponent] == 0) continue;
-            if (o < 0 || o >= teams) {
-                fail("team " + std::to_string(t) + " playoff slot names no team");
-                continue;
-            }
-            const std::int32_t* b = nullptr;
-            for (int u = 0; u < kPlayoffSlots; ++u)
-                if (v.m_pSchedule->PlayoffSlot(o, u)[ss::kWeek] == a[ss::kWeek]) b = v.m_pSchedule->PlayoffSlot(o, u);
-            mirrored(a, b, t, "playoff round " + std::to_string(a[ss::kWeek]));
-        }
-    }
-    // The season's histories: 55 honors a season, hall-of-fame votes from 80 to 100.
-    if (v.m_honorCount != kHonorsPerSeason * v.m_seasonHistoryCount)
-        fail(std::to_string(v.m_honorCount) + " honors for " + std::to_string(v.m_seasonHistoryCount) + " seasons");
-    for (int i = 0; i < v.m_hallOfFameCount; ++i)
-        if (v.m_pHallOfFame[i][hf::kVotePercent] < 80 || v.m_pHallOfFame[i][hf::kVotePercent] > 100)
-            fail("hall-of-fame row " + std::to_string(i) + " with vote " + std::to_string(v.m_pHallOfFame[i][hf::kVotePercent]));
+    // The rules Load checks a save by, then what this driver knows of the commands it ran.
+    for (const LeagueProblem& p : CheckLeagueArrays(v)) fail(p.text);
     CheckRollover(problems);
     CheckDraft(problems);
-    for (const std::string& p : CheckOffSeasonBooks(v)) fail(p);
     for (const std::string& p : CheckExpansion(v, rollover_.has_value())) fail(p);
     return problems;
 }

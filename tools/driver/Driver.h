@@ -153,8 +153,10 @@ public:
     enum class MailAnswer { kNone, kAccept, kDecline };
     std::vector<std::string> ReadMail(MailAnswer answer);
 
-    // The league's invariants: team codes, player ids and uniform numbers, rosters, the schedule's
-    // mirrored slots, salaries, the week and the stage. Every violation, one text each.
+    // The league's invariants: the rules Load checks a save by (CheckLeagueArrays: team codes,
+    // player ids and uniform numbers, the schedule's mirrored slots, salaries, picks, transactions,
+    // the week and the stage, ...), then what the driver knows of the commands it ran (the rollover,
+    // the class it drafted, the teams joining). Every violation, one text each.
     std::vector<std::string> CheckLeague() const;
     // The open game's season stage; -1 without a game.
     int Stage() const;

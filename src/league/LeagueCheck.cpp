@@ -1,0 +1,300 @@
+// The rules of a league's arrays, shared by Load and the headless driver's --check.
+#include "league/LeagueCheck.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <utility>
+
+#include "league/ShippedData.h"
+
+namespace {
+
+std::string Str(int v) {
+    return std::to_string(v);
+}
+
+// Collects the problems, at most `limit` of them: each file's own values first, since a value
+// that is wrong in itself names its file before a disagreement between two files does.
+class Problems {
+public:
+    explicit Problems(std::size_t limit) : limit_(limit) {}
+    void Add(SaveFile file, std::string text) { Push(own_, file, false, std::move(text)); }
+    void Between(SaveFile file, std::string text) { Push(between_, file, true, std::move(text)); }
+    bool Full() const { return own_.size() >= limit_; }
+    std::vector<LeagueProblem> Done() {
+        std::vector<LeagueProblem> all = std::move(own_);
+        for (LeagueProblem& p : between_)
+            if (all.size() < limit_) all.push_back(std::move(p));
+        return all;
+    }
+
+private:
+    void Push(std::vector<LeagueProblem>& list, SaveFile file, bool between, std::string text) {
+        if (list.size() < limit_) list.push_back({file, between, std::move(text)});
+    }
+    std::size_t limit_;
+    std::vector<LeagueProblem> own_, between_;
+};
+
+bool TeamIndexOrNone(int v, int teams) {
+    return v == kNoTeam || (v >= 0 && v < teams);
+}
+
+// ---- the league object (.gga) -------------------------------------------------------------------
+
+void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
+    constexpr SaveFile f = SaveFile::GameInfo;
+    const int stage = info[gi::kStage], week = info[gi::kWeek];
+    if (week < 1 || week > 27) out.Add(f, "week " + Str(week));
+    if (stage < kStageExhibition || stage > kStageRetired) out.Add(f, "stage " + Str(stage));
+    else if (week >= 1 && week <= 27 && !LegalStageWeek(stage, week))
+        out.Add(f, "stage " + Str(stage) + " in week " + Str(week));
+    // The schedule keys of the rollover take the year's remainder by 3.
+    if (info[gi::kYear] < 0) out.Add(f, "year " + Str(info[gi::kYear]));
+    const int next = info[gi::kNextPlayerId];
+    if (next < 1 || next > kMaxPlayerId) out.Add(f, "next player id " + Str(next));
+    const int difficulty = info[gi::kDifficulty];
+    if (difficulty < 0 || difficulty > 2) out.Add(f, "financial difficulty " + Str(difficulty));
+
+    for (int e = 0; e < gi::kTransactionCount; ++e) {
+        const std::int32_t* t = &info.v[static_cast<std::size_t>(gi::kTransactions + gi::kTransactionInts * e)];
+        const int type = t[tr::kType];
+        if (type == kTransFree) continue;
+        if (type < kTransFree || type > kTransUnrestricted) {
+            out.Add(f, "transaction " + Str(e) + " of type " + Str(type));
+            continue;
+        }
+        // The kinds the computer GMs' roster moves, free agency, trades and league events write.
+        constexpr int kTeamNamed[] = {kTransSignedFreeAgent,     kTransResigned,        kTransReleased,
+                                      kTransTraded,              kTransPickTraded,      kTransFranchiseDesignated,
+                                      kTransNewContract,         kTransInjuredReserve,  kTransSuspended,
+                                      kTransFranchiseContract,   kTransFranchiseReleased, kTransUnrestricted};
+        if (std::find(std::begin(kTeamNamed), std::end(kTeamNamed), type) == std::end(kTeamNamed)) continue;
+        const bool otherNamed = type == kTransTraded || type == kTransPickTraded || type == kTransUnrestricted;
+        if (t[tr::kTeam] < 0 || t[tr::kTeam] >= teams ||
+            (otherNamed && (t[tr::kOtherTeam] < 0 || t[tr::kOtherTeam] >= teams)))
+            out.Add(f, "transaction " + Str(e) + " of type " + Str(type) + " names no team");
+    }
+    for (int r = 0; r < gi::kDraftRounds; ++r)
+        for (int t = 0; t < teams; ++t) {
+            const int owner = info[gi::kPickOwner + gi::kPickColumns * r + t];
+            if (!TeamIndexOrNone(owner, teams)) out.Add(f, "pick " + Str(r * 100 + t) + " owned by " + Str(owner));
+            const int picker = info[gi::kDraftOrder + gi::kPickColumns * r + t];
+            if (picker < 0 || picker >= teams)
+                out.Add(f, "draft slot " + Str(t) + " of round " + Str(r + 1) + " given to " + Str(picker));
+        }
+    for (int t = 0; t < teams; ++t)
+        if (info[gi::kDeadMoney + 2 * t] < 0 || info[gi::kDeadMoney + 2 * t + 1] < 0)
+            out.Add(f, "team " + Str(t) + " with negative dead money");
+}
+
+// ---- players (.gpl) -----------------------------------------------------------------------------
+
+void CheckPlayers(const LeagueArrays& a, int teams, int stage, Problems& out) {
+    constexpr SaveFile f = SaveFile::Players;
+    std::set<int> ids;
+    std::vector<std::set<int>> uniforms(static_cast<std::size_t>(teams));
+    for (int i = 0; i < a.m_playerCount && !out.Full(); ++i) {
+        const PlayerRecord& p = a.m_pPlayers[i];
+        const std::string who = "player " + Str(i);
+        const int id = p[pl::kId];
+        if (id < 1 || id > kMaxPlayerId) out.Add(f, who + " with id " + Str(id));
+        else if (!ids.insert(id).second) out.Add(f, "player id " + Str(id) + " twice");
+        if (p[pl::kUniform] < 0 || p[pl::kUniform] > 99) out.Add(f, who + " with uniform " + Str(p[pl::kUniform]));
+        if (p[pl::kPosition] < 1 || p[pl::kPosition] > kPositionCount)
+            out.Add(f, who + " with position " + Str(p[pl::kPosition]));
+        if (p[pl::kSalary] < 0) out.Add(f, who + " with a negative salary");
+        const int years = p[pl::kContractYears];
+        bool matches = years >= 0 && years <= pl::kSalaryYears;
+        for (int k = 0; k < pl::kSalaryYears && matches; ++k) matches = (p[pl::kSalary + k] > 0) == (k < years);
+        if (!matches) out.Add(f, who + "'s salaries do not match his " + Str(years) + " contract years");
+        const int contract = p[pl::kContractStatus];
+        if (contract != kContractSigned && contract != kContractExpired && contract != kContractFranchise &&
+            contract != kContractExposed)
+            out.Add(f, who + " with contract status " + Str(contract));
+        else if (contract == kContractExposed && stage != kStageOffSeasonExpansion)
+            out.Between(f, who + " exposed in stage " + Str(stage));
+        if (p[pl::kRosterStatus] < kRosterActive || p[pl::kRosterStatus] > kRosterSuspended)
+            out.Add(f, who + " with roster status " + Str(p[pl::kRosterStatus]));
+
+        const int code = p[pl::kTeam];
+        if (code == kTeamCodeDraftPool && stage != kStageDraftUnderWay)
+            out.Between(f, who + " is left in the draft pool in stage " + Str(stage));
+        const bool onTeam = code >= 1 && code <= teams;
+        if (!onTeam && code != kTeamCodeFreeAgent && code != kTeamCodeDraftPool)
+            out.Between(f, who + " with team code " + Str(code));
+        if (onTeam && p[pl::kUniform] >= 0 && p[pl::kUniform] <= 99 &&
+            !uniforms[static_cast<std::size_t>(code - 1)].insert(p[pl::kUniform]).second)
+            out.Add(f, "team " + Str(code - 1) + " gives uniform " + Str(p[pl::kUniform]) + " twice");
+    }
+}
+
+// ---- staff (.gsc) -------------------------------------------------------------------------------
+
+template <class Record>
+void CheckStaff(const Record* rows, int count, int teams, const char* kind, Problems& out) {
+    for (int i = 0; i < count; ++i)
+        if (!TeamIndexOrNone(rows[i][staff::kTeam], teams))
+            out.Between(SaveFile::Staff, std::string(kind) + " " + Str(i) + " of team " + Str(rows[i][staff::kTeam]));
+}
+
+// ---- honors (.gph) and the GM file's seasons (.ggm) ----------------------------------------------
+
+void CheckHonors(const LeagueArrays& a, Problems& out) {
+    for (int i = 0; i < a.m_honorCount; ++i) {
+        const int award = a.m_pHonors[i][hr::kAward];
+        if (award < kAwardFirstTeam || award > kAwardChampionshipMvp)
+            out.Add(SaveFile::Honors, "honor " + Str(i) + " with award " + Str(award));
+    }
+    if (a.m_honorCount != kHonorsPerSeason * a.m_seasonHistoryCount)
+        out.Between(SaveFile::Honors,
+                    Str(a.m_honorCount) + " honors for " + Str(a.m_seasonHistoryCount) + " seasons");
+}
+
+void CheckGenMgr(const LeagueArrays& a, Problems& out) {
+    for (int i = 0; i < a.m_hallOfFameCount; ++i) {
+        const int vote = a.m_pHallOfFame[i][hf::kVotePercent];
+        if (vote < 80 || vote > 100) out.Add(SaveFile::GenMgr, "hall-of-fame row " + Str(i) + " with vote " + Str(vote));
+    }
+}
+
+// ---- game plans and depth charts (.gpf) ---------------------------------------------------------
+
+// The ranges the game plan dialog keeps and the play caller assumes, for the teams of the league:
+// every value of the shipped plans lies in them. (How a down's run shares follow the distance is the
+// team's own choice.)
+void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
+    constexpr SaveFile f = SaveFile::TeamPrefs;
+    for (int t = 0; t < teams; ++t) {
+        const std::int32_t* plan = prefs.GamePlan(t);
+        const std::string whose = "team slot " + Str(t) + "'s game plan: ";
+        auto inRange = [&](int k, int low, int high) {
+            if (plan[k] < low || plan[k] > high) out.Add(f, whose + "int " + Str(k) + " is " + Str(plan[k]));
+        };
+        for (int k = gp::kRunPercent; k < gp::kRunPercent + 16; ++k)
+            inRange(k, shipped::kPlanValueMin, shipped::kPlanValueMax);
+        inRange(gp::kFourthDownWillingness, shipped::kPlanValueMin, shipped::kPlanValueMax);
+        inRange(gp::kRedZoneRunWillingness, shipped::kPlanValueMin, shipped::kPlanValueMax);
+        auto mix = [&](int first, int count, int most) {
+            long long total = 0;
+            for (int k = first; k < first + count; ++k) {
+                inRange(k, 1, most);
+                total += plan[k];
+            }
+            if (total != shipped::kMixTotal) out.Add(f, whose + "a mix sums to " + std::to_string(total));
+        };
+        mix(gp::kPassMix, shipped::kPassMixSlots, shipped::kPassShareMax);
+        mix(gp::kRunMix, shipped::kRunMixSlots, shipped::kRunShareMax);
+        for (int k = gp::kPenaltyGeneral; k <= gp::kPenaltyKicking; ++k)
+            inRange(k, shipped::kPenaltyWeightMin, shipped::kPenaltyWeightMax);
+    }
+    for (int t = 0; t < teams; ++t) {
+        const int front = prefs.DepthChart(t)[dc::kFront];
+        if (front != 0 && front != 1) out.Add(f, "team " + Str(t) + "'s depth chart with front " + Str(front));
+    }
+}
+
+// ---- the schedule (.gsh) ------------------------------------------------------------------------
+
+void CheckSchedule(const CSchedule& schedule, int teams, Problems& out) {
+    constexpr SaveFile f = SaveFile::Schedule;
+    // A slot of a game: its week within its part of the season, a home or away flag, an opponent of
+    // the league whose own slot of that week names it back, on the other side, with the scores
+    // mirrored once played.
+    auto check = [&](const std::int32_t* a, int t, bool playoff, int part, const std::string& where) {
+        const int o = a[ss::kOpponent] - 1;
+        if (a[ss::kOpponent] == 0) return;
+        if (o < 0 || o >= teams) {
+            out.Between(f, "team " + Str(t) + " " + where + " names no team");
+            return;
+        }
+        const int week = a[ss::kWeek];
+        const int first = playoff ? 1 : part == 0 ? shipped::kFirstExhibitionWeek : shipped::kFirstRegularWeek;
+        const int last = playoff ? kPlayoffSlots : part == 0 ? shipped::kLastExhibitionWeek : shipped::kLastRegularWeek;
+        if (week < first || week > last) {
+            out.Add(f, "team " + Str(t) + " " + where + " in week " + Str(week));
+            return;
+        }
+        if (a[ss::kAway] != 0 && a[ss::kAway] != 1) {
+            out.Add(f, "team " + Str(t) + " " + where + " with away flag " + Str(a[ss::kAway]));
+            return;
+        }
+        const std::int32_t* b = nullptr;
+        if (playoff) {
+            for (int u = 0; u < kPlayoffSlots; ++u)
+                if (schedule.PlayoffSlot(o, u)[ss::kWeek] == week) b = schedule.PlayoffSlot(o, u);
+        } else {
+            for (int u = 0; u < kSeasonSlots; ++u) {
+                const std::int32_t* c = schedule.Slot(o, u);
+                if (c[ss::kWeek] == week && (u < kExhibitionSlots) == (part == 0)) b = c;
+            }
+        }
+        const std::string when = (playoff ? "playoff round " : "week ") + Str(week);
+        if (!b) {
+            out.Add(f, when + ": team " + Str(t) + "'s opponent has no slot of that week");
+            return;
+        }
+        if (b[ss::kOpponent] != t + 1 || b[ss::kAway] == a[ss::kAway])
+            out.Add(f, when + ": team " + Str(t) + "'s slot is not mirrored");
+        if (a[ss::kRating] > 0 && (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
+            out.Add(f, when + ": team " + Str(t) + "'s scores are not mirrored");
+    };
+    for (int t = 0; t < teams; ++t) {
+        for (int s = 0; s < kSeasonSlots; ++s)
+            check(schedule.Slot(t, s), t, false, s < kExhibitionSlots ? 0 : 1, "slot " + Str(s));
+        for (int r = 0; r < kPlayoffSlots; ++r) check(schedule.PlayoffSlot(t, r), t, true, 0, "playoff slot");
+    }
+}
+
+}  // namespace
+
+bool LegalStageWeek(int stage, int week) {
+    switch (stage) {
+        case kStageExhibition:
+            return week >= shipped::kFirstExhibitionWeek && week <= shipped::kLastExhibitionWeek;
+        case kStageRegular:
+            return week >= shipped::kFirstRegularWeek && week <= 10;
+        case kStageAfterDeadline:
+            return week >= 11 && week <= 26;
+        case kStageSeasonComplete:
+        case kStageRetired:
+            return week == 27;
+        case kStageOffSeason:
+        case kStageFreeAgency:
+        case kStageDraftUnderWay:
+        case kStageDraftComplete:
+        case kStageOffSeasonExpansion:
+        case kStageDraftMayBegin:
+        case kStageLeagueClosed:
+            return week == 1;
+        default:
+            return false;
+    }
+}
+
+std::vector<LeagueProblem> CheckLeagueArrays(const LeagueArrays& a, std::size_t limit) {
+    Problems out(limit);
+    if (!a.m_pGameInfo) return out.Done();
+    const CGameInfo& info = *a.m_pGameInfo;
+    const int teamCount = info[gi::kTeamCount];
+    if (teamCount < 1 || teamCount > kMaxTeams) {
+        out.Add(SaveFile::GameInfo, Str(teamCount) + " teams");
+        return out.Done();
+    }
+    if (info[gi::kHumanTeam] < 0 || info[gi::kHumanTeam] >= teamCount)
+        out.Add(SaveFile::GameInfo, "the human team " + Str(info[gi::kHumanTeam]));
+    const int teams = teamCount;
+    const int stage = info[gi::kStage];
+
+    // In the order Load reads the files.
+    if (a.m_pPlayers) CheckPlayers(a, teams, stage, out);
+    CheckGameInfo(info, teams, out);
+    if (a.m_pScouts) CheckStaff(a.m_pScouts.get(), a.m_scoutCount, teams, "scout", out);
+    if (a.m_pCoaches) CheckStaff(a.m_pCoaches.get(), a.m_coachCount, teams, "coach", out);
+    CheckHonors(a, out);
+    if (a.m_pTeamPrefs) CheckTeamPrefs(*a.m_pTeamPrefs, teams, out);
+    CheckGenMgr(a, out);
+    if (a.m_pSchedule) CheckSchedule(*a.m_pSchedule, teams, out);
+    return out.Done();
+}
