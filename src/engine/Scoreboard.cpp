@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "league/TeamLabels.h"
 #include "platform/Crt.h"
 #include "platform/NameLibrary.h"
 
@@ -28,13 +29,7 @@ void CScoreboardDlg::SetTeamTexts(int side, std::string_view city, std::string_v
 
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam) {
-    std::string label = cities[team];
-    for (int u = 0; u < teamCount; ++u) {
-        if (u != team && cities[u] == cities[team]) {
-            if (!nicknames[team].empty()) label += std::string(" ") + nicknames[team][0];
-            break;
-        }
-    }
+    std::string label = CityLabel(team, teamCount, cities, nicknames);
     if (team == humanTeam) label = sys::ToUpperAscii(label);
     return label;
 }

@@ -448,8 +448,8 @@ struct GameSetup {
 // charts as line indexes with the front flags.
 void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup);
 
-// The label under which the week board and the scoreboard show a franchise: its city, then a blank
-// and the nickname's first letter when another franchise of the league has the same city; in
+// The label under which the week board and the scoreboard show a franchise: its city label (a blank
+// and the nickname's first letter for every other franchise of the league in the same city), in
 // capitals for the human's team.
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam);
