@@ -227,7 +227,7 @@ bool CScoreboardDlg::OnInitDialog() {
     // Without display the whole game is played here, before the dialog is ever shown.
     st[gs::kDriverState] = kDriverPlay;
     while (st[gs::kDriverState] != kDriverGameOver) AdvancePeriod();
-    st[gs::kPeriod] = std::min(st[gs::kPeriod] - 1, 8);
+    st[gs::kPeriod] = std::min(m_lastPeriodPlayed, 8);
     // The silent game's post-game order: MVP, statistics, injuries (the watched game books the
     // statistics and injuries before it names the MVP).
     ChooseGameMvp();
@@ -333,6 +333,7 @@ void CScoreboardDlg::PlayPeriod() {
     if (period == 1 || period == 3 || period == 5) m_state[gs::kKickoffPending] = 1;
     if (m_watch != 0) return;
     while (m_state[gs::kDriverState] == kDriverPlay) RunPlay();
+    m_lastPeriodPlayed = period;
     ++m_state[gs::kPeriod];
 }
 
