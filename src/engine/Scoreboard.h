@@ -390,6 +390,9 @@ public:
     // The period a silent game played last: its period counter runs one ahead of it, except after
     // a playoff overtime past the fourth, where the counter is held at 8.
     int m_lastPeriodPlayed = 0;
+    // Punts and field-goal attempts replaced by fouls since the last kick made; past a bound the
+    // foul is declined, so that no game plan can keep the down from being played.
+    int m_kickFoulsInRow = 0;
     // A byte copy of every line's position (int 2, 0 outside 1-15) for the substitute searches,
     // which walk a side's lines many times a snap: 92 bytes stay in the cache where the lines'
     // 196-byte records do not. Positions never change during a game; the copy is noted when the

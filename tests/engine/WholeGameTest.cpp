@@ -226,4 +226,44 @@ TEST(WholeGame, APlayedGameKeepsItsLastPeriodAndItsLineScoreAddsUp) {
     }
 }
 
+// Game plans whose penalty weights lie far outside anything shipped: a kicking weight of 7,143 or
+// more makes every kickoff, punt and field goal a foul. The game still ends. (The draws come from the
+// classic generator with a limit, so that an endless replay fails the test instead of hanging it.)
+TEST(WholeGame, GamePlansThatFoulEveryKickStillFinish) {
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    const struct {
+        int weight;
+        std::vector<int> ints;  // the game-plan ints set to the weight, for both teams
+    } cases[] = {
+        {7143, {gp::kPenaltyKicking}},
+        {32767, {gp::kPenaltyKicking}},
+        {-32768, {gp::kPenaltyKicking}},
+        {32767, {gp::kPenaltyGeneral, gp::kPenaltyOffense, gp::kPenaltyDefense, gp::kPenaltyKicking}},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t seed : {3u, 8u}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "weight " << c.weight << ", " << c.ints.size() << " ints, seed " << seed);
+            EngineLeague league;
+            for (int team : {kHomeTeam, kVisitorTeam})
+                for (int n : c.ints) league.prefs.GamePlan(team)[n] = c.weight;
+            std::uint32_t state = seed;
+            long long draws = 0;
+            sys::ScopedRandSource source([&] {
+                if (++draws > 2'000'000) throw std::runtime_error("the game drew without end");
+                state = state * 214013u + 2531011u;
+                return static_cast<int>((state >> 16) & 0x7FFF);
+            });
+            CScoreboardDlg dlg;
+            ASSERT_NO_THROW(PlaySilent(dlg, league.Setup()));
+            EXPECT_TRUE(dlg.HasEnded());
+            EXPECT_GE(dlg.m_state[gs::kPeriod], 4);
+            const auto problems = SnapProblems(dlg);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        }
+    }
+}
+
 }  // namespace
