@@ -35,6 +35,13 @@ constexpr CScoreboardDlg::KickReturnRules kPuntReturn{
     true, 3, 40, 2, false, 20, 50, 3, 86, 999, &CScoreboardDlg::PuntReturnFoul,
     gl::kPuntRet, gl::kPuntRetYds, gl::kPuntRetTd, " punt return."};
 
+// Bounds of the kicking game's retries, far above any run of draws that sound game plans meet (a
+// kickoff foul, the likeliest of them, is drawn at most about once in a hundred kicks), so they
+// change no seeded game; they keep a damaged game plan from replaying a kick for ever.
+constexpr int kMostKickReplays = 20;     // kickoffs or onside kicks replayed after fouls, in one kick
+constexpr int kMostKickFoulsInRow = 20;  // punts and field goals in a row replaced by fouls
+constexpr int kMostReturnDraws = 1000;   // draws of one return's yards
+
 // The fouls of a return that the kicking side commits; every other return foul is the receiving side's.
 constexpr bool IsKickingSideFoul(int code) { return code == 41 || code == 47 || code == 49 || code == 54; }
 
@@ -142,8 +149,9 @@ int CScoreboardDlg::OnsideKickRule() const {
 // Kickoffs
 
 void CScoreboardDlg::RunKickoff() {
-    // An offsides foul replays the whole kickoff five yards back, from the score line on.
-    for (;;) {
+    // An offsides foul replays the whole kickoff five yards back, from the score line on; past
+    // kMostKickReplays replays the foul is declined and the kick stands.
+    for (int replays = 0;; ++replays) {
         const int kicking = Offense();
         const int receiving = Defense();
         const int period = m_state[gs::kPeriod];
@@ -178,7 +186,7 @@ void CScoreboardDlg::RunKickoff() {
         }
 
         const int w = GamePlanOf(kicking)[gp::kPenaltyKicking];
-        if (Draw(0, 999) < 7 * w / 50) {
+        if (Draw(0, 999) < 7 * w / 50 && replays < kMostKickReplays) {
             EnforcePenalty(kicking, 56);
             continue;
         }
@@ -237,9 +245,10 @@ void CScoreboardDlg::RunOnsideKick() {
     const int w = GamePlanOf(kicking)[gp::kPenaltyKicking];
     bool outOfBounds = false;
     int distance = 0;
-    // Out of bounds is kicked again once; an illegal touch every time it is drawn.
+    // Out of bounds is kicked again once; an illegal touch every time it is drawn, until
+    // kMostKickReplays replays, after which the touch is declined and the kick stands.
     bool rekickedOutOfBounds = false;
-    for (;;) {
+    for (int replays = 0;; ++replays) {
         const int x = Draw(0, 999);
         distance = m_leagueLogic.RandomRightTail(12, 2);
         outOfBounds = x < 150 * w / 50;
@@ -248,7 +257,7 @@ void CScoreboardDlg::RunOnsideKick() {
             EnforcePenalty(kicking, 40);
             continue;
         }
-        if (!outOfBounds && x > 500 && x < 500 + 40 * w / 50) {
+        if (!outOfBounds && x > 500 && x < 500 + 40 * w / 50 && replays < kMostKickReplays) {
             EnforcePenalty(kicking, 58);
             continue;
         }
@@ -302,13 +311,22 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     const int r = Limit(rating, 0, 200);
     const int s = Limit(ret[pl::kFumbles] - 400, 0, 200);
 
-    // Return yards, drawn again while the return would end too close to the own goal line.
+    // Return yards, drawn again while the return would end too close to the own goal line; should
+    // kMostReturnDraws draws all fall short, the return ends as close as it may.
     const bool fromEndZone = field::YardsFromOwnGoal(caught, receiving) <= 0;
-    int yards;
-    do {
+    auto tooShort = [&](int y) {
+        return (!rules.onlyFromEndZone || fromEndZone) &&
+               field::YardsFromOwnGoal(field::Advance(caught, receiving, y), receiving) < rules.minYardsOut;
+    };
+    int yards = 0;
+    for (int draws = 0;; ++draws) {
         yards = m_leagueLogic.RandomRightTail(rules.meanBase + r / rules.meanDivisor, 6 + r / 100);
-    } while ((!rules.onlyFromEndZone || fromEndZone) &&
-             field::YardsFromOwnGoal(field::Advance(caught, receiving, yards), receiving) < rules.minYardsOut);
+        if (!tooShort(yards)) break;
+        if (draws + 1 == kMostReturnDraws) {
+            yards = rules.minYardsOut - field::YardsFromOwnGoal(caught, receiving);
+            break;
+        }
+    }
 
     // Touchdown and the end of the return.
     const int x = Draw(0, 999);
@@ -661,16 +679,22 @@ void CScoreboardDlg::RunPunt() {
     const int wp = GamePlanOf(punting)[gp::kPenaltyKicking];
     const int wr = GamePlanOf(receiving)[gp::kPenaltyKicking];
 
-    // Fouls that replace the kick: the penalty is the whole snap.
+    // Fouls that replace the kick: the penalty is the whole snap. After kMostKickFoulsInRow kicks
+    // in a row replaced so, the foul is declined and the ball is kicked.
     const int x = Draw(0, 999);
     const int a1 = 6 * wp / 50;
     const int a2 = a1 + 2 * wr / 50;
     const int a3 = a2 + 4 * wr / 50;
     const int a4 = a3 + 8 * wr / 50;
-    if (x < a1) { EnforcePenalty(punting, 48); return; }
-    if (x < a2) { EnforcePenalty(receiving, 42); return; }
-    if (x < a3) { EnforcePenalty(receiving, 43); return; }
-    if (x < a4) { EnforcePenalty(receiving, 10); return; }
+    if (x < std::max({a1, a2, a3, a4}) && m_kickFoulsInRow < kMostKickFoulsInRow) {
+        ++m_kickFoulsInRow;
+        if (x < a1) EnforcePenalty(punting, 48);
+        else if (x < a2) EnforcePenalty(receiving, 42);
+        else if (x < a3) EnforcePenalty(receiving, 43);
+        else EnforcePenalty(receiving, 10);
+        return;
+    }
+    m_kickFoulsInRow = 0;
 
     m_state[gs::kSeparator] = 2;
     const int b = Draw(0, 999);
@@ -749,18 +773,24 @@ void CScoreboardDlg::RunFieldGoal() {
     const int wk = GamePlanOf(kicking)[gp::kPenaltyKicking];
     const int wd = GamePlanOf(defending)[gp::kPenaltyKicking];
 
-    // Fouls that replace the kick: the penalty is the whole snap.
+    // Fouls that replace the kick: the penalty is the whole snap. After kMostKickFoulsInRow kicks
+    // in a row replaced so, the foul is declined and the ball is kicked.
     int x = Draw(0, 999);
     const int f1 = 5 * wk / 50;
     const int f2 = f1 + 2 * wd / 50;
     const int f3 = f2 + 11 * wk / 50;
     const int f4 = f3 + 4 * wd / 50;
     const int f5 = f4 + 8 * wd / 50;
-    if (x < f1) { EnforcePenalty(kicking, 20); return; }
-    if (x < f2) { EnforcePenalty(defending, 42); return; }
-    if (x < f3) { EnforcePenalty(kicking, 1); return; }
-    if (x < f4) { EnforcePenalty(defending, 43); return; }
-    if (x < f5) { EnforcePenalty(defending, 10); return; }
+    if (x < std::max({f1, f2, f3, f4, f5}) && m_kickFoulsInRow < kMostKickFoulsInRow) {
+        ++m_kickFoulsInRow;
+        if (x < f1) EnforcePenalty(kicking, 20);
+        else if (x < f2) EnforcePenalty(defending, 42);
+        else if (x < f3) EnforcePenalty(kicking, 1);
+        else if (x < f4) EnforcePenalty(defending, 43);
+        else EnforcePenalty(defending, 10);
+        return;
+    }
+    m_kickFoulsInRow = 0;
 
     x = Draw(0, 999);
     const int from = m_state[gs::kBallSpot];

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "league/TeamLabels.h"
 #include "platform/Crt.h"
 #include "platform/NameLibrary.h"
 
@@ -28,13 +29,7 @@ void CScoreboardDlg::SetTeamTexts(int side, std::string_view city, std::string_v
 
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam) {
-    std::string label = cities[team];
-    for (int u = 0; u < teamCount; ++u) {
-        if (u != team && cities[u] == cities[team]) {
-            if (!nicknames[team].empty()) label += std::string(" ") + nicknames[team][0];
-            break;
-        }
-    }
+    std::string label = CityLabel(team, teamCount, cities, nicknames);
     if (team == humanTeam) label = sys::ToUpperAscii(label);
     return label;
 }
@@ -232,7 +227,7 @@ bool CScoreboardDlg::OnInitDialog() {
     // Without display the whole game is played here, before the dialog is ever shown.
     st[gs::kDriverState] = kDriverPlay;
     while (st[gs::kDriverState] != kDriverGameOver) AdvancePeriod();
-    st[gs::kPeriod] = std::min(st[gs::kPeriod] - 1, 8);
+    st[gs::kPeriod] = std::min(m_lastPeriodPlayed, 8);
     // The silent game's post-game order: MVP, statistics, injuries (the watched game books the
     // statistics and injuries before it names the MVP).
     ChooseGameMvp();
@@ -338,6 +333,7 @@ void CScoreboardDlg::PlayPeriod() {
     if (period == 1 || period == 3 || period == 5) m_state[gs::kKickoffPending] = 1;
     if (m_watch != 0) return;
     while (m_state[gs::kDriverState] == kDriverPlay) RunPlay();
+    m_lastPeriodPlayed = period;
     ++m_state[gs::kPeriod];
 }
 

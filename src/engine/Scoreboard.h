@@ -387,6 +387,12 @@ public:
     PlayText m_playText;  // the text of the latest snap, shown under the board
     CLeagueLogic m_leagueLogic;
     int m_snaps = 0;  // snaps run so far, kickoffs included (a count for tools and benchmarks)
+    // The period a silent game played last: its period counter runs one ahead of it, except after
+    // a playoff overtime past the fourth, where the counter is held at 8.
+    int m_lastPeriodPlayed = 0;
+    // Punts and field-goal attempts replaced by fouls since the last kick made; past a bound the
+    // foul is declined, so that no game plan can keep the down from being played.
+    int m_kickFoulsInRow = 0;
     // A byte copy of every line's position (int 2, 0 outside 1-15) for the substitute searches,
     // which walk a side's lines many times a snap: 92 bytes stay in the cache where the lines'
     // 196-byte records do not. Positions never change during a game; the copy is noted when the
@@ -448,8 +454,8 @@ struct GameSetup {
 // charts as line indexes with the front flags.
 void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup);
 
-// The label under which the week board and the scoreboard show a franchise: its city, then a blank
-// and the nickname's first letter when another franchise of the league has the same city; in
+// The label under which the week board and the scoreboard show a franchise: its city label (a blank
+// and the nickname's first letter for every other franchise of the league in the same city), in
 // capitals for the human's team.
 std::string GameTeamLabel(int team, int teamCount, const std::string* cities, const std::string* nicknames,
                           int humanTeam);

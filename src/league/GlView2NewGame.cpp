@@ -236,10 +236,8 @@ void SetUpComputerRosters(CGridletView& v) {
     auto managed = [&](int t) { return t != v.m_humanTeam || computerRuns; };
     std::vector<bool> visited(static_cast<std::size_t>(v.m_teamCount), false);
     for (int k = 0; k < v.m_teamCount; ++k) {
-        int t;
-        do {
-            t = lg.RandomInRange(0, v.m_teamCount - 1);
-        } while (visited[static_cast<std::size_t>(t)]);
+        const int t = lg.RandomInRangeWhere(0, v.m_teamCount - 1,
+                                            [&](int u) { return !visited[static_cast<std::size_t>(u)]; });
         visited[static_cast<std::size_t>(t)] = true;
         if (managed(t)) lg.ManageRoster(t);
     }

@@ -70,17 +70,22 @@ int CLeagueLogic::RandomTriangularDraw(int lo, int hi) {
 }
 
 namespace {
+// The most draws of one skewed draw. Every shape the draws use accepts more than half of its
+// draws, so a sound range never meets the bound; it keeps a range too wide for the arithmetic from
+// drawing for ever, and then the window's low end stands.
+constexpr int kMostSkewDraws = 1000;
+
 // The shared loop of the skewed draws: x over 0..N - 1 with N = n x window, accepted once it
 // reaches the top window N - n.
 std::int64_t SkewDraw(std::int64_t n, int shape, int window) {
     std::int64_t bigN = n * window;
     std::int64_t k = TruncPow(static_cast<double>(bigN), shape / 10.0);
-    std::int64_t x;
-    do {
+    for (int draws = 0; draws < kMostSkewDraws; ++draws) {
         std::int64_t r = Scale(Raw(), k);
-        x = TruncPow(static_cast<double>(r), 10.0 / shape);
-    } while (x < bigN - n);
-    return x - (bigN - n);
+        std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shape);
+        if (x >= bigN - n) return x - (bigN - n);
+    }
+    return 0;
 }
 }  // namespace
 

@@ -41,6 +41,12 @@ public:
     int RandomRightTail(int mean, int band);
     int RandomGain(int meanTenths, int bandTenths, int lowAdjustment, int highAdjustment);
     int RandomTwoSided(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove);
+    // RandomInRange(lo, hi) drawn again until `accept` takes the value. The draws stop after 64 per
+    // value of the range, by when a value that can be taken has all but surely come up, and then
+    // the lowest value `accept` takes stands (lo when it takes none): no data can hold the loop for
+    // ever, and the seeded draws of a sound league stay as they were.
+    template <class Accept>
+    int RandomInRangeWhere(int lo, int hi, Accept accept);
 
     // While a test has installed a trace, every draw of every league logic object is appended to
     // it. Null otherwise, and then a draw costs one test of the pointer.
@@ -159,6 +165,18 @@ private:
     int RandomGainDraw(int a, int b, int lowAdjustment, int highAdjustment);
     int RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove);
 };
+
+template <class Accept>
+int CLeagueLogic::RandomInRangeWhere(int lo, int hi, Accept accept) {
+    const std::int64_t values = hi < lo ? 1 : static_cast<std::int64_t>(hi) - lo + 1;
+    for (std::int64_t draws = 64 * values; draws > 0; --draws) {
+        const int v = RandomInRange(lo, hi);
+        if (accept(v)) return v;
+    }
+    for (std::int64_t v = lo; v <= hi; ++v)
+        if (accept(static_cast<int>(v))) return static_cast<int>(v);
+    return lo;
+}
 
 // The text and caption of the full-disk message.
 inline constexpr std::string_view kDiskFullText =

@@ -189,10 +189,8 @@ void CGridletView::OnProgressBeginTrainingCamp() {
     const int teams = info[gi::kTeamCount];
     std::array<bool, kMaxTeams> drawn{};
     for (int n = 0; n < teams; ++n) {
-        int t = 0;
-        do {
-            t = m_leagueLogic.RandomInRange(0, teams - 1);
-        } while (drawn[static_cast<std::size_t>(t)]);
+        const int t = m_leagueLogic.RandomInRangeWhere(
+            0, teams - 1, [&](int u) { return !drawn[static_cast<std::size_t>(u)]; });
         drawn[static_cast<std::size_t>(t)] = true;
         if (t != m_humanTeam || m_optScoutsManage == 1) m_leagueLogic.ManageRoster(t);
     }

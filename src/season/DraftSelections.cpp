@@ -192,10 +192,8 @@ int CAmateurDraftDlg::TradePickForVeteran(int team, int prospect) {
     int candidates = 0;
     for (int t = 0; t < teams; ++t) candidates += t != team && t != m_humanTeam;
     if (candidates == 0) return -1;
-    int partner = 0;
-    do {
-        partner = m_leagueLogic.RandomInRange(0, teams - 1);
-    } while (partner == team || partner == m_humanTeam);
+    const int partner =
+        m_leagueLogic.RandomInRangeWhere(0, teams - 1, [&](int t) { return t != team && t != m_humanTeam; });
 
     int veteran = -1, bestGain = 0;
     for (int i = 0; i < m_playerCount; ++i) {

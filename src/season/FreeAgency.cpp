@@ -184,9 +184,8 @@ void CGridletView::DesignateFranchisePlayers(int team) {
     }
     if (candidates.empty()) return;
 
-    int slot = 0;
-    do slot = m_leagueLogic.RandomInRange(0, kFranchiseCandidates - 1);
-    while (slot >= static_cast<int>(candidates.size()));
+    const int slot = m_leagueLogic.RandomInRangeWhere(
+        0, kFranchiseCandidates - 1, [&](int s) { return s < static_cast<int>(candidates.size()); });
     if (m_leagueLogic.RandomInRange(0, 3) == 1) return;  // no franchise player this year
     PlayerRecord& p = m_pPlayers[candidates[static_cast<std::size_t>(slot)]];
     p[pl::kContractStatus] = kContractFranchise;
@@ -268,9 +267,8 @@ void CGridletView::RunFreeAgentSignings(int roundSize) {
     }
 
     for (int attempt = 0; attempt < total; ++attempt) {
-        int r = 0;
-        do r = logic.RandomInRange(0, teams - 1);
-        while (attempts[static_cast<std::size_t>(r)] == 0);
+        const int r = logic.RandomInRangeWhere(
+            0, teams - 1, [&](int t) { return attempts[static_cast<std::size_t>(t)] != 0; });
         --attempts[static_cast<std::size_t>(r)];
         if (r == info[gi::kHumanTeam] && m_optScoutsManage == 0) continue;
 

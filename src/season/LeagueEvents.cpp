@@ -34,9 +34,8 @@ void CGridletView::RunSuspensionEvent() {
         if (p[pl::kSuspendedBefore] > 0 && static_cast<int>(lottery.size()) < kMostLotteryTickets) lottery.push_back(i);
     }
     if (!anyOnTeam) return;  // nobody to suspend
-    int drawn = 0;
-    do drawn = logic.RandomInRange(0, m_playerCount - 1);
-    while (!OnTeam(m_pPlayers[drawn], teams));
+    const int drawn =
+        logic.RandomInRangeWhere(0, m_playerCount - 1, [&](int i) { return OnTeam(m_pPlayers[i], teams); });
     lottery.insert(lottery.end(), kRandomPlayerTickets, drawn);
 
     const int candidate = lottery[static_cast<std::size_t>(logic.RandomInRange(0, static_cast<int>(lottery.size()) - 1))];

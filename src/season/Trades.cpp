@@ -301,9 +301,8 @@ void CGridletView::RunQuarterbackTrades() {
         }
         std::array<bool, kMaxTeams> tried{};
         for (int n = 0; n < teams && needs; ++n) {
-            int partner = 0;
-            do partner = m_leagueLogic.RandomInRange(0, teams - 1);
-            while (tried[static_cast<std::size_t>(partner)]);
+            const int partner = m_leagueLogic.RandomInRangeWhere(
+                0, teams - 1, [&](int u) { return !tried[static_cast<std::size_t>(u)]; });
             tried[static_cast<std::size_t>(partner)] = true;
             if (partner != human && partner != t && AttemptTrade(t, partner, 1, 0) == 0) needs = false;
         }
@@ -316,9 +315,8 @@ void CGridletView::RunComputerTrades() {
     const int human = (*m_pGameInfo)[gi::kHumanTeam];
     std::array<bool, kMaxTeams> tried{};
     for (int t = 0; t < teams; ++t) {
-        int partner = 0;
-        do partner = m_leagueLogic.RandomInRange(0, teams - 1);
-        while (tried[static_cast<std::size_t>(partner)]);
+        const int partner = m_leagueLogic.RandomInRangeWhere(
+            0, teams - 1, [&](int u) { return !tried[static_cast<std::size_t>(u)]; });
         tried[static_cast<std::size_t>(partner)] = true;
         if (partner != human && partner != t && t != human) AttemptTrade(t, partner, 0, 0);
     }

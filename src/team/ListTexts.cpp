@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "league/TeamLabels.h"
+
 namespace texts {
 
 std::string DollarText(std::int64_t dollars) {
@@ -39,12 +41,7 @@ std::string TeamListLabel(int team, int teamCount, const std::string* cities, co
                           int humanTeam, bool markHuman) {
     std::string label;
     if (markHuman && team == humanTeam) label += "**";
-    label += cities[team];
-    for (int other = 0; other < teamCount; ++other) {
-        if (other == team || cities[other] != cities[team]) continue;
-        label += ' ';
-        if (!nicknames[team].empty()) label += nicknames[team][0];
-    }
+    label += CityLabel(team, teamCount, cities, nicknames);
     return label;
 }
 

@@ -140,4 +140,24 @@ TEST(ScoreboardFill, CountsInjuriesDownAfterCopyingOnlyWhenAsked) {
     }
 }
 
+// The scoreboard's labels: one letter of the team's own nickname for every other franchise of its
+// city, in capitals for the human's team.
+TEST(ScoreboardFill, TeamLabelsCarryALetterPerOtherTeamOfTheCity) {
+    const std::string cities[] = {"Ashford", "Brookvale", "Ashford", "Ashford", "Carlow", "Carlow"};
+    const std::string nicknames[] = {"Lions", "Hawks", "Giants", "Rams", "Owls", "Bears"};
+    const struct {
+        int team, teamCount, human;
+        const char* label;
+    } cases[] = {
+        {1, 6, -1, "Brookvale"},    // alone in its city
+        {4, 6, -1, "Carlow O"},     // two teams in one city
+        {5, 6, 5, "CARLOW B"},      // the human's team
+        {0, 6, -1, "Ashford L L"},  // three teams in one city
+        {3, 6, 3, "ASHFORD R R"},   // (the human's)
+        {0, 3, -1, "Ashford L"},    // a franchise past the team count does not count
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameTeamLabel(c.team, c.teamCount, cities, nicknames, c.human), c.label) << c.team;
+}
+
 }  // namespace

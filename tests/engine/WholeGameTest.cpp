@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,8 +68,14 @@ TEST(WholeGame, AThousandSeededGamesStaySound) {
     EXPECT_LE(completionPct, 70.0);
 }
 
-// Plays one game of the fixture with both files, silent or watched, and returns the two texts.
-std::pair<std::string, std::string> PlayWithFiles(bool watch, std::uint32_t seed, int week = 10) {
+// One game of the fixture played with both files: the two texts and the period the game ended with.
+struct GameWithFiles {
+    std::string log, box;
+    int period = 0;
+};
+
+// Plays one game of the fixture with both files, silent or watched.
+GameWithFiles PlayGameWithFiles(bool watch, std::uint32_t seed, int week = 10) {
     EngineLeague league;
     league.info[gi::kWeek] = week;
     turf::test::ScratchFolder folder;
@@ -94,7 +102,14 @@ std::pair<std::string, std::string> PlayWithFiles(bool watch, std::uint32_t seed
     FillScoreboard(dlg, setup);
     dlg.DoModal();
     EXPECT_EQ(dlg.m_gameLogName, "00000042");
-    return {ReadGameText(folder.path() / "00000042.glg"), ReadGameText(folder.path() / "00000043.gbx")};
+    return {ReadGameText(folder.path() / "00000042.glg"), ReadGameText(folder.path() / "00000043.gbx"),
+            dlg.m_state[gs::kPeriod]};
+}
+
+// The game log and the box score of one game of the fixture.
+std::pair<std::string, std::string> PlayWithFiles(bool watch, std::uint32_t seed, int week = 10) {
+    GameWithFiles game = PlayGameWithFiles(watch, seed, week);
+    return {std::move(game.log), std::move(game.box)};
 }
 
 TEST(WholeGame, OneSeedWritesTheSameFilesAndBothModesTheSameLog) {
@@ -163,6 +178,92 @@ TEST(WholeGame, OvertimeByWeek) {
     }
     RecordProperty("ties", ties);
     RecordProperty("playoff_overtimes", playoffOvertimes);
+}
+
+// The line of a box score's line score that begins with the city: its period columns and its total.
+struct LineScoreRow {
+    std::vector<int> periods;
+    int total = -1;
+};
+
+LineScoreRow LineScoreOf(const std::string& box, const std::string& city) {
+    LineScoreRow row;
+    const std::size_t at = box.find("\r\n" + city + "\t");
+    if (at == std::string::npos) return row;
+    const std::size_t start = at + 2 + city.size() + 1;
+    std::istringstream cells(box.substr(start, box.find("\r\n", start) - start));
+    std::string cell;
+    bool total = false;
+    while (std::getline(cells, cell, '\t')) {
+        if (cell == "-") total = true;
+        else if (total) row.total = std::stoi(cell);
+        else row.periods.push_back(std::stoi(cell));
+    }
+    return row;
+}
+
+// The period after a game is the last one played, at most 8, silent or watched: a game decided in
+// regulation ends with period 4, in the first overtime with 5, in the fourth (or, held at 8, a later)
+// playoff overtime with 8. Its box score has a column for every period, and they add up to the score.
+TEST(WholeGame, APlayedGameKeepsItsLastPeriodAndItsLineScoreAddsUp) {
+    const struct {
+        std::uint32_t seed;
+        int week, period;
+    } cases[] = {{1, 10, 4}, {16, 10, 5}, {5, 10, 5}, {971, 24, 8}, {1195, 24, 8}};
+    for (const auto& c : cases) {
+        for (bool watch : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "seed " << c.seed << (watch ? ", watched" : ", silent"));
+            const GameWithFiles game = PlayGameWithFiles(watch, c.seed, c.week);
+            EXPECT_EQ(game.period, c.period);
+            for (const char* city : {"Visitown", "Homeville"}) {
+                const LineScoreRow row = LineScoreOf(game.box, city);
+                EXPECT_EQ(static_cast<int>(row.periods.size()), c.period) << city << "\n" << game.box;
+                int sum = 0;
+                for (int points : row.periods) sum += points;
+                EXPECT_EQ(sum, row.total) << city << "\n" << game.box;
+            }
+        }
+    }
+}
+
+// Game plans whose penalty weights lie far outside anything shipped: a kicking weight of 7,143 or
+// more makes every kickoff, punt and field goal a foul. The game still ends. (The draws come from the
+// classic generator with a limit, so that an endless replay fails the test instead of hanging it.)
+TEST(WholeGame, GamePlansThatFoulEveryKickStillFinish) {
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    res::RegisterDialogTemplates();
+    const struct {
+        int weight;
+        std::vector<int> ints;  // the game-plan ints set to the weight, for both teams
+    } cases[] = {
+        {7143, {gp::kPenaltyKicking}},
+        {32767, {gp::kPenaltyKicking}},
+        {-32768, {gp::kPenaltyKicking}},
+        {32767, {gp::kPenaltyGeneral, gp::kPenaltyOffense, gp::kPenaltyDefense, gp::kPenaltyKicking}},
+    };
+    for (const auto& c : cases) {
+        for (std::uint32_t seed : {3u, 8u}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "weight " << c.weight << ", " << c.ints.size() << " ints, seed " << seed);
+            EngineLeague league;
+            for (int team : {kHomeTeam, kVisitorTeam})
+                for (int n : c.ints) league.prefs.GamePlan(team)[n] = c.weight;
+            std::uint32_t state = seed;
+            long long draws = 0;
+            sys::ScopedRandSource source([&] {
+                if (++draws > 2'000'000) throw std::runtime_error("the game drew without end");
+                state = state * 214013u + 2531011u;
+                return static_cast<int>((state >> 16) & 0x7FFF);
+            });
+            CScoreboardDlg dlg;
+            ASSERT_NO_THROW(PlaySilent(dlg, league.Setup()));
+            EXPECT_TRUE(dlg.HasEnded());
+            EXPECT_GE(dlg.m_state[gs::kPeriod], 4);
+            const auto problems = SnapProblems(dlg);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "league/LeagueLogic.h"
@@ -112,6 +113,53 @@ TEST(RandomSkew, ScriptedLoopAndWindow) {
         ScriptedRaw raw({k.raw1, k.raw2});
         EXPECT_EQ(logic.RandomSkewLow(10, 19, 15, k.window), k.low) << k.window << " " << k.raw1;
     }
+}
+
+// Raw draws stuck at 0, as no sound generator gives them, with a limit that turns an endless loop
+// into a failure.
+class StuckRaw {
+public:
+    StuckRaw()
+        : source_([this] {
+              if (++draws_ > 1'000'000) throw std::runtime_error("drew without end");
+              return 0;
+          }) {}
+    long long Draws() const { return draws_; }
+
+private:
+    long long draws_ = 0;
+    sys::ScopedRandSource source_;
+};
+
+// Loops that draw again until a value suits end after a bound: the skewed draws (raw 0 is always
+// below the top window) take the window's low end, and RandomInRangeWhere the lowest value it may
+// take after 64 draws per value. Before the bound, RandomInRangeWhere is the plain loop.
+TEST(RandomRedraws, EndAfterABound) {
+    CLeagueLogic logic;
+    {
+        StuckRaw raw;
+        EXPECT_EQ(logic.RandomSkewHigh(10, 19, 15, 2), 10);
+        EXPECT_EQ(logic.RandomSkewLow(10, 19, 15, 2), 19);
+        EXPECT_EQ(logic.RandomInRangeWhere(0, 9, [](int v) { return v == 3; }), 3);
+        EXPECT_EQ(raw.Draws(), 2 * 1000 + 640);
+        EXPECT_EQ(logic.RandomInRangeWhere(4, 9, [](int) { return false; }), 4);
+    }
+    std::vector<int> plain, bounded;
+    for (std::vector<int>* out : {&plain, &bounded}) {
+        ScriptedRaw raw({});
+        for (int k = 0; k < 50; ++k) {
+            int v = 0;
+            if (out == &plain) {
+                do v = logic.RandomInRange(0, 41);
+                while (v % 7 != 0);
+            } else {
+                v = logic.RandomInRangeWhere(0, 41, [](int u) { return u % 7 == 0; });
+            }
+            out->push_back(v);
+            out->push_back(logic.RandomInRange(0, 999));
+        }
+    }
+    EXPECT_EQ(bounded, plain);
 }
 
 TEST(RandomSkew, StaysInRangeAndLeans) {

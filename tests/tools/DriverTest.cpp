@@ -337,6 +337,34 @@ TEST_F(DriverTest, GamesPrintsLeagueAveragesAndWritesItsFiles) {
     EXPECT_EQ(RunTool({"--universe", universe, "games"}), 2);
 }
 
+// The plays line counts the plays run as the box scores count them (Total Plays: rushes, passes
+// thrown and sacks), not the plays called: punts, field goals and fouls before the snap stay out.
+TEST_F(DriverTest, GamesCountsThePlaysTheBoxScoresCount) {
+    const fs::path universe = Universe("p");
+    constexpr int kGames = 6;
+    ASSERT_EQ(RunTool({"--universe", universe.string(), "new", "--seed", "11", "--team", "0", "--gm",
+                       "Pat Doe", "games", std::to_string(kGames), "--logs"}),
+              0)
+        << err_.str();
+    long long total = 0;
+    for (int g = 1; g <= kGames; ++g) {
+        std::ifstream box(universe / ("0000000" + std::to_string(g) + ".gbx"), std::ios::binary);
+        ASSERT_TRUE(box) << g;
+        std::string line;
+        int rows = 0;
+        while (std::getline(box, line)) {
+            if (line.rfind("Total Plays\t\t", 0) != 0) continue;
+            std::istringstream fields(line.substr(13));
+            int visitor = 0, home = 0;
+            ASSERT_TRUE(fields >> visitor >> home) << line;
+            total += visitor + home;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 1) << g;
+    }
+    EXPECT_NEAR(Value(out_.str(), "plays"), static_cast<double>(total) / (2 * kGames), 0.005) << out_.str();
+}
+
 // A watched game plays the same football as a silent one: the board only shows it. (Only the first
 // game is compared: the two modes draw the MVP's and the injuries' numbers in another order at the
 // end, so the games after it differ.)

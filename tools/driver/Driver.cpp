@@ -733,7 +733,9 @@ GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs, st
                 for (int side = 0; side < 2; ++side) {
                     const auto& t = o.teamStats[static_cast<std::size_t>(side)];
                     auto item = [&](int i) { return t[static_cast<std::size_t>(i - 1)]; };
-                    plays += o.plays[static_cast<std::size_t>(side)];
+                    // The plays run, as the box score's Total Plays counts them: rushes, passes
+                    // thrown and sacks.
+                    plays += item(ts18::kRushes) + item(ts18::kPassAtt) + item(ts18::kSacked);
                     att += item(ts18::kPassAtt);
                     comp += item(ts18::kPassComp);
                     rushes += item(ts18::kRushes);
