@@ -75,189 +75,262 @@ void CScoreboardDlg::ChoosePassDepth() {
     m_state[gs::kCallDetail] = depth;
 }
 
+// The situation a play is called in, read once before the call, with the clock plan, the urgency
+// and the kick margin that the situation rules settle.
+struct CScoreboardDlg::PlayCallSituation {
+    int off = 0, def = 0;
+    int toGoal = 0, lead = 0, period = 0, min = 0, sec = 0, down = 0, toGo = 0;
+    int offTimeouts = 0, defTimeouts = 0;
+    bool q4 = false;
+    // The overtime period of an exhibition or regular-season game; playoff overtime does not count.
+    bool regularOvertime = false;
+    ClockPlan plan = ClockPlan::Normal;
+    Urgency urgency = Urgency::Normal;
+    int margin = 0;  // the kick margin
+};
+
 void CScoreboardDlg::CallOffensivePlay() {
     GameState& st = m_state;
-    const int off = Offense();
-    const int def = Defense();
     st[gs::kHurryUp] = 0;
     st[gs::kTimeoutRequest + kHome] = 0;
     st[gs::kTimeoutRequest + kVisitor] = 0;
-
-    const int toGoal = field::YardsToGoal(st[gs::kBallSpot], off);
-    const int lead = st.Score(off) - st.Score(def);
-    const int period = st[gs::kPeriod];
-    const int min = st[gs::kMinutes];
-    const int sec = st[gs::kSeconds];
-    const int down = st[gs::kDown];
-    const int toGo = st[gs::kToGo];
-    const int offTimeouts = st.Timeouts(off);
-    const int defTimeouts = st.Timeouts(def);
-    const bool q4 = period == 4;
-    // The overtime period of an exhibition or regular-season game; playoff overtime does not count.
-    const bool regularOvertime = period == 5 && (*m_pGameInfo)[gi::kWeek] <= 22;
-    ClockPlan plan = ClockPlan::Normal;
-    Urgency urgency = Urgency::Normal;
-    int margin = toGoal;  // the kick margin
-    auto wantTimeout = [&](int side) { st[gs::kTimeoutRequest + side] = 1; };
+    PlayCallSituation s = ReadPlayCallSituation();
 
     // The situation rules, in order; a later rule may overwrite an earlier one.
-    if (q4 && lead >= 8 && down < 4 && plan == ClockPlan::Normal) plan = ClockPlan::ProtectLead;
-    if (q4 && lead > 0 && down < 4 && min == 0 && defTimeouts == 0) plan = ClockPlan::Kneel;
-    if (q4 && lead > 0 && down < 4 && min == 0 && sec < 11) plan = ClockPlan::Kneel;
-    if (q4 && lead > 0 && min == 0 && sec < 4) plan = ClockPlan::Kneel;
-    if (q4 && lead > 0 && min < 3) wantTimeout(def);
-    if (q4 && lead >= -15 && lead <= -1 && min == 0) wantTimeout(off);
-    if (q4 && lead == 0 && min == 0 && sec < 30 && down < 3) wantTimeout(off);
-    if (q4 && lead >= -23 && lead <= -7 && min < 7) st[gs::kHurryUp] = 1;
-    if (q4 && lead >= -23 && lead <= -1 && (min < 2 || (min == 2 && sec < 40))) st[gs::kHurryUp] = 1;
-    if (q4 && toGoal > 8 && plan == ClockPlan::Normal && down < 4 &&
-        ((min < 6 && lead > 13) || (min < 2 && lead > 0)))
-        plan = ClockPlan::RunOutClock;
-    if ((plan == ClockPlan::Normal || plan == ClockPlan::ProtectLead) && lead > 20 && period > 1 && down < 4)
-        plan = ClockPlan::BigLead;
-    if (lead < -20) urgency = Urgency::CatchUp;
-    if (q4 && lead < -13) urgency = Urgency::CatchUp;
-    if (q4 && min < 7 && lead < -7) urgency = Urgency::CatchUp;
-    if (q4 && min < 2 && lead < -3) urgency = Urgency::TwoMinute;
-    if (q4 && min < 2 && lead >= -3 && lead <= 0) {
-        urgency = lead < 0 ? Urgency::FieldGoalWatchHurry : Urgency::FieldGoalWatch;
-        margin -= 25;
-    }
-    if (down == 4 && (period > 4 || (q4 && min >= 2 && min <= 5)) &&
-        ((lead >= -3 && lead <= 0) || (lead >= 6 && lead <= 8))) {
-        urgency = Urgency::FieldGoalWatch;
-        margin -= 25;
-    }
-    if ((lead < -31 && period > 2) || (lead < -24 && q4)) {
-        urgency = Urgency::Normal;
-        plan = ClockPlan::Concede;
-    }
-    if (period == 2 && toGoal > 70 && min == 0 && defTimeouts == 0) plan = ClockPlan::Kneel;
-    if ((period == 2 || regularOvertime) && toGoal <= 70 && min < 2 && down < 3) st[gs::kHurryUp] = 1;
-    if ((period == 2 || regularOvertime) && toGoal <= 70 && min == 0) {
-        wantTimeout(off);
-        st[gs::kHurryUp] = 1;
-        urgency = Urgency::FieldGoalWatchHurry;
-        margin -= 25;
-    }
+    ApplyFourthQuarterClockRules(s);
+    ApplyUrgencyRules(s);
+    ApplyEndOfHalfRules(s);
 
     // Kneel-down, unless so close to the own goal line that the kneel would risk a safety.
-    if (plan == ClockPlan::Kneel && toGoal < 97) {
+    if (s.plan == ClockPlan::Kneel && s.toGoal < 97) {
         st[gs::kPassCall] = 0;
         st[gs::kCallDetail] = 7;
         st[gs::kPlayType] = kPlayScrimmage;
         return;
     }
 
-    int r = Draw(0, 999);
-    auto kick = [&](int playType) {
-        st[gs::kPassCall] = 0;
-        st[gs::kCallDetail] = 0;
-        st[gs::kPlayType] = playType;
-    };
+    const int r = Draw(0, 999);
+    if (CallFieldGoalWatchPlay(s)) return;
+    if (CallUrgentPass(s, r)) return;
+    if (CallClockRun(s, r)) return;
+    if (s.down == 4 && CallFourthDownKick(s, r)) return;
+    if (CallBackedUpRun(s)) return;
+    CallByGamePlan(s, r);
+}
 
-    // Field-goal watch with the ball still far away: play on for the distance.
-    if (margin > 15 && IsFieldGoalWatch(urgency)) {
-        if (urgency == Urgency::FieldGoalWatchHurry && lead != 0 && (period == 4 || down < 4))
-            urgency = Urgency::TwoMinute;
+CScoreboardDlg::PlayCallSituation CScoreboardDlg::ReadPlayCallSituation() {
+    GameState& st = m_state;
+    PlayCallSituation s;
+    s.off = Offense();
+    s.def = Defense();
+    s.toGoal = field::YardsToGoal(st[gs::kBallSpot], s.off);
+    s.lead = st.Score(s.off) - st.Score(s.def);
+    s.period = st[gs::kPeriod];
+    s.min = st[gs::kMinutes];
+    s.sec = st[gs::kSeconds];
+    s.down = st[gs::kDown];
+    s.toGo = st[gs::kToGo];
+    s.offTimeouts = st.Timeouts(s.off);
+    s.defTimeouts = st.Timeouts(s.def);
+    s.q4 = s.period == 4;
+    s.regularOvertime = s.period == 5 && (*m_pGameInfo)[gi::kWeek] <= 22;
+    s.margin = s.toGoal;
+    return s;
+}
+
+// The fourth quarter's clock plans, timeouts and hurry-up, and the big lead's plan.
+void CScoreboardDlg::ApplyFourthQuarterClockRules(PlayCallSituation& s) {
+    GameState& st = m_state;
+    const bool q4 = s.q4;
+    const int lead = s.lead, min = s.min, sec = s.sec, down = s.down;
+    auto wantTimeout = [&](int side) { st[gs::kTimeoutRequest + side] = 1; };
+    if (q4 && lead >= 8 && down < 4 && s.plan == ClockPlan::Normal) s.plan = ClockPlan::ProtectLead;
+    if (q4 && lead > 0 && down < 4 && min == 0 && s.defTimeouts == 0) s.plan = ClockPlan::Kneel;
+    if (q4 && lead > 0 && down < 4 && min == 0 && sec < 11) s.plan = ClockPlan::Kneel;
+    if (q4 && lead > 0 && min == 0 && sec < 4) s.plan = ClockPlan::Kneel;
+    if (q4 && lead > 0 && min < 3) wantTimeout(s.def);
+    if (q4 && lead >= -15 && lead <= -1 && min == 0) wantTimeout(s.off);
+    if (q4 && lead == 0 && min == 0 && sec < 30 && down < 3) wantTimeout(s.off);
+    if (q4 && lead >= -23 && lead <= -7 && min < 7) st[gs::kHurryUp] = 1;
+    if (q4 && lead >= -23 && lead <= -1 && (min < 2 || (min == 2 && sec < 40))) st[gs::kHurryUp] = 1;
+    if (q4 && s.toGoal > 8 && s.plan == ClockPlan::Normal && down < 4 &&
+        ((min < 6 && lead > 13) || (min < 2 && lead > 0)))
+        s.plan = ClockPlan::RunOutClock;
+    if ((s.plan == ClockPlan::Normal || s.plan == ClockPlan::ProtectLead) && lead > 20 && s.period > 1 &&
+        down < 4)
+        s.plan = ClockPlan::BigLead;
+}
+
+// How urgently the offence needs points, the field-goal watches, and the conceded game.
+void CScoreboardDlg::ApplyUrgencyRules(PlayCallSituation& s) {
+    const bool q4 = s.q4;
+    const int lead = s.lead, period = s.period, min = s.min;
+    if (lead < -20) s.urgency = Urgency::CatchUp;
+    if (q4 && lead < -13) s.urgency = Urgency::CatchUp;
+    if (q4 && min < 7 && lead < -7) s.urgency = Urgency::CatchUp;
+    if (q4 && min < 2 && lead < -3) s.urgency = Urgency::TwoMinute;
+    if (q4 && min < 2 && lead >= -3 && lead <= 0) {
+        s.urgency = lead < 0 ? Urgency::FieldGoalWatchHurry : Urgency::FieldGoalWatch;
+        s.margin -= 25;
+    }
+    if (s.down == 4 && (period > 4 || (q4 && min >= 2 && min <= 5)) &&
+        ((lead >= -3 && lead <= 0) || (lead >= 6 && lead <= 8))) {
+        s.urgency = Urgency::FieldGoalWatch;
+        s.margin -= 25;
+    }
+    if ((lead < -31 && period > 2) || (lead < -24 && q4)) {
+        s.urgency = Urgency::Normal;
+        s.plan = ClockPlan::Concede;
+    }
+}
+
+// The end of the second quarter and of regular overtime: the kneel-down, the hurry-up and the drive
+// for a field goal.
+void CScoreboardDlg::ApplyEndOfHalfRules(PlayCallSituation& s) {
+    GameState& st = m_state;
+    const bool halfEnds = s.period == 2 || s.regularOvertime;
+    if (s.period == 2 && s.toGoal > 70 && s.min == 0 && s.defTimeouts == 0) s.plan = ClockPlan::Kneel;
+    if (halfEnds && s.toGoal <= 70 && s.min < 2 && s.down < 3) st[gs::kHurryUp] = 1;
+    if (halfEnds && s.toGoal <= 70 && s.min == 0) {
+        st[gs::kTimeoutRequest + s.off] = 1;
+        st[gs::kHurryUp] = 1;
+        s.urgency = Urgency::FieldGoalWatchHurry;
+        s.margin -= 25;
+    }
+}
+
+void CScoreboardDlg::CallKick(int playType) {
+    m_state[gs::kPassCall] = 0;
+    m_state[gs::kCallDetail] = 0;
+    m_state[gs::kPlayType] = playType;
+}
+
+// The field-goal watch: with the ball far away, plays on for the distance; within reach, kicks now
+// or runs to set the kick up. True when the call is made.
+bool CScoreboardDlg::CallFieldGoalWatchPlay(PlayCallSituation& s) {
+    const int lead = s.lead, min = s.min, sec = s.sec, down = s.down;
+    if (s.margin > 15 && IsFieldGoalWatch(s.urgency)) {
+        if (s.urgency == Urgency::FieldGoalWatchHurry && lead != 0 && (s.period == 4 || down < 4))
+            s.urgency = Urgency::TwoMinute;
         else
-            urgency = Urgency::Normal;
-        if (down == 4 && min == 0 && sec < 7 && (period == 2 || lead <= 0)) urgency = Urgency::CatchUp;
+            s.urgency = Urgency::Normal;
+        if (down == 4 && min == 0 && sec < 7 && (s.period == 2 || lead <= 0)) s.urgency = Urgency::CatchUp;
     }
-    // Field-goal watch within reach: kick now, or run to set the kick up.
-    if (margin <= 15 && IsFieldGoalWatch(urgency)) {
-        if (down == 4 || (min == 0 && (sec < 13 || (sec < 30 && offTimeouts == 0)))) {
-            kick(kPlayFieldGoal);
-            return;
+    if (s.margin <= 15 && IsFieldGoalWatch(s.urgency)) {
+        if (down == 4 || (min == 0 && (sec < 13 || (sec < 30 && s.offTimeouts == 0)))) {
+            CallKick(kPlayFieldGoal);
+            return true;
         }
-        if (margin < 10) {
+        if (s.margin < 10) {
             ChooseRunType();
-            return;
+            return true;
         }
-        urgency = lead <= 0 ? Urgency::TwoMinute : Urgency::Normal;
+        s.urgency = lead <= 0 ? Urgency::TwoMinute : Urgency::Normal;
     }
-    if (lead < 0 && urgency == Urgency::CatchUp && q4 && min == 0 && (sec < 15 || (sec < 30 && offTimeouts == 0)))
-        urgency = Urgency::LastPlay;
+    if (lead < 0 && s.urgency == Urgency::CatchUp && s.q4 && min == 0 &&
+        (sec < 15 || (sec < 30 && s.offTimeouts == 0)))
+        s.urgency = Urgency::LastPlay;
+    return false;
+}
 
-    // The passing charts of a team that needs points.
-    if (urgency == Urgency::LastPlay || (urgency == Urgency::CatchUp && down < 4)) {
-        const bool last = urgency == Urgency::LastPlay;
+// The passing charts of a team that needs points, and its fourth downs. True when the call is made.
+bool CScoreboardDlg::CallUrgentPass(const PlayCallSituation& s, int r) {
+    const int margin = s.margin, down = s.down;
+    if (s.urgency == Urgency::LastPlay || (s.urgency == Urgency::CatchUp && down < 4)) {
+        const bool last = s.urgency == Urgency::LastPlay;
         if ((r < 300 || last) && margin > 25) CallPass(4);
         else if ((r < 650 || last) && margin > 15) CallPass(3);
         else if ((r < 770 || last) && margin > 5) CallPass(2);
         else if (r < 830 && margin > 20 && !last) CallPass(0);
         else if (r < 910 || last) CallPass(1);
         else ChooseRunType();
-        return;
+        return true;
     }
-    if (urgency == Urgency::CatchUp && down == 4 && q4 && (min < 2 || (min < 6 && lead < -13))) {
-        CallPass(CatchUpFourthDownDepth(toGo));
-        return;
+    if (s.urgency == Urgency::CatchUp && down == 4 && s.q4 && (s.min < 2 || (s.min < 6 && s.lead < -13))) {
+        CallPass(CatchUpFourthDownDepth(s.toGo));
+        return true;
     }
-    if (urgency == Urgency::TwoMinute && down == 4) {
-        CallPass(TwoMinuteFourthDownDepth(toGo));
-        return;
+    if (s.urgency == Urgency::TwoMinute && down == 4) {
+        CallPass(TwoMinuteFourthDownDepth(s.toGo));
+        return true;
     }
-    if (urgency == Urgency::TwoMinute) {
-        if (min == 0) r -= 200;
+    if (s.urgency == Urgency::TwoMinute) {
+        if (s.min == 0) r -= 200;
         if (r < 200 && margin > 25) CallPass(4);
         else if (r < 550 && margin > 15) CallPass(3);
         else if (r < 750 && margin > 5) CallPass(2);
         else if (r < 830 && margin > 20) CallPass(0);
         else if (r < 910) CallPass(1);
         else ChooseRunType();
-        return;
+        return true;
     }
+    return false;
+}
 
-    // The clock plans that keep the ball on the ground.
+// The clock plans that keep the ball on the ground. True when the call is made.
+bool CScoreboardDlg::CallClockRun(const PlayCallSituation& s, int r) {
+    const ClockPlan plan = s.plan;
+    const int down = s.down;
     if ((plan == ClockPlan::RunOutClock) || (plan == ClockPlan::BigLead && down < 4 && r < 95) ||
         (plan == ClockPlan::ProtectLead && down < 4 && r < 70) || (plan == ClockPlan::Concede && down < 4 && r < 45)) {
         ChooseRunType();
-        return;
+        return true;
     }
+    return false;
+}
 
-    if (down == 4) {
-        const std::int32_t* gamePlan = GamePlanOf(off);
-        const int willingness = gamePlan[gp::kFourthDownWillingness] / 5;
-        const int k = Draw(0, 29);
-        const bool goForIt = k < willingness && (plan == ClockPlan::Normal || plan == ClockPlan::RunOutClock ||
-                                                 plan == ClockPlan::Kneel);
-        int reach = (PlayerOf(DepthLine(off, dc::kK))[pl::kFgDistance] - 400) / 16;
-        if (reach < 0) reach = 0;
-        const bool inRange = toGoal < reach + 26;
-        // Too far for anything but a punt, even within the kicker's reach.
-        if ((toGo > 3 && toGoal > 42) || toGoal > 65) {
-            kick(kPlayPunt);
-            return;
-        }
-        bool kicks = !goForIt || (lead > 0 && q4);
-        if (toGoal > reach + 26 && toGo < 8) {
-            if (toGo > 2 && r < 400) kicks = true;
-        } else if ((toGo > 2 && r < 900) || (toGo < 3 && r < 600)) {
-            kicks = true;
-        }
-        if (kicks) {
-            kick(inRange ? kPlayFieldGoal : kPlayPunt);
-            return;
-        }
+// Fourth down: punt or field goal unless the offence goes for it. True when it kicks.
+bool CScoreboardDlg::CallFourthDownKick(const PlayCallSituation& s, int r) {
+    const int off = s.off, toGoal = s.toGoal, toGo = s.toGo;
+    const ClockPlan plan = s.plan;
+    const std::int32_t* gamePlan = GamePlanOf(off);
+    const int willingness = gamePlan[gp::kFourthDownWillingness] / 5;
+    const int k = Draw(0, 29);
+    const bool goForIt = k < willingness && (plan == ClockPlan::Normal || plan == ClockPlan::RunOutClock ||
+                                             plan == ClockPlan::Kneel);
+    int reach = (PlayerOf(DepthLine(off, dc::kK))[pl::kFgDistance] - 400) / 16;
+    if (reach < 0) reach = 0;
+    const bool inRange = toGoal < reach + 26;
+    // Too far for anything but a punt, even within the kicker's reach.
+    if ((toGo > 3 && toGoal > 42) || toGoal > 65) {
+        CallKick(kPlayPunt);
+        return true;
     }
+    bool kicks = !goForIt || (s.lead > 0 && s.q4);
+    if (toGoal > reach + 26 && toGo < 8) {
+        if (toGo > 2 && r < 400) kicks = true;
+    } else if ((toGo > 2 && r < 900) || (toGo < 3 && r < 600)) {
+        kicks = true;
+    }
+    if (kicks) {
+        CallKick(inRange ? kPlayFieldGoal : kPlayPunt);
+        return true;
+    }
+    return false;
+}
 
-    // Backed up against the own goal line: a run between the guards and tackles, counted nowhere.
+// Backed up against the own goal line: a run between the guards and tackles, counted nowhere.
+// True when the call is made.
+bool CScoreboardDlg::CallBackedUpRun(const PlayCallSituation& s) {
     auto backedUpRun = [&](int threshold) {
         if (Draw(0, 9) <= threshold) return false;
-        st[gs::kPassCall] = 0;
-        st[gs::kCallDetail] = Draw(3, 5);
-        st[gs::kPlayType] = kPlayScrimmage;
+        m_state[gs::kPassCall] = 0;
+        m_state[gs::kCallDetail] = Draw(3, 5);
+        m_state[gs::kPlayType] = kPlayScrimmage;
         return true;
     };
-    if (toGoal > 96 && backedUpRun(0)) return;
-    if (toGoal > 93 && backedUpRun(4)) return;
+    if (s.toGoal > 96 && backedUpRun(0)) return true;
+    if (s.toGoal > 93 && backedUpRun(4)) return true;
+    return false;
+}
 
-    // The game plan's run percentage for the down and distance, adjusted inside the opponent's 20.
-    const std::int32_t* gamePlan = GamePlanOf(off);
+// The game plan's run percentage for the down and distance, adjusted inside the opponent's 20.
+void CScoreboardDlg::CallByGamePlan(const PlayCallSituation& s, int r) {
+    const int down = s.down;
+    const std::int32_t* gamePlan = GamePlanOf(s.off);
     const int downIndex = down < 1 ? 0 : down > 4 ? 3 : down - 1;
-    int runPercent = gamePlan[gp::kRunPercent + 4 * downIndex + ToGoBand(toGo)];
-    if (toGoal < 20) runPercent += gamePlan[gp::kRedZoneRunWillingness] / 2 - 25;
+    int runPercent = gamePlan[gp::kRunPercent + 4 * downIndex + ToGoBand(s.toGo)];
+    if (s.toGoal < 20) runPercent += gamePlan[gp::kRedZoneRunWillingness] / 2 - 25;
     if (runPercent < 1) runPercent = 1;
     if (runPercent > 98) runPercent = 98;
     if (r < runPercent * 10 + 7) ChooseRunType();
@@ -397,20 +470,15 @@ constexpr std::string_view ReasonFor(int draw) {
     return kEjectionReasons.back().text;
 }
 
-}  // namespace
+// The yards a foul moves the ball before the half-the-distance limit, and whether it is a safety.
+struct PenaltyDistance {
+    int yards;
+    bool safety;
+};
 
-void CScoreboardDlg::EnforcePenalty(int side, int code) {
-    if (code < 0 || code > kMaxPenaltyCode || kPenaltyRow[static_cast<std::size_t>(code)] < 0)
-        throw std::invalid_argument("no foul has penalty code " + std::to_string(code));
-    const PenaltyRule& rule = kPenalties[static_cast<std::size_t>(kPenaltyRow[static_cast<std::size_t>(code)])];
-    GameState& st = m_state;
-    const int off = Offense();
-    const int def = Defense();
-    const int spot = st[gs::kBallSpot];
-    const int foulSpot = st[gs::kFoulSpot];
+PenaltyDistance MeasurePenalty(const PenaltyRule& rule, int code, int spot, int foulSpot, int off) {
     const int ownGoalDistance = field::YardsFromOwnGoal(spot, off);  // room to move the offence back
     const int targetDistance = field::YardsToGoal(spot, off);        // room to move it forward
-
     int yards = rule.yards;
     bool safety = false;
     if (code == kPassInterferenceCode) {
@@ -430,17 +498,46 @@ void CScoreboardDlg::EnforcePenalty(int side, int code) {
         // Thrown away from the field of play: half the distance, as the grounding itself was no safety.
         yards = ownGoalDistance / 2;
     }
+    return {yards, safety};
+}
 
-    // The penalty line, with an ejection or the safety called on it, built at the end of the line
-    // buffer (which may hold the play's own text) so that no string of its own is allocated.
+}  // namespace
+
+void CScoreboardDlg::EnforcePenalty(int side, int code) {
+    if (code < 0 || code > kMaxPenaltyCode || kPenaltyRow[static_cast<std::size_t>(code)] < 0)
+        throw std::invalid_argument("no foul has penalty code " + std::to_string(code));
+    const PenaltyRule& rule =
+        kPenalties[static_cast<std::size_t>(kPenaltyRow[static_cast<std::size_t>(code)])];
+    GameState& st = m_state;
+    const int off = Offense();
+    const int spot = st[gs::kBallSpot];
+    const PenaltyDistance distance = MeasurePenalty(rule, code, spot, st[gs::kFoulSpot], off);
+
+    WritePenaltyLine(side, code, rule.name, distance.safety);
+
+    if (distance.safety) {
+        ScorePenaltySafety(code, distance.yards);
+        return;
+    }
+    const bool offensive = rule.side == FoulSide::Either ? side == off : rule.side == FoulSide::Offense;
+    if (offensive)
+        EnforceOffensiveFoul(rule.rules, distance.yards, spot);
+    else
+        EnforceDefensiveFoul(rule.rules, distance.yards, spot);
+}
+
+// The penalty line, with an ejection or the safety called on it, built at the end of the line
+// buffer (which may hold the play's own text) so that no string of its own is allocated.
+void CScoreboardDlg::WritePenaltyLine(int side, int code, std::string_view name, bool safety) {
+    GameState& st = m_state;
     std::string& line = m_line;
     const std::size_t start = line.size();
     line += "Penalty: ";
     line += m_abbreviation[static_cast<std::size_t>(side)];
     line += " - ";
-    line += rule.name;
+    line += name;
     if (code == kUnsportsmanlikeCode && Draw(0, 99) < 10) {
-        const int first = side == off ? gs::kOffenseOnField : gs::kDefenseOnField;
+        const int first = side == Offense() ? gs::kOffenseOnField : gs::kDefenseOnField;
         const int ejected = st[first + Draw(0, 10)];
         line += ". ";
         line += m_abbreviation[static_cast<std::size_t>(side)];
@@ -456,39 +553,52 @@ void CScoreboardDlg::EnforcePenalty(int side, int code) {
     line += ".\r\n";
     m_playText.Append(std::string_view(line).substr(start));
     WriteLogLine();
+}
 
-    const bool offensive = rule.side == FoulSide::Either ? side == off : rule.side == FoulSide::Offense;
-    auto countPenalty = [&](int foulingSide) {
-        ++st.TeamStat(foulingSide, ts18::kPenalties);
-        st.TeamStat(foulingSide, ts18::kPenaltyYds) += yards;
-    };
+void CScoreboardDlg::CountPenalty(int foulingSide, int yards) {
+    ++m_state.TeamStat(foulingSide, ts18::kPenalties);
+    m_state.TeamStat(foulingSide, ts18::kPenaltyYds) += yards;
+}
 
-    if (safety) {
-        m_line = FormatScoreTime();
-        m_line += m_abbreviation[static_cast<std::size_t>(def)];
-        m_line += code == kHoldingCode ? " - Safety, holding called in the end zone.\r\n"
-                                       : " - Safety, intentional grounding called in the end zone.\r\n";
-        WriteBoxLine(m_line);
-        st.Score(def) += 2;
-        st.PeriodPoints(def, st[gs::kPeriod]) += 2;
-        countPenalty(off);
-        SetUpSafetyKick();
-        return;
-    }
+// A foul of the offence in its own end zone: two points for the defence and the safety kick.
+void CScoreboardDlg::ScorePenaltySafety(int code, int yards) {
+    GameState& st = m_state;
+    const int off = Offense();
+    const int def = Defense();
+    m_line = FormatScoreTime();
+    m_line += m_abbreviation[static_cast<std::size_t>(def)];
+    m_line += code == kHoldingCode ? " - Safety, holding called in the end zone.\r\n"
+                                   : " - Safety, intentional grounding called in the end zone.\r\n";
+    WriteBoxLine(m_line);
+    st.Score(def) += 2;
+    st.PeriodPoints(def, st[gs::kPeriod]) += 2;
+    CountPenalty(off, yards);
+    SetUpSafetyKick();
+}
 
-    if (offensive) {
-        if (!(rule.rules & kSpotFoul) && 2 * yards >= ownGoalDistance) yards = ownGoalDistance / 2;
-        if (rule.rules & kLossOfDown) ++st[gs::kDown];
-        if (!(rule.rules & kKickFoul)) st[gs::kToGo] += yards;
-        st[gs::kBallSpot] = field::Advance(spot, off, -yards);
-        countPenalty(off);
-        return;
-    }
+// An offensive foul: the ball goes back from the spot, at most half the distance to the own goal.
+void CScoreboardDlg::EnforceOffensiveFoul(std::uint8_t rules, int yards, int spot) {
+    GameState& st = m_state;
+    const int off = Offense();
+    const int ownGoalDistance = field::YardsFromOwnGoal(spot, off);
+    if (!(rules & kSpotFoul) && 2 * yards >= ownGoalDistance) yards = ownGoalDistance / 2;
+    if (rules & kLossOfDown) ++st[gs::kDown];
+    if (!(rules & kKickFoul)) st[gs::kToGo] += yards;
+    st[gs::kBallSpot] = field::Advance(spot, off, -yards);
+    CountPenalty(off, yards);
+}
 
+// A defensive foul: the ball goes forward from the spot, at most half the distance to the goal,
+// with the first down it gives.
+void CScoreboardDlg::EnforceDefensiveFoul(std::uint8_t rules, int yards, int spot) {
+    GameState& st = m_state;
+    const int off = Offense();
+    const int def = Defense();
+    const int targetDistance = field::YardsToGoal(spot, off);
     // A defensive foul never ends the half or the game.
     const int period = st[gs::kPeriod];
     if (st[gs::kMinutes] == 0 && st[gs::kSeconds] == 0 && (period == 2 || period > 3)) st[gs::kSeconds] = 1;
-    if (!(rule.rules & kSpotFoul) && 2 * yards >= targetDistance) yards = targetDistance / 2;
+    if (!(rules & kSpotFoul) && 2 * yards >= targetDistance) yards = targetDistance / 2;
     const int newSpot = field::Advance(spot, off, yards);
     st[gs::kBallSpot] = newSpot;
     auto firstDown = [&] {
@@ -498,11 +608,11 @@ void CScoreboardDlg::EnforcePenalty(int side, int code) {
         ++st.TeamStat(off, ts18::kFirstDowns);
         st[gs::kSeparator] = 1;
     };
-    if (rule.rules & kAutoFirst) {
+    if (rules & kAutoFirst) {
         firstDown();
-    } else if (!(rule.rules & kKickFoul)) {
+    } else if (!(rules & kKickFoul)) {
         st[gs::kToGo] -= yards;
         if (st[gs::kToGo] < 1) firstDown();
     }
-    countPenalty(def);
+    CountPenalty(def, yards);
 }

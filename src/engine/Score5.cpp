@@ -148,6 +148,58 @@ constexpr int kKneelFoulDraw = 9000;
 
 constexpr int kCenter = kPosC, kTackle = kPosT, kDefensiveEnd = kPosDE, kCornerback = kPosCB;
 
+// A rating as a run sees it: less 10 a week of injury carried.
+int RunRating(const CScoreboardDlg& dlg, int line, int attribute) {
+    const PlayerRecord& p = dlg.PlayerOf(line);
+    return p[attribute] - 10 * p[pl::kInjuryWeeks];
+}
+
+// The blocking value: the blockers weighted by the run type's row.
+int WeightedBlocking(const CScoreboardDlg::RunChances& c) {
+    int sum = 0;
+    for (int b = 0; b < 7; ++b) sum += c.blockers[b] * kBlockingWeights[c.tableType][b];
+    return sum / 100;
+}
+
+// Tackle weights, scaled by each defender's share of the weighted defence. Eleven defenders
+// carrying long injuries could leave D at 0 or below; it then counts as 1.
+void ScaleTackleWeights(CScoreboardDlg::RunChances& c, int front) {
+    const TackleRow& row = kTackleWeights[front - 1][c.tableType];
+    int weighted = 0;
+    for (int k = 0; k < 11; ++k) weighted += c.defense[k] * row[k];
+    c.weightedDefense = std::max(1, weighted / 100);
+    for (int k = 0; k < 11; ++k) {
+        c.tackleWeights[k] = row[k] * (c.defense[k] * 100 / c.weightedDefense) / 100;
+        c.tackleTotal += c.tackleWeights[k];
+    }
+}
+
+// The talent, short-distance and breakaway values from the carrier's ratings (breakaway, short
+// distance, third down, yards per carry, spread), the blocking, the defence and the key.
+void SetRunTalent(CScoreboardDlg::RunChances& c, const std::array<int, 5>& car, int down) {
+    int r = std::clamp(car[3] - 380, 0, 220);
+    if (down >= 3) r += (std::clamp(car[2] - 380, 0, 220) - 110) / 4;
+    int bk = std::clamp(car[0] - 400, 0, 200) / 4 + 25;
+    if (c.homeRunChance > 1) c.homeRunChance += (bk - 50) / 8;
+    int sh = std::clamp(car[1] - 400, 0, 200) / 4 + 25;
+    c.spread = std::clamp(car[4] - 400, 0, 200) / 5 - 20;
+    const int b = std::clamp(c.blocking - 400, 0, 200) / 4 - 25;
+    sh += b;
+    r += b;
+    const int d = std::clamp(c.weightedDefense - 400, 0, 200) / 4 - 25;
+    bk -= d;
+    r -= d / 2;
+    r -= c.keyBonus;
+    if (c.keyBonus > 0) {
+        sh = 0;
+        bk = std::max(0, bk - 10);
+    }
+    if (c.keyBonus > 10) bk = 0;
+    c.talent = r;
+    c.shortValue = sh;
+    c.breakaway = bk;
+}
+
 }  // namespace
 
 int CScoreboardDlg::ChooseRunCarrier() {
@@ -174,14 +226,8 @@ int CScoreboardDlg::ChooseRunCarrier() {
 CScoreboardDlg::RunChances CScoreboardDlg::ComputeRunChances(int carrier) const {
     RunChances c;
     const int offense = Offense();
-    const int home = offense == kHome ? 5 : -5;  // the offence's home-field term; the defence's is its negative
-    auto rating = [&](int line, int attribute) {
-        const PlayerRecord& p = PlayerOf(line);
-        return p[attribute] - 10 * p[pl::kInjuryWeeks];
-    };
-    auto offenseLine = [&](int slot) { return m_state[gs::kOffenseOnField + slot]; };
-    auto defenseLine = [&](int slot) { return m_state[gs::kDefenseOnField + slot]; };
-    auto position = [&](int line) { return Line(line)[gl::kPosition]; };
+    // The offence's home-field term; the defence's is its negative.
+    const int home = offense == kHome ? 5 : -5;
 
     c.runType = m_state[gs::kCallDetail];
     const bool kneel = c.runType == kRunKneel;
@@ -190,10 +236,23 @@ CScoreboardDlg::RunChances CScoreboardDlg::ComputeRunChances(int carrier) const 
     int front = m_state[gs::kFormation];
     if (front < kFront43 || front > kFrontGoalLine) front = kFront43;
 
-    // Defence, with the losses of players out of position.
-    for (int k = 0; k < 11; ++k) c.defense[k] = rating(defenseLine(k), pl::kRunDefense) - home;
+    RateRunDefense(c, front, home);
+    RateRunBlockers(c, home);
+    const std::array<int, 5> car = RateRunCarrier(c, home);
+    SetRunKeyLevel(c, front);
+    c.blocking = kneel ? 500 : WeightedBlocking(c);
+    ScaleTackleWeights(c, front);
+    SetRunTalent(c, car, m_state[gs::kDown]);
+    SetRunGainBands(c, kneel);
+    return c;
+}
+
+// Defence, with the losses of players out of position.
+void CScoreboardDlg::RateRunDefense(RunChances& c, int front, int home) const {
+    auto defenseLine = [&](int slot) { return m_state[gs::kDefenseOnField + slot]; };
+    for (int k = 0; k < 11; ++k) c.defense[k] = RunRating(*this, defenseLine(k), pl::kRunDefense) - home;
     auto lose = [&](int slot, int want, int loss) {
-        if (position(defenseLine(slot)) != want) c.defense[slot] -= loss;
+        if (Line(defenseLine(slot))[gl::kPosition] != want) c.defense[slot] -= loss;
     };
     lose(0, kDefensiveEnd, 40);
     if (front == kFront34 || front == kFrontNickel) lose(2, kDefensiveEnd, 40);
@@ -202,23 +261,34 @@ CScoreboardDlg::RunChances CScoreboardDlg::ComputeRunChances(int carrier) const 
     lose(8, kCornerback, 25);
     if (front == kFrontGoalLine) lose(9, kCornerback, 25);
     if (front == kFrontNickel) lose(6, kCornerback, 25);
+}
 
-    // Blockers: a tackle slot without a tackle loses 50, a guard slot holding a centre 25.
-    for (int b = 0; b < 7; ++b) c.blockers[b] = rating(offenseLine(kBlockerSlots[b]), pl::kRunBlocking) + home;
+// Blockers: a tackle slot without a tackle loses 50, a guard slot holding a centre 25.
+void CScoreboardDlg::RateRunBlockers(RunChances& c, int home) const {
+    auto offenseLine = [&](int slot) { return m_state[gs::kOffenseOnField + slot]; };
+    auto position = [&](int line) { return Line(line)[gl::kPosition]; };
+    for (int b = 0; b < 7; ++b)
+        c.blockers[b] = RunRating(*this, offenseLine(kBlockerSlots[b]), pl::kRunBlocking) + home;
     if (position(offenseLine(6)) != kTackle) c.blockers[0] -= 50;
     if (position(offenseLine(10)) != kTackle) c.blockers[4] -= 50;
     if (position(offenseLine(7)) == kCenter) c.blockers[1] -= 25;
     if (position(offenseLine(9)) == kCenter) c.blockers[3] -= 25;
+}
 
-    // The carrier: breakaway, short distance, third down, yards per carry, spread.
-    const int runner = offenseLine(carrier);
+// The carrier: breakaway, short distance, third down, yards per carry, spread (returned), and his
+// fumble value, which loses 50 without a centre at centre.
+std::array<int, 5> CScoreboardDlg::RateRunCarrier(RunChances& c, int home) const {
+    const int runner = m_state[gs::kOffenseOnField + c.carrier];
     std::array<int, 5> car{};
-    for (int a = 0; a < 5; ++a) car[a] = rating(runner, pl::kBreakaway + a) + home;
-    c.fumbleValue = rating(runner, pl::kFumbles);
-    if (position(offenseLine(8)) != kCenter) c.fumbleValue -= 50;
+    for (int a = 0; a < 5; ++a) car[a] = RunRating(*this, runner, pl::kBreakaway + a) + home;
+    c.fumbleValue = RunRating(*this, runner, pl::kFumbles);
+    if (Line(m_state[gs::kOffenseOnField + 8])[gl::kPosition] != kCenter) c.fumbleValue -= 50;
     c.fumbleLimit = (200 - std::clamp(c.fumbleValue - 400, 0, 200)) / 8 + 106;
+    return car;
+}
 
-    // Key level: the goal-line front reads better, the nickel worse.
+// Key level: the goal-line front reads better, the nickel worse.
+void CScoreboardDlg::SetRunKeyLevel(RunChances& c, int front) const {
     const int key = m_state[gs::kKeyLevel];
     c.keyLevel = std::max(0, key + (front == kFrontGoalLine ? 1 : 0) - (front == kFrontNickel ? 1 : 0));
     switch (c.keyLevel) {
@@ -227,50 +297,13 @@ CScoreboardDlg::RunChances CScoreboardDlg::ComputeRunChances(int carrier) const 
         case 2: c.keyBonus = 40; c.homeRunChance = 1; break;
         default: c.keyBonus = (key - 1) * 50; c.homeRunChance = 0; break;
     }
+}
 
-    if (kneel) {
-        c.blocking = 500;
-    } else {
-        int sum = 0;
-        for (int b = 0; b < 7; ++b) sum += c.blockers[b] * kBlockingWeights[c.tableType][b];
-        c.blocking = sum / 100;
-    }
-
-    // Tackle weights, scaled by each defender's share of the weighted defence. Eleven defenders
-    // carrying long injuries could leave D at 0 or below; it then counts as 1.
-    const TackleRow& row = kTackleWeights[front - 1][c.tableType];
-    int weighted = 0;
-    for (int k = 0; k < 11; ++k) weighted += c.defense[k] * row[k];
-    c.weightedDefense = std::max(1, weighted / 100);
-    for (int k = 0; k < 11; ++k) {
-        c.tackleWeights[k] = row[k] * (c.defense[k] * 100 / c.weightedDefense) / 100;
-        c.tackleTotal += c.tackleWeights[k];
-    }
-
-    // Talent.
-    int r = std::clamp(car[3] - 380, 0, 220);
-    if (m_state[gs::kDown] >= 3) r += (std::clamp(car[2] - 380, 0, 220) - 110) / 4;
-    int bk = std::clamp(car[0] - 400, 0, 200) / 4 + 25;
-    if (c.homeRunChance > 1) c.homeRunChance += (bk - 50) / 8;
-    int sh = std::clamp(car[1] - 400, 0, 200) / 4 + 25;
-    c.spread = std::clamp(car[4] - 400, 0, 200) / 5 - 20;
-    const int b = std::clamp(c.blocking - 400, 0, 200) / 4 - 25;
-    sh += b;
-    r += b;
-    const int d = std::clamp(c.weightedDefense - 400, 0, 200) / 4 - 25;
-    bk -= d;
-    r -= d / 2;
-    r -= c.keyBonus;
-    if (c.keyBonus > 0) {
-        sh = 0;
-        bk = std::max(0, bk - 10);
-    }
-    if (c.keyBonus > 10) bk = 0;
-    c.talent = r;
-    c.shortValue = sh;
-    c.breakaway = bk;
-
-    // Mean and band for each tackler: the tackler's strength moves the talent, the talent the mean.
+// Mean and band for each tackler: the tackler's strength moves the talent, the talent the mean.
+void CScoreboardDlg::SetRunGainBands(RunChances& c, bool kneel) const {
+    const int offense = Offense();
+    const int key = m_state[gs::kKeyLevel];
+    const int r = c.talent;
     const int down = std::clamp(m_state[gs::kDown], 1, 4);
     const MeanBand base = kGain[down - 1][ToGoBand(m_state[gs::kToGo])][c.tableType];
     const bool blowout = m_state.Score(offense) - m_state.Score(1 - offense) > 25;
@@ -302,7 +335,6 @@ CScoreboardDlg::RunChances CScoreboardDlg::ComputeRunChances(int carrier) const 
         c.gainMean[k] = mean;
         c.gainBand[k] = band;
     }
-    return c;
 }
 
 void CScoreboardDlg::ResolveRun() {

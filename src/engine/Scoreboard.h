@@ -237,6 +237,60 @@ public:
     // The foul draw of a run that ended normally (sets ints 316, 319 and, for holding, 259).
     void DrawRunPenalty(bool kneel);
 
+private:
+    // The steps of the longer plays, grouped by the function that runs them, in the order it runs them.
+    // CallOffensivePlay (Score3.cpp):
+    struct PlayCallSituation;
+    PlayCallSituation ReadPlayCallSituation();
+    void ApplyFourthQuarterClockRules(PlayCallSituation& s);
+    void ApplyUrgencyRules(PlayCallSituation& s);
+    void ApplyEndOfHalfRules(PlayCallSituation& s);
+    bool CallFieldGoalWatchPlay(PlayCallSituation& s);
+    bool CallUrgentPass(const PlayCallSituation& s, int r);
+    bool CallClockRun(const PlayCallSituation& s, int r);
+    bool CallFourthDownKick(const PlayCallSituation& s, int r);
+    bool CallBackedUpRun(const PlayCallSituation& s);
+    void CallByGamePlan(const PlayCallSituation& s, int r);
+    void CallKick(int playType);  // a punt or a field goal
+    // EnforcePenalty (Score3.cpp):
+    void WritePenaltyLine(int side, int code, std::string_view name, bool safety);
+    void ScorePenaltySafety(int code, int yards);
+    void EnforceOffensiveFoul(std::uint8_t rules, int yards, int spot);
+    void EnforceDefensiveFoul(std::uint8_t rules, int yards, int spot);
+    void CountPenalty(int foulingSide, int yards);  // the fouling side's penalties and penalty yards
+    // ComputeRunChances (Score5.cpp):
+    void RateRunDefense(RunChances& c, int front, int home) const;
+    void RateRunBlockers(RunChances& c, int home) const;
+    std::array<int, 5> RateRunCarrier(RunChances& c, int home) const;
+    void SetRunKeyLevel(RunChances& c, int front) const;
+    void SetRunGainBands(RunChances& c, bool kneel) const;
+    // NarrateRun (NarrateRun.cpp):
+    struct RunOutcome;
+    RunOutcome ReadRunOutcome() const;
+    void RunClockAfterRun(const RunOutcome& s);
+    void NarrateRunLine(const RunOutcome& s);
+    int NarrateRunFumble(const RunOutcome& s);
+    void CountRunTeamStatistics(const RunOutcome& s, int gain);
+    void CountRunPlayerLines(const RunOutcome& s);
+    void MoveRunDownAndDistance(const RunOutcome& s, int gain);
+    void ScoreRunPlay(const RunOutcome& s);
+    // NarratePass (NarratePass.cpp):
+    struct PassOutcome;
+    PassOutcome ReadPassOutcome() const;
+    void RunClockAfterPass(const PassOutcome& s);
+    int NarrateSack(const PassOutcome& s);
+    int NarrateScramble(const PassOutcome& s);
+    void NarrateIncompletion(const PassOutcome& s);
+    void NarrateInterception(const PassOutcome& s);
+    int NarrateCompletion(const PassOutcome& s);
+    int NarratePassFumble(const PassOutcome& s, int gain, int recovering, int recoverer);
+    void CountPassTeamStatistics(const PassOutcome& s, int gain, bool foul);
+    void CountQuarterbackPlay(const PassOutcome& s, bool foul);
+    void CountPassDefenseLines(const PassOutcome& s, int recovering, int recoverer);
+    void MovePassDownAndDistance(const PassOutcome& s, int gain, bool foul);
+    void ScorePassPlay(const PassOutcome& s, int recoverer);
+
+public:
     // Score6.cpp (passing plays):
     // Everything a passing snap is drawn with. The first group comes from the 22 players and the
     // call alone; the second also from the picked receiver, covering defender and pass rusher.
