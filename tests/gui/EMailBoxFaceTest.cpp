@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "GuiSupport.h"
@@ -59,6 +60,30 @@ TEST(EMailBoxFaceTest, ShowsTheBannerTextsAndTheButtonsOfTheMessage) {
             EXPECT_EQ(action->text().toStdString(), "View Trade");
         }
     }
+}
+
+// A letter longer than the window opens at its first line with the scroll bar's thumb at the top, and
+// the thumb follows the text when the reader scrolls.
+TEST(EMailBoxFaceTest, ALongLetterOpensAtItsFirstLineWithTheThumbAtTheTop) {
+    res::RegisterDialogTemplates();
+    D viewer;
+    viewer.m_to = "Pat Doe";
+    viewer.m_from = "City2 Nick2";
+    viewer.m_subject = "League News";
+    for (int line = 1; line <= 40; ++line)
+        viewer.m_body += "Line " + std::to_string(line) + " of a long letter from the league office.\r\n";
+    FaceOf shown(viewer);
+    Pump();
+    auto* body = shown.Widget<QPlainTextEdit>(D::kBodyId);
+    ASSERT_NE(body, nullptr);
+    QScrollBar* bar = body->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(body->cursorForPosition(QPoint(2, 2)).blockNumber(), 0);
+    bar->setValue(5);
+    Pump();
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(body->cursorForPosition(QPoint(2, 2)).blockNumber(), 5);
 }
 
 }  // namespace
