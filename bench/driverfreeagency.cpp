@@ -36,8 +36,10 @@ void RunStep(benchmark::State& state, Step step) {
         sys::Srand(2024);
         RosterWorkCalls() = {};
         state.ResumeTiming();
-        if (step == Step::FreeAgency) driver.BeginFreeAgency();
-        else driver.BeginAmateurDraftPeriod();
+        if (step == Step::FreeAgency)
+            driver.BeginFreeAgency();
+        else
+            driver.BeginAmateurDraftPeriod();
         state.PauseTiming();
         calls = RosterWorkCalls();
         state.ResumeTiming();

@@ -20,7 +20,8 @@ void BM_SilentSeason(benchmark::State& state) {
         const CGridletView& v = driver.View();
         for (int t = 0; t < v.m_teamCount; ++t) {
             for (int s = 0; s < kSeasonSlots; ++s) games += v.m_pSchedule->Slot(t, s)[ss::kRating] > 0;
-            for (int r = 0; r < kPlayoffSlots; ++r) games += v.m_pSchedule->PlayoffSlot(t, r)[ss::kRating] > 0;
+            for (int r = 0; r < kPlayoffSlots; ++r)
+                games += v.m_pSchedule->PlayoffSlot(t, r)[ss::kRating] > 0;
         }
         state.ResumeTiming();
     }

@@ -47,15 +47,22 @@ void PlayGames(benchmark::State& state, bool logs) {
             state.ResumeTiming();
         }
     }
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
     state.counters["snaps_per_game"] = static_cast<double>(snaps) / static_cast<double>(std::max(games, 1LL));
     state.counters["draws_per_game"] =
         static_cast<double>(sys::RawDrawCount() - drawsBefore) / static_cast<double>(std::max(games, 1LL));
-    if (logs) state.counters["bytes_per_game"] = static_cast<double>(bytes) / static_cast<double>(std::max(games, 1LL));
+    if (logs)
+        state.counters["bytes_per_game"] =
+            static_cast<double>(bytes) / static_cast<double>(std::max(games, 1LL));
 }
 
-void BM_SilentGame(benchmark::State& state) { PlayGames(state, false); }
-void BM_SilentGameWithLogs(benchmark::State& state) { PlayGames(state, true); }
+void BM_SilentGame(benchmark::State& state) {
+    PlayGames(state, false);
+}
+void BM_SilentGameWithLogs(benchmark::State& state) {
+    PlayGames(state, true);
+}
 BENCHMARK(BM_SilentGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SilentGameWithLogs)->Unit(benchmark::kMicrosecond);
 

@@ -94,7 +94,8 @@ void BM_LongRun(benchmark::State& state) {
         try {
             driver.Seasons(seasons, hook);
         } catch (const turf::driver::DriverError& e) {
-            state.SkipWithError((std::string("season ") + std::to_string(seconds.size() + 1) + ": " + e.what()).c_str());
+            state.SkipWithError(
+                (std::string("season ") + std::to_string(seconds.size() + 1) + ": " + e.what()).c_str());
             return;
         }
         state.PauseTiming();
@@ -109,7 +110,9 @@ void BM_LongRun(benchmark::State& state) {
         const double firstGames = Mean(seasonGames, 0, ten), lastGames = Mean(seasonGames, n - ten, n);
         if (firstGames > 0 && lastGames > 0 && first > 0)
             state.counters["per_game_last_over_first"] = (last / lastGames) / (first / firstGames);
-        if (peakReset) state.counters["peak_rss_growth_MB"] = static_cast<double>(StatusKb("VmHWM") - peakBefore) / 1024.0;
+        if (peakReset)
+            state.counters["peak_rss_growth_MB"] =
+                static_cast<double>(StatusKb("VmHWM") - peakBefore) / 1024.0;
         state.counters["rss_growth_MB"] = static_cast<double>(StatusKb("VmRSS") - rssBefore) / 1024.0;
         state.counters["teams_start"] = teamsBefore;
         state.counters["teams_end"] = v.m_teamCount;

@@ -61,7 +61,8 @@ void BM_YearEndPasses(benchmark::State& state) {
         }
     }
     std::array<int, kMaxTeams> lastAttendance{};
-    for (int t = 0; t < kMaxTeams; ++t) lastAttendance[static_cast<std::size_t>(t)] = v.m_pStadiums[t][sd::kLastAttendance];
+    for (int t = 0; t < kMaxTeams; ++t)
+        lastAttendance[static_cast<std::size_t>(t)] = v.m_pStadiums[t][sd::kLastAttendance];
     const Snapshot snapshot(v);
     const int players = v.m_playerCount;
 

@@ -34,8 +34,9 @@ fs::path MakeScratchRoot() {
         parent = env;
     } else {
         std::error_code ec;
-        parent = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                     : fs::temp_directory_path();
+        parent = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
+                     ? fs::path("/dev/shm")
+                     : fs::temp_directory_path();
     }
     fs::path root = parent / ("turf-fuzz-" + std::to_string(::getpid()));
     std::error_code ec;
@@ -67,8 +68,8 @@ void ExpectSameInts(const std::int32_t* a, const std::int32_t* b, std::size_t co
 }
 
 template <class Record>
-void ExpectSameRows(const Record* a, const Record* b, int count, std::string_view block, std::string_view what,
-                    const std::vector<int>& skipFields = {}) {
+void ExpectSameRows(const Record* a, const Record* b, int count, std::string_view block,
+                    std::string_view what, const std::vector<int>& skipFields = {}) {
     if (count == 0) return;
     Expect(a && b, std::string(what) + ": " + std::string(block) + " is missing");
     const std::size_t width = std::tuple_size_v<Record>;
@@ -106,7 +107,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>>& ShippedFailu
         {"players.gdt",
          {"The data file containing player records is missing", "The Player database has been corrupted"}},
         {"prefs.gdt",
-         {"The Team Preferences database has been corrupted", "The team preferences database has been corrupted"}},
+         {"The Team Preferences database has been corrupted",
+          "The team preferences database has been corrupted"}},
         {"stadium.gdt", {"The Stadium database has been corrupted"}},
         {"schedu.gdt", {"The schedule database has been corrupted"}},
         {kTeamNamesFile, {std::string(kTeamNamesCorruptedText)}},
@@ -211,9 +213,9 @@ void FillSmallLeague(CGridletView& view) {
     view.m_pTeamStats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
     // Every team the same plan, within the ranges a game plan keeps.
     view.m_pTeamPrefs = std::make_unique<CTeamPrefs>();
-    constexpr std::array<int, kGamePlanInts> kPlan = {60, 50, 40, 30, 60, 50, 40, 30, 60, 40, 20, 10, 70, 30, 10, 5,
-                                                      50, 10, 40, 25, 15, 10, 10, 15, 15, 20, 15, 15, 10, 50,
-                                                      50, 50, 50, 50};
+    constexpr std::array<int, kGamePlanInts> kPlan = {60, 50, 40, 30, 60, 50, 40, 30, 60, 40, 20, 10,
+                                                      70, 30, 10, 5,  50, 10, 40, 25, 15, 10, 10, 15,
+                                                      15, 20, 15, 15, 10, 50, 50, 50, 50, 50};
     for (int t = 0; t < kMaxTeams; ++t) std::copy(kPlan.begin(), kPlan.end(), view.m_pTeamPrefs->GamePlan(t));
     // One exhibition game, played: team 0 at home to team 1.
     view.m_pSchedule = std::make_unique<CSchedule>();
@@ -256,7 +258,8 @@ void WriteSmallSave(const fs::path& base) {
            "the small save cannot be written:" + Describe(host));
     const std::string name = base.filename().string();
     WriteIndexFile(SaveFilePath(base, SaveFile::GameLogIndex), FormatOf(SaveFile::GameLogIndex).magic, name);
-    WriteIndexFile(SaveFilePath(base, SaveFile::BoxScoreIndex), FormatOf(SaveFile::BoxScoreIndex).magic, name);
+    WriteIndexFile(SaveFilePath(base, SaveFile::BoxScoreIndex), FormatOf(SaveFile::BoxScoreIndex).magic,
+                   name);
 }
 
 void ExpectSameLeague(const CGridletView& a, const CGridletView& b, std::string_view what) {
@@ -283,16 +286,16 @@ void ExpectSameLeague(const CGridletView& a, const CGridletView& b, std::string_
     ExpectSameRows(a.m_pTeamStats.get(), b.m_pTeamStats.get(), kMaxTeams, "team statistics", what);
     Expect(a.m_pTeamPrefs && b.m_pTeamPrefs && a.m_pSchedule && b.m_pSchedule && a.m_pGenMgr && b.m_pGenMgr,
            std::string(what) + ": a block is missing");
-    ExpectSameInts(a.m_pTeamPrefs->v.data(), b.m_pTeamPrefs->v.data(), a.m_pTeamPrefs->v.size(), "team preferences",
+    ExpectSameInts(a.m_pTeamPrefs->v.data(), b.m_pTeamPrefs->v.data(), a.m_pTeamPrefs->v.size(),
+                   "team preferences", what, [](std::size_t) { return false; });
+    ExpectSameInts(a.m_pSchedule->v.data(), b.m_pSchedule->v.data(), a.m_pSchedule->v.size(), "schedule",
                    what, [](std::size_t) { return false; });
-    ExpectSameInts(a.m_pSchedule->v.data(), b.m_pSchedule->v.data(), a.m_pSchedule->v.size(), "schedule", what,
-                   [](std::size_t) { return false; });
-    ExpectSameInts(a.m_pGenMgr->v.data(), b.m_pGenMgr->v.data(), a.m_pGenMgr->v.size(), "general manager", what,
-                   [](std::size_t) { return false; });
+    ExpectSameInts(a.m_pGenMgr->v.data(), b.m_pGenMgr->v.data(), a.m_pGenMgr->v.size(), "general manager",
+                   what, [](std::size_t) { return false; });
     Expect(a.m_pGenMgr->name == b.m_pGenMgr->name, std::string(what) + ": the GM's name changed");
     ExpectSameCount(a.m_seasonHistoryCount, b.m_seasonHistoryCount, "season history", what);
-    ExpectSameRows(a.m_pSeasonHistory.get(), b.m_pSeasonHistory.get(), a.m_seasonHistoryCount, "season history",
-                   what);
+    ExpectSameRows(a.m_pSeasonHistory.get(), b.m_pSeasonHistory.get(), a.m_seasonHistoryCount,
+                   "season history", what);
     ExpectSameCount(a.m_franchiseTotalsCount, b.m_franchiseTotalsCount, "franchise totals", what);
     ExpectSameRows(a.m_pFranchiseTotals.get(), b.m_pFranchiseTotals.get(), a.m_franchiseTotalsCount,
                    "franchise totals", what, {ft::kPassYdsHigh, ft::kRushYdsHigh, ft::kRecYdsHigh});

@@ -14,10 +14,10 @@ bool RegisterTarget(const char* name, Entry entry);
 }  // namespace turf::fuzz
 
 #ifdef TURF_FUZZ_REPLAY
-#define TURF_FUZZ_TARGET(name)                                                                    \
-    static int FuzzEntry_##name(const std::uint8_t* data, std::size_t size);                      \
-    [[maybe_unused]] static const bool kFuzzRegistered_##name =                                   \
-        ::turf::fuzz::RegisterTarget(#name, FuzzEntry_##name);                                    \
+#define TURF_FUZZ_TARGET(name)                                               \
+    static int FuzzEntry_##name(const std::uint8_t* data, std::size_t size); \
+    [[maybe_unused]] static const bool kFuzzRegistered_##name =              \
+        ::turf::fuzz::RegisterTarget(#name, FuzzEntry_##name);               \
     static int FuzzEntry_##name(const std::uint8_t* data, std::size_t size)
 #else
 #define TURF_FUZZ_TARGET(name) \

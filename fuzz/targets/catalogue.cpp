@@ -38,7 +38,8 @@ TURF_FUZZ_TARGET(catalogue) {
         Expect(entries.empty(), "a damaged catalogue gives entries");
         Expect(AppendCatalogueEntry(logic, file, "00000042", "Week 3") == CatalogueWrite::Corrupted,
                "a damaged catalogue takes a new entry");
-        Expect(turf::fuzz::ReadBytes(file) == turf::fuzz::Bytes(data, data + size), "a damaged catalogue was changed");
+        Expect(turf::fuzz::ReadBytes(file) == turf::fuzz::Bytes(data, data + size),
+               "a damaged catalogue was changed");
         return 0;
     }
 
@@ -47,7 +48,8 @@ TURF_FUZZ_TARGET(catalogue) {
         Expect(appended == CatalogueWrite::Full, "a full catalogue takes another entry");
         return 0;
     }
-    Expect(appended == CatalogueWrite::Ok && host.Messages().empty(), "a catalogue that reads takes no entry");
+    Expect(appended == CatalogueWrite::Ok && host.Messages().empty(),
+           "a catalogue that reads takes no entry");
     std::vector<SavedGameEntry> grown;
     Expect(ReadCatalogue(file, grown) == sys::ReadStatus::Ok, "the catalogue with a new entry is refused");
     std::vector<SavedGameEntry> expected = entries;
@@ -55,8 +57,9 @@ TURF_FUZZ_TARGET(catalogue) {
     Expect(SameEntries(grown, expected), "the new entry reads back wrong");
 
     const int last = static_cast<int>(entries.size());
-    Expect(RemoveCatalogueEntry(logic, file, last, "00000042") == CatalogueWrite::Ok && host.Messages().empty(),
-           "the new entry cannot be removed");
+    Expect(
+        RemoveCatalogueEntry(logic, file, last, "00000042") == CatalogueWrite::Ok && host.Messages().empty(),
+        "the new entry cannot be removed");
     std::vector<SavedGameEntry> shrunk;
     Expect(ReadCatalogue(file, shrunk) == sys::ReadStatus::Ok && SameEntries(shrunk, entries),
            "removing the new entry does not give the catalogue back");

@@ -14,7 +14,8 @@ TURF_FUZZ_TARGET(name_library) {
         Expect(!library.IsLoaded() && library.String(1).empty(), "a refused library gives strings");
         return 0;
     }
-    for (const auto& blocks : {std::span<const NameBlock>(kFirstNameBlocks), std::span<const NameBlock>(kLastNameBlocks)}) {
+    for (const auto& blocks :
+         {std::span<const NameBlock>(kFirstNameBlocks), std::span<const NameBlock>(kLastNameBlocks)}) {
         const auto counts = ReadNameBlockCounts(library, blocks);
         if (!counts) continue;
         Expect(counts->size() == blocks.size(), "a block count is missing");
@@ -23,11 +24,13 @@ TURF_FUZZ_TARGET(name_library) {
             Expect(n >= 1 && n <= blocks[b].maxCount, "a block count lies outside its block");
             // The names the game draws lie below the count string.
             for (int id : {blocks[b].base, blocks[b].base + n - 1})
-                Expect(library.String(id).size() <= sys::NameLibrary::kMaxTextLength, "a name passes 79 characters");
+                Expect(library.String(id).size() <= sys::NameLibrary::kMaxTextLength,
+                       "a name passes 79 characters");
         }
     }
     for (int id : {0, 1, 251, 999, 9999, 65535})
-        Expect(library.String(id).size() <= sys::NameLibrary::kMaxTextLength, "a string passes 79 characters");
+        Expect(library.String(id).size() <= sys::NameLibrary::kMaxTextLength,
+               "a string passes 79 characters");
     library.Free();
     Expect(!library.IsLoaded(), "a freed library stays loaded");
     return 0;

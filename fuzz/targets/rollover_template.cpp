@@ -3,8 +3,8 @@
 // teams in the same week, one of them away.
 #include <vector>
 
-#include "season/RollOver.h"
 #include "league/ShippedReaders.h"
+#include "season/RollOver.h"
 #include "support/FuzzSupport.h"
 #include "support/FuzzTarget.h"
 

@@ -20,7 +20,8 @@ TURF_FUZZ_TARGET(shipped_template) {
         size > shipped::kHeaderBytes ? (size - shipped::kHeaderBytes) / (2 * shipped::kRowWords) : 0;
     const int teams = std::clamp(static_cast<int>(rows), shipped::FirstSeasonTeams(franchises),
                                  static_cast<int>(franchises.size()));
-    const shipped::Problems problems = shipped::CheckTemplateFile(bytes, shipped::LeagueDivisions(franchises, teams));
+    const shipped::Problems problems =
+        shipped::CheckTemplateFile(bytes, shipped::LeagueDivisions(franchises, teams));
     for (const std::string& p : problems) turf::fuzz::Expect(!p.empty(), "a problem without a text");
     return 0;
 }

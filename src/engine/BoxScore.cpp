@@ -18,7 +18,9 @@ void AppendAverage(std::string& out, int n, int d) {
     out += static_cast<char>('0' + a % 10);
 }
 
-void AppendInt(std::string& out, int v) { out += std::to_string(v); }
+void AppendInt(std::string& out, int v) {
+    out += std::to_string(v);
+}
 
 // One row of the team statistics: how a side's value is written from its GameTeamStats.
 enum class TeamValue {
@@ -65,25 +67,37 @@ void AppendTeamValue(std::string& out, const GameState& st, int side, const Team
     const int plays = item(ts18::kRushes) + item(ts18::kPassAtt) + item(ts18::kSacked);
     const int yards = item(ts18::kRushYds) + item(ts18::kPassYds) - item(ts18::kSackYds);
     switch (row.kind) {
-    case TeamValue::Item: AppendInt(out, item(row.a)); break;
-    case TeamValue::Average: AppendAverage(out, item(row.a), item(row.b)); break;
-    case TeamValue::Difference: AppendInt(out, item(row.a) - item(row.b)); break;
-    case TeamValue::Pair:
-        AppendInt(out, item(row.a));
-        out += '/';
-        AppendInt(out, item(row.b));
-        break;
-    case TeamValue::TotalPlays: AppendInt(out, plays); break;
-    case TeamValue::TotalYards: AppendInt(out, yards); break;
-    case TeamValue::YardsPerPlay: AppendAverage(out, yards, plays); break;
-    case TeamValue::Possession: {
-        const int seconds = item(row.a);
-        AppendInt(out, seconds / 60);
-        out += ':';
-        out += static_cast<char>('0' + seconds % 60 / 10);
-        out += static_cast<char>('0' + seconds % 10);
-        break;
-    }
+        case TeamValue::Item:
+            AppendInt(out, item(row.a));
+            break;
+        case TeamValue::Average:
+            AppendAverage(out, item(row.a), item(row.b));
+            break;
+        case TeamValue::Difference:
+            AppendInt(out, item(row.a) - item(row.b));
+            break;
+        case TeamValue::Pair:
+            AppendInt(out, item(row.a));
+            out += '/';
+            AppendInt(out, item(row.b));
+            break;
+        case TeamValue::TotalPlays:
+            AppendInt(out, plays);
+            break;
+        case TeamValue::TotalYards:
+            AppendInt(out, yards);
+            break;
+        case TeamValue::YardsPerPlay:
+            AppendAverage(out, yards, plays);
+            break;
+        case TeamValue::Possession: {
+            const int seconds = item(row.a);
+            AppendInt(out, seconds / 60);
+            out += ':';
+            out += static_cast<char>('0' + seconds % 60 / 10);
+            out += static_cast<char>('0' + seconds % 10);
+            break;
+        }
     }
 }
 
@@ -93,17 +107,22 @@ struct Column {
     enum Kind { Int, Average, Tenths } kind;
     int a, b;
 };
-constexpr Column I(int a) { return {Column::Int, a, 0}; }
-constexpr Column Avg(int a, int b) { return {Column::Average, a, b}; }
+constexpr Column I(int a) {
+    return {Column::Int, a, 0};
+}
+constexpr Column Avg(int a, int b) {
+    return {Column::Average, a, b};
+}
 
 struct IndividualTable {
     const char* heading;
     enum Key { Single, Kicks, Miscellaneous } keyKind;
-    int key;  // the line int of a single key
+    int key;       // the line int of a single key
     bool passing;  // quarterbacks who played, from 0 attempts up
     int columnCount;
     std::array<Column, 8> columns;
 };
+// clang-format off
 constexpr std::array<IndividualTable, 8> kTables = {{
     {"Rushing\t\tRush\tYards\tAve\tLong\tTD\r\n", IndividualTable::Single, gl::kRushes, false, 5,
      {I(gl::kRushes), I(gl::kRushYds), Avg(gl::kRushYds, gl::kRushes), I(gl::kLongRun), I(gl::kRushTd)}},
@@ -125,14 +144,17 @@ constexpr std::array<IndividualTable, 8> kTables = {{
      {I(gl::kTackles), I(gl::kAssists), Column{Column::Tenths, gl::kSacksTimes10, 0}, I(gl::kDefInts),
       I(gl::kIntTd), I(gl::kFumbles), I(gl::kFumRec), I(gl::kOtherTd)}},
 }};
+// clang-format on
 
 int TableKey(const IndividualTable& t, const GamePlayerLine& g) {
     switch (t.keyKind) {
-    case IndividualTable::Single: return g[t.key];
-    case IndividualTable::Kicks: return g[gl::kFgAtt] + g[gl::kXpAtt];
-    case IndividualTable::Miscellaneous:
-        return 100 * g[gl::kTackles] + g[gl::kAssists] + g[gl::kFumbles] + g[gl::kFumRec] + g[gl::kOtherTd] +
-               g[gl::kSacksTimes10] + g[gl::kDefInts];
+        case IndividualTable::Single:
+            return g[t.key];
+        case IndividualTable::Kicks:
+            return g[gl::kFgAtt] + g[gl::kXpAtt];
+        case IndividualTable::Miscellaneous:
+            return 100 * g[gl::kTackles] + g[gl::kAssists] + g[gl::kFumbles] + g[gl::kFumRec] +
+                   g[gl::kOtherTd] + g[gl::kSacksTimes10] + g[gl::kDefInts];
     }
     return 0;
 }
@@ -144,13 +166,17 @@ bool Listed(const IndividualTable& t, const GamePlayerLine& g, int key) {
 
 void AppendColumn(std::string& out, const Column& c, const GamePlayerLine& g) {
     switch (c.kind) {
-    case Column::Int: AppendInt(out, g[c.a]); break;
-    case Column::Average: AppendAverage(out, g[c.a], g[c.b]); break;
-    case Column::Tenths:
-        AppendInt(out, g[c.a] / 10);
-        out += '.';
-        AppendInt(out, g[c.a] % 10);
-        break;
+        case Column::Int:
+            AppendInt(out, g[c.a]);
+            break;
+        case Column::Average:
+            AppendAverage(out, g[c.a], g[c.b]);
+            break;
+        case Column::Tenths:
+            AppendInt(out, g[c.a] / 10);
+            out += '.';
+            AppendInt(out, g[c.a] % 10);
+            break;
     }
 }
 

@@ -10,15 +10,15 @@
 // The differences between a kickoff return and a punt return.
 struct CScoreboardDlg::KickReturnRules {
     bool punt;
-    int meanBase;         // return yards: RandomRightTail(meanBase + r / meanDivisor, 6 + r / 100)
+    int meanBase;  // return yards: RandomRightTail(meanBase + r / meanDivisor, 6 + r / 100)
     int meanDivisor;
-    int minYardsOut;      // the return is drawn again while it would end closer to the own goal line
-    bool onlyFromEndZone; // ... and, on kickoffs, only when the ball came down in the end zone
-    int tdDivisor;        // a return touchdown when x < r / tdDivisor + 1
-    int fumbleFloor;      // a fumble when fumbleFloor < x < (200 - s) / fumbleDivisor + fumbleBase
+    int minYardsOut;       // the return is drawn again while it would end closer to the own goal line
+    bool onlyFromEndZone;  // ... and, on kickoffs, only when the ball came down in the end zone
+    int tdDivisor;         // a return touchdown when x < r / tdDivisor + 1
+    int fumbleFloor;       // a fumble when fumbleFloor < x < (200 - s) / fumbleDivisor + fumbleBase
     int fumbleDivisor;
     int fumbleBase;
-    int recoveryTop;      // the fumble's recovery draw and its draw y are 0..recoveryTop
+    int recoveryTop;  // the fumble's recovery draw and its draw y are 0..recoveryTop
     int (*foul)(int x, int wr, int wk);
     int returnsInt, yardsInt, tdInt;  // the returner's GamePlayerLine ints
     const char* scoringWord;
@@ -28,12 +28,14 @@ using namespace std::string_view_literals;
 
 namespace {
 
+// clang-format off
 constexpr CScoreboardDlg::KickReturnRules kKickoffReturn{
     false, 16, 20, 11, true, 17, 100, 5, 113, 1000, &CScoreboardDlg::KickoffReturnFoul,
     gl::kKickRet, gl::kKickRetYds, gl::kKickRetTd, " kickoff return."};
 constexpr CScoreboardDlg::KickReturnRules kPuntReturn{
     true, 3, 40, 2, false, 20, 50, 3, 86, 999, &CScoreboardDlg::PuntReturnFoul,
     gl::kPuntRet, gl::kPuntRetYds, gl::kPuntRetTd, " punt return."};
+// clang-format on
 
 // Bounds of the kicking game's retries, far above any run of draws that sound game plans meet (a
 // kickoff foul, the likeliest of them, is drawn at most about once in a hundred kicks), so they
@@ -43,9 +45,13 @@ constexpr int kMostKickFoulsInRow = 20;  // punts and field goals in a row repla
 constexpr int kMostReturnDraws = 1000;   // draws of one return's yards
 
 // The fouls of a return that the kicking side commits; every other return foul is the receiving side's.
-constexpr bool IsKickingSideFoul(int code) { return code == 41 || code == 47 || code == 49 || code == 54; }
+constexpr bool IsKickingSideFoul(int code) {
+    return code == 41 || code == 47 || code == 49 || code == 54;
+}
 
-int Limit(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+int Limit(int v, int lo, int hi) {
+    return std::clamp(v, lo, hi);
+}
 
 // The score line before a kickoff: the kicking side's city and score, then the receiving side's.
 void SetScoreLine(CScoreboardDlg& dlg) {
@@ -74,11 +80,16 @@ std::string_view WithoutPrefix(const std::string& line) {
 int CScoreboardDlg::FieldGoalChance(int distance, int accuracyRating, int distanceRating) {
     const int d = distance;
     int c0;
-    if (d < 30) c0 = 1081 - 5 * d;
-    else if (d < 50) c0 = 1531 - 20 * d;
-    else if (d < 58) c0 = 726 - 5 * d;
-    else if (d < 70) c0 = 50;
-    else c0 = 0;
+    if (d < 30)
+        c0 = 1081 - 5 * d;
+    else if (d < 50)
+        c0 = 1531 - 20 * d;
+    else if (d < 58)
+        c0 = 726 - 5 * d;
+    else if (d < 70)
+        c0 = 50;
+    else
+        c0 = 0;
     if (d < 40) {
         const int g = Limit(accuracyRating - 380, 0, 220);
         int m = g / 2 - 55;
@@ -156,7 +167,8 @@ void CScoreboardDlg::RunKickoff() {
         const int receiving = Defense();
         const int period = m_state[gs::kPeriod];
         const bool clockOut = m_state[gs::kMinutes] == 0 && m_state[gs::kSeconds] == 0;
-        if (((period == 2 || period == 4) && clockOut) || (period > 4 && m_state.Score(0) != m_state.Score(1)))
+        if (((period == 2 || period == 4) && clockOut) ||
+            (period > 4 && m_state.Score(0) != m_state.Score(1)))
             return;
 
         AnnounceTimeout();
@@ -192,8 +204,10 @@ void CScoreboardDlg::RunKickoff() {
         }
 
         // The opening kickoff of the game has a bare line end in place of the score.
-        if (period == 1 && m_state[gs::kMinutes] == 15) m_line = "\r\n";
-        else SetScoreLine(*this);
+        if (period == 1 && m_state[gs::kMinutes] == 15)
+            m_line = "\r\n";
+        else
+            SetScoreLine(*this);
         WriteLogLine();
 
         const int kicker = m_state[gs::kOffenseOnField];
@@ -281,8 +295,10 @@ void CScoreboardDlg::RunOnsideKick() {
         m_line += " and out of bounds. The ball changed possession.";
     } else {
         m_line += ". ";
-        if (kickingRecovers) AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField + Draw(1, 10)]);
-        else AppendPlayerTag(m_line, receiving, m_state[gs::kDefenseOnField + Draw(0, 10)]);
+        if (kickingRecovers)
+            AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField + Draw(1, 10)]);
+        else
+            AppendPlayerTag(m_line, receiving, m_state[gs::kDefenseOnField + Draw(0, 10)]);
         m_line += " recovered the kick.";
     }
     m_line += "\r\n";
@@ -307,7 +323,8 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     if (!rules.punt && Draw(0, 99) >= 70) returner = m_state[gs::kDefenseOnField + 9];
     const PlayerRecord& ret = PlayerOf(returner);
     int rating = ret[pl::kPuntReturns] - 400;
-    if (rules.punt) rating += Limit(PlayerOf(m_state[gs::kOffenseOnField])[pl::kPuntsReturned] - 400, 1, 200) / 2 - 50;
+    if (rules.punt)
+        rating += Limit(PlayerOf(m_state[gs::kOffenseOnField])[pl::kPuntsReturned] - 400, 1, 200) / 2 - 50;
     const int r = Limit(rating, 0, 200);
     const int s = Limit(ret[pl::kFumbles] - 400, 0, 200);
 
@@ -346,7 +363,8 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     int foul = 0;
     if (!returnTd) {
         fumble = x > rules.fumbleFloor && x < (200 - s) / rules.fumbleDivisor + rules.fumbleBase;
-        foul = rules.foul(x, GamePlanOf(receiving)[gp::kPenaltyKicking], GamePlanOf(kicking)[gp::kPenaltyKicking]);
+        foul = rules.foul(x, GamePlanOf(receiving)[gp::kPenaltyKicking],
+                          GamePlanOf(kicking)[gp::kPenaltyKicking]);
     }
     const bool receivingFoul = foul != 0 && !IsKickingSideFoul(foul);
 
@@ -398,8 +416,10 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         recoverer = kickingRecovers ? m_state[gs::kOffenseOnField + Draw(1, 10)]
                                     : m_state[gs::kDefenseOnField + Draw(0, 10)];
         const int start = end;
-        if (y < 51) fumbleTd = true;
-        else if (y < 700) advance = 0;
+        if (y < 51)
+            fumbleTd = true;
+        else if (y < 700)
+            advance = 0;
         if (advance < 0) advance = 0;
         if (fumbleTd || field::InTargetEndZone(field::Advance(start, recovering, advance), recovering)) {
             fumbleTd = true;
@@ -408,7 +428,8 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         m_state[gs::kBallSpot] = field::Advance(start, recovering, advance);
         if (advance != 0 && !fumbleTd) {
             const int k = Draw(0, 10);
-            fumbleTackler = kickingRecovers ? m_state[gs::kDefenseOnField + k] : m_state[gs::kOffenseOnField + k];
+            fumbleTackler =
+                kickingRecovers ? m_state[gs::kDefenseOnField + k] : m_state[gs::kOffenseOnField + k];
         }
 
         m_line = "Ball was fumbled and recovered by ";
@@ -486,8 +507,9 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
 
     // Down, distance and the clock.
     if (!rules.punt) {
-        const bool quiet = !returnTd && !(fumble && kickingRecovers) && !fumbleTd &&
-                           (period == 1 || period == 3 || (period == 2 && minutes >= 2) || (period == 4 && minutes >= 5));
+        const bool quiet =
+            !returnTd && !(fumble && kickingRecovers) && !fumbleTd &&
+            (period == 1 || period == 3 || (period == 2 && minutes >= 2) || (period == 4 && minutes >= 5));
         if (quiet) {
             RunClock(Draw(19, 37));
             return;
@@ -552,6 +574,7 @@ struct BlockedKickRules {
     std::string_view endZoneTouchdownText;
     std::string_view returnTouchdownText;
 };
+// clang-format off
 constexpr BlockedKickRules kBlockedPunt{
     12, 9, {5, 9}, {5, 10}, {7, 10}, true, " - Safety, blocked punt covered in end zone.\r\n",
     "recovered blocked punt in end zone.", " blocked punt return."};
@@ -559,6 +582,7 @@ constexpr BlockedKickRules kBlockedPunt{
 constexpr BlockedKickRules kBlockedFieldGoal{
     11, 10, {5, 8}, {5, 8}, {8, 11}, false, " - Safety, blocked field goal covered in end zone.\r\n",
     "recovered blocked field goal in end zone.", " blocked field goal return."};
+// clang-format on
 
 // A blocked punt or field-goal attempt, from the flight of the ball to the end of the snap. The line
 // buffer holds the situation prefix and the kick line.
@@ -688,10 +712,14 @@ void CScoreboardDlg::RunPunt() {
     const int a4 = a3 + 8 * wr / 50;
     if (x < std::max({a1, a2, a3, a4}) && m_kickFoulsInRow < kMostKickFoulsInRow) {
         ++m_kickFoulsInRow;
-        if (x < a1) EnforcePenalty(punting, 48);
-        else if (x < a2) EnforcePenalty(receiving, 42);
-        else if (x < a3) EnforcePenalty(receiving, 43);
-        else EnforcePenalty(receiving, 10);
+        if (x < a1)
+            EnforcePenalty(punting, 48);
+        else if (x < a2)
+            EnforcePenalty(receiving, 42);
+        else if (x < a3)
+            EnforcePenalty(receiving, 43);
+        else
+            EnforcePenalty(receiving, 10);
         return;
     }
     m_kickFoulsInRow = 0;
@@ -702,7 +730,8 @@ void CScoreboardDlg::RunPunt() {
     AppendPlayerTag(m_line, punting, punter);
     m_line += " punted ";
     const PlayerRecord& p = PlayerOf(punter);
-    const int mean = PuntMeanDistance(m_state[gs::kBallSpot], punting, p[pl::kPuntDistance], p[pl::kPuntsInside20]);
+    const int mean =
+        PuntMeanDistance(m_state[gs::kBallSpot], punting, p[pl::kPuntDistance], p[pl::kPuntsInside20]);
     const int from = m_state[gs::kBallSpot];
 
     if (b < 6) {
@@ -783,11 +812,16 @@ void CScoreboardDlg::RunFieldGoal() {
     const int f5 = f4 + 8 * wd / 50;
     if (x < std::max({f1, f2, f3, f4, f5}) && m_kickFoulsInRow < kMostKickFoulsInRow) {
         ++m_kickFoulsInRow;
-        if (x < f1) EnforcePenalty(kicking, 20);
-        else if (x < f2) EnforcePenalty(defending, 42);
-        else if (x < f3) EnforcePenalty(kicking, 1);
-        else if (x < f4) EnforcePenalty(defending, 43);
-        else EnforcePenalty(defending, 10);
+        if (x < f1)
+            EnforcePenalty(kicking, 20);
+        else if (x < f2)
+            EnforcePenalty(defending, 42);
+        else if (x < f3)
+            EnforcePenalty(kicking, 1);
+        else if (x < f4)
+            EnforcePenalty(defending, 43);
+        else
+            EnforcePenalty(defending, 10);
         return;
     }
     m_kickFoulsInRow = 0;
@@ -835,8 +869,10 @@ void CScoreboardDlg::RunFieldGoal() {
         miss = m < 50 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
     } else {
         const int shortBelow = d <= 55 ? 4 * d - 150 : 80;
-        if (m < shortBelow) miss = "and missed short of the crossbar."sv;
-        else miss = Draw(1, 2) == 1 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
+        if (m < shortBelow)
+            miss = "and missed short of the crossbar."sv;
+        else
+            miss = Draw(1, 2) == 1 ? "and missed wide to the left."sv : "and missed wide to the right."sv;
     }
     m_line += miss;
     m_line += "\r\n";

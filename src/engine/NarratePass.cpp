@@ -7,7 +7,9 @@
 namespace {
 
 // Personal fouls show as an incomplete pass, count as one and are enforced afterwards.
-bool IsPersonalFoul(int code) { return code == 15 || code == 16 || code == 18 || code == 19; }
+bool IsPersonalFoul(int code) {
+    return code == 15 || code == 16 || code == 18 || code == 19;
+}
 
 void Longest(std::int32_t& longest, int value, bool first) {
     if (first || value > longest) longest = value;
@@ -335,7 +337,8 @@ void CScoreboardDlg::CountPassDefenseLines(const PassOutcome& s, int recovering,
     if (s.intercepted) {
         GamePlayerLine& i = Line(DefenseAt(st, st[pr::kInterceptor]));
         i[gl::kDefInts] += 1;
-        if (st[pr::kInterceptionTouchdown] == 1) i[gl::kIntTd] += 1;
+        if (st[pr::kInterceptionTouchdown] == 1)
+            i[gl::kIntTd] += 1;
         else
             Line(OffenseAt(st, st[pr::kInterceptionTackler]))[gl::kTackles] += 1;
     }

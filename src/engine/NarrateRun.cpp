@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view kRunPhrases[] = {
-    "around left end for ", "off left tackle for ", "off left guard for ", "up the middle for ",
+    "around left end for ", "off left tackle for ",  "off left guard for ",   "up the middle for ",
     "off right guard for ", "off right tackle for ", "around right end for ", "and dropped to one knee for ",
 };
 
@@ -111,7 +111,8 @@ void CScoreboardDlg::NarrateRunLine(const RunOutcome& s) {
     const int type = st[gs::kCallDetail];
     const int carrierSlot = st[rr::kCarrier];
     m_line += PlayerTag(s.o, s.carrier) + " ran ";
-    if ((type == kRunLeftEnd || type == kRunRightEnd) && (carrierSlot == 4 || carrierSlot == 5)) m_line += "a reverse ";
+    if ((type == kRunLeftEnd || type == kRunRightEnd) && (carrierSlot == 4 || carrierSlot == 5))
+        m_line += "a reverse ";
     m_line += kRunPhrases[type >= 0 && type <= kRunKneel ? type : kRunMiddle];
     m_line += YardsText(s.yards);
     m_playText.Set(m_line.size() > 21 ? std::string_view(m_line).substr(21) : std::string_view());

@@ -10,24 +10,28 @@
 namespace {
 
 // A line that no player fills is all zeros; its position 0 tells it apart from any real player.
-bool IsEmptyLine(const GamePlayerLine& g) { return g[gl::kPosition] == 0; }
+bool IsEmptyLine(const GamePlayerLine& g) {
+    return g[gl::kPosition] == 0;
+}
 
 // ---- injuries -------------------------------------------------------------------------------------
 
 // The weeks a player on the field counts in the injury odds: a player already hurt or ejected in
 // this game (and still out there for want of a substitute) counts as 4.
-int InjuryWeight(int carried) { return carried > 1000 ? 4 : carried; }
+int InjuryWeight(int carried) {
+    return carried > 1000 ? 4 : carried;
+}
 
 inline constexpr int kRatingFloor = 360;  // serious injuries never take an attribute below this
 
 // One severity band of the injury after the game, by the draw b of 0-999.
 struct InjuryBand {
-    int upToB;                 // the band holds b up to this value
+    int upToB;  // the band holds b up to this value
     int weeksLo, weeksHi;
     int typeLo, typeHi;
-    int rareDrawHi;            // 0: none; else a draw 0..rareDrawHi that, at 30, gives the rare types
+    int rareDrawHi;  // 0: none; else a draw 0..rareDrawHi that, at 30, gives the rare types
     int rareLo, rareHi;
-    int lossHi;                // 0: no rating loss; else each attribute above 360 loses 0..lossHi
+    int lossHi;  // 0: no rating loss; else each attribute above 360 loses 0..lossHi
 };
 constexpr std::array<InjuryBand, 5> kInjuryBands = {{
     {824, 1, 3, 1, 10, 0, 0, 0, 0},
@@ -46,22 +50,38 @@ struct StatPair {
     int line, season, career;
 };
 constexpr std::array<StatPair, 32> kStatPairs = {{
-    {gl::kPassAtt, pl::kSeaPassAtt, pl::kCarPassAtt}, {gl::kPassComp, pl::kSeaPassComp, pl::kCarPassComp},
-    {gl::kPassYds, pl::kSeaPassYds, pl::kCarPassYds}, {gl::kPassTd, pl::kSeaPassTd, pl::kCarPassTd},
-    {gl::kIntsThrown, pl::kSeaIntsThrown, pl::kCarIntsThrown}, {gl::kSacked, pl::kSeaSacked, pl::kCarSacked},
-    {gl::kSackYds, pl::kSeaSackYds, pl::kCarSackYds}, {gl::kRushes, pl::kSeaRushes, pl::kCarRushes},
-    {gl::kRushYds, pl::kSeaRushYds, pl::kCarRushYds}, {gl::kRushTd, pl::kSeaRushTd, pl::kCarRushTd},
-    {gl::kRec, pl::kSeaRec, pl::kCarRec}, {gl::kRecYds, pl::kSeaRecYds, pl::kCarRecYds},
-    {gl::kRecTd, pl::kSeaRecTd, pl::kCarRecTd}, {gl::kPuntRet, pl::kSeaPuntRet, pl::kCarPuntRet},
-    {gl::kPuntRetYds, pl::kSeaPuntRetYds, pl::kCarPuntRetYds}, {gl::kPuntRetTd, pl::kSeaPuntRetTd, pl::kCarPuntRetTd},
-    {gl::kKickRet, pl::kSeaKickRet, pl::kCarKickRet}, {gl::kKickRetYds, pl::kSeaKickRetYds, pl::kCarKickRetYds},
-    {gl::kKickRetTd, pl::kSeaKickRetTd, pl::kCarKickRetTd}, {gl::kFumbles, pl::kSeaFumbles, pl::kCarFumbles},
-    {gl::kFumRec, pl::kSeaFumRec, pl::kCarFumRec}, {gl::kOtherTd, pl::kSeaOtherTd, pl::kCarOtherTd},
-    {gl::kSacksTimes10, pl::kSeaSacks, pl::kCarSacks}, {gl::kDefInts, pl::kSeaDefInts, pl::kCarDefInts},
-    {gl::kIntTd, pl::kSeaIntTd, pl::kCarIntTd}, {gl::kFgMade, pl::kSeaFgMade, pl::kCarFgMade},
-    {gl::kFgAtt, pl::kSeaFgAtt, pl::kCarFgAtt}, {gl::kXpMade, pl::kSeaXpMade, pl::kCarXpMade},
-    {gl::kXpAtt, pl::kSeaXpAtt, pl::kCarXpAtt}, {gl::kPunts, pl::kSeaPunts, pl::kCarPunts},
-    {gl::kPuntYds, pl::kSeaPuntYds, pl::kCarPuntYds}, {gl::kPuntsIn20, pl::kSeaPuntsIn20, pl::kCarPuntsIn20},
+    {gl::kPassAtt, pl::kSeaPassAtt, pl::kCarPassAtt},
+    {gl::kPassComp, pl::kSeaPassComp, pl::kCarPassComp},
+    {gl::kPassYds, pl::kSeaPassYds, pl::kCarPassYds},
+    {gl::kPassTd, pl::kSeaPassTd, pl::kCarPassTd},
+    {gl::kIntsThrown, pl::kSeaIntsThrown, pl::kCarIntsThrown},
+    {gl::kSacked, pl::kSeaSacked, pl::kCarSacked},
+    {gl::kSackYds, pl::kSeaSackYds, pl::kCarSackYds},
+    {gl::kRushes, pl::kSeaRushes, pl::kCarRushes},
+    {gl::kRushYds, pl::kSeaRushYds, pl::kCarRushYds},
+    {gl::kRushTd, pl::kSeaRushTd, pl::kCarRushTd},
+    {gl::kRec, pl::kSeaRec, pl::kCarRec},
+    {gl::kRecYds, pl::kSeaRecYds, pl::kCarRecYds},
+    {gl::kRecTd, pl::kSeaRecTd, pl::kCarRecTd},
+    {gl::kPuntRet, pl::kSeaPuntRet, pl::kCarPuntRet},
+    {gl::kPuntRetYds, pl::kSeaPuntRetYds, pl::kCarPuntRetYds},
+    {gl::kPuntRetTd, pl::kSeaPuntRetTd, pl::kCarPuntRetTd},
+    {gl::kKickRet, pl::kSeaKickRet, pl::kCarKickRet},
+    {gl::kKickRetYds, pl::kSeaKickRetYds, pl::kCarKickRetYds},
+    {gl::kKickRetTd, pl::kSeaKickRetTd, pl::kCarKickRetTd},
+    {gl::kFumbles, pl::kSeaFumbles, pl::kCarFumbles},
+    {gl::kFumRec, pl::kSeaFumRec, pl::kCarFumRec},
+    {gl::kOtherTd, pl::kSeaOtherTd, pl::kCarOtherTd},
+    {gl::kSacksTimes10, pl::kSeaSacks, pl::kCarSacks},
+    {gl::kDefInts, pl::kSeaDefInts, pl::kCarDefInts},
+    {gl::kIntTd, pl::kSeaIntTd, pl::kCarIntTd},
+    {gl::kFgMade, pl::kSeaFgMade, pl::kCarFgMade},
+    {gl::kFgAtt, pl::kSeaFgAtt, pl::kCarFgAtt},
+    {gl::kXpMade, pl::kSeaXpMade, pl::kCarXpMade},
+    {gl::kXpAtt, pl::kSeaXpAtt, pl::kCarXpAtt},
+    {gl::kPunts, pl::kSeaPunts, pl::kCarPunts},
+    {gl::kPuntYds, pl::kSeaPuntYds, pl::kCarPuntYds},
+    {gl::kPuntsIn20, pl::kSeaPuntsIn20, pl::kCarPuntsIn20},
 }};
 
 // A longest play counts only from a game in which the player had at least one such play.
@@ -78,14 +98,14 @@ constexpr std::array<LongestPlay, 5> kLongestPlays = {{
 
 // Single-game record rows 0-8 against line ints.
 constexpr std::array<int, gi::kGameRecordCount> kGameRecordLineInts = {
-    gl::kPassAtt, gl::kPassComp, gl::kPassYds, gl::kRushes, gl::kRushYds, gl::kRec, gl::kRecYds,
-    gl::kTackles, gl::kSacksTimes10,
+    gl::kPassAtt, gl::kPassComp, gl::kPassYds, gl::kRushes,       gl::kRushYds,
+    gl::kRec,     gl::kRecYds,   gl::kTackles, gl::kSacksTimes10,
 };
 // Career record rows 0-13 against career totals.
 constexpr std::array<int, gi::kCareerRecordCount> kCareerRecordInts = {
-    pl::kCarStarts, pl::kCarPassComp, pl::kCarPassYds, pl::kCarPassTd, pl::kCarRushes, pl::kCarRushYds,
-    pl::kCarRushTd, pl::kCarRec, pl::kCarRecYds, pl::kCarRecTd, pl::kCarDefInts, pl::kCarTackles,
-    pl::kCarSacks, pl::kCarFgMade,
+    pl::kCarStarts,  pl::kCarPassComp, pl::kCarPassYds, pl::kCarPassTd, pl::kCarRushes,
+    pl::kCarRushYds, pl::kCarRushTd,   pl::kCarRec,     pl::kCarRecYds, pl::kCarRecTd,
+    pl::kCarDefInts, pl::kCarTackles,  pl::kCarSacks,   pl::kCarFgMade,
 };
 // Single-season record rows against season totals; rows 3 (quarterback rating) and 7 (yards per
 // carry) are the rate records of the last regular-season week.
@@ -93,9 +113,19 @@ struct SeasonRecordRow {
     int row, season;
 };
 constexpr std::array<SeasonRecordRow, 13> kSeasonRecordRows = {{
-    {0, pl::kSeaPassComp}, {1, pl::kSeaPassYds}, {2, pl::kSeaPassTd}, {4, pl::kSeaRushes},
-    {5, pl::kSeaRushYds}, {6, pl::kSeaRushTd}, {8, pl::kSeaRec}, {9, pl::kSeaRecYds}, {10, pl::kSeaRecTd},
-    {11, pl::kSeaDefInts}, {12, pl::kSeaTackles}, {13, pl::kSeaSacks}, {14, pl::kSeaFgMade},
+    {0, pl::kSeaPassComp},
+    {1, pl::kSeaPassYds},
+    {2, pl::kSeaPassTd},
+    {4, pl::kSeaRushes},
+    {5, pl::kSeaRushYds},
+    {6, pl::kSeaRushTd},
+    {8, pl::kSeaRec},
+    {9, pl::kSeaRecYds},
+    {10, pl::kSeaRecTd},
+    {11, pl::kSeaDefInts},
+    {12, pl::kSeaTackles},
+    {13, pl::kSeaSacks},
+    {14, pl::kSeaFgMade},
 }};
 constexpr int kQbRatingRow = 3;
 constexpr int kYardsPerCarryRow = 7;
@@ -105,14 +135,25 @@ constexpr int kLastRegularWeek = 22;
 
 // Franchise totals int -> line int.
 constexpr std::array<std::pair<int, int>, 14> kFranchiseSums = {{
-    {ft::kStarts, gl::kStarted}, {ft::kPassComp, gl::kPassComp}, {ft::kPassYds, gl::kPassYds},
-    {ft::kPassTd, gl::kPassTd}, {ft::kRushes, gl::kRushes}, {ft::kRushYds, gl::kRushYds},
-    {ft::kRushTd, gl::kRushTd}, {ft::kRec, gl::kRec}, {ft::kRecYds, gl::kRecYds}, {ft::kRecTd, gl::kRecTd},
-    {ft::kInterceptions, gl::kDefInts}, {ft::kTackles, gl::kTackles}, {ft::kSacks, gl::kSacksTimes10},
+    {ft::kStarts, gl::kStarted},
+    {ft::kPassComp, gl::kPassComp},
+    {ft::kPassYds, gl::kPassYds},
+    {ft::kPassTd, gl::kPassTd},
+    {ft::kRushes, gl::kRushes},
+    {ft::kRushYds, gl::kRushYds},
+    {ft::kRushTd, gl::kRushTd},
+    {ft::kRec, gl::kRec},
+    {ft::kRecYds, gl::kRecYds},
+    {ft::kRecTd, gl::kRecTd},
+    {ft::kInterceptions, gl::kDefInts},
+    {ft::kTackles, gl::kTackles},
+    {ft::kSacks, gl::kSacksTimes10},
     {ft::kFieldGoals, gl::kFgMade},
 }};
 
-int ClampRatingPart(int v) { return std::clamp(v, 0, 2375); }
+int ClampRatingPart(int v) {
+    return std::clamp(v, 0, 2375);
+}
 
 // The standard passer rating times 10 (a perfect season gives 1583) from season totals.
 int PasserRatingTimes10(int attempts, int completions, int yards, int touchdowns, int interceptions) {
@@ -148,9 +189,12 @@ void CScoreboardDlg::CheckPlayInjury() {
     }
     const int z = Draw(0, 9999);
     int unit;
-    if (z < weight[0]) unit = 0;
-    else if (z < weight[0] + weight[1]) unit = 1;
-    else return;
+    if (z < weight[0])
+        unit = 0;
+    else if (z < weight[0] + weight[1])
+        unit = 1;
+    else
+        return;
 
     // The victim: bands of (2 x weeks + 3) x 999 / W each, consecutive from 0; the truncation
     // leaves the top short of 999, and a draw up there picks any of the eleven.
@@ -295,17 +339,19 @@ void CScoreboardDlg::BookGameStatistics() {
             if (p[pl::kSeaRushes] >= kRateRecordMinimum)
                 seasonRecord(kYardsPerCarryRow, p[pl::kSeaRushYds] * 10 / p[pl::kSeaRushes]);
             if (p[pl::kSeaPassAtt] >= kRateRecordMinimum)
-                seasonRecord(kQbRatingRow, PasserRatingTimes10(p[pl::kSeaPassAtt], p[pl::kSeaPassComp],
-                                                               p[pl::kSeaPassYds], p[pl::kSeaPassTd],
-                                                               p[pl::kSeaIntsThrown]));
+                seasonRecord(kQbRatingRow,
+                             PasserRatingTimes10(p[pl::kSeaPassAtt], p[pl::kSeaPassComp], p[pl::kSeaPassYds],
+                                                 p[pl::kSeaPassTd], p[pl::kSeaIntsThrown]));
         }
     }
 
     // The human franchise's totals of the players who have a row (rows are made before the game).
     const int human = info[gi::kHumanTeam];
     int side = -1;
-    if (human == m_teamIndex[0]) side = kHome;
-    else if (human == m_teamIndex[1]) side = kVisitor;
+    if (human == m_teamIndex[0])
+        side = kHome;
+    else if (human == m_teamIndex[1])
+        side = kVisitor;
     if (side < 0 || !m_pFranchiseTotals) return;
     for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) {
         const GamePlayerLine& g = Line(i);

@@ -113,8 +113,8 @@ namespace {
 // and the secondary; then the middle of the 4-3 (both tackles, the middle linebacker) and of the 3-4
 // (the nose tackle, both inside linebackers).
 constexpr std::array<int, 19> kStarterSlots = {
-    dc::kQB, dc::kRB, dc::kFB, dc::kTE, dc::kSE, dc::kWR, dc::kLT, dc::kLG, dc::kC, dc::kRG, dc::kRT,
-    dc::kLDE, dc::kRDE, dc::kLLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS,
+    dc::kQB, dc::kRB,  dc::kFB,  dc::kTE,  dc::kSE,  dc::kWR,  dc::kLT,  dc::kLG, dc::kC,  dc::kRG,
+    dc::kRT, dc::kLDE, dc::kRDE, dc::kLLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS,
 };
 constexpr std::array<int, 3> kStarterSlots43 = {dc::kLDT, dc::kRDT, dc::kMLB};
 constexpr std::array<int, 3> kStarterSlots34 = {dc::kNT, dc::kLILB, dc::kRILB};
@@ -269,7 +269,12 @@ struct SubstitutionPolicy {
 // By row: exhibition; a blowout; late with a wide margin; the last three minutes with a margin
 // above 16; the playoffs; the regular season.
 constexpr std::array<SubstitutionPolicy, 6> kPolicies = {{
-    {45, 45, 3}, {0, 60, 1}, {10, 55, 1}, {5, 55, 1}, {95, 25, 6}, {85, 35, 4},
+    {45, 45, 3},
+    {0, 60, 1},
+    {10, 55, 1},
+    {5, 55, 1},
+    {95, 25, 6},
+    {85, 35, 4},
 }};
 
 // One voluntary quarterback change: it acts when the first-string share lies in the band, the
@@ -307,8 +312,8 @@ constexpr std::array<RotationRule, 3> kThirdForBackup = {{
 }};
 
 template <std::size_t N>
-bool AnyRuleActs(const std::array<RotationRule, N>& rules, int share, int period, int minutes, int own, int opp,
-                 int r) {
+bool AnyRuleActs(const std::array<RotationRule, N>& rules, int share, int period, int minutes, int own,
+                 int opp, int r) {
     for (const RotationRule& rule : rules) {
         if (share >= rule.shareLo && share <= rule.shareHi && period > rule.periodAbove &&
             minutes < rule.minutesBelow && own < rule.ownBelow && opp > rule.oppAbove && r < rule.rBelow)
@@ -324,7 +329,11 @@ void CScoreboardDlg::SetSubstitutionPolicy() {
     const int margin = std::abs(m_state.Score(kHome) - m_state.Score(kVisitor));
     const bool late = m_state[gs::kPeriod] > 3;
     const bool holds[kPolicies.size()] = {
-        week < 6, margin > 34, late && margin > 25, late && m_state[gs::kMinutes] < 3 && margin > 16, week > 22, true,
+        week<6, margin> 34,
+        late && margin > 25,
+        late && m_state[gs::kMinutes] < 3 && margin > 16,
+        week > 22,
+        true,
     };
     std::size_t row = 0;
     while (!holds[row]) ++row;
@@ -481,10 +490,18 @@ constexpr unsigned kDefensiveLinemen = Group({kPosDE, kPosDT});
 constexpr unsigned kDefensiveBacks = Group({kPosCB, kPosS});
 }  // namespace
 
-int CScoreboardDlg::FindSubstituteBack() { return FindSubstitute({kBacks, true, true, kReceivers, true, 8}); }
-int CScoreboardDlg::FindSubstituteReceiver() { return FindSubstitute({kReceivers, true, true, kBacks, true, 17}); }
-int CScoreboardDlg::FindSubstituteReturner() { return FindSubstitute({kReturners, true, true, kReturners, true, 77}); }
-int CScoreboardDlg::FindSubstituteLineman() { return FindSubstitute({kLinemen, true, false, 0, true, 29}); }
+int CScoreboardDlg::FindSubstituteBack() {
+    return FindSubstitute({kBacks, true, true, kReceivers, true, 8});
+}
+int CScoreboardDlg::FindSubstituteReceiver() {
+    return FindSubstitute({kReceivers, true, true, kBacks, true, 17});
+}
+int CScoreboardDlg::FindSubstituteReturner() {
+    return FindSubstitute({kReturners, true, true, kReturners, true, 77});
+}
+int CScoreboardDlg::FindSubstituteLineman() {
+    return FindSubstitute({kLinemen, true, false, 0, true, 29});
+}
 int CScoreboardDlg::FindSubstitutePunter() {
     return FindSubstitute({Group({kPosP}), true, false, Group({kPosK}), false, 33});
 }
@@ -494,8 +511,12 @@ int CScoreboardDlg::FindSubstituteKicker() {
 int CScoreboardDlg::FindSubstituteDefensiveLineman() {
     return FindSubstitute({kDefensiveLinemen, true, false, 0, true, 44});
 }
-int CScoreboardDlg::FindSubstituteLinebacker() { return FindSubstitute({Group({kPosLB}), true, false, 0, true, 68}); }
-int CScoreboardDlg::FindSubstituteDefensiveBack() { return FindSubstitute({kDefensiveBacks, true, false, 0, true, 74}); }
+int CScoreboardDlg::FindSubstituteLinebacker() {
+    return FindSubstitute({Group({kPosLB}), true, false, 0, true, 68});
+}
+int CScoreboardDlg::FindSubstituteDefensiveBack() {
+    return FindSubstitute({kDefensiveBacks, true, false, 0, true, 74});
+}
 
 void CScoreboardDlg::SetOffenseLineup() {
     const int side = Offense();
@@ -505,8 +526,10 @@ void CScoreboardDlg::SetOffenseLineup() {
     // The quarterback goes by the rotation's flags alone. He gets the placed mark, so that a depth
     // chart naming him at another position as well cannot put him on the field twice.
     int qbSlot = 2;
-    if (m_state.QbFlag(side, 0) == 0) qbSlot = 0;
-    else if (m_state.QbFlag(side, 1) == 0) qbSlot = 1;
+    if (m_state.QbFlag(side, 0) == 0)
+        qbSlot = 0;
+    else if (m_state.QbFlag(side, 1) == 0)
+        qbSlot = 1;
     const int qb = DepthLine(side, dc::kQB + qbSlot);
     m_state[gs::kOffenseOnField] = qb;
     Line(qb)[gl::kWork] = 1;
@@ -532,10 +555,14 @@ void CScoreboardDlg::SetOffenseLineup() {
         const int second = DepthLine(side, pos.firstSlot + 1);
         const int third = DepthLine(side, pos.firstSlot + 2);
         int chosen;
-        if (d < t && usable(first)) chosen = first;
-        else if (d < t + share2 && usable(second)) chosen = second;
-        else if (usable(third)) chosen = third;
-        else chosen = (this->*pos.search)();
+        if (d < t && usable(first))
+            chosen = first;
+        else if (d < t + share2 && usable(second))
+            chosen = second;
+        else if (usable(third))
+            chosen = third;
+        else
+            chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;
     }

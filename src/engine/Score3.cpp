@@ -21,7 +21,9 @@ enum class ClockPlan { Normal, ProtectLead, Kneel, RunOutClock, BigLead, Concede
 // How urgently it needs points.
 enum class Urgency { Normal, CatchUp, TwoMinute, FieldGoalWatch, FieldGoalWatchHurry, LastPlay };
 
-constexpr bool IsFieldGoalWatch(Urgency u) { return u == Urgency::FieldGoalWatch || u == Urgency::FieldGoalWatchHurry; }
+constexpr bool IsFieldGoalWatch(Urgency u) {
+    return u == Urgency::FieldGoalWatch || u == Urgency::FieldGoalWatchHurry;
+}
 
 // Weights laid end to end from 0: the first index whose running sum passes the draw, else the default.
 int PickFromMix(const std::int32_t* weights, int count, int draw, int fallback) {
@@ -34,11 +36,17 @@ int PickFromMix(const std::int32_t* weights, int count, int draw, int fallback) 
 }
 
 // The game plan's run-percentage band of a distance to go: 1-2, 3-7, 8-10, 11 and more.
-constexpr int ToGoBand(int toGo) { return toGo <= 2 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
+constexpr int ToGoBand(int toGo) {
+    return toGo <= 2 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3;
+}
 
 // A pass whose depth follows the distance to go on a desperate fourth down.
-constexpr int CatchUpFourthDownDepth(int toGo) { return toGo > 20 ? 4 : toGo > 10 ? 3 : toGo > 3 ? 2 : 1; }
-constexpr int TwoMinuteFourthDownDepth(int toGo) { return toGo < 3 ? 1 : toGo <= 10 ? 2 : toGo <= 20 ? 3 : 4; }
+constexpr int CatchUpFourthDownDepth(int toGo) {
+    return toGo > 20 ? 4 : toGo > 10 ? 3 : toGo > 3 ? 2 : 1;
+}
+constexpr int TwoMinuteFourthDownDepth(int toGo) {
+    return toGo < 3 ? 1 : toGo <= 10 ? 2 : toGo <= 20 ? 3 : 4;
+}
 
 }  // namespace
 
@@ -238,12 +246,18 @@ bool CScoreboardDlg::CallUrgentPass(const PlayCallSituation& s, int r) {
     const int margin = s.margin, down = s.down;
     if (s.urgency == Urgency::LastPlay || (s.urgency == Urgency::CatchUp && down < 4)) {
         const bool last = s.urgency == Urgency::LastPlay;
-        if ((r < 300 || last) && margin > 25) CallPass(4);
-        else if ((r < 650 || last) && margin > 15) CallPass(3);
-        else if ((r < 770 || last) && margin > 5) CallPass(2);
-        else if (r < 830 && margin > 20 && !last) CallPass(0);
-        else if (r < 910 || last) CallPass(1);
-        else ChooseRunType();
+        if ((r < 300 || last) && margin > 25)
+            CallPass(4);
+        else if ((r < 650 || last) && margin > 15)
+            CallPass(3);
+        else if ((r < 770 || last) && margin > 5)
+            CallPass(2);
+        else if (r < 830 && margin > 20 && !last)
+            CallPass(0);
+        else if (r < 910 || last)
+            CallPass(1);
+        else
+            ChooseRunType();
         return true;
     }
     if (s.urgency == Urgency::CatchUp && down == 4 && s.q4 && (s.min < 2 || (s.min < 6 && s.lead < -13))) {
@@ -256,12 +270,18 @@ bool CScoreboardDlg::CallUrgentPass(const PlayCallSituation& s, int r) {
     }
     if (s.urgency == Urgency::TwoMinute) {
         if (s.min == 0) r -= 200;
-        if (r < 200 && margin > 25) CallPass(4);
-        else if (r < 550 && margin > 15) CallPass(3);
-        else if (r < 750 && margin > 5) CallPass(2);
-        else if (r < 830 && margin > 20) CallPass(0);
-        else if (r < 910) CallPass(1);
-        else ChooseRunType();
+        if (r < 200 && margin > 25)
+            CallPass(4);
+        else if (r < 550 && margin > 15)
+            CallPass(3);
+        else if (r < 750 && margin > 5)
+            CallPass(2);
+        else if (r < 830 && margin > 20)
+            CallPass(0);
+        else if (r < 910)
+            CallPass(1);
+        else
+            ChooseRunType();
         return true;
     }
     return false;
@@ -272,7 +292,8 @@ bool CScoreboardDlg::CallClockRun(const PlayCallSituation& s, int r) {
     const ClockPlan plan = s.plan;
     const int down = s.down;
     if ((plan == ClockPlan::RunOutClock) || (plan == ClockPlan::BigLead && down < 4 && r < 95) ||
-        (plan == ClockPlan::ProtectLead && down < 4 && r < 70) || (plan == ClockPlan::Concede && down < 4 && r < 45)) {
+        (plan == ClockPlan::ProtectLead && down < 4 && r < 70) ||
+        (plan == ClockPlan::Concede && down < 4 && r < 45)) {
         ChooseRunType();
         return true;
     }
@@ -333,8 +354,10 @@ void CScoreboardDlg::CallByGamePlan(const PlayCallSituation& s, int r) {
     if (s.toGoal < 20) runPercent += gamePlan[gp::kRedZoneRunWillingness] / 2 - 25;
     if (runPercent < 1) runPercent = 1;
     if (runPercent > 98) runPercent = 98;
-    if (r < runPercent * 10 + 7) ChooseRunType();
-    else ChoosePassDepth();
+    if (r < runPercent * 10 + 7)
+        ChooseRunType();
+    else
+        ChoosePassDepth();
 }
 
 // =====================================================================================================
@@ -437,14 +460,17 @@ constexpr int kMaxPenaltyCode = 70;
 constexpr std::array<std::int8_t, kMaxPenaltyCode + 1> kPenaltyRow = [] {
     std::array<std::int8_t, kMaxPenaltyCode + 1> row{};
     for (auto& r : row) r = -1;
-    for (std::size_t i = 0; i < kPenalties.size(); ++i) row[static_cast<std::size_t>(kPenalties[i].code)] = static_cast<std::int8_t>(i);
+    for (std::size_t i = 0; i < kPenalties.size(); ++i)
+        row[static_cast<std::size_t>(kPenalties[i].code)] = static_cast<std::int8_t>(i);
     return row;
 }();
-static_assert([] {
-    for (std::size_t i = 1; i < kPenalties.size(); ++i)
-        if (kPenalties[i].code <= kPenalties[i - 1].code) return false;
-    return true;
-}(), "the catalogue lists each code once, in rising order");
+static_assert(
+    [] {
+        for (std::size_t i = 1; i < kPenalties.size(); ++i)
+            if (kPenalties[i].code <= kPenalties[i - 1].code) return false;
+        return true;
+    }(),
+    "the catalogue lists each code once, in rising order");
 
 // Why an ejected player leaves: the second draw 0-99 picks the first row whose bound exceeds it.
 struct EjectionReason {
@@ -484,8 +510,10 @@ PenaltyDistance MeasurePenalty(const PenaltyRule& rule, int code, int spot, int 
     if (code == kPassInterferenceCode) {
         // The ball goes where the pass was interfered with: never backward, and when that lies in
         // the end zone, to the defence's 1.
-        if (field::InTargetEndZone(foulSpot, off)) yards = targetDistance - 1;
-        else yards = targetDistance - field::YardsToGoal(foulSpot, off);
+        if (field::InTargetEndZone(foulSpot, off))
+            yards = targetDistance - 1;
+        else
+            yards = targetDistance - field::YardsToGoal(foulSpot, off);
         if (yards < 0) yards = 0;
     } else if (code == kGroundingCode) {
         const int back = ownGoalDistance - field::YardsFromOwnGoal(foulSpot, off);

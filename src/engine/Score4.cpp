@@ -26,10 +26,13 @@ constexpr auto kLinemen = &CScoreboardDlg::FindSubstituteDefensiveLineman;
 constexpr auto kLinebackers = &CScoreboardDlg::FindSubstituteLinebacker;
 constexpr auto kBacks = &CScoreboardDlg::FindSubstituteDefensiveBack;
 
-constexpr Strings Three(int firstSlot) { return {firstSlot, firstSlot + 1, firstSlot + 2}; }
+constexpr Strings Three(int firstSlot) {
+    return {firstSlot, firstSlot + 1, firstSlot + 2};
+}
 
 // A row whose three strings are consecutive slots, the same for both kinds of franchise.
-constexpr Position Row(int onField, int firstSlot, int offset, bool testPlaced, int (CScoreboardDlg::*search)()) {
+constexpr Position Row(int onField, int firstSlot, int offset, bool testPlaced,
+                       int (CScoreboardDlg::*search)()) {
     return {onField, {Three(firstSlot), Three(firstSlot)}, offset, testPlaced, search};
 }
 // A row whose slots differ between a 4-3 and a 3-4 franchise.
@@ -81,8 +84,8 @@ constexpr std::array<Position, 12> kDefenseNickel = {{
     Row(222, dc::kLCB, 7, true, kBacks),
     Row(225, dc::kSS, 13, true, kBacks),
     Row(226, dc::kFS, 13, true, kBacks),
-    Row(223, Strings{dc::kRCB + 1, dc::kLCB + 1, dc::kRCB + 2}, Strings{dc::kRCB + 1, dc::kLCB + 1, dc::kRCB + 2}, 0,
-        true, kBacks),
+    Row(223, Strings{dc::kRCB + 1, dc::kLCB + 1, dc::kRCB + 2},
+        Strings{dc::kRCB + 1, dc::kLCB + 1, dc::kRCB + 2}, 0, true, kBacks),
     Row(220, Strings{dc::kMLB + 1, dc::kRLB + 1, dc::kLLB + 1}, Three(dc::kLILB), 0, true, kLinebackers),
 }};
 
@@ -139,7 +142,8 @@ void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* tabl
     for (int r = 0; r < rows; ++r) {
         const DefensePosition& pos = table[r];
         const int d = Draw(0, 99);
-        int chosen = PickString(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
+        int chosen =
+            PickString(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
         if (chosen < 0) chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;
@@ -194,8 +198,10 @@ void CScoreboardDlg::ChooseDefensiveFormation() {
 
     int front = 0;
     if (period == 4 && toGoal > 8) {
-        if (lead > 20 || (lead > 13 && minutes < 7) || (lead > 0 && minutes < 2)) front = kFrontNickel;
-        else if (lead < 0 && minutes < 2) front = kFrontGoalLine;
+        if (lead > 20 || (lead > 13 && minutes < 7) || (lead > 0 && minutes < 2))
+            front = kFrontNickel;
+        else if (lead < 0 && minutes < 2)
+            front = kFrontGoalLine;
     }
     if (front == 0 && period == 2 && toGoal > 8 && minutes < 2) front = kFrontNickel;
     if (front == 0 && down >= 2 && toGoal < 3) front = kFrontGoalLine;
@@ -204,19 +210,31 @@ void CScoreboardDlg::ChooseDefensiveFormation() {
         if (down == 2 && toGo > 7 && e < 45) {
             front = kFrontNickel;
         } else if (down == 3 || down == 4) {
-            if (toGo > 7 && e < 85) front = kFrontNickel;
-            else if (toGo > 3 && e < 50) front = kFrontNickel;
-            else if (toGo < 3 && e < 60) front = kFrontGoalLine;
-            else if (down == 4 && toGo == 1 && e < 95) front = kFrontGoalLine;
+            if (toGo > 7 && e < 85)
+                front = kFrontNickel;
+            else if (toGo > 3 && e < 50)
+                front = kFrontNickel;
+            else if (toGo < 3 && e < 60)
+                front = kFrontGoalLine;
+            else if (down == 4 && toGo == 1 && e < 95)
+                front = kFrontGoalLine;
         }
     }
     if (front == 0) front = DepthLine(defense, dc::kFront) != 0 ? kFront34 : kFront43;
 
     switch (front) {
-    case kFront43: SetDefense43(); break;
-    case kFront34: SetDefense34(); break;
-    case kFrontNickel: SetDefenseNickel(); break;
-    default: SetDefenseGoalLine(); break;
+        case kFront43:
+            SetDefense43();
+            break;
+        case kFront34:
+            SetDefense34();
+            break;
+        case kFrontNickel:
+            SetDefenseNickel();
+            break;
+        default:
+            SetDefenseGoalLine();
+            break;
     }
 }
 
@@ -327,9 +345,12 @@ void CScoreboardDlg::SetKickReturnUnit() {
     const int second = DepthLine(receiving, dc::kKR + 1);
     const int third = DepthLine(receiving, dc::kKR + 2);
     int chosen;
-    if (a < t && IsAble(second) && !IsPlaced(second)) chosen = second;
-    else if (a < t + m_state[gs::kSecondStringShare] && IsAble(third) && !IsPlaced(third)) chosen = third;
-    else chosen = FindSubstituteReturner();
+    if (a < t && IsAble(second) && !IsPlaced(second))
+        chosen = second;
+    else if (a < t + m_state[gs::kSecondStringShare] && IsAble(third) && !IsPlaced(third))
+        chosen = third;
+    else
+        chosen = FindSubstituteReturner();
     place(225, chosen);
 
     for (int k = 216; k <= 218; ++k) place(k, FindSubstituteDefensiveBack());
@@ -343,8 +364,10 @@ void CScoreboardDlg::SetPuntReturnUnit() {
     const int punting = Offense();
     const int receiving = 1 - punting;
     const bool threeFour = DepthLine(receiving, dc::kFront) != 0;
-    if (threeFour) SetDefense34();
-    else SetDefense43();
+    if (threeFour)
+        SetDefense34();
+    else
+        SetDefense43();
 
     m_state[gs::kPossession] = receiving;
     const int a = Draw(0, 99);
@@ -374,24 +397,38 @@ void CScoreboardDlg::SetPuntReturnUnit() {
 
 void CScoreboardDlg::SetOffensePersonnel() {
     switch (m_state[gs::kPlayType]) {
-    case kPlayScrimmage: SetOffenseLineup(); break;
-    case kPlayPunt: SetPuntUnit(); break;
-    case kPlayFieldGoal: SetKickingUnit(); break;
-    case kPlayKickoff: SetKickoffUnit(); break;
-    default: break;
+        case kPlayScrimmage:
+            SetOffenseLineup();
+            break;
+        case kPlayPunt:
+            SetPuntUnit();
+            break;
+        case kPlayFieldGoal:
+            SetKickingUnit();
+            break;
+        case kPlayKickoff:
+            SetKickoffUnit();
+            break;
+        default:
+            break;
     }
 }
 
 void CScoreboardDlg::SetDefensePersonnel() {
     switch (m_state[gs::kPlayType]) {
-    case kPlayScrimmage:
-    case kPlayFieldGoal:
-        ChooseDefensiveFormation();
-        ReadOffenseTendencies();
-        VaryDefensiveKey();
-        break;
-    case kPlayPunt: SetPuntReturnUnit(); break;
-    case kPlayKickoff: SetKickReturnUnit(); break;
-    default: break;
+        case kPlayScrimmage:
+        case kPlayFieldGoal:
+            ChooseDefensiveFormation();
+            ReadOffenseTendencies();
+            VaryDefensiveKey();
+            break;
+        case kPlayPunt:
+            SetPuntReturnUnit();
+            break;
+        case kPlayKickoff:
+            SetKickReturnUnit();
+            break;
+        default:
+            break;
     }
 }

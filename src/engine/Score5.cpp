@@ -118,7 +118,9 @@ constexpr std::array<std::array<std::array<MeanBand, 7>, 4>, 4> kGain = {{
     }},
 }};
 
-constexpr int ToGoBand(int toGo) { return toGo <= 2 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3; }
+constexpr int ToGoBand(int toGo) {
+    return toGo <= 2 ? 0 : toGo <= 7 ? 1 : toGo <= 10 ? 2 : 3;
+}
 
 // The foul bands of a run, per 10,000 runs at weight 50: a band's width is weight x factor / 50.
 struct FoulBand {
@@ -126,9 +128,21 @@ struct FoulBand {
     int factor;
 };
 constexpr std::array<FoulBand, 12> kOffenseFouls = {{
-    {1, 231}, {2, 6}, {3, 145}, {5, 14}, {9, 5}, {17, 6}, {20, 48}, {24, 4}, {27, 3}, {30, 2}, {32, 2}, {34, 2},
+    {1, 231},
+    {2, 6},
+    {3, 145},
+    {5, 14},
+    {9, 5},
+    {17, 6},
+    {20, 48},
+    {24, 4},
+    {27, 3},
+    {30, 2},
+    {32, 2},
+    {34, 2},
 }};
-constexpr std::array<FoulBand, 7> kDefenseFouls = {{{4, 37}, {6, 12}, {10, 77}, {11, 34}, {21, 4}, {31, 9}, {33, 1}}};
+constexpr std::array<FoulBand, 7> kDefenseFouls = {
+    {{4, 37}, {6, 12}, {10, 77}, {11, 34}, {21, 4}, {31, 9}, {33, 1}}};
 constexpr std::array<FoulBand, 4> kPersonalFouls = {{{15, 14}, {16, 20}, {18, 7}, {19, 8}}};
 template <std::size_t N>
 constexpr int FactorSum(const std::array<FoulBand, N>& bands) {
@@ -292,10 +306,22 @@ void CScoreboardDlg::SetRunKeyLevel(RunChances& c, int front) const {
     const int key = m_state[gs::kKeyLevel];
     c.keyLevel = std::max(0, key + (front == kFrontGoalLine ? 1 : 0) - (front == kFrontNickel ? 1 : 0));
     switch (c.keyLevel) {
-        case 0: c.keyBonus = -40; c.homeRunChance = 3; break;
-        case 1: c.keyBonus = 0; c.homeRunChance = 2; break;
-        case 2: c.keyBonus = 40; c.homeRunChance = 1; break;
-        default: c.keyBonus = (key - 1) * 50; c.homeRunChance = 0; break;
+        case 0:
+            c.keyBonus = -40;
+            c.homeRunChance = 3;
+            break;
+        case 1:
+            c.keyBonus = 0;
+            c.homeRunChance = 2;
+            break;
+        case 2:
+            c.keyBonus = 40;
+            c.homeRunChance = 1;
+            break;
+        default:
+            c.keyBonus = (key - 1) * 50;
+            c.homeRunChance = 0;
+            break;
     }
 }
 
@@ -322,11 +348,24 @@ void CScoreboardDlg::SetRunGainBands(RunChances& c, bool kneel) const {
             band /= 2;
         }
         switch (key) {
-            case 2: mean = mean * 2 / 3; band = band * 2 / 3; break;
-            case 3: mean /= 2; band /= 2; break;
-            case 4: mean = mean * 2 / 7; band = band * 2 / 7; break;
-            case 5: mean /= 5; band /= 5; break;
-            default: break;
+            case 2:
+                mean = mean * 2 / 3;
+                band = band * 2 / 3;
+                break;
+            case 3:
+                mean /= 2;
+                band /= 2;
+                break;
+            case 4:
+                mean = mean * 2 / 7;
+                band = band * 2 / 7;
+                break;
+            case 5:
+                mean /= 5;
+                band /= 5;
+                break;
+            default:
+                break;
         }
         if (kneel) {
             mean = -10;
@@ -421,8 +460,10 @@ void CScoreboardDlg::ResolveRun() {
     if (touchdown) return;
 
     const int g = Draw(0, 999);
-    if (c.runType == kRunLeftEnd || c.runType == kRunRightEnd) st[rr::kOutOfBounds] = g < 70 ? 1 : 0;
-    else if (!kneel) st[rr::kOutOfBounds] = g < 20 ? 1 : 0;
+    if (c.runType == kRunLeftEnd || c.runType == kRunRightEnd)
+        st[rr::kOutOfBounds] = g < 70 ? 1 : 0;
+    else if (!kneel)
+        st[rr::kOutOfBounds] = g < 20 ? 1 : 0;
 
     DrawRunPenalty(kneel);
 }

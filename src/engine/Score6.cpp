@@ -16,8 +16,17 @@ constexpr int kFormations = 4;
 constexpr int kSlots = 11;
 
 // Offensive slots (ints 205-215) and the pass-blocking line.
-enum OffenseSlot : int { kSlotQB = 0, kSlotRB = 1, kSlotFB = 2, kSlotTE = 3, kSlotLT = 6, kSlotLG = 7, kSlotC = 8,
-                         kSlotRG = 9, kSlotRT = 10 };
+enum OffenseSlot : int {
+    kSlotQB = 0,
+    kSlotRB = 1,
+    kSlotFB = 2,
+    kSlotTE = 3,
+    kSlotLT = 6,
+    kSlotLG = 7,
+    kSlotC = 8,
+    kSlotRG = 9,
+    kSlotRT = 10
+};
 
 template <std::size_t N>
 constexpr int Sum(const std::array<int, N>& row) {
@@ -113,11 +122,34 @@ struct FoulBand {
     int code, k;
 };
 constexpr std::array<FoulBand, 17> kOffenseFouls = {{
-    {1, 231}, {2, 6}, {3, 145}, {5, 14}, {7, 13}, {9, 5}, {12, 6}, {13, 1}, {14, 16}, {17, 6}, {20, 48},
-    {22, 4}, {24, 4}, {27, 3}, {30, 2}, {32, 2}, {34, 2},
+    {1, 231},
+    {2, 6},
+    {3, 145},
+    {5, 14},
+    {7, 13},
+    {9, 5},
+    {12, 6},
+    {13, 1},
+    {14, 16},
+    {17, 6},
+    {20, 48},
+    {22, 4},
+    {24, 4},
+    {27, 3},
+    {30, 2},
+    {32, 2},
+    {34, 2},
 }};
 constexpr std::array<FoulBand, 9> kDefenseFouls = {{
-    {4, 37}, {6, 12}, {8, 90}, {10, 77}, {11, 34}, {21, 4}, {23, 20}, {31, 9}, {33, 1},
+    {4, 37},
+    {6, 12},
+    {8, 90},
+    {10, 77},
+    {11, 34},
+    {21, 4},
+    {23, 20},
+    {31, 9},
+    {33, 1},
 }};
 constexpr std::array<FoulBand, 4> kPersonalFouls = {{{15, 14}, {16, 20}, {18, 7}, {19, 8}}};
 template <std::size_t N>
@@ -135,10 +167,14 @@ constexpr int kIntentionalGrounding = 14;
 constexpr int kIllegalCutBlock = 26;
 constexpr int kClipping = 28;
 
-constexpr int Hold(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr int Hold(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // The talent term of a rating: how far it lies above `floor`, held to 0..span.
-constexpr int Above(int rating, int floor, int span) { return Hold(rating - floor, 0, span); }
+constexpr int Above(int rating, int floor, int span) {
+    return Hold(rating - floor, 0, span);
+}
 
 // A rating as a scrimmage snap sees it: less 10 a week of injury carried, 5 more at home, 5 less away.
 int Effective(const CScoreboardDlg& dlg, int line, int field) {
@@ -146,7 +182,9 @@ int Effective(const CScoreboardDlg& dlg, int line, int field) {
     return p[field] - 10 * p[pl::kInjuryWeeks] + (line < kLinesPerSide ? 5 : -5);
 }
 
-int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+int ToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
 
 // A weighted pick: the weights lie end to end from 0 and one draw over their total decides; the
 // later band wins where two hold the draw, the fallback where none does. A total of 0 or less
@@ -224,14 +262,24 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     if (formation == kFrontGoalLine) --key;
     key = std::max(key, 0);
     c.keyLevel = key;
-    if (key == 0) { c.pressure = -40; c.breakaway = 10; }
-    else if (key == 1) { c.pressure = 0; c.breakaway = 0; }
-    else if (key == 2) { c.pressure = 40; c.breakaway = -40; }
-    else { c.pressure = 50 * (key - 1); c.breakaway = -80; }
+    if (key == 0) {
+        c.pressure = -40;
+        c.breakaway = 10;
+    } else if (key == 1) {
+        c.pressure = 0;
+        c.breakaway = 0;
+    } else if (key == 2) {
+        c.pressure = 40;
+        c.breakaway = -40;
+    } else {
+        c.pressure = 50 * (key - 1);
+        c.breakaway = -80;
+    }
     c.lowAdjustment = std::min(c.pressure + 50, 90);
 
     c.protection = (23 * c.blocking[0] + 19 * c.blocking[1] + 16 * c.blocking[2] + 19 * c.blocking[3] +
-                    23 * c.blocking[4]) / 100;
+                    23 * c.blocking[4]) /
+                   100;
 
     // Strengths, and each defender's weights scaled by his rating against them. Eleven defenders
     // carrying long injuries can bring a strength to 0 or below; it then counts as 1.
@@ -245,7 +293,8 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     c.coverageStrength = std::max(ToInt(coverageSum / 100), 1);
     c.rushStrength = std::max(ToInt(rushSum / 100), 1);
     for (std::size_t k = 0; k < kSlots; ++k) {
-        const std::int64_t coverageShare = static_cast<std::int64_t>(c.coverage[k]) * 100 / c.coverageStrength;
+        const std::int64_t coverageShare =
+            static_cast<std::int64_t>(c.coverage[k]) * 100 / c.coverageStrength;
         const std::int64_t rushShare = static_cast<std::int64_t>(c.rush[k]) * 100 / c.rushStrength;
         c.coverageWeight[k] = ToInt(coverageRow[k] * coverageShare / 100);
         c.rushWeight[k] = ToInt(rushRow[k] * rushShare / 100);
@@ -289,7 +338,8 @@ void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sa
 
     // Chances, means and bands.
     const DepthParameters& dp = kDepthParameters[static_cast<std::size_t>(depth)];
-    int mean = dp.lengthMean, band = dp.lengthBand, completion = dp.completion, interception = dp.interception;
+    int mean = dp.lengthMean, band = dp.lengthBand, completion = dp.completion,
+        interception = dp.interception;
     c.breakaway += dp.breakaway;
     int sack = depth <= 1 ? 64 : (depth >= 3 ? 94 : 74);
     if (c.pressure > 0) {
@@ -307,11 +357,20 @@ void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sa
 
     completion = completion - 90 + a;
     switch (m_state[gs::kKeyLevel]) {
-    case 2: completion = completion * 5 / 6; break;
-    case 3: completion = completion / 2; break;
-    case 4: completion = completion * 2 / 7; break;
-    case 5: completion = completion / 5; break;
-    default: break;
+        case 2:
+            completion = completion * 5 / 6;
+            break;
+        case 3:
+            completion = completion / 2;
+            break;
+        case 4:
+            completion = completion * 2 / 7;
+            break;
+        case 5:
+            completion = completion / 5;
+            break;
+        default:
+            break;
     }
     sack = Hold(sack - margin / 4, 24, 124);
 
@@ -330,7 +389,8 @@ void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sa
     c.qbSecurity = Above(c.qbBallSecurity, 400, 200);
     c.receiverSecurity = Above(c.ballSecurity, 400, 200);
 
-    const int x = (Above(qb(pl::kAvoidInterceptions), 400, 200) / 2 - 50) - (Above(coverRating, 400, 200) / 4 - 25);
+    const int x =
+        (Above(qb(pl::kAvoidInterceptions), 400, 200) / 2 - 50) - (Above(coverRating, 400, 200) / 4 - 25);
     interception -= depth == 0 ? x / 7 : (depth <= 2 ? x / 4 : x / 2);
 
     c.completion = completion;
@@ -388,8 +448,10 @@ void CScoreboardDlg::DrawPassPenalty() {
     const int offense = Offense();
     const int spot = m_state[gs::kBallSpot];
     // The foul spot may lie beyond a goal line; the enforcement bounds it.
-    if (foul.code == kOffensiveHolding) m_state[gs::kFoulSpot] = field::Advance(spot, offense, -t);
-    else if (foul.code == kIntentionalGrounding) m_state[gs::kFoulSpot] = field::Advance(spot, offense, -b);
+    if (foul.code == kOffensiveHolding)
+        m_state[gs::kFoulSpot] = field::Advance(spot, offense, -t);
+    else if (foul.code == kIntentionalGrounding)
+        m_state[gs::kFoulSpot] = field::Advance(spot, offense, -b);
     else if (foul.code == kDefensivePassInterference)
         m_state[gs::kFoulSpot] = field::Advance(spot, offense, m_state[pr::kLength]);
 }
@@ -437,8 +499,10 @@ void CScoreboardDlg::ResolvePass() {
         ResolveScramble(c);
     } else {
         const int q = Draw(0, 999);
-        if (q < c.interceptionAtThrow) ResolveInterception();
-        else if (q < c.interceptionAtThrow + c.completion) ResolveCompletion(c);
+        if (q < c.interceptionAtThrow)
+            ResolveInterception();
+        else if (q < c.interceptionAtThrow + c.completion)
+            ResolveCompletion(c);
     }
 }
 
@@ -573,34 +637,38 @@ void CScoreboardDlg::ResolvePassFumble(PassFumbleKind kind) {
 
     int recoverer = 0;
     switch (kind) {
-    case PassFumbleKind::Sack:
-        if (!defense) {
-            recoverer = Draw(0, 10);
-            if (recoverer == 3) recoverer = 0;
-            else if (recoverer == 4) recoverer = Draw(1, 2);
-            else if (recoverer == 5) recoverer = Draw(6, 10);
-        } else {
-            recoverer = Draw(0, 4);
-            if (recoverer == 4) recoverer = Draw(0, 10);
-        }
-        break;
-    case PassFumbleKind::Scramble:
-        if (!defense) {
-            recoverer = Draw(0, 10);
-        } else {
-            recoverer = Draw(0, 6);
-            if (recoverer >= 4) recoverer = Draw(0, 10);
-        }
-        break;
-    case PassFumbleKind::Catch:
-        if (!defense) {
-            recoverer = Draw(1, 6);
-            if (recoverer == 6) recoverer = m_state[pr::kLength] < 11 ? Draw(0, 10) : m_state[pr::kReceiver];
-        } else {
-            recoverer = Draw(3, 10);
-            if (recoverer == 3) recoverer = m_state[pr::kLength] < 10 ? Draw(0, 10) : m_state[pr::kCover];
-        }
-        break;
+        case PassFumbleKind::Sack:
+            if (!defense) {
+                recoverer = Draw(0, 10);
+                if (recoverer == 3)
+                    recoverer = 0;
+                else if (recoverer == 4)
+                    recoverer = Draw(1, 2);
+                else if (recoverer == 5)
+                    recoverer = Draw(6, 10);
+            } else {
+                recoverer = Draw(0, 4);
+                if (recoverer == 4) recoverer = Draw(0, 10);
+            }
+            break;
+        case PassFumbleKind::Scramble:
+            if (!defense) {
+                recoverer = Draw(0, 10);
+            } else {
+                recoverer = Draw(0, 6);
+                if (recoverer >= 4) recoverer = Draw(0, 10);
+            }
+            break;
+        case PassFumbleKind::Catch:
+            if (!defense) {
+                recoverer = Draw(1, 6);
+                if (recoverer == 6)
+                    recoverer = m_state[pr::kLength] < 11 ? Draw(0, 10) : m_state[pr::kReceiver];
+            } else {
+                recoverer = Draw(3, 10);
+                if (recoverer == 3) recoverer = m_state[pr::kLength] < 10 ? Draw(0, 10) : m_state[pr::kCover];
+            }
+            break;
     }
     m_state[pr::kRecoverer] = recoverer;
 

@@ -67,8 +67,10 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
     for (int i = 0; i < setup.playerCount; ++i) {
         PlayerRecord& p = setup.players[i];
         int side = -1;
-        if (p[pl::kTeam] == team[0] + 1) side = kHome;
-        else if (p[pl::kTeam] == team[1] + 1) side = kVisitor;
+        if (p[pl::kTeam] == team[0] + 1)
+            side = kHome;
+        else if (p[pl::kTeam] == team[1] + 1)
+            side = kVisitor;
         if (side < 0) continue;
         const auto s = static_cast<std::size_t>(side);
         if (p[pl::kRosterStatus] == kRosterActive && next[s] < FirstLine(side) + kLinesPerSide) {
@@ -87,19 +89,22 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
         }
         // The weekly injury countdown runs over every player of both teams not on injured reserve,
         // after his line was copied with the weeks he carries into this game.
-        if (setup.countDownInjuries && p[pl::kRosterStatus] != kRosterInjuredReserve && p[pl::kInjuryWeeks] > 0) {
+        if (setup.countDownInjuries && p[pl::kRosterStatus] != kRosterInjuredReserve &&
+            p[pl::kInjuryWeeks] > 0) {
             if (--p[pl::kInjuryWeeks] == 0) p[pl::kInjuryType] = 0;
         }
     }
     for (int side = 0; side < 2; ++side)
-        dlg.m_state.Depth(side, dc::kFront) = setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
+        dlg.m_state.Depth(side, dc::kFront) =
+            setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
     dlg.NoteLinePositions();
 }
 
 void CScoreboardDlg::NoteLinePositions() {
     for (int i = 0; i < kGameLines; ++i) {
         const int pos = Line(i)[gl::kPosition];
-        m_positionOf[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(pos >= 1 && pos <= 15 ? pos : 0);
+        m_positionOf[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(pos >= 1 && pos <= 15 ? pos : 0);
     }
 }
 
@@ -113,10 +118,11 @@ constexpr std::string_view kFileFailCaption = "File Creation Error";
 constexpr std::string_view kHaltText = "Simulation will be halted after the current game completes.";
 constexpr std::string_view kHaltCaption = "Exit Simulation";
 
-
 // Opens a text file of the game for writing; null when it cannot be created. The lines carry
 // their own CR LF, so the file is written byte for byte.
-std::FILE* OpenGameFile(const std::filesystem::path& path) { return std::fopen(path.c_str(), "wb"); }
+std::FILE* OpenGameFile(const std::filesystem::path& path) {
+    return std::fopen(path.c_str(), "wb");
+}
 
 void CloseGameFile(CLeagueLogic& logic, std::FILE*& file) {
     if (!file) return;
@@ -194,7 +200,8 @@ bool CScoreboardDlg::OnInitDialog() {
             m_writeGameLog = 0;
         }
     }
-    m_line = "Game Log: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] + ".\r\n";
+    m_line =
+        "Game Log: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] + ".\r\n";
     WriteLogLine();
     if (m_writeBoxScore == 1) {
         m_boxScoreFile = OpenGameFile(m_boxScorePath);
@@ -324,7 +331,8 @@ void CScoreboardDlg::AdvancePeriod() {
 }
 
 void CScoreboardDlg::PlayPeriod() {
-    static constexpr std::string_view kNames[] = {"First Quarter", "Second Quarter", "Third Quarter", "Fourth Quarter"};
+    static constexpr std::string_view kNames[] = {"First Quarter", "Second Quarter", "Third Quarter",
+                                                  "Fourth Quarter"};
     const int period = m_state[gs::kPeriod];
     const std::string name =
         period <= 4 ? std::string(kNames[period - 1]) : "Overtime " + std::to_string(period - 4);
@@ -362,12 +370,19 @@ void CScoreboardDlg::RunPlay() {
         MarkPlayersOnField();
         switch (st[gs::kPlayType]) {
             case kPlayScrimmage:
-                if (st[gs::kPassCall] == 1) NarratePass();
-                else NarrateRun();
+                if (st[gs::kPassCall] == 1)
+                    NarratePass();
+                else
+                    NarrateRun();
                 break;
-            case kPlayPunt: RunPunt(); break;
-            case kPlayFieldGoal: RunFieldGoal(); break;
-            default: break;
+            case kPlayPunt:
+                RunPunt();
+                break;
+            case kPlayFieldGoal:
+                RunFieldGoal();
+                break;
+            default:
+                break;
         }
     }
     AnnounceTimeout();
@@ -375,7 +390,8 @@ void CScoreboardDlg::RunPlay() {
     CheckPlayInjury();
     if (st[gs::kMinutes] == 0 && st[gs::kSeconds] == 0 && st[gs::kUntimedDown] == 0)
         st[gs::kDriverState] = kDriverPeriodOver;
-    if (st[gs::kPeriod] > 4 && st.Score(kHome) != st.Score(kVisitor)) st[gs::kDriverState] = kDriverPeriodOver;
+    if (st[gs::kPeriod] > 4 && st.Score(kHome) != st.Score(kVisitor))
+        st[gs::kDriverState] = kDriverPeriodOver;
 }
 
 void CScoreboardDlg::OnTimer(int id) {

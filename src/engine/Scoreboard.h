@@ -46,8 +46,8 @@ public:
     static constexpr int kTimerId = 1098;
 
     // Texts in the name tables are cut to one character less than their field.
-    static constexpr std::size_t kMaxNameChars = 23;  // first and last names (char[24])
-    static constexpr std::size_t kMaxTeamChars = 19;  // city, label, nickname (char[20])
+    static constexpr std::size_t kMaxNameChars = 23;   // first and last names (char[24])
+    static constexpr std::size_t kMaxTeamChars = 19;   // city, label, nickname (char[20])
     static constexpr std::size_t kMaxAbbrevChars = 3;  // abbreviation (char[4])
 
     CScoreboardDlg();
@@ -162,7 +162,6 @@ protected:
     void OnTimer(int id) override;
 
 public:
-
     // ---- shared by the plays' narration (Score2.cpp) -------------------------------------------------
     // "ABC NN Last": a side's abbreviation, the line's uniform number and last name, as the play by
     // play names a player; appended to a text, or as a text of its own.
@@ -210,24 +209,24 @@ public:
     // after the out-of-position losses, the tackle weights scaled by strength, the key level, the
     // talent values, and the mean and band of the gain for each tackler the draw may name.
     struct RunChances {
-        int runType = 0;    // the call (int 275), 7 for a kneel-down
-        int tableType = 0;  // the row of the blocking, tackle and gain tables: 3 for a kneel-down
-        int carrier = 1;    // offensive slot
-        std::array<int, 11> defense{};   // run-defence ratings by defensive slot
-        std::array<int, 7> blockers{};   // run-blocking ratings: LT, LG, C, RG, RT, FB, TE
-        int blocking = 0;                // weighted blocking value (500 for a kneel-down)
-        int weightedDefense = 0;         // D, at least 1
+        int runType = 0;                // the call (int 275), 7 for a kneel-down
+        int tableType = 0;              // the row of the blocking, tackle and gain tables: 3 for a kneel-down
+        int carrier = 1;                // offensive slot
+        std::array<int, 11> defense{};  // run-defence ratings by defensive slot
+        std::array<int, 7> blockers{};  // run-blocking ratings: LT, LG, C, RG, RT, FB, TE
+        int blocking = 0;               // weighted blocking value (500 for a kneel-down)
+        int weightedDefense = 0;        // D, at least 1
         std::array<int, 11> tackleWeights{};  // scaled by each defender's strength
         int tackleTotal = 0;
-        int keyLevel = 0;       // the key adjusted for the front, at least 0
+        int keyLevel = 0;  // the key adjusted for the front, at least 0
         int keyBonus = 0;
         int homeRunChance = 0;  // per mille; never drawn on a kneel-down
         int talent = 0;         // before the tackler's term
         int shortValue = 0;     // low-outcome adjustment of the gain draw
         int breakaway = 0;      // high-outcome adjustment
         int spread = 0;
-        int fumbleValue = 0;    // the carrier's fumble rating after the centre's loss
-        int fumbleLimit = 0;    // a draw f with 100 < f < fumbleLimit fumbles (not on a kneel-down)
+        int fumbleValue = 0;             // the carrier's fumble rating after the centre's loss
+        int fumbleLimit = 0;             // a draw f with 100 < f < fumbleLimit fumbles (not on a kneel-down)
         std::array<int, 11> gainMean{};  // tenths of a yard, by the tackler's defensive slot
         std::array<int, 11> gainBand{};
     };
@@ -311,7 +310,7 @@ public:
         int catching = 0, yardsPerCatch = 0, thirdDown = 0, ballSecurity = 0;
         int accuracy = 0, protectionMargin = 0;
         int completion = 0, interception = 0, sack = 0, scrambleBand = 0;  // per mille
-        int sackAtSnap = 0;          // the sack chance as the outcome draw weighs it (x 112 / 100)
+        int sackAtSnap = 0;           // the sack chance as the outcome draw weighs it (x 112 / 100)
         int interceptionAtThrow = 0;  // the interception chance of a thrown ball (x 86 / 100)
         int lengthMean = 0, lengthBand = 0, lowAdjustment = 50, highAdjustment = 50;  // tenths
         int scrambleMean = 0, scrambleSpread = 0;
@@ -342,7 +341,6 @@ private:
     void ResolvePassFumble(PassFumbleKind kind);
 
 public:
-
     // KickingGame.cpp (kickoffs, returns, punts, field goals):
     // The onside rule that decides the coming kickoff: 1-3 a rule that holds without a draw, 4 when
     // the 0-99 draw decides, 0 when the kick cannot be onside (a tie, a lead, or not the 4th quarter).
@@ -367,7 +365,7 @@ public:
     // The icon table by meaning: the resource ids of the board's pictures (39 entries over 37
     // pictures; the blank serves all three digit sets).
     static constexpr int kBlankIcon = 203;
-    static constexpr std::array<int, 11> kScoreDigitIcons = {183, 185, 187, 189, 191, 193,
+    static constexpr std::array<int, 11> kScoreDigitIcons = {183, 185, 187, 189, 191,       193,
                                                              195, 197, 199, 201, kBlankIcon};  // 0-9, blank
     static constexpr std::array<int, 10> kSituationDigitIcons = {204, 220, 221, 207, 208,
                                                                  209, 210, 211, 212, 213};  // 0-9
@@ -376,7 +374,7 @@ public:
     static constexpr int kRightChevronIcon = 216;
     static constexpr int kOvertimeIcon = 217;
     static constexpr int kBallIcon = 218;  // the possession marker
-    static constexpr std::array<int, 11> kStatDigitIcons = {219, 205, 206, 222, 223, 224,
+    static constexpr std::array<int, 11> kStatDigitIcons = {219, 205, 206, 222, 223,       224,
                                                             225, 226, 227, 228, kBlankIcon};  // 0-9, blank
     static constexpr int kMinusIcon = 229;
     static constexpr int kFirstPlaceId = 1564;  // the icon places lie among the ids 1564-1609
@@ -410,7 +408,7 @@ public:
     CoachRecord* m_pCoaches = nullptr;
     CGameInfo* m_pGameInfo = nullptr;
     CTeamPrefs* m_pTeamPrefs = nullptr;
-    TeamStatRecord* m_pTeamStats = nullptr;       // 42 entries
+    TeamStatRecord* m_pTeamStats = nullptr;  // 42 entries
     FranchisePlayerTotals* m_pFranchiseTotals = nullptr;
     int m_coachCount = 0;
     int m_franchiseTotalsCount = 0;
@@ -455,8 +453,12 @@ public:
     void NoteLinePositions();
 
     // Name-table setters that cut a text to its field.
-    void SetFirstName(int line, std::string_view name) { m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
-    void SetLastName(int line, std::string_view name) { m_lastNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars); }
+    void SetFirstName(int line, std::string_view name) {
+        m_firstNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars);
+    }
+    void SetLastName(int line, std::string_view name) {
+        m_lastNames[static_cast<std::size_t>(line)] = Cut(name, kMaxNameChars);
+    }
     void SetTeamTexts(int side, std::string_view city, std::string_view label, std::string_view nickname,
                       std::string_view abbreviation);
 

@@ -17,10 +17,18 @@ constexpr int kSliderMax = 10;
 constexpr int kFastestMs = 100;  // the slider's far right
 constexpr int kStepMs = 500;     // one slider step further left
 
-int Digit(int value) { return std::abs(value) % 10; }
-int ScoreDigit(int value) { return D::kScoreDigitIcons[static_cast<std::size_t>(Digit(value))]; }
-int SituationDigit(int value) { return D::kSituationDigitIcons[static_cast<std::size_t>(Digit(value))]; }
-int StatDigit(int value) { return D::kStatDigitIcons[static_cast<std::size_t>(Digit(value))]; }
+int Digit(int value) {
+    return std::abs(value) % 10;
+}
+int ScoreDigit(int value) {
+    return D::kScoreDigitIcons[static_cast<std::size_t>(Digit(value))];
+}
+int SituationDigit(int value) {
+    return D::kSituationDigitIcons[static_cast<std::size_t>(Digit(value))];
+}
+int StatDigit(int value) {
+    return D::kStatDigitIcons[static_cast<std::size_t>(Digit(value))];
+}
 constexpr int kScoreBlank = D::kScoreDigitIcons[10];
 constexpr int kStatBlank = D::kStatDigitIcons[10];
 

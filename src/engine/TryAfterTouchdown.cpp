@@ -80,7 +80,8 @@ void CScoreboardDlg::RunTryAfterTouchdown() {
             const int passer = st[gs::kOffenseOnField];
             m_line = "Converstion Attempt: " + PlayerTag(side, passer);
             box = FormatScoreTime() + abbreviation + " - " + FullName(passer);
-            if (st[pr::kCompleted] == 1 && st[pr::kLength] >= 2 && st[pr::kInterception] == 0 && st[pr::kSack] == 0) {
+            if (st[pr::kCompleted] == 1 && st[pr::kLength] >= 2 && st[pr::kInterception] == 0 &&
+                st[pr::kSack] == 0) {
                 const int receiver = st[gs::kOffenseOnField + st[pr::kReceiver]];
                 m_line += " pass completed to " + std::to_string(Line(receiver)[gl::kUniform]) + " " +
                           m_lastNames[static_cast<std::size_t>(receiver)] + ".\r\n";

@@ -5,10 +5,10 @@
 
 namespace {
 
-const char* const kPositionNames[] = {"Quarterback",   "Running Back",     "Fullback",   "Tight End",
-                                      "Wide Receiver", "Center",           "Guard",      "Tackle",
-                                      "Punter",        "Kicker",           "Defensive End",
-                                      "Defensive Tackle", "Linebacker",    "Cornerback", "Safety"};
+const char* const kPositionNames[] = {"Quarterback",   "Running Back", "Fullback",      "Tight End",
+                                      "Wide Receiver", "Center",       "Guard",         "Tackle",
+                                      "Punter",        "Kicker",       "Defensive End", "Defensive Tackle",
+                                      "Linebacker",    "Cornerback",   "Safety"};
 const char* const kAwardNames[] = {"Offensive Player of the Year", "Defensive Player of the Year",
                                    "Offensive Rookie of the Year", "Defensive Rookie of the Year",
                                    "League Championship MVP"};
@@ -68,11 +68,14 @@ bool CAwardsDlg::OnInitDialog() {
             const PlayerRecord& p = m_pPlayers[player];
             const int team = p[pl::kTeam] - 1;
             const std::string mark = p[pl::kTeam] == human + 1 ? "**" : "";
-            const int at = m_list->InsertItem(m_list->GetItemCount(), mark + AwardText(code), AwardIcon(code));
+            const int at =
+                m_list->InsertItem(m_list->GetItemCount(), mark + AwardText(code), AwardIcon(code));
             m_list->SetItemData(at, player);
             m_list->SetItemText(at, 1, names.FullName(p[pl::kFirstName], p[pl::kLastName]));
             // A winner who has no team now (a free agent) has no abbreviation.
-            m_list->SetItemText(at, 2, team >= 0 && team < teamCount ? m_abbreviations[static_cast<std::size_t>(team)] : "---");
+            m_list->SetItemText(
+                at, 2,
+                team >= 0 && team < teamCount ? m_abbreviations[static_cast<std::size_t>(team)] : "---");
         }
     }
     return true;

@@ -45,7 +45,8 @@ bool CBalanceDlg::OnInitDialog() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     for (int t = 0; t < teams; ++t) combo.AddString(m_teamLabels[static_cast<std::size_t>(t)]);
     m_shownTeam = human;
-    if (human >= 0 && human < teams) business::SelectExactText(combo, m_teamLabels[static_cast<std::size_t>(human)]);
+    if (human >= 0 && human < teams)
+        business::SelectExactText(combo, m_teamLabels[static_cast<std::size_t>(human)]);
     FillSheet();
     return true;
 }
@@ -54,7 +55,8 @@ void CBalanceDlg::OnTeamChanged() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     const int sel = combo.GetCurSel();
     if (sel < 0) return;
-    m_shownTeam = business::TeamNamed(m_teamLabels, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel), m_shownTeam);
+    m_shownTeam = business::TeamNamed(m_teamLabels, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel),
+                                      m_shownTeam);
     FillSheet();
 }
 

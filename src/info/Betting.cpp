@@ -43,11 +43,16 @@ bool CBettingDlg::OnInitDialog() {
 std::string CBettingDlg::WeekCaption(int week) {
     std::string caption = "Betting Summary - ";
     switch (week) {
-        case 23: return caption + "Wild Card Playoffs";
-        case 24: return caption + "Quarterfinal Playoffs";
-        case 25: return caption + "League Finals";
-        case 26: return caption + "Turfwright Bowl";
-        default: break;
+        case 23:
+            return caption + "Wild Card Playoffs";
+        case 24:
+            return caption + "Quarterfinal Playoffs";
+        case 25:
+            return caption + "League Finals";
+        case 26:
+            return caption + "Turfwright Bowl";
+        default:
+            break;
     }
     caption += "Week ";
     caption += std::to_string(week - 5);
@@ -112,7 +117,8 @@ void CBettingDlg::LoadWeek() {
 
 void CBettingDlg::FillBoard() {
     bool anyPlayed = false;
-    for (int r = 0; r < m_gameCount; ++r) anyPlayed = anyPlayed || m_games[static_cast<std::size_t>(r)].played;
+    for (int r = 0; r < m_gameCount; ++r)
+        anyPlayed = anyPlayed || m_games[static_cast<std::size_t>(r)].played;
     for (int r = 0; r < kRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
         ui::Control& visitor = Item(VisitorId(r));

@@ -13,7 +13,8 @@ void CGridletView::OnSeasonPlaceBets() {
     m_leagueLogic.m_pPlayers = m_pPlayers.get();
     m_leagueLogic.m_playerCount = m_playerCount;
     board.m_strength = ComputeBettingStrengths(m_leagueLogic, m_teamCount);
-    for (int t = 0; t < kMaxTeams; ++t) m_powerRatings[static_cast<std::size_t>(t)] = m_leagueLogic.m_powerMatrix[t][42];
+    for (int t = 0; t < kMaxTeams; ++t)
+        m_powerRatings[static_cast<std::size_t>(t)] = m_leagueLogic.m_powerMatrix[t][42];
     board.m_week = (*m_pGameInfo)[gi::kWeek];
     board.m_pSchedule = m_pSchedule.get();
     board.m_teamCount = m_teamCount;

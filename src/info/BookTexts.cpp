@@ -7,13 +7,12 @@
 #include "league/LeagueLogic.h"
 #include "platform/Graphics.h"
 #include "platform/Host.h"
-#include "shell/lviewex.h"
 #include "shell/NameLibraries.h"
+#include "shell/lviewex.h"
 
 namespace books {
 
 namespace {
-
 
 std::string FixedPoint(long long value, long long scale, int digits) {
     const bool negative = value < 0;
@@ -38,7 +37,8 @@ std::string HundredthsText(long long hundredths) {
 std::string GroupedText(long long value) {
     std::string digits = std::to_string(value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value));
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
 }
 
@@ -52,8 +52,8 @@ void AttachRowIcons(ui::ImageList& images, CListViewEx& list) {
     list->SetImageList(&images, ui::ImageListKind::Small);
 }
 
-void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns, int total,
-                   int scrollBarFlag) {
+void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns,
+                   int total, int scrollBarFlag) {
     const ui::Rect client = list->GetClientRect();
     for (const ColumnSpec& c : columns)
         list->InsertColumn(list->GetColumnCount(), c.heading, c.format,

@@ -46,8 +46,8 @@ struct ColumnSpec {
 };
 // Appends the columns, each CLeagueLogic::ColumnWidth(part, total, the list's client rectangle,
 // scrollBarFlag) pixels wide.
-void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns, int total,
-                   int scrollBarFlag);
+void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns,
+                   int total, int scrollBarFlag);
 
 // The team-indexed texts a launcher copies into a dialog (42 entries; those past the league empty).
 using TeamTexts = std::array<std::string, kMaxTeams>;

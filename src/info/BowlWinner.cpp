@@ -22,13 +22,15 @@ bool CBowlWinnerDlg::OnInitDialog() {
             if (season[sh::kYear] != year || season[sh::kWins] + season[sh::kLosses] + season[sh::kTies] <= 0)
                 continue;
             const int champion = season[sh::kChampion];
-            const int at = m_list->InsertItem(m_list->GetItemCount(),
-                                              (champion == human ? "**" : "") + std::to_string(year), kChampionImage);
+            const int at =
+                m_list->InsertItem(m_list->GetItemCount(),
+                                   (champion == human ? "**" : "") + std::to_string(year), kChampionImage);
             m_list->SetItemData(at, r);
             // A champion outside the league's teams has no name to show.
-            m_list->SetItemText(at, 1, champion >= 0 && champion < teamCount
-                                           ? m_teamFullNames[static_cast<std::size_t>(champion)]
-                                           : std::string());
+            m_list->SetItemText(at, 1,
+                                champion >= 0 && champion < teamCount
+                                    ? m_teamFullNames[static_cast<std::size_t>(champion)]
+                                    : std::string());
         }
     }
     return true;

@@ -55,7 +55,8 @@ void CGridletView::OnFranchiseTicketPrices() {
     dialog.m_pGameInfo = m_pGameInfo.get();
     dialog.m_pStadiums = m_pStadiums.get();
     dialog.m_pSchedule = m_pSchedule.get();
-    for (int t = 0; t < LeagueTeams(*this); ++t) dialog.m_teamFullNames[static_cast<std::size_t>(t)] = FullName(*this, t);
+    for (int t = 0; t < LeagueTeams(*this); ++t)
+        dialog.m_teamFullNames[static_cast<std::size_t>(t)] = FullName(*this, t);
     StadiumRecord& own = m_pStadiums[HumanTeam(*this)];
     dialog.m_humanStadium = own;
     dialog.DoModal();
@@ -67,9 +68,10 @@ void CGridletView::OnFranchiseTicketPrices() {
 void CGridletView::OnFranchiseStadiumProposal() {
     StadiumRecord& own = m_pStadiums[HumanTeam(*this)];
     if (own[sd::kPlanState] == 1) {
-        ui::MessageBox("You already have stadium construction or renovation in place. You need to wait to make "
-                       "another proposal.",
-                       "Stadium Plan in Place", ui::MbOk);
+        ui::MessageBox(
+            "You already have stadium construction or renovation in place. You need to wait to make "
+            "another proposal.",
+            "Stadium Plan in Place", ui::MbOk);
         return;
     }
     CProposalDlg dialog;
@@ -81,7 +83,8 @@ void CGridletView::OnFranchiseStadiumProposal() {
     if (dialog.m_accepted != 1) return;
     own[sd::kPlanState] = 2;
     for (int k = 0; k < 8; ++k)
-        own[static_cast<std::size_t>(sd::kPlanCompletionYear + k)] = dialog.m_plan[static_cast<std::size_t>(k)];
+        own[static_cast<std::size_t>(sd::kPlanCompletionYear + k)] =
+            dialog.m_plan[static_cast<std::size_t>(k)];
     own[sd::kPlanSupport] = dialog.m_plan[CProposalDlg::kPlanChance];
 }
 
@@ -117,7 +120,8 @@ void CGridletView::OnRecordsGMRecords() {
             for (int i = 0; i < 5; ++i) {
                 const GMRecordEntry& e = m_gmRecords[static_cast<std::size_t>(firstRow + i)];
                 if (picked[static_cast<std::size_t>(i)] || e.rating <= 0) continue;
-                if (best < 0 || e.rating > m_gmRecords[static_cast<std::size_t>(firstRow + best)].rating) best = i;
+                if (best < 0 || e.rating > m_gmRecords[static_cast<std::size_t>(firstRow + best)].rating)
+                    best = i;
             }
             if (best < 0) break;
             picked[static_cast<std::size_t>(best)] = true;

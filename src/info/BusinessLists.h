@@ -20,8 +20,8 @@ struct ColumnSpec {
 };
 // Inserts the columns, each `share` of `total` of the list's client width (less the vertical scroll
 // bar when scrollBarFlag is 1).
-void AddColumns(ui::ListView& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns, int total,
-                int scrollBarFlag);
+void AddColumns(ui::ListView& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns,
+                int total, int scrollBarFlag);
 
 // Selects the combo-box entry whose text equals `text` exactly (case counts); none when there is none.
 void SelectExactText(ui::ComboBox& combo, std::string_view text);

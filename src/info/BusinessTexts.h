@@ -31,8 +31,8 @@ std::string MillionText(int millions);
 struct TypedNumber {
     enum class Fault { None, DollarNotFirst, BadCharacter };
     Fault fault = Fault::None;
-    std::int64_t value = 0;   // 0 when no digit was typed
-    int digits = 0;           // digits collected
+    std::int64_t value = 0;    // 0 when no digit was typed
+    int digits = 0;            // digits collected
     std::int64_t dropped = 0;  // the value without its last six digits (0 with fewer than seven)
 };
 inline constexpr std::int64_t kTooLarge = 1'000'000'000'000LL;

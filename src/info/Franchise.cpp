@@ -85,7 +85,8 @@ bool CFranchiseDlg::OnInitDialog() {
         const int row = m_list->InsertItem(m_list->GetItemCount(), m_teamLabels[i], kRowImage);
         m_list->SetItemData(row, t);
         m_sortLabels[i] = m_teamLabels[i];
-        for (int c = 0; c < 4; ++c) m_list->SetItemText(row, c + 1, std::to_string(m_sortFigures[i].v[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < 4; ++c)
+            m_list->SetItemText(row, c + 1, std::to_string(m_sortFigures[i].v[static_cast<std::size_t>(c)]));
         m_list->SetItemText(row, 5, texts::MoneyText(m_sortFigures[i].v[4]));
     }
     SortBy(5);

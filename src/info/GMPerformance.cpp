@@ -14,8 +14,9 @@ void CGMPerformanceDlg::DoDataExchange(ui::DataExchange& dx) {
 }
 
 std::string CGMPerformanceDlg::PlayoffText(int progress) {
-    static constexpr const char* kTexts[] = {"None", "Wild Card Round", "Division Final", "Conference Final",
-                                             "Conference Champion", "Bowl Winner"};
+    static constexpr const char* kTexts[] = {
+        "None",       "Wild Card Round", "Division Final", "Conference Final", "Conference Champion",
+        "Bowl Winner"};
     return progress >= 0 && progress <= 5 ? kTexts[progress] : "";
 }
 
@@ -33,8 +34,8 @@ bool CGMPerformanceDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     CGenMgr& gm = *m_pGenMgr;
     const int nameLength = std::clamp<int>(gm[gm::kNameLength], 0, kGenMgrNameBytes - 1);
-    SetCaption("GM Performance for " + std::string(gm.name.data(), static_cast<std::size_t>(nameLength)) + " of the " +
-               m_teamFullName);
+    SetCaption("GM Performance for " + std::string(gm.name.data(), static_cast<std::size_t>(nameLength)) +
+               " of the " + m_teamFullName);
 
     if (m_bettingAllowed == 0) {
         for (int id : {kBetsMadeId, kBetsWonId, kPercentageId, kMoneyId}) SetDlgItemText(id, "   ");
@@ -70,8 +71,9 @@ bool CGMPerformanceDlg::OnInitDialog() {
             m_list->SetItemText(row, 3, std::to_string(h[sh::kScoreRoster]));
             m_list->SetItemText(row, 4, std::to_string(h[sh::kScoreProfit]));
             m_list->SetItemText(row, 5, std::to_string(h[sh::kScoreFranchise]));
-            m_list->SetItemText(row, 6, std::to_string(h[sh::kWins]) + "-" + std::to_string(h[sh::kLosses]) + "-" +
-                                            std::to_string(h[sh::kTies]));
+            m_list->SetItemText(row, 6,
+                                std::to_string(h[sh::kWins]) + "-" + std::to_string(h[sh::kLosses]) + "-" +
+                                    std::to_string(h[sh::kTies]));
             m_list->SetItemText(row, 7, PlayoffText(h[sh::kPlayoffProgress]));
         }
     }

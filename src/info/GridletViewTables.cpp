@@ -13,8 +13,8 @@
 #include "info/TeamStat.h"
 #include "info/TeamVic.h"
 #include "shell/GridletView.h"
-#include "team/PlayerView.h"
 #include "team/ListTexts.h"
+#include "team/PlayerView.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ tables::TeamTexts TeamLabels(const CGridletView& view, bool markHuman) {
     tables::TeamTexts labels;
     const int count = TeamCountOf(view);
     for (int t = 0; t < count; ++t)
-        labels[static_cast<std::size_t>(t)] = texts::TeamListLabel(t, count, view.m_cities.data(), view.m_nicknames.data(),
-                                                                   HumanTeamOf(view), markHuman);
+        labels[static_cast<std::size_t>(t)] = texts::TeamListLabel(
+            t, count, view.m_cities.data(), view.m_nicknames.data(), HumanTeamOf(view), markHuman);
     return labels;
 }
 
@@ -80,8 +80,8 @@ void ShowStandings(CGridletView& view, int regularSeason) {
 }  // namespace
 
 void CGridletView::OnSeasonSchedules() {
-    ShowTeamSchedule(HumanTeamOf(*this), CScheduleDlg::kRegularSeason, TeamCountOf(*this), TeamFullNames(*this),
-                     m_pSchedule.get());
+    ShowTeamSchedule(HumanTeamOf(*this), CScheduleDlg::kRegularSeason, TeamCountOf(*this),
+                     TeamFullNames(*this), m_pSchedule.get());
 }
 
 void CGridletView::OnSeasonStandings() {
@@ -97,7 +97,8 @@ void CGridletView::OnSeasonPowerRatings() {
     m_leagueLogic.m_pGameInfo = m_pGameInfo.get();
     m_leagueLogic.ComputePowerRatings();
     const int count = TeamCountOf(*this);
-    for (int t = 0; t < count; ++t) m_powerRatings[static_cast<std::size_t>(t)] = m_leagueLogic.m_powerMatrix[t][42];
+    for (int t = 0; t < count; ++t)
+        m_powerRatings[static_cast<std::size_t>(t)] = m_leagueLogic.m_powerMatrix[t][42];
 
     CPowerRankDlg dialog;
     dialog.m_teamLabels = TeamLabels(*this, true);

@@ -31,7 +31,8 @@ bool CHallOfFameDlg::OnInitDialog() {
         const int position = entry[hf::kPosition];
         const std::string name = names.FullName(entry[hf::kFirstName], entry[hf::kLastName]);
         // The position's coloured disc; a position outside the table shows none.
-        const int at = m_list->InsertItem(r, name, position >= 1 && position <= kPositionCount ? position : 47);
+        const int at =
+            m_list->InsertItem(r, name, position >= 1 && position <= kPositionCount ? position : 47);
         m_list->SetItemData(at, r);
         m_list->SetItemText(at, 1, PositionLabel(position));
         m_list->SetItemText(at, 2, std::to_string(entry[hf::kInductionYear]));
@@ -47,11 +48,16 @@ int CHallOfFameDlg::CompareEntries(int r1, int r2, int column) const {
     const SortKey& b = m_sortKeys.at(static_cast<std::size_t>(r2));
     auto order = [](int x, int y) { return x < y ? -1 : x == y ? 0 : 1; };
     switch (column) {
-        case 0: return sys::CompareNoCase(a.name, b.name);
-        case 1: return order(a.position, b.position);
-        case 2: return order(r1, r2);
-        case 3: return order(b.vote, a.vote);
-        default: return 0;
+        case 0:
+            return sys::CompareNoCase(a.name, b.name);
+        case 1:
+            return order(a.position, b.position);
+        case 2:
+            return order(r1, r2);
+        case 3:
+            return order(b.vote, a.vote);
+        default:
+            return 0;
     }
 }
 

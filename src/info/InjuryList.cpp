@@ -38,9 +38,10 @@ bool CInjuryListDlg::OnInitDialog() {
 
     books::AttachRowIcons(m_imageList, m_list);
     constexpr auto kLeft = ui::ColumnFormat::Left;
-    books::InsertColumns(m_list, m_logic,
-                         {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Injury", 250, kLeft}, {"Return", 100, kLeft}},
-                         550, 1);
+    books::InsertColumns(
+        m_list, m_logic,
+        {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Injury", 250, kLeft}, {"Return", 100, kLeft}}, 550,
+        1);
 
     const CGameInfo& info = *m_pGameInfo;
     const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);
@@ -49,17 +50,20 @@ bool CInjuryListDlg::OnInitDialog() {
         for (int i = 0; i < m_playerCount; ++i) {
             const PlayerRecord& p = m_pPlayers[i];
             if (p[pl::kTeam] != code || p[pl::kInjuryWeeks] <= 0) continue;
-            std::string name = texts::PlayerFullName(firstNames.String(p[pl::kFirstName]), lastNames.String(p[pl::kLastName]));
+            std::string name = texts::PlayerFullName(firstNames.String(p[pl::kFirstName]),
+                                                     lastNames.String(p[pl::kLastName]));
             if (code == human + 1) name.insert(0, "**");
             const int position = p[pl::kPosition];
-            const int icon = position >= kPosQB && position <= kPositionCount ? res::kInjuredIcons + position : 0;
+            const int icon =
+                position >= kPosQB && position <= kPositionCount ? res::kInjuredIcons + position : 0;
             const int row = m_list->InsertItem(m_list->GetItemCount(), name, icon);
             m_list->SetItemData(row, i);
             m_list->SetItemText(row, 1, m_abbreviations[static_cast<std::size_t>(code - 1)]);
             std::string injury;  // stays empty for a type without a name
             m_logic.GetInjuryName(p[pl::kInjuryType], injury);
             m_list->SetItemText(row, 2, injury);
-            m_list->SetItemText(row, 3, ReturnEstimate(p[pl::kInjuryWeeks], info[gi::kWeek], info[gi::kYear]));
+            m_list->SetItemText(row, 3,
+                                ReturnEstimate(p[pl::kInjuryWeeks], info[gi::kWeek], info[gi::kYear]));
         }
     }
     firstNames.Free();
@@ -76,7 +80,8 @@ void CInjuryListDlg::OnDblclkList() {
     static const std::string kFreeAgent = "Free Agent";
     books::PlayerCardRequest card;
     card.playerIndex = player;
-    card.playerTeamText = books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, teams, kFreeAgent);
+    card.playerTeamText =
+        books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, teams, kFreeAgent);
     card.team = info[gi::kHumanTeam];
     card.teamText = books::TeamTextOr(m_teamFullNames, card.team, teams, std::string());
     card.statPage = books::CardStatPage(m_pPlayers[player][pl::kPosition]);

@@ -17,7 +17,9 @@ public:
 protected:
     void DoDataExchange(ui::DataExchange& dx) override { DDX_Control(dx, m_listId, m_list); }
     // A column of `parts` of `total` of the list's client width, less the vertical scroll bar.
-    int ShareOfWidth(int parts, int total) const { return m_logic.ColumnWidth(parts, total, m_list->GetClientRect(), 1); }
+    int ShareOfWidth(int parts, int total) const {
+        return m_logic.ColumnWidth(parts, total, m_list->GetClientRect(), 1);
+    }
 
     ui::ImageList m_imageList{12, 12};
     CLeagueLogic m_logic;

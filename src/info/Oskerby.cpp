@@ -43,8 +43,10 @@ ui::Bitmap COskerbyDlg::ComposeBoard() const {
     for (const auto& number : m_cells)
         for (const DigitCell& c : number)
             if (!c.blank)
-                picture.CopyFrom(*glyphs, ui::Rect{c.source.x, c.source.y, c.source.x + c.width, c.source.y + kGlyphHeight},
-                                 c.place);
+                picture.CopyFrom(
+                    *glyphs,
+                    ui::Rect{c.source.x, c.source.y, c.source.x + c.width, c.source.y + kGlyphHeight},
+                    c.place);
     return picture;
 }
 
@@ -53,14 +55,16 @@ bool COskerbyDlg::OnInitDialog() {
     m_retire = 0;
     SetCaption(std::to_string(m_year) + " evaluation for the " + m_teamFullName);
     const int numbers[5] = {m_performanceScore, m_franchiseScore, m_profitScore, m_rosterScore, m_evaluation};
-    for (int row = 0; row < 5; ++row) m_cells[static_cast<std::size_t>(row)] = PrepareNumber(numbers[row], row);
+    for (int row = 0; row < 5; ++row)
+        m_cells[static_cast<std::size_t>(row)] = PrepareNumber(numbers[row], row);
     Item<ui::Picture>(kPictureId).SetImage(ui::ImageRef::Of(ComposeBoard()));
     return true;
 }
 
 void COskerbyDlg::OnRetire() {
     const int answer = ui::MessageBox(
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are you sure "
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
+        "you sure "
         "you want to retire?",
         "Confirm Retirement", ui::MbYesNo | ui::MbIconWarning);
     if (answer != ui::IdYes) return;
@@ -68,8 +72,8 @@ void COskerbyDlg::OnRetire() {
     OnOK();
 }
 
-int COskerbyDlg::Run(int year, std::string_view teamFullName, int franchiseScore, int profitScore, int rosterScore,
-                     int performanceScore, int evaluation) {
+int COskerbyDlg::Run(int year, std::string_view teamFullName, int franchiseScore, int profitScore,
+                     int rosterScore, int performanceScore, int evaluation) {
     COskerbyDlg dialog;
     dialog.m_year = year;
     dialog.m_teamFullName = std::string(teamFullName.substr(0, 35));

@@ -58,8 +58,8 @@ public:
     ui::Bitmap ComposeBoard() const;
 
     // Runs the evaluation for the year-end review and returns the GM's choice: 1 retire, 0 continue.
-    static int Run(int year, std::string_view teamFullName, int franchiseScore, int profitScore, int rosterScore,
-                   int performanceScore, int evaluation);
+    static int Run(int year, std::string_view teamFullName, int franchiseScore, int profitScore,
+                   int rosterScore, int performanceScore, int evaluation);
 
 protected:
     bool OnInitDialog() override;

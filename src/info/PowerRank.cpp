@@ -21,8 +21,10 @@ bool CPowerRankDlg::OnInitDialog() {
                              Side{m_nationalList, m_nationalImages, "National Conference"}}) {
         tables::AttachRowIcons(side.images, side.list);
         const ui::Rect client = side.list->GetClientRect();
-        side.list->InsertColumn(0, side.heading, ui::ColumnFormat::Left, m_logic.ColumnWidth(130, 255, client, 0));
-        side.list->InsertColumn(1, "Rating", ui::ColumnFormat::Left, m_logic.ColumnWidth(125, 255, client, 0));
+        side.list->InsertColumn(0, side.heading, ui::ColumnFormat::Left,
+                                m_logic.ColumnWidth(130, 255, client, 0));
+        side.list->InsertColumn(1, "Rating", ui::ColumnFormat::Left,
+                                m_logic.ColumnWidth(125, 255, client, 0));
     }
     FillConference(m_americanList, 1, kAmericanImage);
     FillConference(m_nationalList, 2, kNationalImage);
@@ -44,7 +46,9 @@ void CPowerRankDlg::FillConference(CLVScout& list, int conference, int image) {
         int best = -1;
         int bestRating = -1;
         for (int t = 0; t < count; ++t) {
-            if (taken[static_cast<std::size_t>(t)] || m_conferences[static_cast<std::size_t>(t)] != conference) continue;
+            if (taken[static_cast<std::size_t>(t)] ||
+                m_conferences[static_cast<std::size_t>(t)] != conference)
+                continue;
             if (m_ratings[static_cast<std::size_t>(t)] > bestRating) {
                 best = t;
                 bestRating = m_ratings[static_cast<std::size_t>(t)];

@@ -18,7 +18,7 @@ public:
     static constexpr int kBannerBitmap = 238;  // 540 x 45 pixels
     static constexpr int kBannerWidth = 540;
     static constexpr int kBannerHeight = 45;
-    static constexpr int kAmericanImage = 6;  // a blue dot
+    static constexpr int kAmericanImage = 6;   // a blue dot
     static constexpr int kNationalImage = 14;  // a green dot
 
     CPowerRankDlg();

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kVrYear = 2020;
 constexpr int kFourthTypeAfter = 2038;
-constexpr const char* kTypeNames[] = {"Dome/Artifical Turf", "Outdoor/Artificial Turf", "Outdoor/Natural Grass",
-                                      "Indoor/Devidar OvuDadar"};
+constexpr const char* kTypeNames[] = {"Dome/Artifical Turf", "Outdoor/Artificial Turf",
+                                      "Outdoor/Natural Grass", "Indoor/Devidar OvuDadar"};
 
 }  // namespace
 
@@ -36,8 +36,9 @@ int CProposalDlg::ExpectedCost(const StadiumRecord& current, int kind, int type,
     std::int64_t base = 450;
     std::int64_t s = 0;
     if (kind == 1) {
-        s = static_cast<std::int64_t>(capacity - current[sd::kCapacity]) + (clubSeats - current[sd::kClubSeats]) +
-            3LL * (luxuryBoxes - current[sd::kLuxuryBoxes]) + 6LL * (vrBoxes - current[sd::kVrBoxes]);
+        s = static_cast<std::int64_t>(capacity - current[sd::kCapacity]) +
+            (clubSeats - current[sd::kClubSeats]) + 3LL * (luxuryBoxes - current[sd::kLuxuryBoxes]) +
+            6LL * (vrBoxes - current[sd::kVrBoxes]);
     } else {
         static constexpr int kBases[] = {1000, 900, 1050, 1300};
         base = type >= 1 && type <= 4 ? kBases[type - 1] : 0;
@@ -57,9 +58,11 @@ const char* CProposalDlg::SupportWord(int support) {
     return "EXCELLENT";
 }
 
-int CProposalDlg::ApprovalChance(CLeagueLogic& logic, const StadiumRecord& r, int kind, int contribution, int cost) {
+int CProposalDlg::ApprovalChance(CLeagueLogic& logic, const StadiumRecord& r, int kind, int contribution,
+                                 int cost) {
     // The team's share of the cost, held at 100 when it pays everything.
-    const int share = cost > 0 ? static_cast<int>(std::min<std::int64_t>(100, contribution * 100LL / cost)) : 0;
+    const int share =
+        cost > 0 ? static_cast<int>(std::min<std::int64_t>(100, contribution * 100LL / cost)) : 0;
     const int a = (kind == 1 ? 10 : 0) + share + 2 * (r[sd::kFanLoyalty] / 10) + r[sd::kPublicSupport] / 2;
     if (r[sd::kPublicSupport] < 10 && share < 100) return 0;
     if (a > 99 && share < 100) return 90;
@@ -125,7 +128,8 @@ void CProposalDlg::ShowPlan() {
         m_type = r[sd::kType];
         combo.SetCurSel(m_type - 1);
         combo.Enable(false);
-        for (int id : {kCurrentHeadingId, kCurrentCapacityId, kCurrentClubId, kCurrentLuxuryId}) ShowItem(id, true);
+        for (int id : {kCurrentHeadingId, kCurrentCapacityId, kCurrentClubId, kCurrentLuxuryId})
+            ShowItem(id, true);
         ShowItem(kCurrentVrId, vrYear);
         m_completionYear = Year() + 3;
     } else {
@@ -170,12 +174,15 @@ bool CProposalDlg::ReadBoxes() {
          "Please select a valid number of seats. Stadiums can not be renovated to remove seating."},
         {kClubBoxId, &m_clubSeats, 100, 19'900,
          "Please select a valid number of club seats. Stadiums can not have more than 19,900 club seats.",
-         sd::kClubSeats, "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."},
+         sd::kClubSeats,
+         "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."},
         {kLuxuryBoxId, &m_luxuryBoxes, 1, 399,
-         "Please select a valid number of luxury boxes. Stadiums can not have more than 399.", sd::kLuxuryBoxes,
+         "Please select a valid number of luxury boxes. Stadiums can not have more than 399.",
+         sd::kLuxuryBoxes,
          "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."},
-        {kVrBoxId, &m_vrBoxes, 1, 199, "Please select a valid number of VR boxes. Stadiums can not have more than 199.",
-         sd::kVrBoxes, "Please select a valid number of seats. Stadiums can not be renovated to remove VR boxes."},
+        {kVrBoxId, &m_vrBoxes, 1, 199,
+         "Please select a valid number of VR boxes. Stadiums can not have more than 199.", sd::kVrBoxes,
+         "Please select a valid number of seats. Stadiums can not be renovated to remove VR boxes."},
     };
     auto typed = [&](int box, texts::TypedNumber& n) {
         n = texts::ReadTypedNumber(GetDlgItemText(box));
@@ -192,7 +199,8 @@ bool CProposalDlg::ReadBoxes() {
         if (f.box == kCapacityBoxId && n.value < 40'000)
             return refuse("Invalid Value",
                           "Please select a valid number of seats. Stadiums can not seat less than 40,000.");
-        if (renovation && n.value < static_cast<std::int64_t>(r[static_cast<std::size_t>(f.current)]) * f.divisor)
+        if (renovation &&
+            n.value < static_cast<std::int64_t>(r[static_cast<std::size_t>(f.current)]) * f.divisor)
             return refuse("Invalid Value", f.removed);
         // Stored at once: a later box that fails leaves this one's new figure.
         *f.figure = static_cast<int>(n.value / f.divisor);
@@ -201,8 +209,9 @@ bool CProposalDlg::ReadBoxes() {
     texts::TypedNumber n;
     if (!typed(kContributionBoxId, n)) return false;
     if (n.dropped > ExpectedCost(r, m_kind, m_type, m_capacity, m_clubSeats, m_luxuryBoxes, m_vrBoxes))
-        return refuse("Invalid Contribution", "Please select a valid contribution. Your team is limited to "
-                                              "contributing the full price of the stadium.");
+        return refuse("Invalid Contribution",
+                      "Please select a valid contribution. Your team is limited to "
+                      "contributing the full price of the stadium.");
     m_contribution = static_cast<int>(n.dropped);
     ShowPlan();
     m_valid = 1;
@@ -247,7 +256,8 @@ void CProposalDlg::OnSpin(int spinId, ui::NotifyArgs& args) {
                           {kLuxurySpinId, &m_luxuryBoxes, 399, 0, sd::kLuxuryBoxes},
                           {kVrSpinId, &m_vrBoxes, 199, 0, sd::kVrBoxes},
                           {kContributionSpinId, &m_contribution, m_cost, 0, -1}};
-    const Bounds* b = std::find_if(std::begin(all), std::end(all), [spinId](const Bounds& x) { return x.spin == spinId; });
+    const Bounds* b =
+        std::find_if(std::begin(all), std::end(all), [spinId](const Bounds& x) { return x.spin == spinId; });
     if (b == std::end(all)) return;
     int* figure = b->figure;
     const int upper = b->upper;
@@ -269,7 +279,7 @@ void CProposalDlg::OnOK() {
         return;
     }
     m_accepted = 1;
-    m_plan = {m_completionYear, m_kind, m_capacity, m_luxuryBoxes, m_clubSeats, m_vrBoxes, m_type,
+    m_plan = {m_completionYear,    m_kind, m_capacity, m_luxuryBoxes, m_clubSeats, m_vrBoxes, m_type,
               m_contribution * 10, 0};
     m_plan[kPlanChance] = ApprovalChance(m_logic, r, m_kind, m_contribution, m_cost);
     EndDialog(ui::IdOk);

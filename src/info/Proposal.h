@@ -40,7 +40,17 @@ public:
     static constexpr int kBannerId = 1779;
     static constexpr int kBannerBitmap = 242;
 
-    enum Plan { kPlanYear, kPlanKind, kPlanCapacity, kPlanLuxury, kPlanClub, kPlanVr, kPlanType, kPlanMoney, kPlanChance };
+    enum Plan {
+        kPlanYear,
+        kPlanKind,
+        kPlanCapacity,
+        kPlanLuxury,
+        kPlanClub,
+        kPlanVr,
+        kPlanType,
+        kPlanMoney,
+        kPlanChance
+    };
 
     CProposalDlg();
 
@@ -53,8 +63,8 @@ public:
     int m_team = 0;
     int m_kind = 1;  // 1 renovation, 2 new construction
     int m_type = 1;
-    int m_capacity = 0;     // hundreds of seats
-    int m_clubSeats = 0;    // hundreds
+    int m_capacity = 0;   // hundreds of seats
+    int m_clubSeats = 0;  // hundreds
     int m_luxuryBoxes = 0;
     int m_vrBoxes = 0;
     int m_contribution = 0;  // $1,000,000
@@ -72,7 +82,8 @@ public:
     // The word for a public support figure.
     static const char* SupportWord(int support);
     // The approval chance of a submitted plan (draws through `logic`).
-    static int ApprovalChance(CLeagueLogic& logic, const StadiumRecord& r, int kind, int contribution, int cost);
+    static int ApprovalChance(CLeagueLogic& logic, const StadiumRecord& r, int kind, int contribution,
+                              int cost);
 
 protected:
     bool OnInitDialog() override;

@@ -92,14 +92,18 @@ bool CRecordBookDlg::OnInitDialog() {
     constexpr auto kRight = ui::ColumnFormat::Right;
     if (game)
         books::InsertColumns(m_list, m_logic,
-                             {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight},
-                              {"Team", 60, kRight}, {"Vs", 60, kRight}, {"Year", 70, kRight}},
+                             {{"Category", 190, kLeft},
+                              {"Player", 210, kLeft},
+                              {"Record", 70, kRight},
+                              {"Team", 60, kRight},
+                              {"Vs", 60, kRight},
+                              {"Year", 70, kRight}},
                              660, 0);
     else
-        books::InsertColumns(m_list, m_logic,
-                             {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight},
-                              {"Year", 70, kRight}},
-                             540, 0);
+        books::InsertColumns(
+            m_list, m_logic,
+            {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight}, {"Year", 70, kRight}},
+            540, 0);
 
     std::span<const Category> categories = m_book == Book::Career   ? std::span<const Category>(kCareer)
                                            : m_book == Book::Season ? std::span<const Category>(kSeason)
@@ -112,7 +116,8 @@ bool CRecordBookDlg::OnInitDialog() {
                                     : m_book == Book::Season ? info.SeasonRecord(k)
                                                              : info.GameRecord(k);
         const int value = entry[rb::kCarValue];  // int 2 in all three books
-        const int year = entry[m_book == Book::Career ? static_cast<int>(rb::kCarYear) : static_cast<int>(rb::kSeaYear)];
+        const int year =
+            entry[m_book == Book::Career ? static_cast<int>(rb::kCarYear) : static_cast<int>(rb::kSeaYear)];
 
         std::string name = category.name;
         if (game && entry[rb::kGameTeam] == info[gi::kHumanTeam] && value > 0) name.insert(0, "**");

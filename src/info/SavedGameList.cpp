@@ -23,7 +23,8 @@ int CSavedGameListDlg::DecodeWord(std::uint8_t low, std::uint8_t high) {
 }
 
 CSavedGameListDlg::IndexRead CSavedGameListDlg::ReadIndexFile(const std::filesystem::path& path,
-                                                              std::string_view magic, std::vector<Entry>& entries) {
+                                                              std::string_view magic,
+                                                              std::vector<Entry>& entries) {
     entries.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) return IndexRead::Missing;
@@ -39,9 +40,8 @@ CSavedGameListDlg::IndexRead CSavedGameListDlg::ReadIndexFile(const std::filesys
         return IndexRead::Corrupted;
     entries.reserve(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) {
-        const std::string_view entry =
-            std::string_view(bytes).substr(static_cast<std::size_t>(kIndexHeaderBytes + kIndexEntryBytes * i),
-                                           kIndexEntryBytes);
+        const std::string_view entry = std::string_view(bytes).substr(
+            static_cast<std::size_t>(kIndexHeaderBytes + kIndexEntryBytes * i), kIndexEntryBytes);
         const std::string_view number = entry.substr(0, 8);
         // The number names a file of the universe folder: nothing but eight digits will do.
         if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -74,7 +74,8 @@ bool CSavedGameListDlg::OnInitDialog() {
     }
     m_entryCount = static_cast<int>(entries.size());
     m_list->SetItemCount(m_entryCount);
-    m_list->InsertColumn(0, "1", ui::ColumnFormat::Left, m_logic.ColumnWidth(95, 100, m_list->GetClientRect(), 1));
+    m_list->InsertColumn(0, "1", ui::ColumnFormat::Left,
+                         m_logic.ColumnWidth(95, 100, m_list->GetClientRect(), 1));
     m_list->InsertColumn(1, "2");
     for (int i = 0; i < m_entryCount; ++i) {
         const Entry& e = entries[static_cast<std::size_t>(i)];

@@ -106,8 +106,10 @@ void CScheduleDlg::FillSchedule() {
             if (found[ss::kRating] > 0) {
                 const int own = found[ss::kOwnScore];
                 const int other = found[ss::kOppScore];
-                result = (other < own ? "W, " : other == own ? "T, " : "L, ") + std::to_string(own) + "-" +
-                         std::to_string(other);
+                result = (other < own    ? "W, "
+                          : other == own ? "T, "
+                                         : "L, ") +
+                         std::to_string(own) + "-" + std::to_string(other);
                 crowd = tables::CrowdText(found[ss::kAttendance]);
             }
         }

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* kDivisionNames[] = {"AC East", "AC Central", "AC West", "NC East", "NC Central", "NC West"};
+constexpr const char* kDivisionNames[] = {"AC East", "AC Central", "AC West",
+                                          "NC East", "NC Central", "NC West"};
 
 struct ColumnSpec {
     const char* heading;
@@ -35,7 +36,8 @@ CStandingsDlg::CStandingsDlg() : ui::Dialog(IDD) {
 }
 
 void CStandingsDlg::DoDataExchange(ui::DataExchange& dx) {
-    for (int d = 0; d < kDivisions; ++d) DDX_Control(dx, kFirstListId + d, m_divisionLists[static_cast<std::size_t>(d)]);
+    for (int d = 0; d < kDivisions; ++d)
+        DDX_Control(dx, kFirstListId + d, m_divisionLists[static_cast<std::size_t>(d)]);
 }
 
 bool CStandingsDlg::OnInitDialog() {
@@ -58,7 +60,8 @@ bool CStandingsDlg::OnInitDialog() {
             for (int t = 0; t < count; ++t) {
                 const auto& row = m_rows[static_cast<std::size_t>(t)];
                 if (row[sr::kDivisionId] != d || row[sr::kDivisionRank] != rank) continue;
-                const int at = list->InsertItem(rank - 1, m_teamLabels[static_cast<std::size_t>(t)], row[sr::kStatus]);
+                const int at =
+                    list->InsertItem(rank - 1, m_teamLabels[static_cast<std::size_t>(t)], row[sr::kStatus]);
                 list->SetItemData(at, t);
                 list->SetItemText(at, 1, std::to_string(row[sr::kWins]));
                 list->SetItemText(at, 2, std::to_string(row[sr::kLosses]));
@@ -66,9 +69,10 @@ bool CStandingsDlg::OnInitDialog() {
                 list->SetItemText(at, 4, tables::ThousandthsText(row[sr::kPct]));
                 list->SetItemText(at, 5, std::to_string(row[sr::kPointsFor]));
                 list->SetItemText(at, 6, std::to_string(row[sr::kPointsAgainst]));
-                list->SetItemText(at, 7, tables::RecordText(row[sr::kDivWins], row[sr::kDivLosses], row[sr::kDivTies]));
-                list->SetItemText(at, 8,
-                                  tables::RecordText(row[sr::kConfWins], row[sr::kConfLosses], row[sr::kConfTies]));
+                list->SetItemText(
+                    at, 7, tables::RecordText(row[sr::kDivWins], row[sr::kDivLosses], row[sr::kDivTies]));
+                list->SetItemText(
+                    at, 8, tables::RecordText(row[sr::kConfWins], row[sr::kConfLosses], row[sr::kConfTies]));
             }
         }
     }

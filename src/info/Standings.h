@@ -39,8 +39,8 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
 
 private:
-    std::array<ui::ImageList, kDivisions> m_markImages{
-        ui::ImageList{12, 12}, ui::ImageList{12, 12}, ui::ImageList{12, 12},
-        ui::ImageList{12, 12}, ui::ImageList{12, 12}, ui::ImageList{12, 12}};
+    std::array<ui::ImageList, kDivisions> m_markImages{ui::ImageList{12, 12}, ui::ImageList{12, 12},
+                                                       ui::ImageList{12, 12}, ui::ImageList{12, 12},
+                                                       ui::ImageList{12, 12}, ui::ImageList{12, 12}};
     CLeagueLogic m_logic;
 };

@@ -13,16 +13,17 @@
 namespace {
 
 constexpr int kCareerSlotOffset = 8;
-constexpr int kFixedColumns = 4;       // Name, Team, GP, GS
-constexpr int kFixedTotal = 625;       // the width parts of the fixed columns are shares of this
-constexpr int kNameCut = 20;           // a display name's last and first name together
+constexpr int kFixedColumns = 4;  // Name, Team, GP, GS
+constexpr int kFixedTotal = 625;  // the width parts of the fixed columns are shares of this
+constexpr int kNameCut = 20;      // a display name's last and first name together
 const std::string kNoTeamText = "---";
 const std::string kNoTeamSortText = "ZZZ";  // after every team in ascending order
 
 // x * scale / divisor truncated toward zero, 0 without a divisor; kept within the range of an int.
 int Ratio(long long x, long long scale, long long divisor) {
     if (divisor <= 0) return 0;
-    return static_cast<int>(std::clamp(x * scale / divisor, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(x * scale / divisor, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ CStatsDlg::CStatsDlg() : ui::Dialog(IDD), m_teamCombo(Item<ui::ComboBox>(kTeamCo
     OnCommand(kAllPlayersId, [this] { OnViewAllPlayers(); });
     OnCommand(kOneTeamId, [this] { OnViewOneTeam(); });
     OnNotify(kTeamComboId, ui::Notify::SelChange, [this](ui::NotifyArgs&) { OnSelChangeTeam(); });
-    OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& args) { OnColumnClickList(args.column); });
+    OnNotify(kListId, ui::Notify::ColumnClick,
+             [this](ui::NotifyArgs& args) { OnColumnClickList(args.column); });
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnDblClkList(); });
 }
 
@@ -136,8 +138,10 @@ bool CStatsDlg::OnInitDialog() {
 
     books::AttachRowIcons(m_imageList, m_list);
     books::InsertColumns(m_list, m_logic,
-                         {{"Name", 130, ui::ColumnFormat::Left}, {"Team", 45, ui::ColumnFormat::Center},
-                          {"GP", 30, ui::ColumnFormat::Right}, {"GS", 30, ui::ColumnFormat::Right}},
+                         {{"Name", 130, ui::ColumnFormat::Left},
+                          {"Team", 45, ui::ColumnFormat::Center},
+                          {"GP", 30, ui::ColumnFormat::Right},
+                          {"GS", 30, ui::ColumnFormat::Right}},
                          kFixedTotal, 1);
 
     m_columnsBuilt = 0;
@@ -166,8 +170,8 @@ bool CStatsDlg::OnInitDialog() {
             if (position == kPosP || position == kPosK) ++counts[kStatsKicking];
             ++counts[kStatsReturns];
         }
-        m_names[static_cast<std::size_t>(i)] =
-            texts::PlayerListName(lastNames.String(p[pl::kLastName]), firstNames.String(p[pl::kFirstName]), kNameCut);
+        m_names[static_cast<std::size_t>(i)] = texts::PlayerListName(
+            lastNames.String(p[pl::kLastName]), firstNames.String(p[pl::kFirstName]), kNameCut);
     }
     firstNames.Free();
     lastNames.Free();
@@ -215,7 +219,8 @@ void CStatsDlg::FillStatsList() {
     if (m_columnsBuilt == 1)
         for (int c = kColumnCount - 1; c >= kFixedColumns; --c) m_list->DeleteColumn(c);
     m_columnsBuilt = 1;
-    if (m_oneTeam == 0) m_list->SetItemCount(m_expectedRows[m_seasonView ? 1 : 0][std::clamp(m_category, 0, 4)]);
+    if (m_oneTeam == 0)
+        m_list->SetItemCount(m_expectedRows[m_seasonView ? 1 : 0][std::clamp(m_category, 0, 4)]);
 
     const Category& category = CategoryOf(m_category);
     const ui::Rect client = m_list->GetClientRect();
@@ -305,10 +310,10 @@ void CStatsDlg::FillReturnsRow(int row, int player) {
     const bool season = m_seasonView != 0;
     auto& slots = m_derived[static_cast<std::size_t>(player)];
     const int base = season ? 0 : kCareerSlotOffset;
-    slots[static_cast<std::size_t>(base + 5)] =
-        Ratio(p[season ? pl::kSeaPuntRetYds : pl::kCarPuntRetYds], 10, p[season ? pl::kSeaPuntRet : pl::kCarPuntRet]);
-    slots[static_cast<std::size_t>(base + 6)] =
-        Ratio(p[season ? pl::kSeaKickRetYds : pl::kCarKickRetYds], 10, p[season ? pl::kSeaKickRet : pl::kCarKickRet]);
+    slots[static_cast<std::size_t>(base + 5)] = Ratio(p[season ? pl::kSeaPuntRetYds : pl::kCarPuntRetYds], 10,
+                                                      p[season ? pl::kSeaPuntRet : pl::kCarPuntRet]);
+    slots[static_cast<std::size_t>(base + 6)] = Ratio(p[season ? pl::kSeaKickRetYds : pl::kCarKickRetYds], 10,
+                                                      p[season ? pl::kSeaKickRet : pl::kCarKickRet]);
     WriteCategoryColumns(row, player);
 }
 
@@ -371,9 +376,10 @@ int CStatsDlg::CompareRows(std::intptr_t a, std::intptr_t b, int column) const {
     const int pa = static_cast<int>(a);
     const int pb = static_cast<int>(b);
     if (column == 0 || column == 1) {
-        const int order =
-            column == 0 ? sys::CompareNoCase(m_names[static_cast<std::size_t>(pa)], m_names[static_cast<std::size_t>(pb)])
-                        : sys::CompareNoCase(TeamSortText(m_pPlayers[pa][pl::kTeam]), TeamSortText(m_pPlayers[pb][pl::kTeam]));
+        const int order = column == 0 ? sys::CompareNoCase(m_names[static_cast<std::size_t>(pa)],
+                                                           m_names[static_cast<std::size_t>(pb)])
+                                      : sys::CompareNoCase(TeamSortText(m_pPlayers[pa][pl::kTeam]),
+                                                           TeamSortText(m_pPlayers[pb][pl::kTeam]));
         return m_lowestFirst == 0 ? order : -order;
     }
     const int va = KeyValue(pa, column);
@@ -490,7 +496,8 @@ void CStatsDlg::OnDblClkList() {
     static const std::string kFreeAgent = "Free Agent";
     books::PlayerCardRequest card;
     card.playerIndex = player;
-    card.playerTeamText = books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, m_teamCount, kFreeAgent);
+    card.playerTeamText =
+        books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, m_teamCount, kFreeAgent);
     card.team = human;
     card.teamText = books::TeamTextOr(m_teamFullNames, human, m_teamCount, std::string());
     card.statRange = 0;

@@ -17,7 +17,13 @@
 #include "shell/lviewex.h"
 
 // The five categories of the list.
-enum StatsCategory : int { kStatsPassing = 0, kStatsRushing = 1, kStatsReturns = 2, kStatsDefense = 3, kStatsKicking = 4 };
+enum StatsCategory : int {
+    kStatsPassing = 0,
+    kStatsRushing = 1,
+    kStatsReturns = 2,
+    kStatsDefense = 3,
+    kStatsKicking = 4
+};
 
 class CStatsDlg : public ui::Dialog {
 public:

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/Host.h"
-#include "shell/lviewex.h"
 #include "shell/NameLibraries.h"
+#include "shell/lviewex.h"
 
 namespace tables {
 

@@ -47,7 +47,9 @@ struct PlayerNames {
     // Loads both, ending the program when one cannot be loaded.
     PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames);
     // First name, a blank, last name.
-    std::string FullName(int firstId, int lastId) const { return first.String(firstId) + " " + last.String(lastId); }
+    std::string FullName(int firstId, int lastId) const {
+        return first.String(firstId) + " " + last.String(lastId);
+    }
 };
 
 }  // namespace tables

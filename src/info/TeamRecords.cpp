@@ -86,7 +86,8 @@ void CTeamRecordsDlg::FindRecordHolder(int category) {
     }
     auto name = [this](int r) {
         const FranchisePlayerTotals& row = m_pTotals[r];
-        return texts::PlayerFullName(m_firstNames.String(row[ft::kFirstName]), m_lastNames.String(row[ft::kLastName]));
+        return texts::PlayerFullName(m_firstNames.String(row[ft::kFirstName]),
+                                     m_lastNames.String(row[ft::kLastName]));
     };
     if (ties > 2)
         m_holderText = std::to_string(ties) + " Players";

@@ -23,24 +23,51 @@ struct StatView {
 const StatView& ViewOf(int view) {
     static const StatView kViews[4] = {
         {496,
-         {{"GP", 30, 0}, {"Rush", 36, 1}, {"Yards", 42, 2}, {"YPG", 48, 27}, {"Yd/C", 39, 28}, {"Att", 36, 3},
-          {"Comp", 36, 4}, {"Yards", 42, 5}, {"YPG", 48, 29}, {"Yd/A", 39, 30}}},
+         {{"GP", 30, 0},
+          {"Rush", 36, 1},
+          {"Yards", 42, 2},
+          {"YPG", 48, 27},
+          {"Yd/C", 39, 28},
+          {"Att", 36, 3},
+          {"Comp", 36, 4},
+          {"Yards", 42, 5},
+          {"YPG", 48, 29},
+          {"Yd/A", 39, 30}}},
         {496,
-         {{"GP", 30, 0}, {"Rush", 36, 14}, {"Yards", 42, 15}, {"YPG", 48, 31}, {"Yd/C", 39, 32}, {"Att", 36, 16},
-          {"Comp", 36, 17}, {"Yards", 42, 18}, {"YPG", 48, 33}, {"Yd/A", 39, 34}}},
+         {{"GP", 30, 0},
+          {"Rush", 36, 14},
+          {"Yards", 42, 15},
+          {"YPG", 48, 31},
+          {"Yd/C", 39, 32},
+          {"Att", 36, 16},
+          {"Comp", 36, 17},
+          {"Yards", 42, 18},
+          {"YPG", 48, 33},
+          {"Yd/A", 39, 34}}},
         {424,
-         {{"Fumb", 36, 6}, {"Int", 36, 7}, {"TO", 36, 35}, {"OppFumb", 72, 19}, {"Int", 36, 20}, {"TO", 36, 36},
+         {{"Fumb", 36, 6},
+          {"Int", 36, 7},
+          {"TO", 36, 35},
+          {"OppFumb", 72, 19},
+          {"Int", 36, 20},
+          {"TO", 36, 36},
           {"Margin", 72, 37}}},
         {478,
-         {{"3rd", 36, 8}, {"Att", 36, 9}, {"Pct", 42, 38}, {"Opp3rd", 72, 21}, {"Att", 36, 22}, {"Pct", 42, 39},
-          {"Penalty", 72, 12}, {"Yards", 42, 13}}},
+         {{"3rd", 36, 8},
+          {"Att", 36, 9},
+          {"Pct", 42, 38},
+          {"Opp3rd", 72, 21},
+          {"Att", 36, 22},
+          {"Pct", 42, 39},
+          {"Penalty", 72, 12},
+          {"Yards", 42, 13}}},
     };
     return kViews[std::clamp(view, 0, 3)];
 }
 
 constexpr int kTeamColumnParts = 100;
 constexpr int kTeamColumnTotal = 496;
-constexpr int kTotalsImage = 1;         // a red dot
+constexpr int kTotalsImage = 1;          // a red dot
 constexpr int kConferenceImageBase = 4;  // + conference: 5 American, 6 National
 const char* const kTotalsLabels[] = {"League Totals", "American Conference", "National Conference"};
 
@@ -119,11 +146,12 @@ bool CTeamStatDlg::OnInitDialog() {
         m_sortNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];
         const int conference = m_conferences[static_cast<std::size_t>(t)];
         for (int i = 0; i <= 26; ++i) {
-            row[static_cast<std::size_t>(i)] = m_pTeamStats ? m_pTeamStats[t][static_cast<std::size_t>(i)] : 0;
+            row[static_cast<std::size_t>(i)] =
+                m_pTeamStats ? m_pTeamStats[t][static_cast<std::size_t>(i)] : 0;
             m_statRows[kFirstTotalsRow][static_cast<std::size_t>(i)] += row[static_cast<std::size_t>(i)];
             if (conference == 1 || conference == 2)
-                m_statRows[static_cast<std::size_t>(kFirstTotalsRow + conference)][static_cast<std::size_t>(i)] +=
-                    row[static_cast<std::size_t>(i)];
+                m_statRows[static_cast<std::size_t>(kFirstTotalsRow + conference)]
+                          [static_cast<std::size_t>(i)] += row[static_cast<std::size_t>(i)];
         }
         Derive(row);
     }
@@ -165,7 +193,8 @@ void CTeamStatDlg::FillTeamStatList() {
     }
 
     auto addRow = [&](int row, int image) {
-        const int at = m_list->InsertItem(m_list->GetItemCount(), m_teamLabels[static_cast<std::size_t>(row)], image);
+        const int at =
+            m_list->InsertItem(m_list->GetItemCount(), m_teamLabels[static_cast<std::size_t>(row)], image);
         m_list->SetItemData(at, row);
         for (int c = 0; c < columns; ++c)
             m_list->SetItemText(at, c + 1, CellText(row, view.columns[static_cast<std::size_t>(c)].field));
@@ -189,7 +218,8 @@ void CTeamStatDlg::SortRows() {
 
 int CTeamStatDlg::CompareTeamStatRows(int a, int b, int column) const {
     if (column == 0) {
-        const int order = sys::CompareNoCase(m_sortNames[static_cast<std::size_t>(a)], m_sortNames[static_cast<std::size_t>(b)]);
+        const int order = sys::CompareNoCase(m_sortNames[static_cast<std::size_t>(a)],
+                                             m_sortNames[static_cast<std::size_t>(b)]);
         return m_lowestFirst == 0 ? order : -order;
     }
     const int field = m_columnFields[static_cast<std::size_t>(std::clamp(column, 0, 10))];

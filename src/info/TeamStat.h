@@ -24,15 +24,25 @@ public:
     static constexpr int kAmericanId = 1538;
     static constexpr int kNationalId = 1537;
 
-    static constexpr int kRows = 45;          // teams 0-41, then the league and the two conferences
+    static constexpr int kRows = 45;  // teams 0-41, then the league and the two conferences
     static constexpr int kFirstTotalsRow = 42;
     static constexpr int kRowInts = 40;
     static constexpr int kTotalsMark = 1000000;  // added to every int of a totals row
     // Derived ints of a row (ints 0-26 are the team statistics record's).
     enum Derived : int {
-        kRushYdsPerGame = 27, kYdsPerRush = 28, kPassYdsPerGame = 29, kYdsPerPass = 30,
-        kOppRushYdsPerGame = 31, kOppYdsPerRush = 32, kOppPassYdsPerGame = 33, kOppYdsPerPass = 34,
-        kGiveaways = 35, kTakeaways = 36, kMargin = 37, kThirdDownRate = 38, kOppThirdDownRate = 39,
+        kRushYdsPerGame = 27,
+        kYdsPerRush = 28,
+        kPassYdsPerGame = 29,
+        kYdsPerPass = 30,
+        kOppRushYdsPerGame = 31,
+        kOppYdsPerRush = 32,
+        kOppPassYdsPerGame = 33,
+        kOppYdsPerPass = 34,
+        kGiveaways = 35,
+        kTakeaways = 36,
+        kMargin = 37,
+        kThirdDownRate = 38,
+        kOppThirdDownRate = 39,
     };
 
     CTeamStatDlg();

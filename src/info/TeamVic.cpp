@@ -7,7 +7,8 @@
 #include "platform/Crt.h"
 
 CTeamVicDlg::CTeamVicDlg() : tables::ListDialog(IDD, kListId) {
-    OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& args) { OnColumnClickList(args.column); });
+    OnNotify(kListId, ui::Notify::ColumnClick,
+             [this](ui::NotifyArgs& args) { OnColumnClickList(args.column); });
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnDblClkList(); });
 }
 
@@ -24,7 +25,8 @@ bool CTeamVicDlg::OnInitDialog() {
         const int at = m_list->InsertItem(t, m_teamLabels[static_cast<std::size_t>(t)], kTeamImage);
         m_list->SetItemData(at, t);
         for (int k = 1; k <= 4; ++k)
-            m_list->SetItemText(at, k, std::to_string(m_pTeamStats ? m_pTeamStats[t][static_cast<std::size_t>(26 + k)] : 0));
+            m_list->SetItemText(
+                at, k, std::to_string(m_pTeamStats ? m_pTeamStats[t][static_cast<std::size_t>(26 + k)] : 0));
     }
     OnColumnClickList(1);
     return true;
@@ -32,7 +34,8 @@ bool CTeamVicDlg::OnInitDialog() {
 
 int CTeamVicDlg::CompareRows(int a, int b, int column) const {
     if (column == 0)
-        return sys::CompareNoCase(m_teamLabels[static_cast<std::size_t>(a)], m_teamLabels[static_cast<std::size_t>(b)]);
+        return sys::CompareNoCase(m_teamLabels[static_cast<std::size_t>(a)],
+                                  m_teamLabels[static_cast<std::size_t>(b)]);
     if (!m_pTeamStats || column < 1 || column > 4) return 0;
     const int x = m_pTeamStats[a][static_cast<std::size_t>(26 + column)];
     const int y = m_pTeamStats[b][static_cast<std::size_t>(26 + column)];

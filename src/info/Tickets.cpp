@@ -25,12 +25,14 @@ PriceRule RuleOf(int price) {
         case CTicketsDlg::kLuxuryBoxes:
         case CTicketsDlg::kVrBoxes:
             return {9'999'999,
-                    "Please select a valid price for the box. Prices of more than $9,999,000 are excessive.", 1000};
+                    "Please select a valid price for the box. Prices of more than $9,999,000 are excessive.",
+                    1000};
         case CTicketsDlg::kLicence:
         case CTicketsDlg::kClubSeats:
             return {999'999, "Please select a valid price. Prices of more than $999,900 are excessive.", 100};
         default:
-            return {9'999, "Please select a valid price for the ticket. Prices of more than $9,999 are excessive.",
+            return {9'999,
+                    "Please select a valid price for the ticket. Prices of more than $9,999 are excessive.",
                     1};
     }
 }
@@ -52,7 +54,8 @@ bool CTicketsDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     const CGameInfo& info = *m_pGameInfo;
     if (info[gi::kYear] < kVrYear)
-        for (int id : {kPriceBoxIds[kVrBoxes], kSpinIds[kVrBoxes], kVrCountId, kVrLabelId}) ShowItem(id, false);
+        for (int id : {kPriceBoxIds[kVrBoxes], kSpinIds[kVrBoxes], kVrCountId, kVrLabelId})
+            ShowItem(id, false);
     m_pricesChanged = 0;
     m_pricesValid = 0;
 
@@ -65,10 +68,11 @@ bool CTicketsDlg::OnInitDialog() {
 
     AddRowIcons(m_images);
     m_factors->SetImageList(&m_images, ui::ImageListKind::Small);
-    business::AddColumns(m_factors.List(), m_logic, {{"", 160, ui::ColumnFormat::Left}, {"", 95, ui::ColumnFormat::Left}},
-                         255, 0);
+    business::AddColumns(m_factors.List(), m_logic,
+                         {{"", 160, ui::ColumnFormat::Left}, {"", 95, ui::ColumnFormat::Left}}, 255, 0);
 
-    for (std::size_t p = 0; p < 8; ++p) m_prices[p] = m_humanStadium[static_cast<std::size_t>(kStadiumInts[p])];
+    for (std::size_t p = 0; p < 8; ++p)
+        m_prices[p] = m_humanStadium[static_cast<std::size_t>(kStadiumInts[p])];
     ShowStadium();
     return true;
 }
@@ -94,7 +98,8 @@ int CTicketsDlg::AverageHomeAttendance(const CSchedule& schedule, int team) {
 }
 
 std::array<int, 4> CTicketsDlg::SeatSplit(const StadiumRecord& r) {
-    const double n = static_cast<double>(r[sd::kCapacity]) * 100 - static_cast<double>(r[sd::kLuxuryBoxes]) * 25 -
+    const double n = static_cast<double>(r[sd::kCapacity]) * 100 -
+                     static_cast<double>(r[sd::kLuxuryBoxes]) * 25 -
                      static_cast<double>(r[sd::kVrBoxes]) * 40 - static_cast<double>(r[sd::kClubSeats]) * 100;
     std::array<int, 4> split{};
     const double shares[4] = {0.0036, 0.0026, 0.0015, 0.0023};
@@ -188,7 +193,8 @@ void CTicketsDlg::ShowStadium() {
         const struct {
             int price;
             int field;
-        } kinds[] = {{kClubSeats, sd::kClubSeats}, {kLuxuryBoxes, sd::kLuxuryBoxes}, {kVrBoxes, sd::kVrBoxes}};
+        } kinds[] = {
+            {kClubSeats, sd::kClubSeats}, {kLuxuryBoxes, sd::kLuxuryBoxes}, {kVrBoxes, sd::kVrBoxes}};
         for (const auto& k : kinds)
             if (r[static_cast<std::size_t>(k.field)] == 0) {
                 EnableItem(kPriceBoxIds[static_cast<std::size_t>(k.price)], false);
@@ -214,7 +220,8 @@ bool CTicketsDlg::ReadPrices() {
     const StadiumRecord& own = m_pStadiums[m_shownTeam];
     m_pricesValid = 0;
     for (int p = 0; p < 8; ++p) {
-        const texts::TypedNumber n = texts::ReadTypedNumber(GetDlgItemText(kPriceBoxIds[static_cast<std::size_t>(p)]));
+        const texts::TypedNumber n =
+            texts::ReadTypedNumber(GetDlgItemText(kPriceBoxIds[static_cast<std::size_t>(p)]));
         const PriceRule rule = RuleOf(p);
         const char* refusal = nullptr;
         if (n.fault != texts::TypedNumber::Fault::None) {
@@ -226,7 +233,9 @@ bool CTicketsDlg::ReadPrices() {
                                 (p == kLuxuryBoxes && own[sd::kLuxuryBoxes] != 0) ||
                                 (p == kVrBoxes && own[sd::kVrBoxes] != 0);
             if (needed)
-                refusal = "The league frowns upon general managers giving tickets away. Please select a reasonable price";
+                refusal =
+                    "The league frowns upon general managers giving tickets away. Please select a reasonable "
+                    "price";
         }
         if (refusal) {
             ui::MessageBox(refusal, "Invalid Price", ui::MbOk);
@@ -246,8 +255,8 @@ void CTicketsDlg::OnTeamChanged() {
     auto& combo = Item<ui::ComboBox>(kTeamComboId);
     const int sel = combo.GetCurSel();
     if (sel < 0) return;
-    m_shownTeam =
-        business::TeamNamed(m_teamFullNames, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel), m_shownTeam);
+    m_shownTeam = business::TeamNamed(m_teamFullNames, (*m_pGameInfo)[gi::kTeamCount], combo.GetItemText(sel),
+                                      m_shownTeam);
     ShowStadium();
 }
 
@@ -264,7 +273,8 @@ void CTicketsDlg::OnSpin(int price, ui::NotifyArgs& args) {
 
 void CTicketsDlg::OnOK() {
     if (!ReadPrices()) return;
-    for (std::size_t p = 0; p < 8; ++p) m_humanStadium[static_cast<std::size_t>(kStadiumInts[p])] = m_prices[p];
+    for (std::size_t p = 0; p < 8; ++p)
+        m_humanStadium[static_cast<std::size_t>(kStadiumInts[p])] = m_prices[p];
     m_pricesChanged = 1;
     EndDialog(ui::IdOk);
 }

@@ -34,10 +34,9 @@ public:
     static constexpr std::array<int, 8> kPriceBoxIds = {1674, 1678, 1680, 1682, 1684, 1686, 1688, 1690};
     static constexpr std::array<int, 8> kSpinIds = {1677, 1679, 1681, 1683, 1685, 1687, 1689, 1691};
     // Where each price lives in a StadiumRecord.
-    static constexpr std::array<int, 8> kStadiumInts = {sd::kPriceUpperDeck, sd::kPriceEndZone,
-                                                        sd::kPriceMezzanine, sd::kPriceSidelines,
-                                                        sd::kSeatLicence,    sd::kPriceClubSeat,
-                                                        sd::kPriceLuxuryBox, sd::kPriceVrBox};
+    static constexpr std::array<int, 8> kStadiumInts = {
+        sd::kPriceUpperDeck, sd::kPriceEndZone,  sd::kPriceMezzanine, sd::kPriceSidelines,
+        sd::kSeatLicence,    sd::kPriceClubSeat, sd::kPriceLuxuryBox, sd::kPriceVrBox};
     static constexpr int kMaxPrice = 9999;
     static constexpr int kFactorImage = 14;  // a green disc
 

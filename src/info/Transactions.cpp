@@ -32,8 +32,8 @@ constexpr std::array<TransactionKind, 15> kKinds{{
     {"signed as an unrestricted free agent from ", 14, true},
 }};
 
-constexpr std::array<const char*, 16> kPositionCodes{
-    "--", "QB", "RB", "FB", "TE", "WR", "C", "G", "T", "P", "K", "DE", "DT", "LB", "CB", "S"};
+constexpr std::array<const char*, 16> kPositionCodes{"--", "QB", "RB", "FB", "TE", "WR", "C",  "G",
+                                                     "T",  "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 std::string RoundChoice(int round) {
     const char* suffix = round == 1 ? "st " : round == 2 ? "nd " : round == 3 ? "rd " : "th ";
@@ -62,9 +62,10 @@ bool CTransactionsDlg::OnInitDialog() {
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
     constexpr auto kLeft = ui::ColumnFormat::Left;
-    books::InsertColumns(m_list, m_logic,
-                         {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Pos", 50, kLeft}, {"Transaction", 350, kLeft}},
-                         600, 1);
+    books::InsertColumns(
+        m_list, m_logic,
+        {{"Player", 150, kLeft}, {"Team", 50, kLeft}, {"Pos", 50, kLeft}, {"Transaction", 350, kLeft}}, 600,
+        1);
 
     CGameInfo& info = *m_pGameInfo;
     const int teams = info[gi::kTeamCount];
@@ -76,13 +77,15 @@ bool CTransactionsDlg::OnInitDialog() {
         const int type = entry[tr::kType];
         if (type == kTransFree) continue;
         const bool known = type >= 1 && type <= static_cast<int>(kKinds.size());
-        const TransactionKind kind = known ? kKinds[static_cast<std::size_t>(type - 1)] : TransactionKind{"", 0, false};
+        const TransactionKind kind =
+            known ? kKinds[static_cast<std::size_t>(type - 1)] : TransactionKind{"", 0, false};
         std::string text = kind.text;
-        if (kind.namesOtherTeam) text += books::TeamTextOr(m_abbreviations, entry[tr::kOtherTeam], teams, unknown);
+        if (kind.namesOtherTeam)
+            text += books::TeamTextOr(m_abbreviations, entry[tr::kOtherTeam], teams, unknown);
 
-        const std::string player = type == kTransPickTraded
-                                       ? RoundChoice(entry[tr::kLastName])
-                                       : lastNames.String(entry[tr::kLastName]) + ", " + firstNames.String(entry[tr::kFirstName]);
+        const std::string player = type == kTransPickTraded ? RoundChoice(entry[tr::kLastName])
+                                                            : lastNames.String(entry[tr::kLastName]) + ", " +
+                                                                  firstNames.String(entry[tr::kFirstName]);
         const int position = entry[tr::kPosition];
         const std::string& team = books::TeamTextOr(m_abbreviations, entry[tr::kTeam], teams, unknown);
 
@@ -104,8 +107,8 @@ bool CTransactionsDlg::OnInitDialog() {
     return true;
 }
 
-int CTransactionsDlg::CompareTransactionRows(const TransactionSortKeys& keys, std::intptr_t a, std::intptr_t b,
-                                             int column) {
+int CTransactionsDlg::CompareTransactionRows(const TransactionSortKeys& keys, std::intptr_t a,
+                                             std::intptr_t b, int column) {
     const auto ia = static_cast<std::size_t>(a);
     const auto ib = static_cast<std::size_t>(b);
     switch (column) {
@@ -121,6 +124,7 @@ int CTransactionsDlg::CompareTransactionRows(const TransactionSortKeys& keys, st
 }
 
 void CTransactionsDlg::OnColumnClick(int column) {
-    m_list->SortItems(
-        [this, column](std::intptr_t a, std::intptr_t b) { return CompareTransactionRows(m_keys, a, b, column); });
+    m_list->SortItems([this, column](std::intptr_t a, std::intptr_t b) {
+        return CompareTransactionRows(m_keys, a, b, column);
+    });
 }

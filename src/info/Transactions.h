@@ -39,7 +39,8 @@ public:
     const TransactionSortKeys& SortKeys() const { return m_keys; }
 
     // The comparison of two rows (their insertion numbers) by a column; every column sorts ascending.
-    static int CompareTransactionRows(const TransactionSortKeys& keys, std::intptr_t a, std::intptr_t b, int column);
+    static int CompareTransactionRows(const TransactionSortKeys& keys, std::intptr_t a, std::intptr_t b,
+                                      int column);
 
 protected:
     bool OnInitDialog() override;

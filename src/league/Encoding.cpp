@@ -42,10 +42,13 @@ WidePair EncodeWidePair(int value) {
     return {value >> 16, value & 0xFFFF};
 }
 
-void DataWriter::Byte(int value) { logic_.PutByte(value & 0xFF, file_); }
+void DataWriter::Byte(int value) {
+    logic_.PutByte(value & 0xFF, file_);
+}
 
 void DataWriter::Magic(std::string_view magic) {
-    for (int i = 0; i < kMagicLength; ++i) Byte(i < static_cast<int>(magic.size()) ? magic[static_cast<std::size_t>(i)] : 0);
+    for (int i = 0; i < kMagicLength; ++i)
+        Byte(i < static_cast<int>(magic.size()) ? magic[static_cast<std::size_t>(i)] : 0);
 }
 
 void DataWriter::Word(int value) {
@@ -74,10 +77,13 @@ void DataWriter::CountedText(std::string_view text) {
 
 void DataWriter::FixedBytes(std::string_view text, int width) {
     for (int i = 0; i < width; ++i)
-        Byte(i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)]) : 0);
+        Byte(i < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[static_cast<std::size_t>(i)])
+                                               : 0);
 }
 
-void DataWriter::Flush() { logic_.FlushFile(file_); }
+void DataWriter::Flush() {
+    logic_.FlushFile(file_);
+}
 
 bool DataReader::Load(const std::filesystem::path& path) {
     pos_ = 0;
@@ -96,7 +102,8 @@ bool DataReader::Need(std::size_t n) {
 bool DataReader::Magic(std::string_view magic) {
     if (!Need(kMagicLength)) return false;
     bool same = magic.size() == kMagicLength;
-    for (std::size_t i = 0; same && i < kMagicLength; ++i) same = bytes_[pos_ + i] == static_cast<std::uint8_t>(magic[i]);
+    for (std::size_t i = 0; same && i < kMagicLength; ++i)
+        same = bytes_[pos_ + i] == static_cast<std::uint8_t>(magic[i]);
     pos_ += kMagicLength;
     return same;
 }

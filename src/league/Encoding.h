@@ -38,7 +38,9 @@ inline constexpr int kMinSplitValue = -32768 - 32768 * 32768;
 inline constexpr int kMaxSplitValue = 32767 + 32767 * 32768;
 // True when the value lies in that range, so that the pair reads back as the value.
 bool SplitPairFits(int value);
-inline int DecodeSplitPair(int low, int high) { return low + high * 32768; }
+inline int DecodeSplitPair(int low, int high) {
+    return low + high * 32768;
+}
 
 // The GM-records counters: two words, high part first; value = high x 65,536 + low (low unsigned).
 // Every int has exactly one pair: the high part is floor(v / 65,536), the low part v's low 16 bits.
@@ -48,7 +50,8 @@ struct WidePair {
 };
 WidePair EncodeWidePair(int value);
 inline int DecodeWidePair(int highWord, int lowWord) {
-    return static_cast<int>(static_cast<std::uint32_t>(highWord) * 65536u + (static_cast<std::uint32_t>(lowWord) & 0xFFFFu));
+    return static_cast<int>(static_cast<std::uint32_t>(highWord) * 65536u +
+                            (static_cast<std::uint32_t>(lowWord) & 0xFFFFu));
 }
 
 // Writes the encoding through a league logic object's checked output.
@@ -60,7 +63,7 @@ public:
     void Word(int value);
     void Split(int value);
     void Wide(int value);
-    void CountedText(std::string_view text);          // length word, then the bytes
+    void CountedText(std::string_view text);            // length word, then the bytes
     void FixedBytes(std::string_view text, int width);  // the text, zero bytes up to the width
     void Byte(int value);
     void Flush();

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kExposedPlayers = 10;  // every existing team leaves ten players open to the new teams
 constexpr int kMaxCandidates = 100;
-constexpr int kNoValue = 99999;      // the running minimum of a search starts here
+constexpr int kNoValue = 99999;  // the running minimum of a search starts here
 
 }  // namespace
 

@@ -194,7 +194,8 @@ void GeneratePlayers(CGridletView& v, const LeagueSizes& sizes) {
 // Game plans of the 42 team slots; the depth charts stay empty until they are built.
 void ReadShippedGamePlans(CGridletView& v) {
     std::vector<int> words;
-    Check(shipped::ReadGamePlans(v.m_prefsFilePath, words), kShippedFileMissingText, kPrefsCorruptedOnReadText);
+    Check(shipped::ReadGamePlans(v.m_prefsFilePath, words), kShippedFileMissingText,
+          kPrefsCorruptedOnReadText);
     for (int t = 0; t < kMaxTeams; ++t) {
         std::copy_n(words.begin() + t * kGamePlanInts, kGamePlanInts, v.m_pTeamPrefs->GamePlan(t));
         std::fill_n(v.m_pTeamPrefs->DepthChart(t), kDepthChartInts, 0);
@@ -204,8 +205,8 @@ void ReadShippedGamePlans(CGridletView& v) {
 // The first season's schedule: slots 0-19 of the league's teams; every other int is 0.
 void ReadShippedSchedule(CGridletView& v) {
     std::vector<int> words;
-    Check(shipped::ReadFirstSeasonSchedule(v.m_scheduleFilePath, v.m_teamCount, words), kShippedFileMissingText,
-          kScheduleCorruptedText);
+    Check(shipped::ReadFirstSeasonSchedule(v.m_scheduleFilePath, v.m_teamCount, words),
+          kShippedFileMissingText, kScheduleCorruptedText);
     v.m_pSchedule->v.fill(0);
     for (int t = 0; t < v.m_teamCount; ++t)
         for (int s = 0; s < kSeasonSlots; ++s)

@@ -47,7 +47,8 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
     constexpr SaveFile f = SaveFile::GameInfo;
     const int stage = info[gi::kStage], week = info[gi::kWeek];
     if (week < 1 || week > 27) out.Add(f, "week " + Str(week));
-    if (stage < kStageExhibition || stage > kStageRetired) out.Add(f, "stage " + Str(stage));
+    if (stage < kStageExhibition || stage > kStageRetired)
+        out.Add(f, "stage " + Str(stage));
     else if (week >= 1 && week <= 27 && !LegalStageWeek(stage, week))
         out.Add(f, "stage " + Str(stage) + " in week " + Str(week));
     // The schedule keys of the rollover take the year's remainder by 3.
@@ -58,7 +59,8 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
     if (difficulty < 0 || difficulty > 2) out.Add(f, "financial difficulty " + Str(difficulty));
 
     for (int e = 0; e < gi::kTransactionCount; ++e) {
-        const std::int32_t* t = &info.v[static_cast<std::size_t>(gi::kTransactions + gi::kTransactionInts * e)];
+        const std::int32_t* t =
+            &info.v[static_cast<std::size_t>(gi::kTransactions + gi::kTransactionInts * e)];
         const int type = t[tr::kType];
         if (type == kTransFree) continue;
         if (type < kTransFree || type > kTransUnrestricted) {
@@ -66,12 +68,15 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
             continue;
         }
         // The kinds the computer GMs' roster moves, free agency, trades and league events write.
-        constexpr int kTeamNamed[] = {kTransSignedFreeAgent,     kTransResigned,        kTransReleased,
-                                      kTransTraded,              kTransPickTraded,      kTransFranchiseDesignated,
-                                      kTransNewContract,         kTransInjuredReserve,  kTransSuspended,
-                                      kTransFranchiseContract,   kTransFranchiseReleased, kTransUnrestricted};
+        constexpr int kTeamNamed[] = {kTransSignedFreeAgent,   kTransResigned,
+                                      kTransReleased,          kTransTraded,
+                                      kTransPickTraded,        kTransFranchiseDesignated,
+                                      kTransNewContract,       kTransInjuredReserve,
+                                      kTransSuspended,         kTransFranchiseContract,
+                                      kTransFranchiseReleased, kTransUnrestricted};
         if (std::find(std::begin(kTeamNamed), std::end(kTeamNamed), type) == std::end(kTeamNamed)) continue;
-        const bool otherNamed = type == kTransTraded || type == kTransPickTraded || type == kTransUnrestricted;
+        const bool otherNamed =
+            type == kTransTraded || type == kTransPickTraded || type == kTransUnrestricted;
         if (t[tr::kTeam] < 0 || t[tr::kTeam] >= teams ||
             (otherNamed && (t[tr::kOtherTeam] < 0 || t[tr::kOtherTeam] >= teams)))
             out.Add(f, "transaction " + Str(e) + " of type " + Str(type) + " names no team");
@@ -79,7 +84,8 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
     for (int r = 0; r < gi::kDraftRounds; ++r)
         for (int t = 0; t < teams; ++t) {
             const int owner = info[gi::kPickOwner + gi::kPickColumns * r + t];
-            if (!TeamIndexOrNone(owner, teams)) out.Add(f, "pick " + Str(r * 100 + t) + " owned by " + Str(owner));
+            if (!TeamIndexOrNone(owner, teams))
+                out.Add(f, "pick " + Str(r * 100 + t) + " owned by " + Str(owner));
             const int picker = info[gi::kDraftOrder + gi::kPickColumns * r + t];
             if (picker < 0 || picker >= teams)
                 out.Add(f, "draft slot " + Str(t) + " of round " + Str(r + 1) + " given to " + Str(picker));
@@ -99,15 +105,19 @@ void CheckPlayers(const LeagueArrays& a, int teams, int stage, Problems& out) {
         const PlayerRecord& p = a.m_pPlayers[i];
         const std::string who = "player " + Str(i);
         const int id = p[pl::kId];
-        if (id < 1 || id > kMaxPlayerId) out.Add(f, who + " with id " + Str(id));
-        else if (!ids.insert(id).second) out.Add(f, "player id " + Str(id) + " twice");
-        if (p[pl::kUniform] < 0 || p[pl::kUniform] > 99) out.Add(f, who + " with uniform " + Str(p[pl::kUniform]));
+        if (id < 1 || id > kMaxPlayerId)
+            out.Add(f, who + " with id " + Str(id));
+        else if (!ids.insert(id).second)
+            out.Add(f, "player id " + Str(id) + " twice");
+        if (p[pl::kUniform] < 0 || p[pl::kUniform] > 99)
+            out.Add(f, who + " with uniform " + Str(p[pl::kUniform]));
         if (p[pl::kPosition] < 1 || p[pl::kPosition] > kPositionCount)
             out.Add(f, who + " with position " + Str(p[pl::kPosition]));
         if (p[pl::kSalary] < 0) out.Add(f, who + " with a negative salary");
         const int years = p[pl::kContractYears];
         bool matches = years >= 0 && years <= pl::kSalaryYears;
-        for (int k = 0; k < pl::kSalaryYears && matches; ++k) matches = (p[pl::kSalary + k] > 0) == (k < years);
+        for (int k = 0; k < pl::kSalaryYears && matches; ++k)
+            matches = (p[pl::kSalary + k] > 0) == (k < years);
         if (!matches) out.Add(f, who + "'s salaries do not match his " + Str(years) + " contract years");
         const int contract = p[pl::kContractStatus];
         if (contract != kContractSigned && contract != kContractExpired && contract != kContractFranchise &&
@@ -136,7 +146,8 @@ template <class Record>
 void CheckStaff(const Record* rows, int count, int teams, const char* kind, Problems& out) {
     for (int i = 0; i < count; ++i)
         if (!TeamIndexOrNone(rows[i][staff::kTeam], teams))
-            out.Between(SaveFile::Staff, std::string(kind) + " " + Str(i) + " of team " + Str(rows[i][staff::kTeam]));
+            out.Between(SaveFile::Staff,
+                        std::string(kind) + " " + Str(i) + " of team " + Str(rows[i][staff::kTeam]));
 }
 
 // ---- honors (.gph) and the GM file's seasons (.ggm) ----------------------------------------------
@@ -155,7 +166,8 @@ void CheckHonors(const LeagueArrays& a, Problems& out) {
 void CheckGenMgr(const LeagueArrays& a, Problems& out) {
     for (int i = 0; i < a.m_hallOfFameCount; ++i) {
         const int vote = a.m_pHallOfFame[i][hf::kVotePercent];
-        if (vote < 80 || vote > 100) out.Add(SaveFile::GenMgr, "hall-of-fame row " + Str(i) + " with vote " + Str(vote));
+        if (vote < 80 || vote > 100)
+            out.Add(SaveFile::GenMgr, "hall-of-fame row " + Str(i) + " with vote " + Str(vote));
     }
 }
 
@@ -191,7 +203,8 @@ void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
     }
     for (int t = 0; t < teams; ++t) {
         const int front = prefs.DepthChart(t)[dc::kFront];
-        if (front != 0 && front != 1) out.Add(f, "team " + Str(t) + "'s depth chart with front " + Str(front));
+        if (front != 0 && front != 1)
+            out.Add(f, "team " + Str(t) + "'s depth chart with front " + Str(front));
     }
 }
 
@@ -210,8 +223,12 @@ void CheckSchedule(const CSchedule& schedule, int teams, Problems& out) {
             return;
         }
         const int week = a[ss::kWeek];
-        const int first = playoff ? 1 : part == 0 ? shipped::kFirstExhibitionWeek : shipped::kFirstRegularWeek;
-        const int last = playoff ? kPlayoffSlots : part == 0 ? shipped::kLastExhibitionWeek : shipped::kLastRegularWeek;
+        const int first = playoff     ? 1
+                          : part == 0 ? shipped::kFirstExhibitionWeek
+                                      : shipped::kFirstRegularWeek;
+        const int last = playoff     ? kPlayoffSlots
+                         : part == 0 ? shipped::kLastExhibitionWeek
+                                     : shipped::kLastRegularWeek;
         if (week < first || week > last) {
             out.Add(f, "team " + Str(t) + " " + where + " in week " + Str(week));
             return;
@@ -237,7 +254,8 @@ void CheckSchedule(const CSchedule& schedule, int teams, Problems& out) {
         }
         if (b[ss::kOpponent] != t + 1 || b[ss::kAway] == a[ss::kAway])
             out.Add(f, when + ": team " + Str(t) + "'s slot is not mirrored");
-        if (a[ss::kRating] > 0 && (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
+        if (a[ss::kRating] > 0 &&
+            (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
             out.Add(f, when + ": team " + Str(t) + "'s scores are not mirrored");
     };
     for (int t = 0; t < teams; ++t) {

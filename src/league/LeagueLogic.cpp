@@ -13,10 +13,14 @@ namespace {
 
 constexpr std::int64_t kRawTop = 32767;
 
-std::int64_t Raw() { return sys::Rand(); }
+std::int64_t Raw() {
+    return sys::Rand();
+}
 
 // A product of a raw draw with a range or a power, formed in 64 bits and divided by 32,767.
-std::int64_t Scale(std::int64_t raw, std::int64_t factor) { return raw * factor / kRawTop; }
+std::int64_t Scale(std::int64_t raw, std::int64_t factor) {
+    return raw * factor / kRawTop;
+}
 
 std::int64_t TruncPow(double base, double exponent) {
     return static_cast<std::int64_t>(std::pow(base, exponent));
@@ -149,38 +153,63 @@ int CLeagueLogic::RandomGainDraw(int a, int b, int lowAdjustment, int highAdjust
     if (c >= 803 && c <= 900 && d < highAdjustment - 50) c = RandomInRange(901, 999);
 
     int g;
-    if (c <= 3) g = RandomSkewHigh(a - 4 * h, a - 3 * h, 14, 2);
-    else if (c <= 30) g = RandomSkewHigh(a - 3 * h, a - 2 * h, 16, 2);
-    else if (c <= 211) g = RandomSkewHigh(a - 2 * h, a - h, 18, 2);
-    else if (c <= 588) g = RandomSkewHigh(a - h, a, 12, 2);
-    else if (c <= 900) g = RandomSkewLow(a, a + b, 20, 2);
-    else if (c <= 965) g = RandomSkewLow(a + b, a + 2 * b, 19, 2);
-    else if (c <= 984) g = RandomSkewLow(a + 2 * b, a + 3 * b, 18, 2);
-    else if (c <= 990) g = RandomSkewLow(a + 3 * b, a + 4 * b, 18, 2);
-    else if (c <= 993) g = RandomSkewLow(a + 4 * b, a + 5 * b, 17, 2);
-    else if (c <= 995) g = RandomSkewLow(a + 5 * b, a + 6 * b, 17, 2);
-    else if (c == 996) g = RandomSkewLow(a + 6 * b, a + 7 * b, 16, 2);
-    else if (c == 997) g = RandomSkewLow(a + 7 * b, a + 8 * b, 16, 2);
+    if (c <= 3)
+        g = RandomSkewHigh(a - 4 * h, a - 3 * h, 14, 2);
+    else if (c <= 30)
+        g = RandomSkewHigh(a - 3 * h, a - 2 * h, 16, 2);
+    else if (c <= 211)
+        g = RandomSkewHigh(a - 2 * h, a - h, 18, 2);
+    else if (c <= 588)
+        g = RandomSkewHigh(a - h, a, 12, 2);
+    else if (c <= 900)
+        g = RandomSkewLow(a, a + b, 20, 2);
+    else if (c <= 965)
+        g = RandomSkewLow(a + b, a + 2 * b, 19, 2);
+    else if (c <= 984)
+        g = RandomSkewLow(a + 2 * b, a + 3 * b, 18, 2);
+    else if (c <= 990)
+        g = RandomSkewLow(a + 3 * b, a + 4 * b, 18, 2);
+    else if (c <= 993)
+        g = RandomSkewLow(a + 4 * b, a + 5 * b, 17, 2);
+    else if (c <= 995)
+        g = RandomSkewLow(a + 5 * b, a + 6 * b, 17, 2);
+    else if (c == 996)
+        g = RandomSkewLow(a + 6 * b, a + 7 * b, 16, 2);
+    else if (c == 997)
+        g = RandomSkewLow(a + 7 * b, a + 8 * b, 16, 2);
     else {
         const int e = RandomInRange(0, 99);
-        if (e <= 6) g = RandomSkewHigh(a - 5 * h, a - 4 * h, 12, 2);
-        else if (e == 7) g = RandomSkewHigh(a - 6 * h, a - 5 * h, 12, 2);
-        else if (e == 8) g = RandomSkewHigh(a - 7 * h, a - 6 * h, 12, 2);
-        else if (e == 9) g = RandomSkewHigh(a - 8 * h, a - 7 * h, 12, 2);
-        else if (e <= 31) g = RandomSkewLow(a + 8 * b, a + 9 * b, 15, 2);
-        else if (e <= 47) g = RandomSkewLow(a + 9 * b, a + 10 * b, 15, 2);
-        else if (e <= 59) g = RandomSkewLow(a + 10 * b, a + 11 * b, 14, 2);
-        else if (e <= 67) g = RandomSkewLow(a + 11 * b, a + 12 * b, 14, 2);
-        else if (e <= 75) g = RandomSkewLow(a + 12 * b, a + 13 * b, 13, 2);
-        else if (e <= 83) g = RandomSkewLow(a + 13 * b, a + 14 * b, 13, 2);
-        else if (e <= 91) g = RandomSkewLow(a + 14 * b, a + 15 * b, 12, 2);
-        else g = RandomSkewLow(a + 15 * b, a + 16 * b, 12, 2);
+        if (e <= 6)
+            g = RandomSkewHigh(a - 5 * h, a - 4 * h, 12, 2);
+        else if (e == 7)
+            g = RandomSkewHigh(a - 6 * h, a - 5 * h, 12, 2);
+        else if (e == 8)
+            g = RandomSkewHigh(a - 7 * h, a - 6 * h, 12, 2);
+        else if (e == 9)
+            g = RandomSkewHigh(a - 8 * h, a - 7 * h, 12, 2);
+        else if (e <= 31)
+            g = RandomSkewLow(a + 8 * b, a + 9 * b, 15, 2);
+        else if (e <= 47)
+            g = RandomSkewLow(a + 9 * b, a + 10 * b, 15, 2);
+        else if (e <= 59)
+            g = RandomSkewLow(a + 10 * b, a + 11 * b, 14, 2);
+        else if (e <= 67)
+            g = RandomSkewLow(a + 11 * b, a + 12 * b, 14, 2);
+        else if (e <= 75)
+            g = RandomSkewLow(a + 12 * b, a + 13 * b, 13, 2);
+        else if (e <= 83)
+            g = RandomSkewLow(a + 13 * b, a + 14 * b, 13, 2);
+        else if (e <= 91)
+            g = RandomSkewLow(a + 14 * b, a + 15 * b, 12, 2);
+        else
+            g = RandomSkewLow(a + 15 * b, a + 16 * b, 12, 2);
     }
     // Divided by 10 and rounded down.
     return g >= 0 ? g / 10 : (g - 9) / 10;
 }
 
-int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow, int shapeBelow, int shapeAbove) {
+int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow, int shapeBelow,
+                                     int shapeAbove) {
     const std::int64_t u = Scale(Raw(), 100);
     if (u < percentBelow) {
         std::int64_t k = TruncPow(static_cast<double>(mode - lo), shapeBelow / 10.0);
@@ -193,7 +222,6 @@ int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow,
     std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeAbove);
     return static_cast<int>(std::max<std::int64_t>(hi - x, mode));
 }
-
 
 // ---- the traced entry points: each forwards to its draw and records it while a trace is installed
 int CLeagueLogic::RandomInRange(int lo, int hi) {

@@ -34,8 +34,12 @@ bool CGameInfo::LogTransaction(int lastName, int firstName, int type, int team, 
     return false;
 }
 
-CTeamPrefs::CTeamPrefs() { v.fill(0); }
-CSchedule::CSchedule() { v.fill(0); }
+CTeamPrefs::CTeamPrefs() {
+    v.fill(0);
+}
+CSchedule::CSchedule() {
+    v.fill(0);
+}
 CGenMgr::CGenMgr() {
     v.fill(0);
     name.fill(0);

@@ -8,6 +8,7 @@
 // Team codes, positions and other shared codes.
 
 // Position codes of PlayerRecord int 4.
+// clang-format off
 enum PlayerPosition : int {
     kPosQB = 1, kPosRB, kPosFB, kPosTE, kPosWR, kPosC, kPosG, kPosT, kPosP, kPosK,
     kPosDE, kPosDT, kPosLB, kPosCB, kPosS,
@@ -296,6 +297,7 @@ struct WeekGame {
     int homeScore = 0;
     int awayScore = 0;
 };
+// clang-format on
 
 // The games of a week among the teams 0..teams-1, in the order of each game's lower team: a team's
 // first slot of the week whose opponent is another of these teams not yet paired makes the game, so
@@ -309,7 +311,8 @@ void ForEachGameOfWeek(const Schedule& schedule, int teams, int week, int limit,
         const std::int32_t* found = nullptr;
         ForEachSlotOfWeek(schedule, t, week, [&](const std::int32_t* slot) {
             const int opponent = slot[ss::kOpponent] - 1;
-            if (!found && opponent >= 0 && opponent < teams && opponent != t && !paired[static_cast<std::size_t>(opponent)])
+            if (!found && opponent >= 0 && opponent < teams && opponent != t &&
+                !paired[static_cast<std::size_t>(opponent)])
                 found = slot;
         });
         if (!found) continue;
@@ -337,12 +340,36 @@ using StadiumRecord = std::array<std::int32_t, kStadiumInts>;
 
 namespace sd {
 enum Field : int {
-    kType = 0, kYearOpened = 1, kCapacity = 2, kLuxuryBoxes = 3, kClubSeats = 4, kVrBoxes = 5,
-    kFanLoyalty = 6, kPublicSupport = 7, kPlanSupport = 8, kCompetition = 9, kCostFactor = 10,
-    kFamilyIncome = 11, kPriceUpperDeck = 12, kPriceEndZone = 13, kPriceMezzanine = 14, kPriceSidelines = 15,
-    kPriceClubSeat = 16, kPriceLuxuryBox = 17, kPriceVrBox = 18, kSeatLicence = 19, kPlanState = 20,
-    kPlanCompletionYear = 21, kPlanKind = 22, kPlanCapacity = 23, kPlanLuxuryBoxes = 24, kPlanClubSeats = 25,
-    kPlanVrBoxes = 26, kPlanType = 27, kPlanMoney = 28, kLastAttendance = 29,
+    kType = 0,
+    kYearOpened = 1,
+    kCapacity = 2,
+    kLuxuryBoxes = 3,
+    kClubSeats = 4,
+    kVrBoxes = 5,
+    kFanLoyalty = 6,
+    kPublicSupport = 7,
+    kPlanSupport = 8,
+    kCompetition = 9,
+    kCostFactor = 10,
+    kFamilyIncome = 11,
+    kPriceUpperDeck = 12,
+    kPriceEndZone = 13,
+    kPriceMezzanine = 14,
+    kPriceSidelines = 15,
+    kPriceClubSeat = 16,
+    kPriceLuxuryBox = 17,
+    kPriceVrBox = 18,
+    kSeatLicence = 19,
+    kPlanState = 20,
+    kPlanCompletionYear = 21,
+    kPlanKind = 22,
+    kPlanCapacity = 23,
+    kPlanLuxuryBoxes = 24,
+    kPlanClubSeats = 25,
+    kPlanVrBoxes = 26,
+    kPlanType = 27,
+    kPlanMoney = 28,
+    kLastAttendance = 29,
 };
 }  // namespace sd
 
@@ -351,12 +378,27 @@ using TeamStatRecord = std::array<std::int32_t, kTeamStatInts>;
 
 namespace ts {
 enum Field : int {
-    kGames = 0, kRushes = 1, kRushYds = 2, kPassAtt = 3, kPassComp = 4, kPassYds = 5, kFumblesLost = 6,
-    kIntsThrown = 7, kThirdConv = 8, kThirdAtt = 9, kTouchdowns = 10, kLatestPoints = 11, kPenalties = 12,
+    kGames = 0,
+    kRushes = 1,
+    kRushYds = 2,
+    kPassAtt = 3,
+    kPassComp = 4,
+    kPassYds = 5,
+    kFumblesLost = 6,
+    kIntsThrown = 7,
+    kThirdConv = 8,
+    kThirdAtt = 9,
+    kTouchdowns = 10,
+    kLatestPoints = 11,
+    kPenalties = 12,
     kPenaltyYds = 13,
     kOpponent = 14,  // 14-26: the same thirteen for the opponents
-    kOppTouchdowns = 23, kOppLatestPoints = 24,
-    kAllTimeWins = 27, kPlayoffAppearances = 28, kBowlAppearances = 29, kChampionships = 30,
+    kOppTouchdowns = 23,
+    kOppLatestPoints = 24,
+    kAllTimeWins = 27,
+    kPlayoffAppearances = 28,
+    kBowlAppearances = 29,
+    kChampionships = 30,
 };
 }  // namespace ts
 
@@ -389,18 +431,33 @@ enum Field : int { kPlayerId = 0, kYear = 1, kAward = 2 };
 enum AwardCode : int {
     kAwardFirstTeam = 0,    // + position code - 1
     kAwardSecondTeam = 15,  // + position code - 1
-    kAwardOffensivePlayer = 30, kAwardDefensivePlayer = 31, kAwardOffensiveRookie = 32,
-    kAwardDefensiveRookie = 33, kAwardChampionshipMvp = 34,
+    kAwardOffensivePlayer = 30,
+    kAwardDefensivePlayer = 31,
+    kAwardOffensiveRookie = 32,
+    kAwardDefensiveRookie = 33,
+    kAwardChampionshipMvp = 34,
 };
 
 inline constexpr int kSeasonHistoryInts = 16;
 using SeasonHistoryRecord = std::array<std::int32_t, kSeasonHistoryInts>;
 namespace sh {
 enum Field : int {
-    kEvaluation = 0, kWins = 1, kLosses = 2, kTies = 3, kYear = 4, kChampion = 5,
-    kFirstPickLastName = 6, kFirstPickFirstName = 7, kFirstPickCollege = 8, kFirstPickTeam = 9,
-    kFirstPickPosition = 10, kScoreFranchise = 11, kScoreProfit = 12, kScorePerformance = 13,
-    kScoreRoster = 14, kPlayoffProgress = 15,
+    kEvaluation = 0,
+    kWins = 1,
+    kLosses = 2,
+    kTies = 3,
+    kYear = 4,
+    kChampion = 5,
+    kFirstPickLastName = 6,
+    kFirstPickFirstName = 7,
+    kFirstPickCollege = 8,
+    kFirstPickTeam = 9,
+    kFirstPickPosition = 10,
+    kScoreFranchise = 11,
+    kScoreProfit = 12,
+    kScorePerformance = 13,
+    kScoreRoster = 14,
+    kPlayoffProgress = 15,
 };
 }
 
@@ -408,9 +465,26 @@ inline constexpr int kFranchiseTotalsInts = 21;
 using FranchisePlayerTotals = std::array<std::int32_t, kFranchiseTotalsInts>;
 namespace ft {
 enum Field : int {
-    kLastName = 0, kFirstName = 1, kCollege = 2, kWeight = 3, kStarts = 4, kPassComp = 5, kPassYds = 6,
-    kPassYdsHigh = 7, kPassTd = 8, kRushes = 9, kRushYds = 10, kRushYdsHigh = 11, kRushTd = 12, kRec = 13,
-    kRecYds = 14, kRecYdsHigh = 15, kRecTd = 16, kInterceptions = 17, kTackles = 18, kSacks = 19,
+    kLastName = 0,
+    kFirstName = 1,
+    kCollege = 2,
+    kWeight = 3,
+    kStarts = 4,
+    kPassComp = 5,
+    kPassYds = 6,
+    kPassYdsHigh = 7,
+    kPassTd = 8,
+    kRushes = 9,
+    kRushYds = 10,
+    kRushYdsHigh = 11,
+    kRushTd = 12,
+    kRec = 13,
+    kRecYds = 14,
+    kRecYdsHigh = 15,
+    kRecTd = 16,
+    kInterceptions = 17,
+    kTackles = 18,
+    kSacks = 19,
     kFieldGoals = 20,
 };
 }
@@ -423,10 +497,22 @@ enum Field : int { kLastName = 0, kFirstName = 1, kPosition = 2, kInductionYear 
 
 // Record books inside CGameInfo.
 namespace rb {
-enum CareerField : int { kCarLastName = 0, kCarFirstName = 1, kCarValue = 2, kCarValueHigh = 3, kCarYear = 4 };
+enum CareerField : int {
+    kCarLastName = 0,
+    kCarFirstName = 1,
+    kCarValue = 2,
+    kCarValueHigh = 3,
+    kCarYear = 4
+};
 enum SeasonField : int { kSeaLastName = 0, kSeaFirstName = 1, kSeaValue = 2, kSeaYear = 3 };
-enum GameField : int { kGameLastName = 0, kGameFirstName = 1, kGameValue = 2, kGameYear = 3, kGameTeam = 4,
-                       kGameOpponent = 5 };
+enum GameField : int {
+    kGameLastName = 0,
+    kGameFirstName = 1,
+    kGameValue = 2,
+    kGameYear = 3,
+    kGameTeam = 4,
+    kGameOpponent = 5
+};
 }  // namespace rb
 
 // ---------------------------------------------------------------------------------------------
@@ -437,16 +523,26 @@ using StandingsRow = std::array<std::int32_t, kStandingsInts>;
 
 namespace sr {
 enum Field : int {
-    kWins = 0, kLosses = 1, kTies = 2, kDivWins = 3, kDivLosses = 4, kDivTies = 5, kConfWins = 6,
-    kConfLosses = 7, kConfTies = 8,
-    kPct = 9, kDivPct = 10, kConfPct = 11,  // percentages x 1000, rounded
-    kZero12 = 12,                           // always 0
-    kLeagueRank = 13,                       // 1..team count; 0 while not yet ranked
-    kDivisionId = 14,                       // (conference - 1) x 3 + division - 1
-    kDivisionRank = 15,                     // 1..division size; 0 when the division was not ranked
-    kStatus = 16,                           // PlayoffStatus
-    kInPlayoffPosition = 17,                // 1 = division leader or wild card
-    kPointsFor = 18, kPointsAgainst = 19,
+    kWins = 0,
+    kLosses = 1,
+    kTies = 2,
+    kDivWins = 3,
+    kDivLosses = 4,
+    kDivTies = 5,
+    kConfWins = 6,
+    kConfLosses = 7,
+    kConfTies = 8,
+    kPct = 9,
+    kDivPct = 10,
+    kConfPct = 11,            // percentages x 1000, rounded
+    kZero12 = 12,             // always 0
+    kLeagueRank = 13,         // 1..team count; 0 while not yet ranked
+    kDivisionId = 14,         // (conference - 1) x 3 + division - 1
+    kDivisionRank = 15,       // 1..division size; 0 when the division was not ranked
+    kStatus = 16,             // PlayoffStatus
+    kInPlayoffPosition = 17,  // 1 = division leader or wild card
+    kPointsFor = 18,
+    kPointsAgainst = 19,
     kScheduleStrength = 20,  // mean winning percentage of the opponents played
     // Working values while the ranks are built (replaced before the computation returns).
     kRanked = 16,         // 1 = already ranked in its division
@@ -458,6 +554,10 @@ enum Field : int {
 
 // StandingsRow int 16 once the standings are computed.
 enum PlayoffStatus : int {
-    kStatusDivisionLeader = 1, kStatusDivisionClinched = 2, kStatusWildCard = 6, kStatusNoMark = 9,
-    kStatusWildCardClinched = 11, kStatusEliminated = 47,
+    kStatusDivisionLeader = 1,
+    kStatusDivisionClinched = 2,
+    kStatusWildCard = 6,
+    kStatusNoMark = 9,
+    kStatusWildCardClinched = 11,
+    kStatusEliminated = 47,
 };

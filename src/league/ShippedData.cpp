@@ -1053,8 +1053,8 @@ Problems CheckShippedFiles(const std::filesystem::path& folder, const std::vecto
         std::vector<std::uint8_t> bytes;
         const sys::ReadStatus read = sys::ReadFileBytes(folder / c.fileName, bytes);
         if (read != sys::ReadStatus::Ok) {
-            problems.push_back(c.fileName +
-                               (read == sys::ReadStatus::Missing ? ": the file is missing" : ": the file cannot be read"));
+            problems.push_back(c.fileName + (read == sys::ReadStatus::Missing ? ": the file is missing"
+                                                                              : ": the file cannot be read"));
             continue;
         }
         for (const std::string& p : c.check(bytes)) problems.push_back(c.fileName + ": " + p);

@@ -192,9 +192,22 @@ struct Decades {
     int last;   // ... to last x 10 + 9 (QB, P, K 0-19; backs 20-49; ...)
 };
 // By position code: -, QB, RB, FB, TE, WR, C, G, T, P, K, DE, DT, LB, CB, S.
-inline constexpr std::array<Decades, 16> kUniformDecades = {{{-1, -1}, {0, 1}, {2, 4}, {2, 4}, {8, 8}, {8, 8},
-                                                             {5, 5}, {6, 7}, {6, 7}, {0, 1}, {0, 1}, {9, 9},
-                                                             {9, 9}, {5, 5}, {2, 4}, {2, 4}}};
+inline constexpr std::array<Decades, 16> kUniformDecades = {{{-1, -1},
+                                                             {0, 1},
+                                                             {2, 4},
+                                                             {2, 4},
+                                                             {8, 8},
+                                                             {8, 8},
+                                                             {5, 5},
+                                                             {6, 7},
+                                                             {6, 7},
+                                                             {0, 1},
+                                                             {0, 1},
+                                                             {9, 9},
+                                                             {9, 9},
+                                                             {5, 5},
+                                                             {2, 4},
+                                                             {2, 4}}};
 inline constexpr int kSalaryCapUnits = 515;       // CGameInfo int 53 of a new league, in $100,000
 inline constexpr int kCapChargesPerCapUnit = 10;  // cap charges are in $10,000
 inline constexpr int kMinSalary = 16;             // CGameInfo int 54 of a new league

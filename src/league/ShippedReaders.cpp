@@ -101,13 +101,15 @@ ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& w
 ReadStatus ReadPlayersHeader(const fs::path& file, int& count) {
     std::vector<std::uint8_t> bytes;
     count = 0;
-    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok)
+        return s;
     return DecodePlayersHeader(bytes, count);
 }
 
 ReadStatus ReadPlayers(const fs::path& file, std::vector<PlayerRecord>& players) {
     std::vector<std::uint8_t> bytes;
-    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok)
+        return s;
     return DecodePlayers(bytes, players);
 }
 
@@ -127,7 +129,8 @@ ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<
     if (teams < 0 || teams > kMaxTeams) return ReadStatus::Corrupted;
     std::vector<std::uint8_t> bytes;
     // Only the rows of the league's teams are read: the rest of the file stays on disk.
-    if (ReadStatus s = sys::ReadFileBytes(file, bytes, ScheduleFileBytes(teams) + 1); s != ReadStatus::Ok) return s;
+    if (ReadStatus s = sys::ReadFileBytes(file, bytes, ScheduleFileBytes(teams) + 1); s != ReadStatus::Ok)
+        return s;
     if (bytes.size() > ScheduleFileBytes(teams)) bytes.resize(ScheduleFileBytes(teams));
     return DecodeFirstSeasonSchedule(bytes, teams, words);
 }

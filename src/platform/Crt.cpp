@@ -25,7 +25,9 @@ int Rand() {
     return static_cast<int>((g_state >> 16) & 0x7FFF);
 }
 
-std::uint64_t RawDrawCount() { return g_rawDraws; }
+std::uint64_t RawDrawCount() {
+    return g_rawDraws;
+}
 
 void SeedFromClockOnce() {
     if (!g_seeded) Srand(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -36,7 +38,9 @@ ScopedRandSource::ScopedRandSource(std::function<int()> source)
     g_override = &source_;
 }
 
-ScopedRandSource::~ScopedRandSource() { g_override = previous_; }
+ScopedRandSource::~ScopedRandSource() {
+    g_override = previous_;
+}
 
 std::string Itoa(std::int32_t value, int radix) {
     if (radix < 2 || radix > 36) return {};
@@ -78,13 +82,17 @@ std::string CTime(std::time_t moment) {
     std::tm tm{};
     localtime_r(&moment, &tm);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %d\n", kDays[tm.tm_wday % 7], kMonths[tm.tm_mon % 12],
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
+    std::snprintf(buf, sizeof buf, "%s %s %02d %02d:%02d:%02d %d\n", kDays[tm.tm_wday % 7],
+                  kMonths[tm.tm_mon % 12], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_year + 1900);
     return buf;
 }
 
-char ToUpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToUpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char ToLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string ToUpperAscii(std::string_view text) {
     std::string out(text);

@@ -35,7 +35,8 @@ void RequireUsable(const Control& control, std::string_view action) {
     std::string where = std::string(KindName(control.Kind())) + " " + std::to_string(control.Id()) +
                         " of dialog " + std::to_string(control.Owner().TemplateId());
     if (!control.Owner().IsOpen()) throw UnexpectedInteraction(std::string(action) + ": dialog is not open");
-    if (!control.IsEnabled()) throw UnexpectedInteraction(std::string(action) + ": " + where + " is disabled");
+    if (!control.IsEnabled())
+        throw UnexpectedInteraction(std::string(action) + ": " + where + " is disabled");
     if (!control.IsVisible()) throw UnexpectedInteraction(std::string(action) + ": " + where + " is hidden");
 }
 
@@ -60,7 +61,8 @@ unsigned RunDragPath(const DragData& data, unsigned allowedEffects, const std::v
             if (current)
                 if (DropTarget* left = FindDropTarget(*current)) left->OnDragLeave(*current);
             current = over;
-            effect = target ? target->OnDragEnter(*over, data, allowedEffects) & allowedEffects : DropEffectNone;
+            effect =
+                target ? target->OnDragEnter(*over, data, allowedEffects) & allowedEffects : DropEffectNone;
             if (answers) answers->push_back(effect);
         }
         effect = target ? target->OnDragOver(*over, data, allowedEffects) & allowedEffects : DropEffectNone;

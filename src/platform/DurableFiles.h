@@ -1,4 +1,5 @@
-// Durable file output: writing, finishing on disk, and replacing one file or a set, rolled back when unfinished.
+// Durable file output: writing, finishing on disk, and replacing one file or a set, rolled back when
+// unfinished.
 #pragma once
 
 #include <cstdio>

@@ -5,6 +5,10 @@ namespace sys {
 namespace {
 int g_scrollBarWidth = 16;
 }
-int ScrollBarWidth() { return g_scrollBarWidth; }
-void SetScrollBarWidth(int pixels) { g_scrollBarWidth = pixels; }
+int ScrollBarWidth() {
+    return g_scrollBarWidth;
+}
+void SetScrollBarWidth(int pixels) {
+    g_scrollBarWidth = pixels;
+}
 }  // namespace sys

@@ -70,11 +70,11 @@ struct Node {
     unsigned style = 0;
     int width = 0;  // preferred size in dialog units (0: the control's natural size)
     int height = 0;
-    int columns = 0;        // grid, cell grid: cells per row
-    int span = 1;           // grid, cell grid: columns this cell spans
-    int rows = 0;           // cell grid: rows of cells
-    int cell = 0;           // cell grid: the side of a square cell, in dialog units across
-    int atColumn = -1;      // in a cell grid: the first cell this node covers
+    int columns = 0;    // grid, cell grid: cells per row
+    int span = 1;       // grid, cell grid: columns this cell spans
+    int rows = 0;       // cell grid: rows of cells
+    int cell = 0;       // cell grid: the side of a square cell, in dialog units across
+    int atColumn = -1;  // in a cell grid: the first cell this node covers
     int atRow = -1;
     int rowSpan = 1;        // in a cell grid: rows this node spans
     int gap = 0;            // gap: dialog units of empty space
@@ -213,7 +213,7 @@ Node Progress(int id);
 
 Node Row(std::vector<Node> children);
 Node Column(std::vector<Node> children);
-Node Grid(int columns, std::vector<Node> children);              // cells fill the rows left to right
+Node Grid(int columns, std::vector<Node> children);  // cells fill the rows left to right
 // A board of fixed square cells, `cell` dialog units across and as many pixels down as across; each
 // child names its place with At() and Cover(), and no two children share a cell. The cells keep
 // their size when the dialog grows; With(StyleBlackRect) sets them in the middle of a black ground,

@@ -18,14 +18,15 @@ void RegisterBettingTemplates() {
         cells.push_back(Edit(D::AmountId(r)).Width(50));
         cells.push_back(Spin(D::SpinId(r)));
     }
-    ui::RegisterTemplate(Template(D::IDD, "Betting Summary")
-                             .Size(395, 285)
-                             .Body(Column({
-                                 Row({Button(D::kPreviousWeekId, "&Previous Week"),
-                                      Button(D::kNextWeekId, "&Next Week"), Stretch()}),
-                                 GroupBox("Minimum bet is $10,000, maximum bet is $100,000.", {Grid(5, cells)}),
-                                 Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")}),
-                             })));
+    ui::RegisterTemplate(
+        Template(D::IDD, "Betting Summary")
+            .Size(395, 285)
+            .Body(Column({
+                Row({Button(D::kPreviousWeekId, "&Previous Week"), Button(D::kNextWeekId, "&Next Week"),
+                     Stretch()}),
+                GroupBox("Minimum bet is $10,000, maximum bet is $100,000.", {Grid(5, cells)}),
+                Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")}),
+            })));
 }
 
 }  // namespace res

@@ -20,7 +20,8 @@ ui::Color Scaled(ui::Color c, int percent) {
 // A fixed scatter of lighter and darker grains, so that chalk looks like chalk and the pictures are
 // the same on every run.
 int Grain(int x, int y) {
-    const std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
     return static_cast<int>((h >> 3) % 7);
 }
 
@@ -54,7 +55,8 @@ public:
         for (int i = 0; i <= steps; ++i) {
             const int x = x0 + (steps ? (x1 - x0) * i / steps : 0);
             const int y = y0 + (steps ? (y1 - y0) * i / steps : 0);
-            Fill(x - thickness / 2, y - thickness / 2, x - thickness / 2 + thickness, y - thickness / 2 + thickness, c);
+            Fill(x - thickness / 2, y - thickness / 2, x - thickness / 2 + thickness,
+                 y - thickness / 2 + thickness, c);
         }
     }
     // Lettering from the top-left corner; each dot `sx` by `sy` pixels, `advance` pixels a character.
@@ -131,25 +133,25 @@ ui::Bitmap RefereeBoard() {
     const ui::Color skin = ui::Rgb(226, 184, 146);
     const ui::Color black = ui::Rgb(24, 24, 24);
     const ui::Color white = ui::Rgb(244, 244, 244);
-    p.Fill(366, 80, 380, 92, skin);                  // neck
-    p.Ellipse(356, 50, 390, 86, skin);               // head
-    p.Ellipse(354, 44, 392, 64, white);              // cap
+    p.Fill(366, 80, 380, 92, skin);      // neck
+    p.Ellipse(356, 50, 390, 86, skin);   // head
+    p.Ellipse(354, 44, 392, 64, white);  // cap
     p.Fill(354, 56, 392, 62, white);
-    p.Fill(384, 58, 400, 62, white);                 // the cap's peak
-    p.Fill(366, 68, 370, 72, black);                 // eyes
+    p.Fill(384, 58, 400, 62, white);  // the cap's peak
+    p.Fill(366, 68, 370, 72, black);  // eyes
     p.Fill(378, 68, 382, 72, black);
     p.Fill(368, 78, 380, 80, ui::Rgb(160, 80, 70));  // mouth
     p.Line(352, 104, 318, 78, 10, white);            // the pointing arm
     p.Ellipse(308, 70, 324, 86, skin);               // its hand
     p.Line(396, 104, 410, 186, 10, white);           // the other arm
     p.Ellipse(402, 182, 418, 198, skin);
-    for (int x = 346; x < 400; ++x)                  // the striped shirt
+    for (int x = 346; x < 400; ++x)  // the striped shirt
         p.Fill(x, 92, x + 1, 206, (x - 346) / 7 % 2 == 0 ? black : white);
     p.Fill(374, 100, 378, 112, ui::Rgb(200, 200, 60));  // the whistle on its cord
     p.Fill(348, 206, 398, 214, black);                  // belt
     p.Fill(350, 214, 370, 322, black);                  // trousers
     p.Fill(376, 214, 396, 322, black);
-    p.Fill(342, 322, 372, 334, ui::Rgb(12, 12, 12));    // shoes
+    p.Fill(342, 322, 372, 334, ui::Rgb(12, 12, 12));  // shoes
     p.Fill(374, 322, 404, 334, ui::Rgb(12, 12, 12));
     return b;
 }

@@ -34,7 +34,8 @@ ui::Node RosterEntries() {
     std::vector<ui::Node> left;
     std::vector<ui::Node> right;
     for (int i = 0; i < kRosterEntries; ++i)
-        (i < 23 ? left : right).push_back(Text(CDepthChartDlg::LabelId(i), std::string(kBlankEntryText)).Width(110));
+        (i < 23 ? left : right)
+            .push_back(Text(CDepthChartDlg::LabelId(i), std::string(kBlankEntryText)).Width(110));
     return Column({Label("Double-click list for scouting report on player"),
                    GroupBox("Drag Players into Depth Chart", {Row({Column(left), Column(right)})})});
 }
@@ -74,17 +75,18 @@ void RegisterDefense() {
     for (int g = 0; g < D::kGroups; ++g)
         groups.push_back(SlotGroup(D::GroupCaption(g, 0), {D::SlotId(g, 0), D::SlotId(g, 1), D::SlotId(g, 2)},
                                    D::kFirstGroupBoxId + g));
-    groups.push_back(GroupBox("Alignment", {Radio(D::k43Id, "&4-3 Defense").Group(), Radio(D::k34Id, "&3-4 Defense")}));
-    ui::RegisterTemplate(Template(D::IDD, "Depth Chart - Defense")
-                             .Size(483, 275)
-                             .Font("Arial", 7)
-                             .Body(Column({
-                                 Row({Column({Grid(4, std::move(groups)),
-                                              Row({Button(D::kRecommendId, "&Scout Recommendations"), Stretch()}),
-                                              Stretch()}),
-                                      RosterEntries()}),
-                                 OkCancel(),
-                             })));
+    groups.push_back(
+        GroupBox("Alignment", {Radio(D::k43Id, "&4-3 Defense").Group(), Radio(D::k34Id, "&3-4 Defense")}));
+    ui::RegisterTemplate(
+        Template(D::IDD, "Depth Chart - Defense")
+            .Size(483, 275)
+            .Font("Arial", 7)
+            .Body(Column({
+                Row({Column({Grid(4, std::move(groups)),
+                             Row({Button(D::kRecommendId, "&Scout Recommendations"), Stretch()}), Stretch()}),
+                     RosterEntries()}),
+                OkCancel(),
+            })));
 }
 
 // One setting: its read-only digit box and the spinner beside it.
@@ -110,7 +112,8 @@ void RegisterGamePlan() {
     }
     std::vector<ui::Node> run;
     const char* runNames[] = {"LE", "LT", "LG", "C", "RG", "RT", "RE"};
-    for (int m = 0; m < 7; ++m) run.push_back(Column({Label(runNames[m]).Center(), Setting(gp::kRunMix + m)}));
+    for (int m = 0; m < 7; ++m)
+        run.push_back(Column({Label(runNames[m]).Center(), Setting(gp::kRunMix + m)}));
     ui::RegisterTemplate(
         Template(D::IDD, "Team Preferences")
             .Size(307, 245)
@@ -119,10 +122,11 @@ void RegisterGamePlan() {
                 GroupBox("Run percentage in normal situations", {Grid(5, std::move(grid))}),
                 Row({Label("Willingness to go for it on fourth down (50 = average)"), Stretch(),
                      Setting(gp::kFourthDownWillingness)}),
-                Row({GroupBox("Pass distance attempt by percentage in normal situations", {Grid(2, std::move(pass))}),
+                Row({GroupBox("Pass distance attempt by percentage in normal situations",
+                              {Grid(2, std::move(pass))}),
                      GroupBox("Run direction by percentage", {Row(std::move(run)), Stretch()})}),
-                Row({Label("Willingness to run the ball inside the opponent's 20-yard line (50 = average)"), Stretch(),
-                     Setting(gp::kRedZoneRunWillingness)}),
+                Row({Label("Willingness to run the ball inside the opponent's 20-yard line (50 = average)"),
+                     Stretch(), Setting(gp::kRedZoneRunWillingness)}),
                 OkCancel(),
             })));
 }
@@ -148,8 +152,10 @@ ui::Bitmap ArrowCursor(bool withCard) {
     if (withCard) {
         for (int y = 20; y <= 29; ++y)
             for (int x = 18; x <= 30; ++x)
-                b.SetPixel(x, y, (x == 18 || x == 30 || y == 20 || y == 29 || (y % 3 == 0 && x > 20 && x < 28)) ? black
-                                                                                                                 : white);
+                b.SetPixel(x, y,
+                           (x == 18 || x == 30 || y == 20 || y == 29 || (y % 3 == 0 && x > 20 && x < 28))
+                               ? black
+                               : white);
     }
     return b;
 }

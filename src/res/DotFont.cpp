@@ -93,8 +93,8 @@ void DrawDotText(ui::Bitmap& b, int x, int y, std::string_view text, const DotPe
             for (std::size_t r = 0; r < 7; ++r)
                 for (std::size_t k = 0; k < 5; ++k)
                     if ((*g)[r][k] == '#')
-                        FillBox(b, x + static_cast<int>(k) * pen.pitch, y + static_cast<int>(r) * pen.pitch, pen.dot,
-                                pen.dot, pen.ink);
+                        FillBox(b, x + static_cast<int>(k) * pen.pitch, y + static_cast<int>(r) * pen.pitch,
+                                pen.dot, pen.dot, pen.ink);
         x += 6 * pen.pitch;
     }
 }

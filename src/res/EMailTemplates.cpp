@@ -43,7 +43,8 @@ ui::Bitmap EMailBanner() {
     DrawEnvelope(b, 12, 9);
 
     constexpr int kLamp = 3;  // pixels per lamp
-    DrawDotText(b, 72, (b.height - 7 * kLamp) / 2, "EMAIL MESSAGE", {kLamp, kLamp - 1, ui::Rgb(250, 250, 250)});
+    DrawDotText(b, 72, (b.height - 7 * kLamp) / 2, "EMAIL MESSAGE",
+                {kLamp, kLamp - 1, ui::Rgb(250, 250, 250)});
     return b;
 }
 
@@ -58,11 +59,14 @@ void RegisterEMailTemplates() {
             .Size(kWidth, kHeight)
             .Body(Column({
                 // The banner covers 0.947 of the client width and 0.12 of its height.
-                Row({Picture(D::kBannerId).StretchImage().Size(kWidth * 947 / 1000, kHeight * 12 / 100), Stretch()}),
-                GroupBox("", {Grid(2, {Label("To:"), Text(D::kToId).Width(200), Label("From:"), Text(D::kFromId).Width(200),
-                                       Label("Subject:"), Text(D::kSubjectId).Width(200)})}),
+                Row({Picture(D::kBannerId).StretchImage().Size(kWidth * 947 / 1000, kHeight * 12 / 100),
+                     Stretch()}),
+                GroupBox("", {Grid(2, {Label("To:"), Text(D::kToId).Width(200), Label("From:"),
+                                       Text(D::kFromId).Width(200), Label("Subject:"),
+                                       Text(D::kSubjectId).Width(200)})}),
                 Edit(D::kBodyId).Multiline().ReadOnly().VScroll().Size(250, 110),
-                Row({Button(D::kActionId, "Do EMail").Width(60), Stretch(), DefButton(ui::IdOk, "Exit").Width(60), Stretch(),
+                Row({Button(D::kActionId, "Do EMail").Width(60), Stretch(),
+                     DefButton(ui::IdOk, "Exit").Width(60), Stretch(),
                      Button(D::kNextId, "&Next Message").Width(60)}),
             })));
     ui::RegisterImage(ui::ImageKind::Bitmap, D::kBannerBitmap, EMailBanner());

@@ -42,19 +42,22 @@ ui::Node Board() {
         Icon(D::kVisitorPossessionIcon, 7, 3),
         Icon(D::kHomePossessionIcon, 25, 3),
     };
-    for (int k = 0; k < 5; ++k) cells.push_back(Icon(D::kClockIcons[static_cast<std::size_t>(k)], 12 + 2 * k, 2));
+    for (int k = 0; k < 5; ++k)
+        cells.push_back(Icon(D::kClockIcons[static_cast<std::size_t>(k)], 12 + 2 * k, 2));
     for (int k = 0; k < 3; ++k) {
         cells.push_back(Icon(D::kVisitorScoreIcons[static_cast<std::size_t>(k)], 2 * k, 3));
         cells.push_back(Icon(D::kHomeScoreIcons[static_cast<std::size_t>(k)], 28 + 2 * k, 3));
     }
-    for (int k = 0; k < 2; ++k) cells.push_back(Icon(D::kToGoIcons[static_cast<std::size_t>(k)], 15 + 2 * k, 12));
-    for (int k = 0; k < 4; ++k) cells.push_back(Icon(D::kBallOnIcons[static_cast<std::size_t>(k)], 23 + 2 * k, 12));
+    for (int k = 0; k < 2; ++k)
+        cells.push_back(Icon(D::kToGoIcons[static_cast<std::size_t>(k)], 15 + 2 * k, 12));
+    for (int k = 0; k < 4; ++k)
+        cells.push_back(Icon(D::kBallOnIcons[static_cast<std::size_t>(k)], 23 + 2 * k, 12));
     static const char* const kStatNames[] = {"First Downs", "Rushing Yardage", "Net Passing Yardage"};
     for (int row = 0; row < 3; ++row) {
         const int first = D::kFirstStatIcon + 6 * row;
         const int top = 15 + 2 * row;
         for (int k = 0; k < 3; ++k) {
-            cells.push_back(Icon(first + k, 4 + 2 * k, top));      // visitor
+            cells.push_back(Icon(first + k, 4 + 2 * k, top));       // visitor
             cells.push_back(Icon(first + 3 + k, 24 + 2 * k, top));  // home
         }
         cells.push_back(Caption(kStatNames[row], 11, top, 12));
@@ -64,23 +67,24 @@ ui::Node Board() {
 
 void RegisterScoreboard() {
     using D = CScoreboardDlg;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Scoreboard")
-            .Size(300, 260)
-            .Body(Column({
-                Board(),
-                Edit(D::kPlayTextId).Multiline().ReadOnly().VScroll().Height(44),
-                Row({Button(D::kPauseId, "Pause").Size(70, 14),
-                     Column({Label(">>>    Simulation Speed    >>>").Center(),
-                             Slider(D::kSpeedId).TicksTop().Size(120, 15)})
-                         .Tight(),  // the caption sits on the slider's ticks
-                     Button(D::kExitId, "Exit").Size(70, 14)}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Scoreboard")
+                             .Size(300, 260)
+                             .Body(Column({
+                                 Board(),
+                                 Edit(D::kPlayTextId).Multiline().ReadOnly().VScroll().Height(44),
+                                 Row({Button(D::kPauseId, "Pause").Size(70, 14),
+                                      Column({Label(">>>    Simulation Speed    >>>").Center(),
+                                              Slider(D::kSpeedId).TicksTop().Size(120, 15)})
+                                          .Tight(),  // the caption sits on the slider's ticks
+                                      Button(D::kExitId, "Exit").Size(70, 14)}),
+                             })));
     RegisterScoreboardIcons();
 }
 
 }  // namespace
 
-void RegisterEngineTemplates() { RegisterScoreboard(); }
+void RegisterEngineTemplates() {
+    RegisterScoreboard();
+}
 
 }  // namespace res

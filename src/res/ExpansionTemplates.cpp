@@ -33,7 +33,8 @@ void RegisterExpansionDraft() {
                 Edit(D::kAnnouncementId).Center().ReadOnly().Width(260),
                 Label("Previous Picks"),
                 Edit(D::kLogId).Multiline().ReadOnly().VScroll().Size(260, 150),
-                Row({Column({Label(">>>    Draft Speed    >>>").Center(), Slider(D::kSpeedId).TicksTop().Size(120, 15)}),
+                Row({Column({Label(">>>    Draft Speed    >>>").Center(),
+                             Slider(D::kSpeedId).TicksTop().Size(120, 15)}),
                      Stretch(), Button(D::kBeginId, "&Begin Draft"), DefButton(ui::IdOk, "Exit")}),
             })));
 }

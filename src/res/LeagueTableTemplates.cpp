@@ -53,21 +53,24 @@ void RegisterPowerRatings() {
     // The banner covers 97.31 % of the client width and 12.52 % of its height.
     constexpr int kWidth = 372;
     constexpr int kHeight = 241;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Power Ratings")
-            .Size(kWidth, kHeight)
-            .Body(Column({Row({Picture(D::kBannerId).StretchImage().Size(kWidth * 9731 / 10000, kHeight * 1252 / 10000),
-                               Stretch()}),
-                          Row({TableList(D::kAmericanListId, 175, 173), TableList(D::kNationalListId, 175, 173)}),
-                          ExitButtons()})));
+    ui::RegisterTemplate(Template(D::IDD, "Power Ratings")
+                             .Size(kWidth, kHeight)
+                             .Body(Column({Row({Picture(D::kBannerId)
+                                                    .StretchImage()
+                                                    .Size(kWidth * 9731 / 10000, kHeight * 1252 / 10000),
+                                                Stretch()}),
+                                           Row({TableList(D::kAmericanListId, 175, 173),
+                                                TableList(D::kNationalListId, 175, 173)}),
+                                           ExitButtons()})));
 }
 
 void RegisterSchedules() {
     using D = CScheduleDlg;
     std::vector<ui::Node> rows;
     for (int k = 0; k < D::kRows; ++k)
-        rows.push_back(Row({Text(D::kFirstLabelId + k).Width(35), Text(D::kFirstOpponentId + k).Width(140),
-                            Text(D::kFirstResultId + k).Width(35), Text(D::kFirstCrowdId + k).Right().Width(35)}));
+        rows.push_back(
+            Row({Text(D::kFirstLabelId + k).Width(35), Text(D::kFirstOpponentId + k).Width(140),
+                 Text(D::kFirstResultId + k).Width(35), Text(D::kFirstCrowdId + k).Right().Width(35)}));
     // One of the three group boxes is shown, as the heading of the rows. A hidden control keeps
     // its place, so the three stand side by side over the rows.
     ui::Node regular = GroupBox("Regular Season Schedule", {}).Id(D::kRegularBoxId).Hidden().Width(90);
@@ -76,10 +79,11 @@ void RegisterSchedules() {
     ui::RegisterTemplate(
         Template(D::IDD, "Team Schedules")
             .Size(300, 255)
-            .Body(Column({DropList(D::kTeamComboId).Sorted().VScroll().Width(200),
-                          Row({Radio(D::kExhibitionId, "&Exhibition Games").Group(),
-                               Radio(D::kRegularSeasonId, "&Regular Season"), Radio(D::kPlayoffsId, "&Playoffs")}),
-                          Row({regular, exhibition, playoff}), Column(rows), Stretch(), ExitButtons()})));
+            .Body(Column(
+                {DropList(D::kTeamComboId).Sorted().VScroll().Width(200),
+                 Row({Radio(D::kExhibitionId, "&Exhibition Games").Group(),
+                      Radio(D::kRegularSeasonId, "&Regular Season"), Radio(D::kPlayoffsId, "&Playoffs")}),
+                 Row({regular, exhibition, playoff}), Column(rows), Stretch(), ExitButtons()})));
 }
 
 void RegisterTeamStatistics() {
@@ -95,7 +99,8 @@ void RegisterTeamStatistics() {
                                Radio(D::kMiscellaneousId, "&Miscellaneous")}),
                           Row({Radio(D::kHighestFirstId, "Sort &highest value to lowest").Group(),
                                Radio(D::kLowestFirstId, "Sort &lowest value to highest")})}),
-                Row({Radio(D::kAllTeamsId, "&View all teams").Group(), Radio(D::kAmericanId, "&American Conference"),
+                Row({Radio(D::kAllTeamsId, "&View all teams").Group(),
+                     Radio(D::kAmericanId, "&American Conference"),
                      Radio(D::kNationalId, "&National Conference")}),
                 SortableList(D::kListId, 468, 190),
                 ExitButtons(),
@@ -122,11 +127,12 @@ void RegisterHonours() {
     ui::RegisterTemplate(
         Template(CHallOfFameDlg::IDD, "Turfwright Hall of Fame")
             .Size(300, 220)
-            .Body(Column({SortableList(CHallOfFameDlg::kListId, 288, 170),
-                          Label("Players are eligible for induction into the Hall of Fame five years after they "
-                                "retire from Turfwright.")
-                              .Multiline(),
-                          ExitButtons()})));
+            .Body(Column(
+                {SortableList(CHallOfFameDlg::kListId, 288, 170),
+                 Label("Players are eligible for induction into the Hall of Fame five years after they "
+                       "retire from Turfwright.")
+                     .Multiline(),
+                 ExitButtons()})));
 }
 
 // ---- the power ratings' banner: "POWER RATINGS" in lamp letters on a dark green field --------------
@@ -143,8 +149,8 @@ ui::Bitmap PowerRatingsBanner() {
     }
     constexpr std::string_view kTitle = "POWER RATINGS";
     constexpr int kLamp = 4;  // pixels per lamp
-    DrawDotText(banner, (banner.width - DotTextWidth(kTitle, kLamp)) / 2, (banner.height - 7 * kLamp) / 2, kTitle,
-                {kLamp, kLamp - 1, lamp});
+    DrawDotText(banner, (banner.width - DotTextWidth(kTitle, kLamp)) / 2, (banner.height - 7 * kLamp) / 2,
+                kTitle, {kLamp, kLamp - 1, lamp});
     return banner;
 }
 

@@ -21,15 +21,16 @@ void RegisterIndividualStatistics() {
         Template(D::IDD, "Individual Statistics")
             .Size(480, 269)
             .Body(Column({
-                Row({GroupBox("Choose Statistical View",
-                              {Row({Column({Radio(D::kCareerId, "&Career Statistics").Group(),
-                                            Radio(D::kSeasonId, "&Season Statistics")}),
-                                    Column({Radio(D::kPassingId, "&Passing").Group(),
-                                            Radio(D::kRushingId, "&Rushing/Receiving"),
-                                            Radio(D::kReturnsId, "Returns/&Fumbles")}),
-                                    Column({Radio(D::kDefenseId, "&Defense"), Radio(D::kKickingId, "&Kicking")}),
-                                    Column({Radio(D::kHighToLowId, "Sort &highest value to lowest").Group(),
-                                            Radio(D::kLowToHighId, "Sort &lowest value to highest")})})}),
+                Row({GroupBox(
+                         "Choose Statistical View",
+                         {Row({Column({Radio(D::kCareerId, "&Career Statistics").Group(),
+                                       Radio(D::kSeasonId, "&Season Statistics")}),
+                               Column({Radio(D::kPassingId, "&Passing").Group(),
+                                       Radio(D::kRushingId, "&Rushing/Receiving"),
+                                       Radio(D::kReturnsId, "Returns/&Fumbles")}),
+                               Column({Radio(D::kDefenseId, "&Defense"), Radio(D::kKickingId, "&Kicking")}),
+                               Column({Radio(D::kHighToLowId, "Sort &highest value to lowest").Group(),
+                                       Radio(D::kLowToHighId, "Sort &lowest value to highest")})})}),
                      Column({Radio(D::kAllPlayersId, "View &all players").Group(),
                              Radio(D::kOneTeamId, "&View players from one team"),
                              DropList(D::kTeamComboId).Sorted().Width(150)})}),

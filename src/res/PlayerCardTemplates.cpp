@@ -52,7 +52,9 @@ ui::Bitmap Banner(int width, int height, std::string_view title) {
         for (int x = 0; x < width; ++x) {
             const bool stripe = (x / 24) % 2 == 0;
             const int light = 20 * (height - y) / height;
-            b.SetPixel(x, y, stripe ? ui::Rgb(30 + light, 110 + light, 40 + light) : ui::Rgb(24 + light, 96 + light, 34 + light));
+            b.SetPixel(x, y,
+                       stripe ? ui::Rgb(30 + light, 110 + light, 40 + light)
+                              : ui::Rgb(24 + light, 96 + light, 34 + light));
         }
     for (int x = 12; x < width; x += 24) FillBox(b, x, 0, 1, height, ui::Rgb(190, 220, 190));
     FillBox(b, 0, 0, width, 2, ui::Rgb(200, 160, 40));
@@ -95,12 +97,16 @@ ui::Bitmap Star(int side) {
 
 void RegisterArtwork() {
     ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerViewDlg::kStarBitmap, Star(68));
-    ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerScoutDlg::kBannerBitmap, Banner(340, 45, "SCOUTING REPORT"));
-    ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerSalDlg::kBannerBitmap, Banner(375, 45, "CONTRACT NEGOTIATION"));
+    ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerScoutDlg::kBannerBitmap,
+                      Banner(340, 45, "SCOUTING REPORT"));
+    ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerSalDlg::kBannerBitmap,
+                      Banner(375, 45, "CONTRACT NEGOTIATION"));
 }
 
 ui::Node BitmapPicture(int id, int bitmap, int width, int height) {
-    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap)).StretchImage().Size(width, height);
+    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap))
+        .StretchImage()
+        .Size(width, height);
 }
 
 // ---- templates --------------------------------------------------------------------------------
@@ -108,17 +114,26 @@ ui::Node BitmapPicture(int id, int bitmap, int width, int height) {
 void RegisterPlayerCard() {
     using D = CPlayerViewDlg;
     constexpr int kWidth = 400, kHeight = 270;
-    auto field = [](const char* label, int id) { return std::vector<ui::Node>{Label(label), Text(id).Width(90)}; };
+    auto field = [](const char* label, int id) {
+        return std::vector<ui::Node>{Label(label), Text(id).Width(90)};
+    };
     std::vector<ui::Node> data;
-    for (auto [label, id] : std::initializer_list<std::pair<const char*, int>>{
-             {"Height:", D::kHeightId}, {"Weight:", D::kWeightId}, {"Born:", D::kBornId},
-             {"Experience:", D::kExperienceId}, {"Draft (Pos.):", D::kDraftId}, {"College:", D::kCollegeId},
-             {"Team:", D::kTeamId}})
+    for (auto [label, id] :
+         std::initializer_list<std::pair<const char*, int>>{{"Height:", D::kHeightId},
+                                                            {"Weight:", D::kWeightId},
+                                                            {"Born:", D::kBornId},
+                                                            {"Experience:", D::kExperienceId},
+                                                            {"Draft (Pos.):", D::kDraftId},
+                                                            {"College:", D::kCollegeId},
+                                                            {"Team:", D::kTeamId}})
         for (ui::Node& n : field(label, id)) data.push_back(std::move(n));
     std::vector<ui::Node> contract;
-    for (auto [label, id] : std::initializer_list<std::pair<const char*, int>>{
-             {"Cap Salary:", D::kCapSalaryId}, {"Contract End:", D::kContractEndId},
-             {"Designation:", D::kDesignationId}, {"Status:", D::kStatusId}, {"Health:", D::kHealthId}})
+    for (auto [label, id] :
+         std::initializer_list<std::pair<const char*, int>>{{"Cap Salary:", D::kCapSalaryId},
+                                                            {"Contract End:", D::kContractEndId},
+                                                            {"Designation:", D::kDesignationId},
+                                                            {"Status:", D::kStatusId},
+                                                            {"Health:", D::kHealthId}})
         for (ui::Node& n : field(label, id)) contract.push_back(std::move(n));
     contract.push_back(Label("Injury:"));
     contract.push_back(Text(D::kInjuryId).Multiline().Size(90, 18));
@@ -126,61 +141,68 @@ void RegisterPlayerCard() {
     std::vector<ui::Node> cells;
     for (int row = 0; row < 2; ++row) {
         for (int c = 0; c < 7; ++c) cells.push_back(Text(D::kFirstLabelId + 7 * row + c).Center().Width(40));
-        for (int c = 0; c < 7; ++c) cells.push_back(Text(D::kFirstValueId + 7 * row + c).Center().Sunken().Width(40));
+        for (int c = 0; c < 7; ++c)
+            cells.push_back(Text(D::kFirstValueId + 7 * row + c).Center().Sunken().Width(40));
     }
     ui::RegisterTemplate(
         Template(D::IDD, "Player Information")
             .Size(kWidth, kHeight)
             .Body(Column({
-                Row({GroupBox("Personal", {Grid(2, data)}), GroupBox("Contract and Health", {Grid(2, contract)}),
+                Row({GroupBox("Personal", {Grid(2, data)}),
+                     GroupBox("Contract and Health", {Grid(2, contract)}),
                      Column({Row({Stretch(), BitmapPicture(D::kStarId, D::kStarBitmap, kWidth * 1024 / 10000,
-                                                            kHeight * 1339 / 10000)}),
-                             GroupBox("Player Honors", {ListBox(D::kHonorsId).NoSelection().VScroll().Size(130, 60)})})}),
-                GroupBox("Statistics",
-                         {Row({Radio(D::kCareerId, "&Career Statistics").Group(),
-                               Radio(D::kSeasonId, "Seas&on Statistics"), Stretch()}),
-                          Row({Radio(D::kFirstPageId, "&Passing").Group(),
-                               Radio(D::kFirstPageId + 1, "R&ushing/Receiving"),
-                               Radio(D::kFirstPageId + 2, "Re&turns/Fumbles"), Radio(D::kFirstPageId + 3, "Def&ense"),
-                               Radio(D::kFirstPageId + 4, "&Kicking"), Stretch()}),
-                          Grid(7, cells)}),
-                Row({Button(D::kChangeNumberId, "&Change Number"), Button(D::kChangePositionId, "C&hange Position"),
-                     Button(D::kDesignationButtonId, "&Designation"), Button(D::kReleaseId, "&Release Player")}),
-                Row({Button(D::kInjuredReserveId, "&Injured Reserve"), Button(D::kInactiveId, "Inacti&ve Roster"),
-                     Button(D::kNegotiateId, "&Negotiate Salary"), Button(D::kScoutingReportId, "&Scouting Report")}),
+                                                           kHeight * 1339 / 10000)}),
+                             GroupBox("Player Honors",
+                                      {ListBox(D::kHonorsId).NoSelection().VScroll().Size(130, 60)})})}),
+                GroupBox("Statistics", {Row({Radio(D::kCareerId, "&Career Statistics").Group(),
+                                             Radio(D::kSeasonId, "Seas&on Statistics"), Stretch()}),
+                                        Row({Radio(D::kFirstPageId, "&Passing").Group(),
+                                             Radio(D::kFirstPageId + 1, "R&ushing/Receiving"),
+                                             Radio(D::kFirstPageId + 2, "Re&turns/Fumbles"),
+                                             Radio(D::kFirstPageId + 3, "Def&ense"),
+                                             Radio(D::kFirstPageId + 4, "&Kicking"), Stretch()}),
+                                        Grid(7, cells)}),
+                Row({Button(D::kChangeNumberId, "&Change Number"),
+                     Button(D::kChangePositionId, "C&hange Position"),
+                     Button(D::kDesignationButtonId, "&Designation"),
+                     Button(D::kReleaseId, "&Release Player")}),
+                Row({Button(D::kInjuredReserveId, "&Injured Reserve"),
+                     Button(D::kInactiveId, "Inacti&ve Roster"), Button(D::kNegotiateId, "&Negotiate Salary"),
+                     Button(D::kScoutingReportId, "&Scouting Report")}),
                 Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
             })));
 }
 
 // A small dialog of one drop-down list in a group, with OK and Cancel.
 void RegisterChoice(int id, std::string caption, std::string group, int listId) {
-    ui::RegisterTemplate(Template(id, std::move(caption))
-                             .Size(150, 70)
-                             .Body(Column({GroupBox(std::move(group), {DropList(listId).Width(80)}),
-                                           Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")})})));
+    ui::RegisterTemplate(
+        Template(id, std::move(caption))
+            .Size(150, 70)
+            .Body(Column({GroupBox(std::move(group), {DropList(listId).Width(80)}),
+                          Buttons({DefButton(ui::IdOk, "OK"), Button(ui::IdCancel, "Cancel")})})));
 }
 
 void RegisterScoutingReport() {
     using D = CPlayerScoutDlg;
     constexpr int kWidth = 240, kHeight = 230;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Scouting Report")
-            .Size(kWidth, kHeight)
-            .Body(Column({
-                Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9355 / 10000, kHeight * 1245 / 10000),
-                     Stretch()}),
-                GroupBox("Team", {Text(D::kTeamTextId)}),
-                ListView(D::kListId).OwnerDraw().NoSortHeader().Size(220, 120),
-                Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Scouting Report")
+                             .Size(kWidth, kHeight)
+                             .Body(Column({
+                                 Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9355 / 10000,
+                                                    kHeight * 1245 / 10000),
+                                      Stretch()}),
+                                 GroupBox("Team", {Text(D::kTeamTextId)}),
+                                 ListView(D::kListId).OwnerDraw().NoSortHeader().Size(220, 120),
+                                 Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
+                             })));
 }
 
 void RegisterNegotiation() {
     using D = CPlayerSalDlg;
     constexpr int kWidth = 300, kHeight = 250;
     static constexpr std::array<const char*, D::kRows> kRowTitles = {
-        "Signing Bonus", "This Season", "Second Season", "Third Season",
-        "Fourth Season", "Fifth Season", "Sixth Season", "Seventh Season"};
+        "Signing Bonus", "This Season",  "Second Season", "Third Season",
+        "Fourth Season", "Fifth Season", "Sixth Season",  "Seventh Season"};
     std::vector<ui::Node> grid = {Empty(), Text(D::kCurrentHeadingId, "Current Contract").Center(),
                                   Label("Requesting"), Label("New Offer")};
     for (int r = 0; r < D::kRows; ++r) {
@@ -189,19 +211,21 @@ void RegisterNegotiation() {
         grid.push_back(Text(D::kFirstRequestingId + r).Right().Sunken().Width(65));
         grid.push_back(Row({Edit(D::kFirstOfferId + r).Right().Width(65), Spin(D::kFirstSpinId + r)}));
     }
-    ui::RegisterTemplate(
-        Template(D::IDD, "Negotiate Player Contract")
-            .Size(kWidth, kHeight)
-            .Body(Column({
-                Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9328 / 10000, kHeight * 1224 / 10000),
-                     Stretch()}),
-                Grid(4, grid),
-                Row({Label("Room Under Salary Cap"), Edit(D::kCapRoomId).ReadOnly().Right().Width(70), Stretch()}),
-                Label("This season's cap cost for a contract is the salary for this season, plus a pro-rated portion "
-                      "of the signing bonus.")
-                    .Multiline(),
-                Buttons({Button(D::kSubmitId, "Submit Offer"), DefButton(ui::IdOk, "Exit")}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Negotiate Player Contract")
+                             .Size(kWidth, kHeight)
+                             .Body(Column({
+                                 Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9328 / 10000,
+                                                    kHeight * 1224 / 10000),
+                                      Stretch()}),
+                                 Grid(4, grid),
+                                 Row({Label("Room Under Salary Cap"),
+                                      Edit(D::kCapRoomId).ReadOnly().Right().Width(70), Stretch()}),
+                                 Label("This season's cap cost for a contract is the salary for this season, "
+                                       "plus a pro-rated portion "
+                                       "of the signing bonus.")
+                                     .Multiline(),
+                                 Buttons({Button(D::kSubmitId, "Submit Offer"), DefButton(ui::IdOk, "Exit")}),
+                             })));
 }
 
 }  // namespace
@@ -209,8 +233,10 @@ void RegisterNegotiation() {
 void RegisterPlayerCardTemplates() {
     RegisterArtwork();
     RegisterPlayerCard();
-    RegisterChoice(CPlayerPosDlg::IDD, "Change Player Position", "New Position", CPlayerPosDlg::kPositionListId);
-    RegisterChoice(CPlayerUnifDlg::IDD, "Change Uniform Number", "New Uniform Number", CPlayerUnifDlg::kNumberListId);
+    RegisterChoice(CPlayerPosDlg::IDD, "Change Player Position", "New Position",
+                   CPlayerPosDlg::kPositionListId);
+    RegisterChoice(CPlayerUnifDlg::IDD, "Change Uniform Number", "New Uniform Number",
+                   CPlayerUnifDlg::kNumberListId);
     RegisterScoutingReport();
     RegisterNegotiation();
 }

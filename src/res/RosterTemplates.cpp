@@ -20,9 +20,11 @@ void RegisterRosterTemplates() {
                      Column({Label("Room Under Cap"), Edit(D::kRoomId).ReadOnly().Center().Width(75)}),
                      Column({Label("# Active Players"), Edit(D::kActiveId).ReadOnly().Center().Width(50)}),
                      Stretch()}),
-                Row({Button(D::kPlayerInfoId, "&Player Information"), Button(D::kScoutingReportId, "&Scouting Report"),
-                     Button(D::kRecommendId, "&Recommend Players"), Button(D::kColumnModeId, "View by College"),
-                     Button(D::kPrintId, "Print"), Stretch(), DefButton(ui::IdOk, "Exit")}),
+                Row({Button(D::kPlayerInfoId, "&Player Information"),
+                     Button(D::kScoutingReportId, "&Scouting Report"),
+                     Button(D::kRecommendId, "&Recommend Players"),
+                     Button(D::kColumnModeId, "View by College"), Button(D::kPrintId, "Print"), Stretch(),
+                     DefButton(ui::IdOk, "Exit")}),
             })));
 }
 

@@ -18,9 +18,8 @@ void RegisterWeekBoard() {
             const D::RowControls& k = D::kRowControls[static_cast<std::size_t>(6 * c + r)];
             ui::Node select = Radio(k.select, "");
             if (c == 0 && r == 0) select.Group();  // the eighteen selection buttons are one group
-            rows.push_back(Row({select,
-                                Column({Row({Text(k.awayText), Text(k.awayScore).Right()}),
-                                        Row({Text(k.homeText), Text(k.homeScore).Right()})})}));
+            rows.push_back(Row({select, Column({Row({Text(k.awayText), Text(k.awayScore).Right()}),
+                                                Row({Text(k.homeText), Text(k.homeScore).Right()})})}));
         }
         columns.push_back(GroupBox("", rows));
     }
@@ -36,8 +35,8 @@ void RegisterWeekBoard() {
                 Row(columns),
                 Check(D::kViewScoreboardId, "&View scoreboard when simulating"),
                 Row({Button(D::kSimulateSelectedId, "Simulate &Selected Game Only"),
-                     Button(D::kSimulateWeekId, "Simulate Entire &Week"), Button(D::kPreviousWeekId, "&Previous Week"),
-                     Button(D::kNextWeekId, "&Next Week")}),
+                     Button(D::kSimulateWeekId, "Simulate Entire &Week"),
+                     Button(D::kPreviousWeekId, "&Previous Week"), Button(D::kNextWeekId, "&Next Week")}),
                 Row({Button(D::kSimulateExhibitionId, "Simulate &Exhibition Games"),
                      Button(D::kSimulateUntilPlayoffsId, "Simulate &Until Playoffs"),
                      Button(D::kSimulateYearId, "Simulate Entire &Year"), Button(D::kBettingId, "Betting"),

@@ -22,9 +22,11 @@ void RegisterAbout() {
             .Body(Column({
                 Stretch(),
                 Row({Stretch(),
-                     Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon)).Size(20, 20),
+                     Picture(ui::kNoId, ui::ImageRef::Resource(ui::ImageKind::Icon, kApplicationIcon))
+                         .Size(20, 20),
                      Gap(6),
-                     Column({Label(std::string(kProductName)).Center(), Label(std::string(kVersionText)).Center()}),
+                     Column({Label(std::string(kProductName)).Center(),
+                             Label(std::string(kVersionText)).Center()}),
                      Stretch()}),
                 Stretch(),
                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
@@ -34,16 +36,15 @@ void RegisterAbout() {
 void RegisterExit() {
     using namespace ui::tpl;
     using D = CExitMainDlg;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Exit Turfwright")
-            .Size(142, 90)
-            .Body(Column({
-                GroupBox("Thank you for playing",
-                         {Radio(D::kSaveAndExitId, "&Save game before exiting").Group(),
-                          Radio(D::kExitWithoutSavingId, "&Exit without saving game"),
-                          Radio(D::kReturnId, "&Return to Turfwright")}),
-                Buttons({DefButton(ui::IdOk, "Exit"), Button(ui::IdCancel, "Cancel")}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Exit Turfwright")
+                             .Size(142, 90)
+                             .Body(Column({
+                                 GroupBox("Thank you for playing",
+                                          {Radio(D::kSaveAndExitId, "&Save game before exiting").Group(),
+                                           Radio(D::kExitWithoutSavingId, "&Exit without saving game"),
+                                           Radio(D::kReturnId, "&Return to Turfwright")}),
+                                 Buttons({DefButton(ui::IdOk, "Exit"), Button(ui::IdCancel, "Cancel")}),
+                             })));
 }
 
 void RegisterSplash() {
@@ -58,18 +59,18 @@ void RegisterSplash() {
 void RegisterFileNew() {
     using namespace ui::tpl;
     using D = CFileNewDlg;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Begin New Game")
-            .Body(Column({
-                GroupBox("Enter your name", {Edit(D::kNameId).AutoHScroll().Width(160)}),
-                GroupBox("Choose your team", {DropList(D::kTeamId).Sorted().Width(160)}),
-                GroupBox("Choose financial difficulty level",
-                         {Radio(D::kDifficultyFirstId, "&Main Street, USA").Group(),
-                          Radio(D::kDifficultyFirstId + 1, "5th &Avenue"),
-                          Radio(D::kDifficultyFirstId + 2, "&Wall Street")}),
-                GroupBox("Choose your expansion preference", {Check(D::kExpansionId, "Allow &expansion teams")}),
-                Buttons({DefButton(ui::IdOk, "Begin Game"), Button(ui::IdCancel, "Cancel")}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Begin New Game")
+                             .Body(Column({
+                                 GroupBox("Enter your name", {Edit(D::kNameId).AutoHScroll().Width(160)}),
+                                 GroupBox("Choose your team", {DropList(D::kTeamId).Sorted().Width(160)}),
+                                 GroupBox("Choose financial difficulty level",
+                                          {Radio(D::kDifficultyFirstId, "&Main Street, USA").Group(),
+                                           Radio(D::kDifficultyFirstId + 1, "5th &Avenue"),
+                                           Radio(D::kDifficultyFirstId + 2, "&Wall Street")}),
+                                 GroupBox("Choose your expansion preference",
+                                          {Check(D::kExpansionId, "Allow &expansion teams")}),
+                                 Buttons({DefButton(ui::IdOk, "Begin Game"), Button(ui::IdCancel, "Cancel")}),
+                             })));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ ui::Bitmap StaffBanner(std::string_view title, ui::Color top, ui::Color shadow) 
     ui::Bitmap b(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         const int dark = 60 * y / kHeight;
-        const ui::Color c = ui::Rgb(std::max(0, top.r - dark), std::max(0, top.g - dark), std::max(0, top.b - dark));
+        const ui::Color c =
+            ui::Rgb(std::max(0, top.r - dark), std::max(0, top.g - dark), std::max(0, top.b - dark));
         for (int x = 0; x < kWidth; ++x) b.SetPixel(x, y, c);
     }
     FillBox(b, 0, 3, kWidth, 2, ui::Rgb(255, 255, 255));
@@ -38,7 +39,9 @@ ui::Bitmap StaffBanner(std::string_view title, ui::Color top, ui::Color shadow) 
 }
 
 ui::Node BitmapPicture(int id, int bitmap, int width, int height) {
-    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap)).StretchImage().Size(width, height);
+    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap))
+        .StretchImage()
+        .Size(width, height);
 }
 
 void RegisterStaffList() {
@@ -53,7 +56,8 @@ void RegisterStaffList() {
                                    Radio(D::kHiredCoachesId, "View hired &coaches").Group(),
                                    Radio(D::kAvailableCoachesId, "&View available coaches").Group()})}),
                 ListView(D::kListId).OwnerDraw().ShowSelAlways().Size(230, 140),
-                Buttons({Button(D::kDetailsId, "View &Details/Hire").Width(80), DefButton(ui::IdOk, "Exit").Width(60)}),
+                Buttons({Button(D::kDetailsId, "View &Details/Hire").Width(80),
+                         DefButton(ui::IdOk, "Exit").Width(60)}),
             })));
 }
 
@@ -62,26 +66,31 @@ void RegisterHire(int id, const char* caption, int bannerId, int bitmap, int hei
     using D = CStaffHireDlg;
     const int width = 260, height = coach ? 300 : 250;
     std::vector<ui::Node> grades = {
-        Label("Quarterbacks:"),     Text(1051), Label("Running Backs:"), Text(1052), Label("Receivers"),
-        Text(1053),                 Label("Offensive Linemen:"), Text(1054), Label("Defensive Linemen:"),
-        Text(1055),                 Label("Linebackers:"), Text(1056), Label("Secondary:"), Text(1057),
-        Label("Kickers:"),          Text(1058), Label("Young Talent:"), Text(1059)};
+        Label("Quarterbacks:"),      Text(1051), Label("Running Backs:"),     Text(1052),
+        Label("Receivers"),          Text(1053), Label("Offensive Linemen:"), Text(1054),
+        Label("Defensive Linemen:"), Text(1055), Label("Linebackers:"),       Text(1056),
+        Label("Secondary:"),         Text(1057), Label("Kickers:"),           Text(1058),
+        Label("Young Talent:"),      Text(1059)};
     if (coach) {
-        const std::vector<ui::Node> more = {Label("Motivation:"),        Text(1063), Label("Discipline:"), Text(1066),
-                                        Label("Offense Play Call:"), Text(1068), Label("Defense Play Call:"),
-                                        Text(1069),                  Label("Avoid Injury:"), Text(1070)};
+        const std::vector<ui::Node> more = {
+            Label("Motivation:"),        Text(1063), Label("Discipline:"),        Text(1066),
+            Label("Offense Play Call:"), Text(1068), Label("Defense Play Call:"), Text(1069),
+            Label("Avoid Injury:"),      Text(1070)};
         grades.insert(grades.end(), more.begin(), more.end());
     }
     ui::RegisterTemplate(
         Template(id, caption)
             .Size(width, height)
             .Body(Column({
-                Row({BitmapPicture(bannerId, bitmap, width * 9559 / 10000, height * heightShare / 10000), Stretch()}),
+                Row({BitmapPicture(bannerId, bitmap, width * 9559 / 10000, height * heightShare / 10000),
+                     Stretch()}),
                 Row({GroupBox("Reputation", {Grid(2, grades)}),
-                     Column({Grid(2, {Label("Team:"), Text(D::kTeamId).Width(90), Text(D::kPriceLabelId).Width(50),
-                                      Text(D::kPriceValueId).Width(60), Label("Age:"), Text(D::kAgeId)}),
-                             GroupBox("Make Offer", {Row({Edit(D::kOfferId).Right().Width(70), Spin(D::kSpinId)}),
-                                                     Button(D::kSubmitId, "&Submit Offer")}),
+                     Column({Grid(2, {Label("Team:"), Text(D::kTeamId).Width(90),
+                                      Text(D::kPriceLabelId).Width(50), Text(D::kPriceValueId).Width(60),
+                                      Label("Age:"), Text(D::kAgeId)}),
+                             GroupBox("Make Offer",
+                                      {Row({Edit(D::kOfferId).Right().Width(70), Spin(D::kSpinId)}),
+                                       Button(D::kSubmitId, "&Submit Offer")}),
                              Stretch()})}),
                 Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
             })));
@@ -95,8 +104,10 @@ void RegisterStaffTemplates() {
     ui::RegisterImage(ui::ImageKind::Bitmap, CCoachHireDlg::kBannerBitmap,
                       StaffBanner("HEAD COACH", ui::Rgb(200, 40, 40), ui::Rgb(80, 10, 10)));
     RegisterStaffList();
-    RegisterHire(CScoutHireDlg::IDD, "View Scout", CScoutHireDlg::kBannerId, CScoutHireDlg::kBannerBitmap, 1486, false);
-    RegisterHire(CCoachHireDlg::IDD, "View Coaches", CCoachHireDlg::kBannerId, CCoachHireDlg::kBannerBitmap, 1351, true);
+    RegisterHire(CScoutHireDlg::IDD, "View Scout", CScoutHireDlg::kBannerId, CScoutHireDlg::kBannerBitmap,
+                 1486, false);
+    RegisterHire(CCoachHireDlg::IDD, "View Coaches", CCoachHireDlg::kBannerId, CCoachHireDlg::kBannerBitmap,
+                 1351, true);
 }
 
 }  // namespace res

@@ -25,15 +25,17 @@ void RegisterTradeTemplates() {
         Template(D::IDD, "Trade Players and Draft Picks")
             .Size(420, 300)
             .Body(Column({
-                Row({GroupBox("Your Team", {side(Edit(D::kTeamNameId).ReadOnly(), D::kOwnNeedId, D::kOwnRosterId,
-                                                 D::kOwnInfoId, D::kOwnScoutId, D::kOwnAddId, D::kOfferListId,
-                                                 "&Player Information", "&Scouting Report", "&Add to Trade")}),
-                     GroupBox("Opposing Team",
-                              {side(DropList(D::kOpponentBoxId).Sorted(), D::kOpponentNeedId, D::kOpponentRosterId,
-                                    D::kOpponentInfoId, D::kOpponentScoutId, D::kOpponentAddId, D::kRequestListId,
-                                    "Player &Information", "S&couting Report", "Add to &Trade")})}),
-                Buttons({Button(D::kRecommendId, "&Recommend Players"), Button(D::kOfferTradeId, "&Offer Trade"),
-                         DefButton(ui::IdOk, "Exit")}),
+                Row({GroupBox("Your Team",
+                              {side(Edit(D::kTeamNameId).ReadOnly(), D::kOwnNeedId, D::kOwnRosterId,
+                                    D::kOwnInfoId, D::kOwnScoutId, D::kOwnAddId, D::kOfferListId,
+                                    "&Player Information", "&Scouting Report", "&Add to Trade")}),
+                     GroupBox(
+                         "Opposing Team",
+                         {side(DropList(D::kOpponentBoxId).Sorted(), D::kOpponentNeedId, D::kOpponentRosterId,
+                               D::kOpponentInfoId, D::kOpponentScoutId, D::kOpponentAddId, D::kRequestListId,
+                               "Player &Information", "S&couting Report", "Add to &Trade")})}),
+                Buttons({Button(D::kRecommendId, "&Recommend Players"),
+                         Button(D::kOfferTradeId, "&Offer Trade"), DefButton(ui::IdOk, "Exit")}),
             })));
 }
 

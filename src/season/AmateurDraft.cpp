@@ -61,7 +61,9 @@ int CAmateurDraftDlg::CurrentOwner() const {
     return (*m_pGameInfo)[gi::kPickOwner + gi::kPickColumns * (m_round - 1) + column];
 }
 
-int CAmateurDraftDlg::OverallSelection() const { return (m_round - 1) * TeamCount() + m_pick; }
+int CAmateurDraftDlg::OverallSelection() const {
+    return (m_round - 1) * TeamCount() + m_pick;
+}
 
 void CAmateurDraftDlg::PointLeagueLogic() {
     m_leagueLogic.m_pPlayers = m_pPlayers;
@@ -74,7 +76,9 @@ void CAmateurDraftDlg::PointLeagueLogic() {
 // ---------------------------------------------------------------------------------------------------
 // Opening the room.
 
-void CAmateurDraftDlg::DoDataExchange(ui::DataExchange& dx) { DDX_Control(dx, kListId, m_list); }
+void CAmateurDraftDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
+}
 
 bool CAmateurDraftDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -130,9 +134,10 @@ bool CAmateurDraftDlg::OnInitDialog() {
         ui::ColumnFormat format;
         int part;
     };
-    const Column columns[] = {{"Name", ui::ColumnFormat::Left, 130},  {"Pos", ui::ColumnFormat::Center, 30},
-                              {"HT", ui::ColumnFormat::Right, 35},    {"WT", ui::ColumnFormat::Right, 30},
-                              {"Rating", ui::ColumnFormat::Right, 50}, {"College", ui::ColumnFormat::Left, 115}};
+    const Column columns[] = {
+        {"Name", ui::ColumnFormat::Left, 130},   {"Pos", ui::ColumnFormat::Center, 30},
+        {"HT", ui::ColumnFormat::Right, 35},     {"WT", ui::ColumnFormat::Right, 30},
+        {"Rating", ui::ColumnFormat::Right, 50}, {"College", ui::ColumnFormat::Left, 115}};
     int at = 0;
     for (const Column& c : columns)
         m_list->InsertColumn(at++, c.heading, c.format, m_leagueLogic.ColumnWidth(c.part, 390, client, 1));
@@ -152,7 +157,8 @@ bool CAmateurDraftDlg::OnInitDialog() {
     speed.SetPos(10 - m_clockDelay / 200);
 
     sys::NameLibrary firstNames, lastNames, colleges;
-    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
+    names::LoadOrEnd(
+        {{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kTeam] != kTeamCodeDraftPool) continue;
@@ -225,8 +231,10 @@ void CAmateurDraftDlg::FillProspectList() {
         const Prospect& row = m_prospects[static_cast<std::size_t>(i)];
         const int at = m_list->InsertItem(m_list->GetItemCount(), row.name, position);
         m_list->SetItemData(at, i);
-        m_list->SetItemText(at, 1, position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "");
-        m_list->SetItemText(at, 2, std::to_string(p[pl::kHeight] / 100) + "-" + std::to_string(p[pl::kHeight] % 100));
+        m_list->SetItemText(
+            at, 1, position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "");
+        m_list->SetItemText(
+            at, 2, std::to_string(p[pl::kHeight] / 100) + "-" + std::to_string(p[pl::kHeight] % 100));
         m_list->SetItemText(at, 3, std::to_string(p[pl::kWeight]));
         m_list->SetItemText(at, 4, RatingText(row.rating));
         m_list->SetItemText(at, 5, row.college);
@@ -241,13 +249,20 @@ int CAmateurDraftDlg::CompareProspects(int a, int b, int column) const {
     const Prospect& y = m_prospects[static_cast<std::size_t>(b)];
     auto descending = [](int u, int v) { return u > v ? -1 : (u < v ? 1 : 0); };
     switch (column) {
-    case 0: return sys::CompareNoCase(x.name, y.name);
-    case 1: return x.position < y.position ? -1 : (x.position > y.position ? 1 : 0);
-    case 2: return descending(x.height, y.height);
-    case 3: return descending(x.weight, y.weight);
-    case 4: return descending(x.rating, y.rating);
-    case 5: return sys::CompareNoCase(x.college, y.college);
-    default: return 0;
+        case 0:
+            return sys::CompareNoCase(x.name, y.name);
+        case 1:
+            return x.position < y.position ? -1 : (x.position > y.position ? 1 : 0);
+        case 2:
+            return descending(x.height, y.height);
+        case 3:
+            return descending(x.weight, y.weight);
+        case 4:
+            return descending(x.rating, y.rating);
+        case 5:
+            return sys::CompareNoCase(x.college, y.college);
+        default:
+            return 0;
     }
 }
 
@@ -281,7 +296,8 @@ void CAmateurDraftDlg::UpdateDraftControls() {
 
     m_humanOnClock = 0;
     if (!m_draftComplete && CurrentOwner() == m_humanTeam) {
-        if (!m_scoutDrafting) ShowAnnouncement(m_cityLabels[static_cast<std::size_t>(m_humanTeam)] + " is on the clock");
+        if (!m_scoutDrafting)
+            ShowAnnouncement(m_cityLabels[static_cast<std::size_t>(m_humanTeam)] + " is on the clock");
         m_humanOnClock = 1;
     }
     EnableItem(kSelectPlayerId, false);
@@ -310,9 +326,13 @@ void CAmateurDraftDlg::UpdateDraftControls() {
     }
 }
 
-void CAmateurDraftDlg::StartClock() { SetTimer(kTimerId, m_clockDelay); }
+void CAmateurDraftDlg::StartClock() {
+    SetTimer(kTimerId, m_clockDelay);
+}
 
-void CAmateurDraftDlg::StopClock() { KillTimer(kTimerId); }
+void CAmateurDraftDlg::StopClock() {
+    KillTimer(kTimerId);
+}
 
 void CAmateurDraftDlg::OnBeginDraft() {
     if (m_draftComplete) return;
@@ -360,8 +380,8 @@ void CAmateurDraftDlg::OnSelectPlayer() {
 
 void CAmateurDraftDlg::OnOfferTrade() {
     CTradeDlg trade;
-    FillTradeDialog(trade, CardSource(), m_pScouts, m_scoutCount, m_abbreviations.data(), m_needPosition.data(),
-                    CTradeDlg::FirstOpponent(m_humanTeam));
+    FillTradeDialog(trade, CardSource(), m_pScouts, m_scoutCount, m_abbreviations.data(),
+                    m_needPosition.data(), CTradeDlg::FirstOpponent(m_humanTeam));
     for (int t = 0; t < TeamCount(); ++t)
         if (trade.m_teamFullNames[static_cast<std::size_t>(t)].empty())
             trade.m_teamFullNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];
@@ -401,7 +421,8 @@ void CAmateurDraftDlg::OnScoutingReport() {
     report.m_pPlayers = m_pPlayers;
     report.m_playerIndex = player;
     report.m_playerName = m_prospects[static_cast<std::size_t>(player)].name;
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "";
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "";
     report.m_teamText = "Available for Draft";
     report.DoModal();
 }
@@ -427,14 +448,18 @@ void CAmateurDraftDlg::OnTimer(int id) {
         if (m_clockTick == 10) m_clockTick = 0;
         if (m_clockTick < 6 && !m_draftComplete) {
             switch (m_clockTick % 3) {
-            case 0: ShowAnnouncement("*** CURRENT SELECTION ***"); break;
-            case 1:
-                ShowAnnouncement("Round " + std::to_string(m_round) + ", Selection " + std::to_string(m_pick));
-                break;
-            default: {
-                const int owner = CurrentOwner();
-                ShowAnnouncement(owner >= 0 && owner < kMaxTeams ? m_teamLabels[static_cast<std::size_t>(owner)] : "");
-            }
+                case 0:
+                    ShowAnnouncement("*** CURRENT SELECTION ***");
+                    break;
+                case 1:
+                    ShowAnnouncement("Round " + std::to_string(m_round) + ", Selection " +
+                                     std::to_string(m_pick));
+                    break;
+                default: {
+                    const int owner = CurrentOwner();
+                    ShowAnnouncement(
+                        owner >= 0 && owner < kMaxTeams ? m_teamLabels[static_cast<std::size_t>(owner)] : "");
+                }
             }
         }
         ++m_clockTick;
@@ -449,9 +474,13 @@ void CAmateurDraftDlg::OnTimer(int id) {
     }
 }
 
-void CAmateurDraftDlg::ShowAnnouncement(const std::string& text) { SetDlgItemText(kAnnouncementId, text); }
+void CAmateurDraftDlg::ShowAnnouncement(const std::string& text) {
+    SetDlgItemText(kAnnouncementId, text);
+}
 
-void CAmateurDraftDlg::AppendToLog(const std::string& line) { Item<ui::Edit>(kPicksLogId).ReplaceSel(line); }
+void CAmateurDraftDlg::AppendToLog(const std::string& line) {
+    Item<ui::Edit>(kPicksLogId).ReplaceSel(line);
+}
 
 void CAmateurDraftDlg::Pause() {
     UpdateWindow();

@@ -26,8 +26,8 @@ public:
     static constexpr int kTimerId = 1100;
     static constexpr int kAnnouncementId = 1645, kPicksLogId = 1646, kBeginId = 1647, kPauseId = 1648,
                          kOfferTradeId = 1649, kSpeedId = 1650, kScoutingReportId = 1651, kListId = 1652,
-                         kDraftOrderId = 1653, kFilterId = 1654, kScoutFinishId = 1655, kSelectPlayerId = 1043,
-                         kTeamRosterId = 1042;
+                         kDraftOrderId = 1653, kFilterId = 1654, kScoutFinishId = 1655,
+                         kSelectPlayerId = 1043, kTeamRosterId = 1042;
     static constexpr int kRounds = 7;
     static constexpr int kNameLimit = 20;     // the list name's shortening rule works on 20 characters
     static constexpr int kCollegeLimit = 21;  // colleges are cut to 21 characters
@@ -162,7 +162,6 @@ private:
     void StopClock();
     int ChooseProspect(int team, int spread, bool anyPosition);
 };
-
 
 // Runs the room's clock to the end of the draft without a display: the slider goes to the fastest
 // setting, the scout takes over the human team's selections and the host fires timer 1100 on its

@@ -72,18 +72,23 @@ bool HasMagic(std::span<const std::uint8_t> bytes) {
                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
-std::optional<std::vector<PlayerRecord>> ParseDraftFile(std::span<const std::uint8_t> bytes, const Limits& limits) {
+std::optional<std::vector<PlayerRecord>> ParseDraftFile(std::span<const std::uint8_t> bytes,
+                                                        const Limits& limits) {
     if (!HasMagic(bytes) || bytes.size() < static_cast<std::size_t>(kHeaderBytes)) return std::nullopt;
     const int count = Word(bytes, kMagicBytes);
-    if (count < 1 || limits.playerCount < 0 || count > kMaxFileCount - limits.playerCount) return std::nullopt;
-    if (bytes.size() < static_cast<std::size_t>(kHeaderBytes) + static_cast<std::size_t>(kProspectBytes) * count)
+    if (count < 1 || limits.playerCount < 0 || count > kMaxFileCount - limits.playerCount)
+        return std::nullopt;
+    if (bytes.size() <
+        static_cast<std::size_t>(kHeaderBytes) + static_cast<std::size_t>(kProspectBytes) * count)
         return std::nullopt;
     std::vector<PlayerRecord> prospects(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         PlayerRecord& p = prospects[static_cast<std::size_t>(n)];
         p.fill(0);  // no contract, no statistics
-        const std::size_t at = static_cast<std::size_t>(kHeaderBytes) + static_cast<std::size_t>(kProspectBytes) * n;
-        for (int w = 0; w < kProspectWords; ++w) p[FieldOfWord(w)] = Word(bytes, at + 2 * static_cast<std::size_t>(w));
+        const std::size_t at =
+            static_cast<std::size_t>(kHeaderBytes) + static_cast<std::size_t>(kProspectBytes) * n;
+        for (int w = 0; w < kProspectWords; ++w)
+            p[FieldOfWord(w)] = Word(bytes, at + 2 * static_cast<std::size_t>(w));
         p[pl::kTeam] = kTeamCodeDraftPool;
         p[pl::kExperience] = 1;
         p[pl::kCertainty] = kImportedCertainty;

@@ -40,6 +40,7 @@ bool HasMagic(std::span<const std::uint8_t> bytes);
 // The prospects of a whole draft file, each a new rookie of the draft pool without contract or
 // statistics (certainty 7) and without an id yet; nothing when the file is not a draft file or any
 // prospect lies outside the limits. Bytes after the last prospect are not read.
-std::optional<std::vector<PlayerRecord>> ParseDraftFile(std::span<const std::uint8_t> bytes, const Limits& limits);
+std::optional<std::vector<PlayerRecord>> ParseDraftFile(std::span<const std::uint8_t> bytes,
+                                                        const Limits& limits);
 
 }  // namespace draftfile

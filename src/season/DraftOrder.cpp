@@ -12,8 +12,9 @@ std::string CDraftOrderDlg::RowText(int slot) const {
     const int round = std::clamp(m_round, 1, 7) - 1;
     const int column = info[gi::kDraftOrder + slot];
     // A slot whose team lies outside the pick table names nobody.
-    const int owner =
-        column >= 0 && column < gi::kPickColumns ? info[gi::kPickOwner + gi::kPickColumns * round + column] : -1;
+    const int owner = column >= 0 && column < gi::kPickColumns
+                          ? info[gi::kPickOwner + gi::kPickColumns * round + column]
+                          : -1;
     std::string text = owner == info[gi::kHumanTeam] ? "**" : "";
     text += "   ";
     text += std::to_string(slot + 1);

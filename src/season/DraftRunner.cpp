@@ -6,11 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "league/PlayerTables.h"
+#include "league/SaveFormat.h"
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "league/PlayerTables.h"
-#include "league/SaveFormat.h"
 #include "season/AmateurDraft.h"
 #include "season/DraftFile.h"
 #include "shell/GridletView.h"

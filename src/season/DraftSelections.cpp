@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "season/AmateurDraft.h"
 #include "season/TradeRules.h"
@@ -20,7 +20,9 @@ constexpr std::array<int, 16> kWeightLow = {0, 14, 15, 13, 13, 15, 15, 15, 16, 9
 // A rookie's salary in the later years of his contract, as a share of the first year's.
 constexpr std::array<double, 5> kRaise = {1.08, 1.17, 1.28, 1.41, 1.56};
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 
@@ -115,11 +117,12 @@ void CAmateurDraftDlg::RecordSelection(int team, int player) {
         row[sh::kFirstPickTeam] = team;
         row[sh::kFirstPickPosition] = p[pl::kPosition];
     }
-    const Prospect prospect = player < static_cast<int>(m_prospects.size()) ? m_prospects[At(player)] : Prospect{};
+    const Prospect prospect =
+        player < static_cast<int>(m_prospects.size()) ? m_prospects[At(player)] : Prospect{};
     const int position = p[pl::kPosition];
     m_lastSelectionText = city + " - " + prospect.name + ", " +
-                          (position >= 0 && position < 16 ? m_positionAbbr[At(position)] : std::string()) + ", " +
-                          prospect.college;
+                          (position >= 0 && position < 16 ? m_positionAbbr[At(position)] : std::string()) +
+                          ", " + prospect.college;
 }
 
 void CAmateurDraftDlg::SignRookieContract(int round, int pick, int player) {
@@ -135,43 +138,43 @@ void CAmateurDraftDlg::SignRookieContract(int round, int pick, int player) {
     };
     int contractYears = 0, bonus = 0, salary = 0;
     switch (round) {
-    case 1: {
-        const int e = logic.RandomInRange(0, 99) - (pick <= 10 ? 10 : 0);
-        contractYears = years(e, {{29, 6}, {64, 5}, {86, 4}}, 3);
-        const int u = static_cast<int>((teams - pick) * 0.5) + 9;
-        bonus = logic.RandomInRange((u - 1) * m, (u + 1) * m);
-        const int k = pick <= 3 ? 9 : (pick <= 9 ? 7 : (pick <= 20 ? 5 : 4));
-        salary = logic.RandomInRange(k * m - 1, k * m + 11);
-        break;
-    }
-    case 2:
-        contractYears = years(logic.RandomInRange(0, 9), {{2, 5}, {6, 4}}, 3);
-        bonus = logic.RandomInRange(3 * m - pick, 4 * m - pick);
-        salary = logic.RandomInRange(3 * m - 5, 3 * m + 5);
-        break;
-    case 3:
-        contractYears = years(logic.RandomInRange(0, 9), {{1, 5}, {5, 4}}, 3);
-        bonus = logic.RandomInRange(static_cast<int>(0.9 * m), static_cast<int>(1.5 * m));
-        salary = logic.RandomInRange(2 * m + 5, 2 * m + 15);
-        break;
-    case 4:
-        contractYears = years(logic.RandomInRange(0, 9), {{1, 5}, {3, 4}}, 3);
-        bonus = logic.RandomInRange(m / 2, m);
-        salary = logic.RandomInRange(2 * m - 5, 2 * m + 5);
-        break;
-    case 5:
-        contractYears = years(logic.RandomInRange(0, 9), {{2, 4}, {6, 3}}, 2);
-        bonus = logic.RandomInRange(m / 3, m / 2);
-        salary = logic.RandomInRange(m + 6, m + 9);
-        break;
-    case 6:
-        contractYears = years(logic.RandomInRange(0, 9), {{1, 4}, {4, 3}}, 2);
-        salary = logic.RandomInRange(m + 3, m + 6);
-        break;
-    default:
-        contractYears = years(logic.RandomInRange(0, 9), {{6, 3}}, 2);
-        salary = logic.RandomInRange(m, m + 3);
-        break;
+        case 1: {
+            const int e = logic.RandomInRange(0, 99) - (pick <= 10 ? 10 : 0);
+            contractYears = years(e, {{29, 6}, {64, 5}, {86, 4}}, 3);
+            const int u = static_cast<int>((teams - pick) * 0.5) + 9;
+            bonus = logic.RandomInRange((u - 1) * m, (u + 1) * m);
+            const int k = pick <= 3 ? 9 : (pick <= 9 ? 7 : (pick <= 20 ? 5 : 4));
+            salary = logic.RandomInRange(k * m - 1, k * m + 11);
+            break;
+        }
+        case 2:
+            contractYears = years(logic.RandomInRange(0, 9), {{2, 5}, {6, 4}}, 3);
+            bonus = logic.RandomInRange(3 * m - pick, 4 * m - pick);
+            salary = logic.RandomInRange(3 * m - 5, 3 * m + 5);
+            break;
+        case 3:
+            contractYears = years(logic.RandomInRange(0, 9), {{1, 5}, {5, 4}}, 3);
+            bonus = logic.RandomInRange(static_cast<int>(0.9 * m), static_cast<int>(1.5 * m));
+            salary = logic.RandomInRange(2 * m + 5, 2 * m + 15);
+            break;
+        case 4:
+            contractYears = years(logic.RandomInRange(0, 9), {{1, 5}, {3, 4}}, 3);
+            bonus = logic.RandomInRange(m / 2, m);
+            salary = logic.RandomInRange(2 * m - 5, 2 * m + 5);
+            break;
+        case 5:
+            contractYears = years(logic.RandomInRange(0, 9), {{2, 4}, {6, 3}}, 2);
+            bonus = logic.RandomInRange(m / 3, m / 2);
+            salary = logic.RandomInRange(m + 6, m + 9);
+            break;
+        case 6:
+            contractYears = years(logic.RandomInRange(0, 9), {{1, 4}, {4, 3}}, 2);
+            salary = logic.RandomInRange(m + 3, m + 6);
+            break;
+        default:
+            contractYears = years(logic.RandomInRange(0, 9), {{6, 3}}, 2);
+            salary = logic.RandomInRange(m, m + 3);
+            break;
     }
     PlayerRecord& p = m_pPlayers[player];
     p[pl::kContractYears] = contractYears;
@@ -219,7 +222,8 @@ int CAmateurDraftDlg::TradePickForVeteran(int team, int prospect) {
         return sum;
     };
     auto laterBonus = [](const PlayerRecord& p) {
-        return p[pl::kContractYears] > 1 ? static_cast<long long>(p[pl::kContractYears] - 1) * p[pl::kBonus] : 0LL;
+        return p[pl::kContractYears] > 1 ? static_cast<long long>(p[pl::kContractYears] - 1) * p[pl::kBonus]
+                                         : 0LL;
     };
     const long long cap = 10LL * info[gi::kSalaryCap];
     const long long m = info[gi::kMinSalary];
@@ -234,7 +238,8 @@ int CAmateurDraftDlg::TradePickForVeteran(int team, int prospect) {
         info[gi::kDeadMoney + 2 * partner + 1] += (vet[pl::kContractYears] - 1) * vet[pl::kBonus];
     vet[pl::kBonus] = 0;
     vet[pl::kCapCharge] = vet[pl::kSalary];
-    info.LogTransaction(vet[pl::kLastName], vet[pl::kFirstName], kTransTraded, team, partner, vet[pl::kPosition]);
+    info.LogTransaction(vet[pl::kLastName], vet[pl::kFirstName], kTransTraded, team, partner,
+                        vet[pl::kPosition]);
     info[gi::kPickOwner + gi::kPickColumns * (m_round - 1) + CurrentTeamColumn()] = partner;
     info.LogTransaction(m_round, 0, kTransPickTraded, partner, team, 0);
     return partner;

@@ -46,7 +46,8 @@ void CGridletView::OnProgressBeginExpansionDraft() {
         ui::MessageBox(kExposeTenText, kExposeTenCaption, ui::MbOk | ui::MbIconWarning);
         return;
     }
-    if (ui::MessageBox(kExpansionQuestion, kExpansionQuestionCaption, ui::MbYesNo | ui::MbIconWarning) != ui::IdYes)
+    if (ui::MessageBox(kExpansionQuestion, kExpansionQuestionCaption, ui::MbYesNo | ui::MbIconWarning) !=
+        ui::IdYes)
         return;
 
     PointLeagueLogic(m_leagueLogic);

@@ -101,11 +101,15 @@ void CExpansionDraftDlg::OnTimer(int id) {
         const int team = m_existingCount + m_pick - 1;
         std::string text;
         switch (m_clockTick % 3) {
-        case 0: text = "*** CURRENT SELECTION ***"; break;
-        case 1: text = "Round " + std::to_string(m_round) + ", Selection " + std::to_string(m_pick); break;
-        default:
-            if (team >= 0 && team < kMaxTeams) text = m_cityLabels[static_cast<std::size_t>(team)];
-            break;
+            case 0:
+                text = "*** CURRENT SELECTION ***";
+                break;
+            case 1:
+                text = "Round " + std::to_string(m_round) + ", Selection " + std::to_string(m_pick);
+                break;
+            default:
+                if (team >= 0 && team < kMaxTeams) text = m_cityLabels[static_cast<std::size_t>(team)];
+                break;
         }
         SetDlgItemText(kAnnouncementId, text);
     }
@@ -135,7 +139,8 @@ int CExpansionDraftDlg::ChooseExpansionPlayer(int team) {
             if (!available(p)) continue;
             const int position = p[pl::kPosition];
             const bool known = position >= 0 && position < 16;
-            if (pass == 0 && (!known || taken[static_cast<std::size_t>(position)] > m_quota[static_cast<std::size_t>(position)]))
+            if (pass == 0 && (!known || taken[static_cast<std::size_t>(position)] >
+                                            m_quota[static_cast<std::size_t>(position)]))
                 continue;
             if (pass == 1 && (position == kPosP || position == kPosK)) continue;
             const int value = m_leagueLogic.PlayerValue(team, i, 2);
@@ -170,11 +175,13 @@ void CExpansionDraftDlg::MakeExpansionPick() {
         ++m_playersLost[static_cast<std::size_t>(from)];
         text = city + " - " + std::string(m_firstNames.String(p[pl::kFirstName])) + " " +
                std::string(m_lastNames.String(p[pl::kLastName])) + ", " +
-               m_positionAbbr[static_cast<std::size_t>(position)] + ", " + m_abbreviations[static_cast<std::size_t>(from)];
+               m_positionAbbr[static_cast<std::size_t>(position)] + ", " +
+               m_abbreviations[static_cast<std::size_t>(from)];
         // He keeps his number unless his new team already gives it to someone.
         bool numberTaken = false;
         for (int i = 0; i < m_playerCount && !numberTaken; ++i)
-            numberTaken = i != player && m_pPlayers[i][pl::kTeam] == team + 1 && m_pPlayers[i][pl::kUniform] == p[pl::kUniform];
+            numberTaken = i != player && m_pPlayers[i][pl::kTeam] == team + 1 &&
+                          m_pPlayers[i][pl::kUniform] == p[pl::kUniform];
         if (numberTaken) p[pl::kUniform] = m_leagueLogic.PickUniformNumber(p[pl::kPosition], team);
         p[pl::kTeam] = team + 1;
     }
@@ -192,7 +199,8 @@ void CExpansionDraftDlg::AdvanceSelection() {
         m_draftState = kComplete;
         // The exposed players nobody took are signed again, as are those taken.
         for (int i = 0; i < m_playerCount; ++i)
-            if (m_pPlayers[i][pl::kContractStatus] == kContractExposed) m_pPlayers[i][pl::kContractStatus] = kContractSigned;
+            if (m_pPlayers[i][pl::kContractStatus] == kContractExposed)
+                m_pPlayers[i][pl::kContractStatus] = kContractSigned;
     }
     if (++m_pick > m_expansionCount) {
         m_pick = 1;

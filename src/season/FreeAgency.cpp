@@ -12,11 +12,11 @@ namespace {
 constexpr int kContractWords = 9;  // the bonus, seven salaries and a spare word
 using Contract = std::array<int, kContractWords>;
 
-constexpr int kMostCandidates = 100;   // re-signing candidates a team looks at
+constexpr int kMostCandidates = 100;  // re-signing candidates a team looks at
 constexpr int kFranchiseCandidates = 5;
-constexpr int kStarBonus = 500;        // re-signing value of a star, and of a quarterback
-constexpr int kWantedAbove = -100;     // a candidate is taken only above this value
-constexpr int kOfferedAbove = -50;     // and offered a contract only above this one
+constexpr int kStarBonus = 500;     // re-signing value of a star, and of a quarterback
+constexpr int kWantedAbove = -100;  // a candidate is taken only above this value
+constexpr int kOfferedAbove = -50;  // and offered a contract only above this one
 
 Contract DemandOf(CLeagueLogic& logic, const PlayerRecord& p) {
     Contract d{};
@@ -64,7 +64,8 @@ int CGridletView::FreeAgencyPayroll(int team) const {
     int payroll = info[gi::kDeadMoney + 2 * team];
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p[pl::kTeam] == team + 1 && p[pl::kContractStatus] != kContractExpired) payroll += p[pl::kCapCharge];
+        if (p[pl::kTeam] == team + 1 && p[pl::kContractStatus] != kContractExpired)
+            payroll += p[pl::kCapCharge];
     }
     return payroll;
 }
@@ -76,7 +77,8 @@ void CGridletView::ReleaseToFreeAgency(int player, int team) {
     if (team == info[gi::kHumanTeam]) p[pl::kGrudge] += 3;
     p[pl::kTeam] = kTeamCodeFreeAgent;
     info[gi::kDeadMoney + 2 * team] += p[pl::kBonus];
-    if (p[pl::kContractYears] > 1) info[gi::kDeadMoney + 2 * team + 1] += p[pl::kBonus] * (p[pl::kContractYears] - 1);
+    if (p[pl::kContractYears] > 1)
+        info[gi::kDeadMoney + 2 * team + 1] += p[pl::kBonus] * (p[pl::kContractYears] - 1);
     p[pl::kContractYears] = 0;
     p[pl::kBonus] = 0;
     for (int k = 0; k < pl::kSalaryYears; ++k) p[pl::kSalary + k] = 0;
@@ -241,8 +243,9 @@ void CGridletView::RunFreeAgentSignings(int roundSize) {
     const int minSalary = info[gi::kMinSalary];
     const int cap = 10 * info[gi::kSalaryCap];
     const int stage = info[gi::kStage];
-    const bool draftAhead = stage == kStageOffSeason || stage == kStageFreeAgency || stage == kStageDraftUnderWay ||
-                            stage == kStageOffSeasonExpansion || stage == kStageDraftMayBegin;
+    const bool draftAhead = stage == kStageOffSeason || stage == kStageFreeAgency ||
+                            stage == kStageDraftUnderWay || stage == kStageOffSeasonExpansion ||
+                            stage == kStageDraftMayBegin;
 
     std::array<int, kMaxTeams> room{};
     for (int t = 0; t < teams; ++t) {

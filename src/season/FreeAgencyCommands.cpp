@@ -11,7 +11,8 @@ constexpr std::string_view kDraftMailBody =
     "At any time now, you can begin the amateur\r\ndraft.\r\n\r\nTo begin the draft with fictional players, "
     "select\r\nthe Draft Players option on the Draft menu.\r\n\r\nTo begin the draft with players imported "
     "from\r\nanother source, select the Import Draft\r\noption on the Draft menu.\r\n\r\nOnce you begin the "
-    "draft, you may save and/or\r\nexit at any time. To resume where you left\r\noff, select the Resume Draft "
+    "draft, you may save and/or\r\nexit at any time. To resume where you left\r\noff, select the Resume "
+    "Draft "
     "option on the\r\nDraft menu.\r\n";
 
 }  // namespace
@@ -44,7 +45,8 @@ void CGridletView::OnProgressBeginAmateurDraft() {
     if (m_optNoEMail == 0) PostAnnouncement("Turfwright", "Amateur Draft", kDraftMailBody);
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p[pl::kContractStatus] == kContractFranchise && p[pl::kContractYears] == 0) SignFranchisePlayer(i);
+        if (p[pl::kContractStatus] == kContractFranchise && p[pl::kContractYears] == 0)
+            SignFranchisePlayer(i);
     }
     (*m_pGameInfo)[gi::kStage] = kStageDraftMayBegin;
     RunFreeAgentSignings(3);

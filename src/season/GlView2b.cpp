@@ -89,8 +89,9 @@ void CGridletView::AddFranchisePlayers() {
         if (m_pFranchiseTotals) {
             if (static_cast<int>(added.size()) == kMaxNewFranchisePlayers) break;
             const FranchisePlayerTotals* first = m_pFranchiseTotals.get();
-            const bool listed = std::any_of(first, first + m_franchiseTotalsCount,
-                                            [&](const FranchisePlayerTotals& row) { return SameFranchiseKey(row, p); });
+            const bool listed =
+                std::any_of(first, first + m_franchiseTotalsCount,
+                            [&](const FranchisePlayerTotals& row) { return SameFranchiseKey(row, p); });
             if (listed) continue;
         }
         added.push_back(i);

@@ -31,32 +31,35 @@ void CGridletView::RunSuspensionEvent() {
         const PlayerRecord& p = m_pPlayers[i];
         if (!OnTeam(p, teams)) continue;
         anyOnTeam = true;
-        if (p[pl::kSuspendedBefore] > 0 && static_cast<int>(lottery.size()) < kMostLotteryTickets) lottery.push_back(i);
+        if (p[pl::kSuspendedBefore] > 0 && static_cast<int>(lottery.size()) < kMostLotteryTickets)
+            lottery.push_back(i);
     }
     if (!anyOnTeam) return;  // nobody to suspend
     const int drawn =
         logic.RandomInRangeWhere(0, m_playerCount - 1, [&](int i) { return OnTeam(m_pPlayers[i], teams); });
     lottery.insert(lottery.end(), kRandomPlayerTickets, drawn);
 
-    const int candidate = lottery[static_cast<std::size_t>(logic.RandomInRange(0, static_cast<int>(lottery.size()) - 1))];
+    const int candidate =
+        lottery[static_cast<std::size_t>(logic.RandomInRange(0, static_cast<int>(lottery.size()) - 1))];
     if (logic.RandomInRange(0, 3) != 1) return;
 
     PlayerRecord& p = m_pPlayers[candidate];
     const int team = p[pl::kTeam] - 1;
     p[pl::kSuspendedBefore] = 1;
     p[pl::kRosterStatus] = kRosterSuspended;
-    m_pGameInfo->LogTransaction(p[pl::kLastName], p[pl::kFirstName], kTransSuspended, team, 0, p[pl::kPosition]);
+    m_pGameInfo->LogTransaction(p[pl::kLastName], p[pl::kFirstName], kTransSuspended, team, 0,
+                                p[pl::kPosition]);
 
     const auto [first, last] = PlayerNamesForMail(candidate);
     const int k = logic.RandomInRange(0, 5);
     const int m = k == 5 ? logic.RandomInRange(0, 50) : 0;
-    const std::string body = "Turfwright has suspended " + first + " " + last + "\r\nof the " +
-                             m_cities[static_cast<std::size_t>(team)] + " " +
-                             m_nicknames[static_cast<std::size_t>(team)] +
-                             " for off-field conduct*.\r\n\r\nThe player " + std::string(SuspensionReason(k, m)) +
-                             "The suspension will last one full season.\r\n\r\n" +
-                             "* - Players are not rated for off-field conduct. Suspensions\r\n" +
-                             "are entirely random in Turfwright.\r\n";
+    const std::string body =
+        "Turfwright has suspended " + first + " " + last + "\r\nof the " +
+        m_cities[static_cast<std::size_t>(team)] + " " + m_nicknames[static_cast<std::size_t>(team)] +
+        " for off-field conduct*.\r\n\r\nThe player " + std::string(SuspensionReason(k, m)) +
+        "The suspension will last one full season.\r\n\r\n" +
+        "* - Players are not rated for off-field conduct. Suspensions\r\n" +
+        "are entirely random in Turfwright.\r\n";
     PostEvent("Turfwright", "Police Beat", body);
 }
 
@@ -111,16 +114,19 @@ void CGridletView::PlanComputerStadiums() {
             s[sd::kPlanType] = s[sd::kType];
             base = 450;
             const int capacity = s[sd::kCapacity];
-            s[sd::kPlanCapacity] = capacity < 800 ? logic.RandomInRange(capacity + 50, capacity + 200) : capacity;
+            s[sd::kPlanCapacity] =
+                capacity < 800 ? logic.RandomInRange(capacity + 50, capacity + 200) : capacity;
             s[sd::kPlanClubSeats] = s[sd::kClubSeats];
             s[sd::kPlanVrBoxes] = s[sd::kVrBoxes];
             if (year < 2020) {
                 const int luxury = s[sd::kLuxuryBoxes];
-                s[sd::kPlanLuxuryBoxes] = logic.RandomInRange(std::min(luxury + 50, 399), std::min(luxury + 150, 399));
+                s[sd::kPlanLuxuryBoxes] =
+                    logic.RandomInRange(std::min(luxury + 50, 399), std::min(luxury + 150, 399));
             } else {
                 const int club = s[sd::kClubSeats];
                 s[sd::kPlanLuxuryBoxes] = s[sd::kLuxuryBoxes];
-                s[sd::kPlanClubSeats] = logic.RandomInRange(std::min(club + 30, 199), std::min(club + 100, 199));
+                s[sd::kPlanClubSeats] =
+                    logic.RandomInRange(std::min(club + 30, 199), std::min(club + 100, 199));
             }
             capacityTerm = s[sd::kPlanCapacity] - s[sd::kCapacity];
             clubTerm = s[sd::kPlanClubSeats] - s[sd::kClubSeats];
@@ -131,7 +137,8 @@ void CGridletView::PlanComputerStadiums() {
 
         // The integer product first, then the factor 0.6, then whole hundreds.
         const std::int64_t product =
-            static_cast<std::int64_t>(capacityTerm + clubTerm + 3 * luxuryTerm + 6 * vrTerm + base) * s[sd::kCostFactor];
+            static_cast<std::int64_t>(capacityTerm + clubTerm + 3 * luxuryTerm + 6 * vrTerm + base) *
+            s[sd::kCostFactor];
         const std::int64_t cost = static_cast<std::int64_t>(static_cast<double>(product) * 0.6) / 100;
         int share = 0;
         if (cost > 0) {
@@ -139,10 +146,14 @@ void CGridletView::PlanComputerStadiums() {
             s[sd::kPlanMoney] = static_cast<int>(cost * share / 10);
         }
 
-        const int a = share + (renovation ? 10 : 0) + (s[sd::kFanLoyalty] / 10) * 2 + s[sd::kPublicSupport] / 2;
-        if (s[sd::kPublicSupport] < 10) s[sd::kPlanSupport] = 0;
-        else if (a > 99) s[sd::kPlanSupport] = 90;
-        else s[sd::kPlanSupport] = std::clamp(logic.RandomInRange(a - 10, a + 10), 0, 90);
+        const int a =
+            share + (renovation ? 10 : 0) + (s[sd::kFanLoyalty] / 10) * 2 + s[sd::kPublicSupport] / 2;
+        if (s[sd::kPublicSupport] < 10)
+            s[sd::kPlanSupport] = 0;
+        else if (a > 99)
+            s[sd::kPlanSupport] = 90;
+        else
+            s[sd::kPlanSupport] = std::clamp(logic.RandomInRange(a - 10, a + 10), 0, 90);
     }
 }
 
@@ -172,9 +183,12 @@ void CGridletView::HoldStadiumVotes() {
         // The tally: the winning side's votes, the losing side's as a share of them.
         const int winner = logic.RandomInRange(5000, 9999) * 100 + logic.RandomInRange(0, 99);
         int percent = 0;
-        if (passed) percent = chance > 49 ? 149 - chance : logic.RandomInRange(96, 99);
-        else percent = chance < 51 ? chance + 49 : logic.RandomInRange(96, 99);
-        int loser = static_cast<int>(static_cast<std::int64_t>(winner) * percent / 100) + logic.RandomInRange(-1000, 1000);
+        if (passed)
+            percent = chance > 49 ? 149 - chance : logic.RandomInRange(96, 99);
+        else
+            percent = chance < 51 ? chance + 49 : logic.RandomInRange(96, 99);
+        int loser = static_cast<int>(static_cast<std::int64_t>(winner) * percent / 100) +
+                    logic.RandomInRange(-1000, 1000);
         if (loser >= winner) loser = winner - logic.RandomInRange(1, 999);
         const double total = static_cast<double>(winner) + loser;
         const int winnerShare = static_cast<int>(std::floor(winner * 1000.0 / total + 0.5));
@@ -184,8 +198,8 @@ void CGridletView::HoldStadiumVotes() {
                            (kind == 1 ? "stadium renovation " : "new stadium construction ") + "was\r\n" +
                            "submitted to the voters of your county for\r\n" + "a decision.\r\n\r\n";
         if (passed)
-            body += "The issue succeeded, and construction is\r\nscheduled to begin in " + std::to_string(completion) +
-                    "!\r\n\r\n";
+            body += "The issue succeeded, and construction is\r\nscheduled to begin in " +
+                    std::to_string(completion) + "!\r\n\r\n";
         else
             body += "The issue failed.\r\n\r\n";
         body += "Here's the final vote tally:\r\n\r\n";

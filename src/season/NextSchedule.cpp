@@ -94,7 +94,8 @@ void CGridletView::PrepareNextSchedule(CSchedule& next) {
     const int newYear = info[gi::kYear] + 1;
     next = CSchedule();
     std::vector<int> keys(static_cast<std::size_t>(teams));
-    for (int t = 0; t < teams; ++t) keys[static_cast<std::size_t>(t)] = rollover::ScheduleKey(m_standings[t], newYear);
+    for (int t = 0; t < teams; ++t)
+        keys[static_cast<std::size_t>(t)] = rollover::ScheduleKey(m_standings[t], newYear);
 
     shipped::ScheduleRows rows;
     const sys::ReadStatus status = rollover::ReadScheduleTemplate(m_installFolder, teams, rows);

@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Ascending(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ CProtectDraftDlg::CProtectDraftDlg() : ui::Dialog(IDD) {
     OnCommand(kPlayerInfoId, [this] { OnPlayerInformation(); });
 }
 
-void CProtectDraftDlg::DoDataExchange(ui::DataExchange& dx) { DDX_Control(dx, kListId, m_list); }
+void CProtectDraftDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
+}
 
 bool CProtectDraftDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -72,7 +76,8 @@ void CProtectDraftDlg::FillProtectionList() {
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         const int status = p[pl::kContractStatus];
-        if (p[pl::kTeam] != m_humanTeam + 1 || (status != kContractSigned && status != kContractExposed)) continue;
+        if (p[pl::kTeam] != m_humanTeam + 1 || (status != kContractSigned && status != kContractExposed))
+            continue;
         std::string& name = m_names[static_cast<std::size_t>(i)];
         name = texts::PlayerListName(lastNames.String(p[pl::kLastName]), firstNames.String(p[pl::kFirstName]),
                                      kNameLimit);
@@ -81,7 +86,8 @@ void CProtectDraftDlg::FillProtectionList() {
         if (exposed) ++m_exposedCount;
         const int row = m_list->InsertItem(m_list->GetItemCount(), name, exposed ? kExposedIcon : position);
         m_list->SetItemData(row, i);
-        m_list->SetItemText(row, 1, position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "");
+        m_list->SetItemText(
+            row, 1, position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "");
         m_list->SetItemText(row, 2, card::ExperienceText(p[pl::kExperience], p[pl::kDraftCode]));
     }
     firstNames.Free();
@@ -96,10 +102,15 @@ int CProtectDraftDlg::CompareRows(int a, int b, int column) const {
     const PlayerRecord& x = m_pPlayers[a];
     const PlayerRecord& y = m_pPlayers[b];
     switch (column) {
-    case 0: return sys::CompareNoCase(m_names[static_cast<std::size_t>(a)], m_names[static_cast<std::size_t>(b)]);
-    case 1: return Ascending(x[pl::kPosition], y[pl::kPosition]);
-    case 2: return Ascending(y[pl::kExperience], x[pl::kExperience]);
-    default: return 0;
+        case 0:
+            return sys::CompareNoCase(m_names[static_cast<std::size_t>(a)],
+                                      m_names[static_cast<std::size_t>(b)]);
+        case 1:
+            return Ascending(x[pl::kPosition], y[pl::kPosition]);
+        case 2:
+            return Ascending(y[pl::kExperience], x[pl::kExperience]);
+        default:
+            return 0;
     }
 }
 
@@ -161,7 +172,8 @@ void CProtectDraftDlg::OnScoutingReport() {
     report.m_playerIndex = player;
     report.m_playerName = m_names[static_cast<std::size_t>(player)];
     const int position = p[pl::kPosition];
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "";
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionAbbr[static_cast<std::size_t>(position)] : "";
     report.m_teamText = TeamLabel(p[pl::kTeam] - 1);
     report.DoModal();
 }

@@ -21,8 +21,8 @@ constexpr int kYouthBase = 300, kYouthMax = 900;
 constexpr int kStrengthBase = 875, kStrengthMax = 250;
 
 constexpr int kSeasonRecordRows = 5;  // rows 0-4 of the GM records; rows 5-9 are careers
-constexpr int kCareerSeasons = 20;     // seasons a GM needs for a career record
-constexpr int kRecordStart = 200;      // above every rating: the weakest row is searched from here
+constexpr int kCareerSeasons = 20;    // seasons a GM needs for a career record
+constexpr int kRecordStart = 200;     // above every rating: the weakest row is searched from here
 constexpr std::size_t kMaxRecordName = 39;
 constexpr std::size_t kMaxRecordDate = 29;
 constexpr std::size_t kMaxTeamFullName = 35;
@@ -116,7 +116,8 @@ void CGridletView::ComputeTeamScores() {
     const int stage = info[gi::kStage];
     // A team joining this season has no players yet: it counts for the scale only once it has
     // had its drafts, and in the first season, when every team is new.
-    const bool everyTeam = year == m_entryYear[0] || (stage >= kStageExhibition && stage <= kStageSeasonComplete) ||
+    const bool everyTeam = year == m_entryYear[0] ||
+                           (stage >= kStageExhibition && stage <= kStageSeasonComplete) ||
                            stage == kStageDraftComplete;
     int raw[kMaxTeams] = {};
     int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
@@ -175,7 +176,8 @@ void CGridletView::ComputeFranchiseValues() {
         const int loyalty = std::clamp(static_cast<int>((s[sd::kFanLoyalty] - 30) * 1.42), 0, 99);
         int stadium = 50;
         if (smax - smin > 0) {
-            const int own = s[sd::kCostFactor] - smin + (PlanApproved(s, 1) ? 9 : 0) + (PlanApproved(s, 2) ? 16 : 0);
+            const int own =
+                s[sd::kCostFactor] - smin + (PlanApproved(s, 1) ? 9 : 0) + (PlanApproved(s, 2) ? 16 : 0);
             stadium = std::clamp(own * 100 / (smax - smin), 0, 99);
         }
         const int d = m_teamScores[t] + loyalty + income + 2 * stadium;

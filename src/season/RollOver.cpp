@@ -16,8 +16,8 @@ constexpr std::string_view kEndSeasonCaption = "End Season";
 constexpr std::string_view kMessageSender = "Turfwright";
 
 constexpr int kTeamStatsOfSeason = ts::kAllTimeWins;  // ints 0..26; the all-time ints stay
-constexpr int kTeamsPerPlace = 6;                      // a joining team's place: index / 6 + 1
-constexpr int kLastPlayoffRound = 3;                   // the championship's playoff slot
+constexpr int kTeamsPerPlace = 6;                     // a joining team's place: index / 6 + 1
+constexpr int kLastPlayoffRound = 3;                  // the championship's playoff slot
 
 int Draw(CLeagueLogic& logic, int lo, int hi) {
     return logic.RandomInRange(lo, hi);
@@ -36,7 +36,8 @@ void GrowInFront(std::unique_ptr<Row[]>& block, int& count, int rows) {
 }  // namespace
 
 void CGridletView::OnProgressEndSeason() {
-    if (ui::MessageBox(kEndSeasonText, kEndSeasonCaption, ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) return;
+    if (ui::MessageBox(kEndSeasonText, kEndSeasonCaption, ui::MbYesNo | ui::MbIconWarning) != ui::IdYes)
+        return;
     m_seasonComplete = 0;
     RollOverSeason();
 }
@@ -60,7 +61,8 @@ void CGridletView::RollOverSeason() {
 
     // 3. The finalists take codes above every rank: they draft last and score as finalists.
     const int oldCount = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);
-    const int champion = m_pSeasonHistory && m_seasonHistoryCount > 0 ? m_pSeasonHistory[0][sh::kChampion] : -1;
+    const int champion =
+        m_pSeasonHistory && m_seasonHistoryCount > 0 ? m_pSeasonHistory[0][sh::kChampion] : -1;
     if (champion >= 0 && champion < oldCount) {
         const int runnerUp = m_pSchedule->PlayoffSlot(champion, kLastPlayoffRound)[ss::kOpponent] - 1;
         if (runnerUp >= 0 && runnerUp < oldCount && runnerUp != champion)
@@ -78,7 +80,8 @@ void CGridletView::RollOverSeason() {
         m_teamCount = n;
         StandingsRow& row = m_standings[n - 1];
         row[sr::kLeagueRank] = -(joined + 1);
-        row[sr::kDivisionId] = (m_conference[static_cast<std::size_t>(t)] - 1) * 3 + (m_division[static_cast<std::size_t>(t)] - 1);
+        row[sr::kDivisionId] = (m_conference[static_cast<std::size_t>(t)] - 1) * 3 +
+                               (m_division[static_cast<std::size_t>(t)] - 1);
         row[sr::kDivisionRank] = (n - 1) / kTeamsPerPlace + 1;
         ++joined;
         info[gi::kStage] = kStageOffSeasonExpansion;
@@ -127,7 +130,8 @@ void CGridletView::RollOverSeason() {
     // 8. The season's finances. Every slot remembers its average attendance for the stadium pass;
     // a team that played no home game (a team joining now) keeps the figure it had.
     std::array<int, kMaxTeams> lastAttendance{};
-    for (int t = 0; t < kMaxTeams; ++t) lastAttendance[static_cast<std::size_t>(t)] = m_pStadiums[t][sd::kLastAttendance];
+    for (int t = 0; t < kMaxTeams; ++t)
+        lastAttendance[static_cast<std::size_t>(t)] = m_pStadiums[t][sd::kLastAttendance];
     for (int t = 0; t < teams; ++t) {
         StadiumRecord& stadium = m_pStadiums[t];
         std::int64_t sum = 0;
@@ -152,8 +156,9 @@ void CGridletView::RollOverSeason() {
         fin(kFinAdvertising) = static_cast<int>((opened - year + 200) * f * loyalty / 300);
         fin(kFinTelevision) = info[gi::kSalaryCap] * 4;
         if (stadium[sd::kPlanState] == 1)
-            fin(kFinStadiumPayment) = stadium[sd::kPlanKind] == 1 ? static_cast<int>(stadium[sd::kPlanMoney] * 3.33)
-                                                                 : stadium[sd::kPlanMoney] * 2;
+            fin(kFinStadiumPayment) = stadium[sd::kPlanKind] == 1
+                                          ? static_cast<int>(stadium[sd::kPlanMoney] * 3.33)
+                                          : stadium[sd::kPlanMoney] * 2;
         fin(kFinMaintenance) = static_cast<int>((year - opened + 100) * f / 8);
         for (int i = 0; i < m_scoutCount; ++i)
             if (m_pScouts[i][staff::kTeam] == t) fin(kFinScouting) = m_pScouts[i][staff::kSalary];
@@ -259,7 +264,8 @@ void CGridletView::RollOverSeason() {
     news.newYear = newYear;
     news.stage = info[gi::kStage];
     for (int t = teams - 1; t >= teams - joined; --t)
-        news.joiningTeams.push_back(m_cities[static_cast<std::size_t>(t)] + " " + m_nicknames[static_cast<std::size_t>(t)]);
+        news.joiningTeams.push_back(m_cities[static_cast<std::size_t>(t)] + " " +
+                                    m_nicknames[static_cast<std::size_t>(t)]);
     news.tvContractYears = contractLength;
     news.capRise = capRise;
     news.newCap = info[gi::kSalaryCap];

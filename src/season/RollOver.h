@@ -34,7 +34,7 @@ struct NewSeasonNews {
     int stage = kStageOffSeason;  // 4, or 8 when teams join
     // The joining teams' "city nickname", from the highest team index down.
     std::vector<std::string> joiningTeams;
-    int tvContractYears = 0;  // the length of a contract signed this year; 0 when none was
+    int tvContractYears = 0;      // the length of a contract signed this year; 0 when none was
     int capRise = 0, newCap = 0;  // $100,000
     int minRise = 0, newMin = 0;  // $10,000
     bool headCoachShouldRetire = false;

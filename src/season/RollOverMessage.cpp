@@ -149,19 +149,22 @@ std::string NewSeasonBody(const NewSeasonNews& news) {
     const int joined = static_cast<int>(news.joiningTeams.size());
     if (joined > 0) {
         const std::string plural = joined == 1 ? "" : "s";
-        lines("The league is expanding by " + std::to_string(joined) + " team" + plural + " this season.")("");
+        lines("The league is expanding by " + std::to_string(joined) + " team" + plural +
+              " this season.")("");
         lines("Please welcome the following team" + plural + ":")("");
         for (const std::string& team : news.joiningTeams) lines("  " + team);
         lines("")("There will be an expansion draft prior to the free");
         lines("signing period. You must expose ten players to that draft.");
-        lines("You will not lose more than " + std::to_string(ExpansionLossLimit(joined)) + " players in the draft.");
+        lines("You will not lose more than " + std::to_string(ExpansionLossLimit(joined)) +
+              " players in the draft.");
         lines("");
     }
     if (news.closingLevel == 1) lines.Block(kLaborWarning);
     if (news.newYear == kVirtualBoxesYear) lines.Block(kVirtualBoxes);
     if (news.newYear == kNewGrassYear) lines.Block(kNewGrass);
     if (news.tvContractYears > 0)
-        lines("We've signed a new " + std::to_string(news.tvContractYears) + "-year television contract!")("");
+        lines("We've signed a new " + std::to_string(news.tvContractYears) +
+              "-year television contract!")("");
     lines("The salary cap has risen " + MessageMoneyText(news.capRise * 10) + " to " +
           MessageMoneyText(news.newCap * 10) + ".")("");
     if (news.minRise >= 1)
@@ -184,7 +187,8 @@ std::string NewSeasonBody(const NewSeasonNews& news) {
     const bool change = news.headCoachShouldRetire || news.leadScoutShouldRetire;
     constexpr std::string_view kStadiumAndStaff[] = {
         "During this time of the year, you need to concentrate on",
-        "your stadium plan. Contruct a new plan for construction or", "renovation, if needed. Set ticket prices.", "",
+        "your stadium plan. Contruct a new plan for construction or",
+        "renovation, if needed. Set ticket prices.", "",
         "This is also the time to hire coaches and scouts, if you"};
     lines.Block(kStadiumAndStaff);
     lines(std::string("feel you need a change") + (change ? " (you do)" : "") + ".")("");

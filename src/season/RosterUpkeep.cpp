@@ -8,8 +8,8 @@ namespace {
 
 // A player index meaning "no player". Index 0 is a real player, so it cannot stand for none.
 constexpr int kNoPlayer = -1;
-constexpr int kReplaceAfterWeeks = 11;   // out longer than this: replaced and put on injured reserve
-constexpr int kSeriousInjuryWeeks = 5;   // a starter out longer than this makes the GM confirm
+constexpr int kReplaceAfterWeeks = 11;  // out longer than this: replaced and put on injured reserve
+constexpr int kSeriousInjuryWeeks = 5;  // a starter out longer than this makes the GM confirm
 constexpr int kMaxActivePlayers = 46;
 constexpr int kExhibitionWeeks = 5;
 constexpr int kExhibitionTries = 40;
@@ -41,8 +41,7 @@ bool SlotMustBeFilled(int front, int slot) {
     if (front == 0)
         return (slot >= dc::kLDE && slot < dc::kNT) || (slot >= dc::kRDE && slot < dc::kLILB) ||
                slot >= dc::kLLB;
-    return (slot >= dc::kLDE && slot < dc::kLDT) || (slot >= dc::kNT && slot < dc::kMLB) ||
-           slot >= dc::kLILB;
+    return (slot >= dc::kLDE && slot < dc::kLDT) || (slot >= dc::kNT && slot < dc::kMLB) || slot >= dc::kLILB;
 }
 
 constexpr std::string_view kRosterErrorText =
@@ -160,8 +159,8 @@ void CSimulateDlg::CheckHumanRoster(int team) {
         if (entry == 0 && SlotMustBeFilled(front, slot)) gap = true;
     }
 
-    if (seriousInjury &&
-        ui::MessageBox(kInjuredStarterText, "Depth Chart Warning", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
+    if (seriousInjury && ui::MessageBox(kInjuredStarterText, "Depth Chart Warning",
+                                        ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
         m_stopRequested = 1;
         return;
     }

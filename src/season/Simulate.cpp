@@ -56,10 +56,11 @@ constexpr std::string_view kBlank = "   ";
 
 bool CSimulateDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    for (const RowControls& k : kRowControls) OnCommand(k.select, [this, k] {
-        for (int r = 0; r < kShownRows; ++r)
-            if (kRowControls[static_cast<std::size_t>(r)].select == k.select) OnSelectRow(r);
-    });
+    for (const RowControls& k : kRowControls)
+        OnCommand(k.select, [this, k] {
+            for (int r = 0; r < kShownRows; ++r)
+                if (kRowControls[static_cast<std::size_t>(r)].select == k.select) OnSelectRow(r);
+        });
     OnCommand(kSimulateSelectedId, [this] { OnSimulateSelectedGame(); });
     OnCommand(kSimulateWeekId, [this] { SimulateWeek(); });
     OnCommand(kViewScoreboardId, [this] { OnViewScoreboard(); });
@@ -82,12 +83,18 @@ bool CSimulateDlg::OnInitDialog() {
 std::string CSimulateDlg::WeekTitle() const {
     std::string title = std::to_string((*m_pGameInfo)[gi::kYear]);
     const int w = m_boardWeek;
-    if (w <= 5) title += " Exhibition Season - Week " + std::to_string(w);
-    else if (w <= 22) title += " Regular Season - Week " + std::to_string(w - 5);
-    else if (w == 23) title += " Playoffs - Wild Card Round";
-    else if (w == 24) title += " Playoffs - Quarterfinal Round";
-    else if (w == 25) title += " Playoffs - League Finals";
-    else title += " Turfwright Bowl";
+    if (w <= 5)
+        title += " Exhibition Season - Week " + std::to_string(w);
+    else if (w <= 22)
+        title += " Regular Season - Week " + std::to_string(w - 5);
+    else if (w == 23)
+        title += " Playoffs - Wild Card Round";
+    else if (w == 24)
+        title += " Playoffs - Quarterfinal Round";
+    else if (w == 25)
+        title += " Playoffs - League Finals";
+    else
+        title += " Turfwright Bowl";
     return title;
 }
 
@@ -117,9 +124,12 @@ void CSimulateDlg::FormatTeamRecords() {
         int wins = 0, losses = 0, ties = 0;
         auto count = [&](const std::int32_t* slot) {
             if (slot[ss::kRating] <= 0) return;
-            if (slot[ss::kOwnScore] > slot[ss::kOppScore]) ++wins;
-            else if (slot[ss::kOwnScore] < slot[ss::kOppScore]) ++losses;
-            else ++ties;
+            if (slot[ss::kOwnScore] > slot[ss::kOppScore])
+                ++wins;
+            else if (slot[ss::kOwnScore] < slot[ss::kOppScore])
+                ++losses;
+            else
+                ++ties;
         };
         if (m_boardWeek > 5) {
             for (int s = kExhibitionSlots; s < kSeasonSlots; ++s) count(m_pSchedule->Slot(t, s));
@@ -186,9 +196,13 @@ void CSimulateDlg::ShowWeekBoard() {
     UpdateWindow();
 }
 
-void CSimulateDlg::OnSelectRow(int row) { m_selectedRow = row; }
+void CSimulateDlg::OnSelectRow(int row) {
+    m_selectedRow = row;
+}
 
-void CSimulateDlg::OnViewScoreboard() { m_watchGames = IsDlgButtonChecked(kViewScoreboardId) ? 1 : 0; }
+void CSimulateDlg::OnViewScoreboard() {
+    m_watchGames = IsDlgButtonChecked(kViewScoreboardId) ? 1 : 0;
+}
 
 void CSimulateDlg::OnNextWeek() {
     if (m_boardWeek >= 26) return;
@@ -277,9 +291,15 @@ void CSimulateDlg::SimulateWeeksUpTo(int lastWeek) {
     m_multiWeekRun = 0;
 }
 
-void CSimulateDlg::OnSimulateExhibition() { SimulateWeeksUpTo(5); }
-void CSimulateDlg::OnSimulateUntilPlayoffs() { SimulateWeeksUpTo(22); }
-void CSimulateDlg::OnSimulateYear() { SimulateWeeksUpTo(26); }
+void CSimulateDlg::OnSimulateExhibition() {
+    SimulateWeeksUpTo(5);
+}
+void CSimulateDlg::OnSimulateUntilPlayoffs() {
+    SimulateWeeksUpTo(22);
+}
+void CSimulateDlg::OnSimulateYear() {
+    SimulateWeeksUpTo(26);
+}
 
 std::array<int, 2> CSimulateDlg::ResultRatings(int homeScore, int visitorScore) {
     if (homeScore == visitorScore) return {150, 155};
@@ -382,7 +402,8 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
     setup.folder = m_universeFolder;
     for (int side = 0; side < 2; ++side) {
         const auto t = static_cast<std::size_t>(side == 0 ? home : visitor);
-        setup.teams[static_cast<std::size_t>(side)] = {m_cities[t], m_teamLabels[t], m_nicknames[t], m_abbreviations[t]};
+        setup.teams[static_cast<std::size_t>(side)] = {m_cities[t], m_teamLabels[t], m_nicknames[t],
+                                                       m_abbreviations[t]};
     }
     setup.firstNames = &m_names.first;
     setup.lastNames = &m_names.last;

@@ -69,12 +69,24 @@ public:
         int select, awayText, awayScore, homeText, homeScore;
     };
     static constexpr std::array<RowControls, kShownRows> kRowControls = {{
-        {1271, 1255, 1278, 1256, 1279}, {1272, 1257, 1280, 1258, 1281}, {1273, 1259, 1282, 1260, 1283},
-        {1274, 1261, 1284, 1262, 1285}, {1275, 1263, 1286, 1264, 1287}, {1276, 1265, 1288, 1266, 1289},
-        {1277, 1267, 1290, 1268, 1291}, {1304, 1269, 1311, 1270, 1312}, {1305, 1292, 1313, 1293, 1314},
-        {1306, 1294, 1315, 1295, 1316}, {1307, 1296, 1317, 1297, 1318}, {1308, 1298, 1319, 1299, 1320},
-        {1309, 1300, 1321, 1301, 1322}, {1310, 1302, 1323, 1303, 1324}, {1339, 1325, 1346, 1326, 1347},
-        {1340, 1327, 1348, 1328, 1349}, {1341, 1329, 1350, 1330, 1351}, {1342, 1331, 1352, 1332, 1353},
+        {1271, 1255, 1278, 1256, 1279},
+        {1272, 1257, 1280, 1258, 1281},
+        {1273, 1259, 1282, 1260, 1283},
+        {1274, 1261, 1284, 1262, 1285},
+        {1275, 1263, 1286, 1264, 1287},
+        {1276, 1265, 1288, 1266, 1289},
+        {1277, 1267, 1290, 1268, 1291},
+        {1304, 1269, 1311, 1270, 1312},
+        {1305, 1292, 1313, 1293, 1314},
+        {1306, 1294, 1315, 1295, 1316},
+        {1307, 1296, 1317, 1297, 1318},
+        {1308, 1298, 1319, 1299, 1320},
+        {1309, 1300, 1321, 1301, 1322},
+        {1310, 1302, 1323, 1303, 1324},
+        {1339, 1325, 1346, 1326, 1347},
+        {1340, 1327, 1348, 1328, 1349},
+        {1341, 1329, 1350, 1330, 1351},
+        {1342, 1331, 1352, 1332, 1353},
     }};
 
     CSimulateDlg();
@@ -112,7 +124,6 @@ protected:
     bool OnInitDialog() override;
 
 public:
-
     // ---- further declarations of each file --------------------------------------------------------
     // Simulate2.cpp (attendance and gate, the game-log and box-score index files):
     // How full the home stadium is for this game, in hundreds of spectators; books the gate (both
@@ -174,8 +185,8 @@ public:
     int m_seasonHistoryCount = 0;
     std::array<int, kMaxTeams> m_conference{};  // 1..2
     std::array<int, kMaxTeams> m_division{};    // 1..3
-    int m_optGameLogs = 0;   // 0 none, 1 the human's games, 2 all
-    int m_optBoxScores = 0;  // likewise
+    int m_optGameLogs = 0;                      // 0 none, 1 the human's games, 2 all
+    int m_optBoxScores = 0;                     // likewise
     int m_optScoutsManage = 0;
     int m_nextGameLogNumber = 1;
     int m_nextBoxScoreNumber = 1;
@@ -206,8 +217,8 @@ public:
     int m_weekMode = 0;
     int m_multiWeekRun = 0;
     int m_seasonComplete = 0;
-    int m_lastGameMvp = 0;   // player index of the MVP of the last game played
-    int m_lastWinner = 0;    // team index of the winner of the last game played
+    int m_lastGameMvp = 0;  // player index of the MVP of the last game played
+    int m_lastWinner = 0;   // team index of the winner of the last game played
     // The name libraries, loaded once for the board rather than for every game.
     GameDayNames m_names;
     bool m_namesLoaded = false;

@@ -14,7 +14,9 @@
 namespace {
 
 // trunc(x + 0.5): the game rules' rounding of a real value.
-int RoundHalfUp(double x) { return static_cast<int>(x + 0.5); }
+int RoundHalfUp(double x) {
+    return static_cast<int>(x + 0.5);
+}
 
 // Wins and losses over the played slots (result rating above 0) of a team's season and playoffs.
 struct WonLost {
@@ -42,7 +44,8 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
     CGameInfo& info = *m_pGameInfo;
 
     // Seats: a luxury box takes the room of 25 seats, a VR box of 40; sections in hundreds.
-    const int n = s[sd::kCapacity] * 100 - s[sd::kLuxuryBoxes] * 25 - s[sd::kVrBoxes] * 40 - s[sd::kClubSeats] * 100;
+    const int n =
+        s[sd::kCapacity] * 100 - s[sd::kLuxuryBoxes] * 25 - s[sd::kVrBoxes] * 40 - s[sd::kClubSeats] * 100;
     const int nU = RoundHalfUp(n * 0.0036);
     const int nE = RoundHalfUp(n * 0.0026);
     const int nM = RoundHalfUp(n * 0.0015);
@@ -72,12 +75,13 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
 
     // Price index: the average seat price against the market (100 = the market's level).
     const int clubSeats = s[sd::kClubSeats];
-    const std::int64_t priced = static_cast<std::int64_t>(nU) * s[sd::kPriceUpperDeck] +
-                                static_cast<std::int64_t>(nE) * s[sd::kPriceEndZone] +
-                                static_cast<std::int64_t>(nM) * s[sd::kPriceMezzanine] +
-                                static_cast<std::int64_t>(nS) * s[sd::kPriceSidelines] +
-                                static_cast<std::int64_t>(s[sd::kPriceClubSeat] * static_cast<double>(clubSeats) / 6.25) +
-                                static_cast<std::int64_t>(s[sd::kSeatLicence]) * clubSeats / 25;
+    const std::int64_t priced =
+        static_cast<std::int64_t>(nU) * s[sd::kPriceUpperDeck] +
+        static_cast<std::int64_t>(nE) * s[sd::kPriceEndZone] +
+        static_cast<std::int64_t>(nM) * s[sd::kPriceMezzanine] +
+        static_cast<std::int64_t>(nS) * s[sd::kPriceSidelines] +
+        static_cast<std::int64_t>(s[sd::kPriceClubSeat] * static_cast<double>(clubSeats) / 6.25) +
+        static_cast<std::int64_t>(s[sd::kSeatLicence]) * clubSeats / 25;
     int price = static_cast<int>(priced / seatSections);
     price = static_cast<int>(price / 2.5);
     price = static_cast<int>(static_cast<std::int64_t>(price) * 100 / s[sd::kCostFactor]);
@@ -107,7 +111,10 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
     const int age = std::min(info[gi::kYear] - s[sd::kYearOpened] + 50, 100);
     const int market2 = std::min(market * age / 70, 150);
     const int boxes = s[sd::kLuxuryBoxes] + s[sd::kVrBoxes];
-    const int boxPrice = boxes > 0 ? (s[sd::kPriceLuxuryBox] * s[sd::kLuxuryBoxes] + s[sd::kPriceVrBox] * s[sd::kVrBoxes]) / boxes : 0;
+    const int boxPrice =
+        boxes > 0
+            ? (s[sd::kPriceLuxuryBox] * s[sd::kLuxuryBoxes] + s[sd::kPriceVrBox] * s[sd::kVrBoxes]) / boxes
+            : 0;
     const int boxIndex = boxPrice * 100 / (s[sd::kCostFactor] + 1);
     const int tb = (240 - market2) / 2;
     int luxRate = RoundHalfUp(weight * tb / 8.2) + 400;
@@ -127,9 +134,10 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
 
     // The gate in dollars, in 64 bits: dear tickets in a big stadium pass 2^31 dollars per section.
     const std::int64_t a = fill;
-    const std::int64_t gateDollars = a * nU * s[sd::kPriceUpperDeck] / 10 + a * nE * s[sd::kPriceEndZone] / 10 +
-                                     a * nM * s[sd::kPriceMezzanine] / 10 + a * nS * s[sd::kPriceSidelines] / 10 +
-                                     a * clubSeats * s[sd::kPriceClubSeat];
+    const std::int64_t gateDollars =
+        a * nU * s[sd::kPriceUpperDeck] / 10 + a * nE * s[sd::kPriceEndZone] / 10 +
+        a * nM * s[sd::kPriceMezzanine] / 10 + a * nS * s[sd::kPriceSidelines] / 10 +
+        a * clubSeats * s[sd::kPriceClubSeat];
     const std::int64_t gate = gateDollars / 1000;  // thousands of dollars
 
     // Booked in $10,000: the home team keeps 85 per cent of the gate, the visitor gets 15.
@@ -152,7 +160,8 @@ void CSimulateDlg::SplitWord(int word, int& lowByte, int& highByte) {
 }
 
 std::string CSimulateDlg::GameIndexTitle(int week, int year, const std::string& visitorAbbreviation,
-                                         int visitorScore, const std::string& homeAbbreviation, int homeScore) {
+                                         int visitorScore, const std::string& homeAbbreviation,
+                                         int homeScore) {
     auto twoDigits = [](int value) {
         std::string digits = std::to_string(value);
         if (value >= 0 && value < 10) digits.insert(digits.begin(), '0');
@@ -171,8 +180,8 @@ std::string CSimulateDlg::GameIndexTitle(int week, int year, const std::string& 
         title = "LgChamp";
     else
         title = "TW Bowl";
-    title += ", " + std::to_string(year) + " -- " + visitorAbbreviation + " " + twoDigits(visitorScore) + ", at " +
-             homeAbbreviation + " " + twoDigits(homeScore);
+    title += ", " + std::to_string(year) + " -- " + visitorAbbreviation + " " + twoDigits(visitorScore) +
+             ", at " + homeAbbreviation + " " + twoDigits(homeScore);
     title.resize(kIndexEntryBytes - 8, '\0');
     return title;
 }
@@ -214,8 +223,8 @@ void CSimulateDlg::AppendGameIndex(bool boxScore, const std::string& fileNumber,
 
     DataWriter out(m_leagueLogic, file);
     out.FixedBytes(fileNumber, 8);
-    out.FixedBytes(GameIndexTitle((*m_pGameInfo)[gi::kWeek], (*m_pGameInfo)[gi::kYear], m_abbreviations[visitor],
-                                  visitorScore, m_abbreviations[home], homeScore),
+    out.FixedBytes(GameIndexTitle((*m_pGameInfo)[gi::kWeek], (*m_pGameInfo)[gi::kYear],
+                                  m_abbreviations[visitor], visitorScore, m_abbreviations[home], homeScore),
                    kIndexEntryBytes - 8);
     out.Flush();
     // Only a complete entry is counted (a full disk has been reported by then); the text file's

@@ -8,9 +8,12 @@
 namespace {
 
 constexpr std::string_view kSeasonEndBody =
-    "The season is complete.\r\n\r\nAt any time now, you can select the End Season\r\noption on the Franchise "
-    "menu in order to set up\r\nnext season.\r\n\r\nBy doing so, you'll erase this season's statistics\r\nand "
-    "schedule.\r\n\r\nBefore you do this, you might be interested in looking\r\nat this season's award winners, "
+    "The season is complete.\r\n\r\nAt any time now, you can select the End Season\r\noption on the "
+    "Franchise "
+    "menu in order to set up\r\nnext season.\r\n\r\nBy doing so, you'll erase this season's "
+    "statistics\r\nand "
+    "schedule.\r\n\r\nBefore you do this, you might be interested in looking\r\nat this season's award "
+    "winners, "
     "through the\r\nSeason Awards option on the Records menu.\r\n";
 
 }  // namespace
@@ -68,7 +71,8 @@ void CGridletView::OnSeasonSimulateGames() {
 
     board.DoModal();
 
-    if (board.m_nextBoxScoreNumber != m_nextBoxScoreNumber || board.m_nextGameLogNumber != m_nextGameLogNumber) {
+    if (board.m_nextBoxScoreNumber != m_nextBoxScoreNumber ||
+        board.m_nextGameLogNumber != m_nextGameLogNumber) {
         m_nextGameLogNumber = board.m_nextGameLogNumber;
         m_nextBoxScoreNumber = board.m_nextBoxScoreNumber;
         m_gameLogCount = board.m_gameLogCount;
@@ -83,8 +87,10 @@ void CGridletView::OnSeasonSimulateGames() {
         info[gi::kStage] = kStageSeasonComplete;
     }
     const int week = info[gi::kWeek];
-    if (week < 6) info[gi::kStage] = kStageExhibition;
-    else if (week <= 10) info[gi::kStage] = kStageRegular;
+    if (week < 6)
+        info[gi::kStage] = kStageExhibition;
+    else if (week <= 10)
+        info[gi::kStage] = kStageRegular;
     // Past the trade deadline: from the regular season, and from the exhibition season when a run
     // went straight through week 10.
     else if (info[gi::kStage] == kStageRegular || info[gi::kStage] == kStageExhibition)

@@ -39,33 +39,43 @@ int DraftPickValue(const CGameInfo& info, int teamCount, int pickCode, PickScale
     }
     const int n = PickNumber(info, teamCount, pickCode % 100);
     switch (round) {
-    case 1:
-        if (human) return n <= 10 ? 613 - 11 * n : 503 - 7 * n;
-        return n <= 10 ? 513 - 9 * n : 423 - 6 * n;
-    case 2: return human ? 320 - 3 * n : 270 - static_cast<int>(2.5 * n);
-    case 3: return 198 - static_cast<int>(1.24 * n);
-    case 4: return 153 - static_cast<int>(0.83 * n);
-    case 5: return 120 - static_cast<int>(0.83 * n);
-    case 6: return 90 - static_cast<int>(0.83 * n);
-    default: return 60 - static_cast<int>(0.83 * n);
+        case 1:
+            if (human) return n <= 10 ? 613 - 11 * n : 503 - 7 * n;
+            return n <= 10 ? 513 - 9 * n : 423 - 6 * n;
+        case 2:
+            return human ? 320 - 3 * n : 270 - static_cast<int>(2.5 * n);
+        case 3:
+            return 198 - static_cast<int>(1.24 * n);
+        case 4:
+            return 153 - static_cast<int>(0.83 * n);
+        case 5:
+            return 120 - static_cast<int>(0.83 * n);
+        case 6:
+            return 90 - static_cast<int>(0.83 * n);
+        default:
+            return 60 - static_cast<int>(0.83 * n);
     }
 }
 
 int RookieUnits(int round, int number) {
     switch (round) {
-    case 0:
-        if (number <= 3) return 15;
-        if (number <= 5) return 13;
-        if (number <= 9) return 12;
-        if (number <= 14) return 10;
-        if (number <= 19) return 9;
-        if (number <= 26) return 8;
-        return 7;
-    case 1: return number <= 15 ? 7 : 6;
-    case 2: return 3;
-    case 3:
-    case 4: return 2;
-    default: return 1;
+        case 0:
+            if (number <= 3) return 15;
+            if (number <= 5) return 13;
+            if (number <= 9) return 12;
+            if (number <= 14) return 10;
+            if (number <= 19) return 9;
+            if (number <= 26) return 8;
+            return 7;
+        case 1:
+            return number <= 15 ? 7 : 6;
+        case 2:
+            return 3;
+        case 3:
+        case 4:
+            return 2;
+        default:
+            return 1;
     }
 }
 
@@ -78,8 +88,8 @@ int RookieCapUnits(const CGameInfo& info, int teamCount, int team, int given1, i
             const int t = info[gi::kDraftOrder + s];
             if (t < 0 || t >= kMaxTeams) continue;
             const int code = round * 100 + t;
-            const bool held = info[gi::kPickOwner + gi::kPickColumns * round + t] == team || code == received1 ||
-                              code == received2;
+            const bool held = info[gi::kPickOwner + gi::kPickColumns * round + t] == team ||
+                              code == received1 || code == received2;
             if (held && code != given1 && code != given2) units += RookieUnits(round, s + 1);
         }
     }
@@ -91,7 +101,8 @@ void MovePlayer(CLeagueLogic& logic, CGameInfo& info, PlayerRecord* players, int
     p[pl::kUniform] = logic.PickUniformNumber(p[pl::kPosition], to);
     p[pl::kTeam] = to + 1;
     info[gi::kDeadMoney + 2 * from] += p[pl::kBonus];
-    if (p[pl::kContractYears] > 1) info[gi::kDeadMoney + 2 * from + 1] += p[pl::kBonus] * (p[pl::kContractYears] - 1);
+    if (p[pl::kContractYears] > 1)
+        info[gi::kDeadMoney + 2 * from + 1] += p[pl::kBonus] * (p[pl::kContractYears] - 1);
     p[pl::kBonus] = 0;
     // The share of this season's salary already played stays with the old team.
     const int week = info[gi::kWeek];

@@ -9,12 +9,12 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "shell/NameLibraries.h"
 #include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
 #include "season/TradeRules.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ int CGridletView::FindNeedPosition(int team) {
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         const int position = p[pl::kPosition];
-        if (p[pl::kTeam] != team + 1 || p[pl::kContractYears] <= 0 || position < kPosQB || position > kPosS) continue;
+        if (p[pl::kTeam] != team + 1 || p[pl::kContractYears] <= 0 || position < kPosQB || position > kPosS)
+            continue;
         const int rating = m_leagueLogic.ScoutedRating(team, i);
         ++count[static_cast<std::size_t>(position)];
         sum[static_cast<std::size_t>(position)] += rating;
@@ -86,8 +87,8 @@ namespace {
 
 // The team's players under contract at the position, most valuable to `valuer` first (the earlier
 // index first among equals); the player in place `place` (1 the first), or none.
-int PlayerInPlace(CLeagueLogic& logic, const PlayerRecord* players, int count, int team, int position, int valuer,
-                  int place) {
+int PlayerInPlace(CLeagueLogic& logic, const PlayerRecord* players, int count, int team, int position,
+                  int valuer, int place) {
     std::vector<std::pair<int, int>> ranked;  // value, index
     for (int i = 0; i < count; ++i) {
         const PlayerRecord& p = players[i];
@@ -95,7 +96,8 @@ int PlayerInPlace(CLeagueLogic& logic, const PlayerRecord* players, int count, i
             ranked.emplace_back(CountedPlayerValue(logic, valuer, i), i);
     }
     if (place < 1 || static_cast<int>(ranked.size()) < place) return kNone;
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     return ranked[static_cast<std::size_t>(place - 1)].second;
 }
 
@@ -108,7 +110,8 @@ int CGridletView::FindSurplusPlayer(int team) {
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         const int position = p[pl::kPosition];
-        if (p[pl::kTeam] != team + 1 || p[pl::kContractYears] <= 0 || position < kPosQB || position > kPosS) continue;
+        if (p[pl::kTeam] != team + 1 || p[pl::kContractYears] <= 0 || position < kPosQB || position > kPosS)
+            continue;
         ++count[static_cast<std::size_t>(position)];
         sum[static_cast<std::size_t>(position)] += m_leagueLogic.ScoutedRating(team, i);
     }
@@ -153,8 +156,8 @@ int CGridletView::RookieCapUnits(int team, int given1, int given2, int received1
 // ---------------------------------------------------------------------------------------------------
 // The trade test and the attempt.
 
-int CGridletView::EvaluateTrade(int team, int playerGiven, int playerReceived, int pickGiven, int pickReceived,
-                                int qbNeed) {
+int CGridletView::EvaluateTrade(int team, int playerGiven, int playerReceived, int pickGiven,
+                                int pickReceived, int qbNeed) {
     PointLeagueLogic(m_leagueLogic);
     CLeagueLogic& logic = m_leagueLogic;
     const CGameInfo& info = *m_pGameInfo;
@@ -179,7 +182,8 @@ int CGridletView::EvaluateTrade(int team, int playerGiven, int playerReceived, i
     }
     if (playerGiven >= 0) {
         const PlayerRecord& g = m_pPlayers[playerGiven];
-        if (g[pl::kContractYears] > 1) payroll += static_cast<long long>(g[pl::kBonus]) * (g[pl::kContractYears] - 1);
+        if (g[pl::kContractYears] > 1)
+            payroll += static_cast<long long>(g[pl::kBonus]) * (g[pl::kContractYears] - 1);
         payroll -= g[pl::kSalary];
     }
     if (playerReceived >= 0) payroll += m_pPlayers[playerReceived][pl::kSalary];
@@ -198,11 +202,12 @@ int CGridletView::EvaluateTrade(int team, int playerGiven, int playerReceived, i
         return 2;
 
     int valueBalance = playerGiven >= 0 ? PlayerTradeValue(team, playerGiven) : 0;
-    if (playerReceived >= 0) valueBalance -= PlayerTradeValue(team, playerReceived) + (qbNeed ? kQbNeedBonus : 0);
+    if (playerReceived >= 0)
+        valueBalance -= PlayerTradeValue(team, playerReceived) + (qbNeed ? kQbNeedBonus : 0);
     if (pickBalance + valueBalance > kTradeMargin) return 1;
 
-    const int strength =
-        CountedStrengthChange(logic, team, playerReceived, kNone, playerGiven, kNone) + (qbNeed ? kQbNeedBonus : 0);
+    const int strength = CountedStrengthChange(logic, team, playerReceived, kNone, playerGiven, kNone) +
+                         (qbNeed ? kQbNeedBonus : 0);
     if (strength - pickBalance < -kTradeMargin) return 1;
     return 0;
 }
@@ -216,7 +221,8 @@ int CGridletView::AttemptTrade(int team, int partner, int qbNeed, int offerToHum
     int offeredPlayer = kNone;
     int offeredPick = kNone;
     const int surplusValue = PlayerTradeValue(team, surplus);
-    if (surplusValue > 0 && surplusValue < 50 && EvaluateTrade(team, surplus, target, kNone, kNone, qbNeed) == 0)
+    if (surplusValue > 0 && surplusValue < 50 &&
+        EvaluateTrade(team, surplus, target, kNone, kNone, qbNeed) == 0)
         offeredPlayer = surplus;
 
     // The team's picks from the last of round 7 to the first of round 1: the last one it accepts,
@@ -226,7 +232,8 @@ int CGridletView::AttemptTrade(int team, int partner, int qbNeed, int offerToHum
         for (int round = gi::kDraftRounds - 1; round >= 0; --round) {
             for (int s = m_teamCount - 1; s >= 0; --s) {
                 const int t = info[gi::kDraftOrder + s];
-                if (t < 0 || t >= kMaxTeams || info[gi::kPickOwner + gi::kPickColumns * round + t] != team) continue;
+                if (t < 0 || t >= kMaxTeams || info[gi::kPickOwner + gi::kPickColumns * round + t] != team)
+                    continue;
                 const int code = round * 100 + t;
                 if (EvaluateTrade(team, withPlayer, target, code, kNone, qbNeed) != 0) continue;
                 offeredPick = code;
@@ -245,10 +252,11 @@ int CGridletView::AttemptTrade(int team, int partner, int qbNeed, int offerToHum
 
     if (offerToHuman) {
         const auto [first, last] = PlayerNamesForMail(target);
-        const std::string from = m_cities[static_cast<std::size_t>(team)] + " " +
-                                 m_nicknames[static_cast<std::size_t>(team)];
-        const std::string body = "We are interested in trading for\r\n" + first + " " + last + ".\r\n\r\n" +
-                                 "Please click the View Trade button to see the\r\noffer and respond to it.\r\n";
+        const std::string from =
+            m_cities[static_cast<std::size_t>(team)] + " " + m_nicknames[static_cast<std::size_t>(team)];
+        const std::string body =
+            "We are interested in trading for\r\n" + first + " " + last + ".\r\n\r\n" +
+            "Please click the View Trade button to see the\r\noffer and respond to it.\r\n";
         PendingTradeOffer offer;
         offer.proposingTeam = team;
         offer.playerAsked = target;
@@ -274,7 +282,9 @@ void CGridletView::TransferPlayer(int player, int from, int to) {
     trade::MovePlayer(m_leagueLogic, *m_pGameInfo, m_pPlayers.get(), player, from, to);
 }
 
-void CGridletView::TransferPick(int pickCode, int from, int to) { trade::MovePick(*m_pGameInfo, pickCode, from, to); }
+void CGridletView::TransferPick(int pickCode, int from, int to) {
+    trade::MovePick(*m_pGameInfo, pickCode, from, to);
+}
 
 std::pair<std::string, std::string> CGridletView::PlayerNamesForMail(int player) {
     sys::NameLibrary firstNames;

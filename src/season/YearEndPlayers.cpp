@@ -116,8 +116,8 @@ void CGridletView::RollOverPlayers() {
         PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kTeam] >= kRetiringMark) {
             if (OnTeam(p[pl::kTeam] - kRetiringMark))
-                info.LogTransaction(p[pl::kLastName], p[pl::kFirstName], kTransRetired, p[pl::kTeam] - kRetiringMark - 1,
-                                    0, p[pl::kPosition]);
+                info.LogTransaction(p[pl::kLastName], p[pl::kFirstName], kTransRetired,
+                                    p[pl::kTeam] - kRetiringMark - 1, 0, p[pl::kPosition]);
             p[pl::kTeam] = kRetiredCode;
             if (const int vote = HallOfFameVote(p); vote > 0) inducted.push_back({i, vote});
         } else {
@@ -137,7 +137,8 @@ void CGridletView::RollOverPlayers() {
         int row = m_hallOfFameCount;
         for (const Induction& in : inducted) {
             const PlayerRecord& p = m_pPlayers[in.player];
-            hall[row++] = {p[pl::kLastName], p[pl::kFirstName], p[pl::kPosition], year + kInductionDelay, in.vote};
+            hall[row++] = {p[pl::kLastName], p[pl::kFirstName], p[pl::kPosition], year + kInductionDelay,
+                           in.vote};
         }
         m_pHallOfFame = std::move(hall);
         m_hallOfFameCount = count;

@@ -23,8 +23,8 @@ struct StandingRow {
 };
 constexpr int kUpToRunnerUp = -1;
 constexpr StandingRow kStandingRows[] = {
-    {-1, 6, -5, -3, -12, -6},  {5, 11, -4, -1, -8, -2}, {10, 16, -3, 0, -5, 1},
-    {15, 21, -1, 2, -1, 5},    {20, 26, 0, 3, 2, 8},    {25, kUpToRunnerUp, 1, 4, 5, 11},
+    {-1, 6, -5, -3, -12, -6}, {5, 11, -4, -1, -8, -2}, {10, 16, -3, 0, -5, 1},
+    {15, 21, -1, 2, -1, 5},   {20, 26, 0, 3, 2, 8},    {25, kUpToRunnerUp, 1, 4, 5, 11},
 };
 
 void CapPrices(StadiumRecord& s) {
@@ -166,7 +166,8 @@ void CGridletView::RollOverStadiums(const std::array<int, kMaxTeams>& lastAttend
     for (int t = 0; t < teams; ++t) {
         StadiumRecord& s = stadiums[t];
         s[sd::kCompetition] = std::clamp(s[sd::kCompetition] + lg.RandomInRange(-3, 3), 0, 100);
-        s[sd::kFamilyIncome] = std::clamp(s[sd::kFamilyIncome] + lg.RandomInRange(-25, 25), kMinIncome, kMaxIncome);
+        s[sd::kFamilyIncome] =
+            std::clamp(s[sd::kFamilyIncome] + lg.RandomInRange(-25, 25), kMinIncome, kMaxIncome);
     }
 
     // Costs rise everywhere; a computer team whose attendance did not fall raises its prices. A slot
@@ -176,7 +177,8 @@ void CGridletView::RollOverStadiums(const std::array<int, kMaxTeams>& lastAttend
         StadiumRecord& s = stadiums[t];
         const int inc = lg.RandomInRange(0, 2);
         s[sd::kCostFactor] += inc;
-        const int remembered = t < teams ? lastAttendance[static_cast<std::size_t>(t)] : s[sd::kLastAttendance];
+        const int remembered =
+            t < teams ? lastAttendance[static_cast<std::size_t>(t)] : s[sd::kLastAttendance];
         if (t != human && s[sd::kLastAttendance] >= remembered) RaiseMarketPrices(lg, s, inc);
     }
 

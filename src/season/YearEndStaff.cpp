@@ -9,8 +9,8 @@ namespace {
 
 // What differs between the coaches' and the scouts' pass.
 struct StaffRules {
-    int poolExtra;     // the pool holds rand(2 x teams .. 2 x teams + poolExtra) men
-    int agedLast;      // ints 4 .. agedLast age with their man
+    int poolExtra;  // the pool holds rand(2 x teams .. 2 x teams + poolExtra) men
+    int agedLast;   // ints 4 .. agedLast age with their man
     int ageField;
     int oldLoss;       // above 59 each aged rating loses rand(0 .. oldLoss)
     int fiftiesSwing;  // 50..59: loses rand(-fiftiesSwing .. fiftiesSwing)
@@ -19,8 +19,10 @@ struct StaffRules {
     int keepAbove;     // a man is kept when his aged ratings sum above this
     int transaction;
 };
-constexpr StaffRules kCoachRules = {10, staff::kAvoidInjuries, staff::kCoachAge, 8, 3, 3, 5, 539, kTransHeadCoach};
-constexpr StaffRules kScoutRules = {12, staff::kSkillYoung, staff::kScoutAge, 7, 2, 2, 4, 389, kTransLeadScout};
+constexpr StaffRules kCoachRules = {10,  staff::kAvoidInjuries, staff::kCoachAge, 8, 3, 3, 5,
+                                    539, kTransHeadCoach};
+constexpr StaffRules kScoutRules = {12,  staff::kSkillYoung, staff::kScoutAge, 7, 2, 2, 4,
+                                    389, kTransLeadScout};
 constexpr int kHumanKeepsBelowAge = 75;
 constexpr int kMaxRating = 99;
 constexpr int kFirstUnemployedCode = 50;  // staff team indexes from here on mean "no team"
@@ -41,13 +43,14 @@ void AgeMan(CLeagueLogic& lg, Record& r, const StaffRules& rules) {
         r[f] = std::clamp(r[f] + change, 0, kMaxRating);
     }
     r[rules.ageField] = age + 1;
-    r[staff::kSalary] = static_cast<int>(static_cast<long long>(r[staff::kSalary]) * lg.RandomInRange(100, 106) / 100);
+    r[staff::kSalary] =
+        static_cast<int>(static_cast<long long>(r[staff::kSalary]) * lg.RandomInRange(100, 106) / 100);
 }
 
 // One pass over the coaches or the scouts; true when the human team's man falls short.
 template <class Record, class Generate, class Hire>
-bool RollOverStaffArray(CGridletView& v, std::unique_ptr<Record[]>& records, int& count, const StaffRules& rules,
-                        Generate generate, Hire hire) {
+bool RollOverStaffArray(CGridletView& v, std::unique_ptr<Record[]>& records, int& count,
+                        const StaffRules& rules, Generate generate, Hire hire) {
     CLeagueLogic& lg = v.m_leagueLogic;
     CGameInfo& info = *v.m_pGameInfo;
     const int teams = info[gi::kTeamCount];
@@ -55,8 +58,10 @@ bool RollOverStaffArray(CGridletView& v, std::unique_ptr<Record[]>& records, int
 
     // The new array holds the drawn pool size, and never fewer records than the employed men.
     const int drawn = lg.RandomInRange(2 * teams, 2 * teams + rules.poolExtra);
-    const int employed = static_cast<int>(
-        std::count_if(records.get(), records.get() + count, [](const Record& r) { return r[staff::kTeam] < kFirstUnemployedCode; }));
+    const int employed =
+        static_cast<int>(std::count_if(records.get(), records.get() + count, [](const Record& r) {
+            return r[staff::kTeam] < kFirstUnemployedCode;
+        }));
     const int n = std::max(drawn, employed);
     auto fresh = std::make_unique<Record[]>(static_cast<std::size_t>(n));
     int kept = 0;
@@ -103,8 +108,7 @@ CGridletView::StaffRetireFlags CGridletView::RollOverStaff() {
         *this, m_pCoaches, m_coachCount, kCoachRules, [this](int first, int n) { GenerateCoaches(first, n); },
         [this](int team) { AssignRandomCoach(team); });
     flags.leadScout = RollOverStaffArray(
-        *this, m_pScouts, m_scoutCount, kScoutRules,
-        [this](int first, int n) { GenerateScouts(first, n); },
+        *this, m_pScouts, m_scoutCount, kScoutRules, [this](int first, int n) { GenerateScouts(first, n); },
         [this](int team) { AssignRandomScout(team); });
     PointLeagueLogic(m_leagueLogic);  // the scouts moved to a new array
     return flags;

@@ -29,14 +29,14 @@ public:
     ui::Static& m_fromText;
     ui::Button& m_actionButton;
     ui::Edit& m_bodyText;
-    int m_doEMail = 0;         // output: the action button ended the dialog
-    int m_nextMessage = 0;     // output: "&Next Message" ended the dialog
-    int m_secondWaiting = 0;   // input: a second message waits ("&Next Message" is shown)
-    std::string m_to;          // input texts, as the e-mail slots hold them
+    int m_doEMail = 0;        // output: the action button ended the dialog
+    int m_nextMessage = 0;    // output: "&Next Message" ended the dialog
+    int m_secondWaiting = 0;  // input: a second message waits ("&Next Message" is shown)
+    std::string m_to;         // input texts, as the e-mail slots hold them
     std::string m_from;
     std::string m_subject;
     std::string m_body;
-    int m_hasAction = 0;       // input: show the action button
+    int m_hasAction = 0;  // input: show the action button
     std::string m_actionCaption;
 
     // Shows the banner in its control, which the template stretches over 0.947 of the client width

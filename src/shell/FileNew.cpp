@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 
-
 CFileNewDlg::CFileNewDlg()
     : ui::Dialog(IDD),
       m_btnOK(Item<ui::Button>(ui::IdOk)),

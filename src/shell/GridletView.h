@@ -87,7 +87,8 @@ public:
     // background; the splash closes; the task list opens; the wait cursor ends. A failure closes the
     // splash and ends the wait cursor before its message, then ends the program (ui::EndProgram).
     // Also wires the New Game and Load window hooks to the view's window.
-    void StartProgram(const std::filesystem::path& installFolder, const std::filesystem::path& universeFolder);
+    void StartProgram(const std::filesystem::path& installFolder,
+                      const std::filesystem::path& universeFolder);
     // The window is going away: drops the pictures and frees the open game's arrays.
     void OnDestroy();
     // The window is shown: the task list opens whatever the GM chose before.
@@ -115,9 +116,9 @@ public:
     static constexpr int kGameBitmap = 252;   // the background while a game is open
     ui::Bitmap m_titleBitmap;
     ui::Bitmap m_gameBitmap;
-    ui::Size m_windowSize;     // the client size the window last reported
-    ui::Rect m_clientRect;     // the client area as of the last background build
-    ui::Bitmap m_backgroundDC;  // the background picture stretched to the client area
+    ui::Size m_windowSize;           // the client size the window last reported
+    ui::Rect m_clientRect;           // the client area as of the last background build
+    ui::Bitmap m_backgroundDC;       // the background picture stretched to the client area
     int m_backgroundGeneration = 0;  // changes with every build, so the face knows to copy it anew
 
     // ---- GM-records and team-names files --------------------------------------------------------------
@@ -252,7 +253,6 @@ public:
     void MarkNewStarPlayers(int start, int end);
     int CareerPerformanceScore(int i) const;
 
-
     // ---- new game (league/GlView2NewGame.cpp) ------------------------------------------------------
     // Game > New Game: sets the four shipped-file paths and checks players.gdt, prefs.gdt and
     // stadium.gdt; runs the Begin New Game dialog (m_newGameDialog); with a game open asks whether to
@@ -273,7 +273,8 @@ public:
 
     // The Begin New Game dialog: the settings on "Begin Game", nothing on Cancel. An empty hook
     // counts as Cancel.
-    std::function<std::optional<NewGameSettings>(const NewGameOffer&)> m_newGameDialog = RunBeginNewGameDialog;
+    std::function<std::optional<NewGameSettings>(const NewGameOffer&)> m_newGameDialog =
+        RunBeginNewGameDialog;
     // Window work of New Game, done by the shell; an empty hook does nothing. Invalidate the view
     // (erasing its background), rebuild the background bitmap, show the task list.
     std::function<void()> m_invalidateViewHook;
@@ -363,11 +364,11 @@ public:
 
     // ---- the team-names table ------------------------------------------------------------------
     int m_teamNameCount = 0;
-    std::array<std::string, kMaxTeamNames> m_cities;     // at most 19 characters each
-    std::array<std::string, kMaxTeamNames> m_nicknames;  // at most 19 characters each
+    std::array<std::string, kMaxTeamNames> m_cities;         // at most 19 characters each
+    std::array<std::string, kMaxTeamNames> m_nicknames;      // at most 19 characters each
     std::array<std::string, kMaxTeamNames> m_abbreviations;  // three letters
-    std::array<int, kMaxTeamNames> m_conference{};  // 1..2
-    std::array<int, kMaxTeamNames> m_division{};    // 1..3
+    std::array<int, kMaxTeamNames> m_conference{};           // 1..2
+    std::array<int, kMaxTeamNames> m_division{};             // 1..3
     std::array<int, kMaxTeamNames> m_entryYear{};
     int m_teamCount = 0;  // copies of CGameInfo ints 6 and 5
     int m_humanTeam = 0;
@@ -500,10 +501,11 @@ public:
     // A computer team's (or, with the scouts managing, the human's) franchise-player designation.
     void DesignateFranchisePlayers(int team);
 
-    // ---- free agency, computer trades and league events (season/FreeAgency*.cpp, season/Trades*.cpp, season/LeagueEvents*.cpp) ----
-    // Progress > Begin Free Agency Period: asks first; on Yes drops the waiting message, shifts the
-    // finances, sets stage 5, re-signs, refreshes the task list, draws every player's scout accuracy,
-    // runs the computer trades and the offer to the human, the junk mail and the stadium plans.
+    // ---- free agency, computer trades and league events (season/FreeAgency*.cpp, season/Trades*.cpp,
+    // season/LeagueEvents*.cpp) ---- Progress > Begin Free Agency Period: asks first; on Yes drops the
+    // waiting message, shifts the finances, sets stage 5, re-signs, refreshes the task list, draws every
+    // player's scout accuracy, runs the computer trades and the offer to the human, the junk mail and the
+    // stadium plans.
     void OnProgressBeginFreeAgency();
     // Progress > Begin Amateur Draft Period: the "Amateur Draft" mail (unless mail is suppressed),
     // the franchise players' contracts, stage 9, a signing round of 3, the task list.
@@ -543,7 +545,8 @@ public:
     int RookieCapUnits(int team, int given1, int given2, int received1, int received2) const;
     // The team's verdict on giving player/pick and receiving player/pick (-1 for none): 0 accept,
     // 1 refused on value or quarterback, 2 refused on cap room or a star.
-    int EvaluateTrade(int team, int playerGiven, int playerReceived, int pickGiven, int pickReceived, int qbNeed);
+    int EvaluateTrade(int team, int playerGiven, int playerReceived, int pickGiven, int pickReceived,
+                      int qbNeed);
     // A computer GM's trade for a player of the partner: 0 when made (or, in offer mode, sent to the
     // human as a trade offer), 1 when not.
     int AttemptTrade(int team, int partner, int qbNeed, int offerToHuman);
@@ -666,8 +669,8 @@ public:
     void OnSeasonGameLogs();
     void OnSeasonBoxScores();
 
-    // ---- expansion draft (season/ExpansionCommands.cpp, season/ProtectDraft.h, season/ExpansionDraft.h) ----
-    // Progress > Set Protection List: the human team's players in the protection list, where the GM
+    // ---- expansion draft (season/ExpansionCommands.cpp, season/ProtectDraft.h, season/ExpansionDraft.h)
+    // ---- Progress > Set Protection List: the human team's players in the protection list, where the GM
     // exposes ten of them to the expansion draft; the stage stays.
     void OnProgressSetProtectionList();
     // Progress > Begin Expansion Draft: the exposure test and the question, then the computer teams'

@@ -123,7 +123,8 @@ ReadStatus ReadHonors(const fs::path& path, SavedGameData& d) {
 
 // The 42 records of a per-team file.
 template <class Record>
-ReadStatus ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Record[]>& out) {
+ReadStatus ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size,
+                         std::unique_ptr<Record[]>& out) {
     DataReader r;
     if (ReadStatus o = Open(path, FormatOf(which).magic, r); o != ReadStatus::Ok) return o;
     if (static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
@@ -133,7 +134,8 @@ ReadStatus ReadTeamTable(const fs::path& path, SaveFile which, std::int64_t size
 
 // A fixed block of words in its own order (team preferences, schedule).
 template <class Block>
-ReadStatus ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size, std::unique_ptr<Block>& out) {
+ReadStatus ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size,
+                         std::unique_ptr<Block>& out) {
     DataReader r;
     if (ReadStatus o = Open(path, FormatOf(which).magic, r); o != ReadStatus::Ok) return o;
     if (static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
@@ -241,7 +243,8 @@ sys::ReadStatus ReadIndexCount(const fs::path& file, std::string_view magic, int
     if (ec) return sys::ReadStatus::Missing;
     // Only the header is needed here; the entries are read by the game-log and box-score lists.
     std::vector<std::uint8_t> header;
-    if (sys::ReadStatus s = sys::ReadFileBytes(file, header, kIndexHeaderBytes); s != sys::ReadStatus::Ok) return s;
+    if (sys::ReadStatus s = sys::ReadFileBytes(file, header, kIndexHeaderBytes); s != sys::ReadStatus::Ok)
+        return s;
     DataReader r(std::move(header));
     if (!r.Magic(magic)) return sys::ReadStatus::Corrupted;
     const int n = r.Split();
@@ -264,7 +267,8 @@ std::optional<LoadFailure> ReadSavedGame(const fs::path& base, SavedGameData& ou
     // the game relies on is in range and the files agree with each other.
     const std::vector<LeagueProblem> problems = CheckLeagueArrays(out, 1);
     if (!problems.empty())
-        return LoadFailure{problems.front().file, false, problems.front().betweenFiles, problems.front().text};
+        return LoadFailure{problems.front().file, false, problems.front().betweenFiles,
+                           problems.front().text};
     return std::nullopt;
 }
 

@@ -205,7 +205,8 @@ bool ScheduledByInstall(const fs::path& installFolder, std::span<const TeamNameE
     if (installFolder.empty()) return true;
     int rows = 0;
     const int firstSeason = FirstSeasonTeamCount(table);
-    if (shipped::ReadScheduleRowCount(installFolder / shipped::kScheduleFileName, rows) == sys::ReadStatus::Ok &&
+    if (shipped::ReadScheduleRowCount(installFolder / shipped::kScheduleFileName, rows) ==
+            sys::ReadStatus::Ok &&
         rows < firstSeason)
         return false;
     if (!TemplatesInstalled(installFolder)) return true;
@@ -318,7 +319,8 @@ ReadResult ReadTeamNames(CGridletView& view, const fs::path& path) {
     // do: where those disagree, the install itself is damaged and New Game reports the schedule).
     const bool shippedNames = !view.m_installFolder.empty() && path.parent_path() == view.m_installFolder;
     if (!shippedNames && !ScheduledByInstall(view.m_installFolder, *table))
-        return Damaged(path, "the first season or a later one has more teams than the shipped schedules hold");
+        return Damaged(path,
+                       "the first season or a later one has more teams than the shipped schedules hold");
     SetTeamNameTable(view, *table);
     return {sys::ReadStatus::Ok, {}};
 }

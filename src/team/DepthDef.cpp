@@ -9,12 +9,13 @@ namespace {
 
 // Per group: the chart int of its first string in the 4-3 and in the 3-4.
 constexpr int kChartInts[CDepthDefDlg::kGroups][2] = {
-    {dc::kLDE, dc::kLDE}, {dc::kRDE, dc::kRDE}, {dc::kLDT, dc::kNT},   {dc::kRDT, dc::kLILB},
+    {dc::kLDE, dc::kLDE}, {dc::kRDE, dc::kRDE},  {dc::kLDT, dc::kNT},  {dc::kRDT, dc::kLILB},
     {dc::kLLB, dc::kLLB}, {dc::kMLB, dc::kRILB}, {dc::kRLB, dc::kRLB}, {dc::kLCB, dc::kLCB},
-    {dc::kRCB, dc::kRCB}, {dc::kSS, dc::kSS},   {dc::kFS, dc::kFS},
+    {dc::kRCB, dc::kRCB}, {dc::kSS, dc::kSS},    {dc::kFS, dc::kFS},
 };
 constexpr int kSlotCodes[CDepthDefDlg::kGroups][2] = {
-    {11, 11}, {11, 11}, {12, 12}, {12, 13}, {13, 13}, {13, 13}, {13, 13}, {14, 14}, {14, 14}, {15, 15}, {15, 15},
+    {11, 11}, {11, 11}, {12, 12}, {12, 13}, {13, 13}, {13, 13},
+    {13, 13}, {14, 14}, {14, 14}, {15, 15}, {15, 15},
 };
 constexpr const char* kWords[CDepthDefDlg::kGroups][2] = {
     {"Left End", "Left End"},
@@ -101,7 +102,8 @@ void CDepthDefDlg::SetFront(bool fill) {
         for (int s = 0; s < 3; ++s) {
             CDepthSlot& slot = Slot(g, s);
             slot.m_slotCode = SlotCode(g, m_front);
-            ShowEntry(slot, fill ? m_slotTable[static_cast<std::size_t>(ChartInt(g, m_front) + s)] : kEmptyEntry);
+            ShowEntry(slot,
+                      fill ? m_slotTable[static_cast<std::size_t>(ChartInt(g, m_front) + s)] : kEmptyEntry);
         }
     }
 }

@@ -22,7 +22,9 @@ public:
     };
     // The control of string s (0..2) of group g (0..10, screen order: left end, right end, the
     // groups of 1245, 1248, 1251, 1254 and 1257, the cornerbacks, the safeties).
-    static int SlotId(int group, int string) { return group == 0 ? 1221 + string : 1242 + 3 * (group - 1) + string; }
+    static int SlotId(int group, int string) {
+        return group == 0 ? 1221 + string : 1242 + 3 * (group - 1) + string;
+    }
     // The chart int of group g's first string in front f (0 the 4-3, 1 the 3-4).
     static int ChartInt(int group, int front);
     static int SlotCode(int group, int front);

@@ -26,7 +26,7 @@ constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "
                                             "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 // The offense's groups of three slots, starter first, in screen order, with their words.
-constexpr const char* kOffenseWords[] = {"Quarterback", "Running Back", "Fullback",   "Tight End",
+constexpr const char* kOffenseWords[] = {"Quarterback", "Running Back",  "Fullback",    "Tight End",
                                          "Split End",   "Wide Receiver", "Left Tackle", "Left Guard",
                                          "Center",      "Right Guard",   "Right Tackle"};
 constexpr int kOffenseGroups = 11;
@@ -44,7 +44,8 @@ void Warn(const std::string& text) {
 // ---------------------------------------------------------------------------------------------
 // CDepthChartDlg
 
-CDepthChartDlg::CDepthChartDlg(int templateId) : ui::Dialog(templateId), m_cursor(*this, kDepthDialogCursor) {}
+CDepthChartDlg::CDepthChartDlg(int templateId)
+    : ui::Dialog(templateId), m_cursor(*this, kDepthDialogCursor) {}
 
 void CDepthChartDlg::ShowScoutingReport(int entry) {
     if (entry < 0 || entry >= kEmptyEntry || m_entryPlayerId[static_cast<std::size_t>(entry)] == 0) return;
@@ -54,7 +55,8 @@ void CDepthChartDlg::ShowScoutingReport(int entry) {
     report.m_playerIndex = m_entryPlayerIndex[e];
     report.m_playerName = m_longText[e];
     const int position = m_pPlayers[m_entryPlayerIndex[e]][pl::kPosition];
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
     report.m_teamText = m_teamName;
     report.DoModal();
 }
@@ -75,10 +77,12 @@ void CDepthChartDlg::BuildRosterEntries(int first, int last, int* slotTable) {
     for (int uniform = 0; uniform <= 99; ++uniform) {
         for (int i = 0; i < m_playerCount && made < kRosterEntries; ++i) {
             const PlayerRecord& p = m_pPlayers[i];
-            if (p[pl::kTeam] != m_humanTeam + 1 || p[pl::kUniform] != uniform || p[pl::kRosterStatus] != kRosterActive)
+            if (p[pl::kTeam] != m_humanTeam + 1 || p[pl::kUniform] != uniform ||
+                p[pl::kRosterStatus] != kRosterActive)
                 continue;
             std::string lastName = lastNames.String(p[pl::kLastName]).substr(0, kLastNameChars);
-            std::string firstName = firstNames.String(p[pl::kFirstName]).substr(0, kNameChars - lastName.size());
+            std::string firstName =
+                firstNames.String(p[pl::kFirstName]).substr(0, kNameChars - lastName.size());
             const std::string head = sys::Itoa(uniform) + " " + (p[pl::kInjuryWeeks] > 0 ? "x-" : "");
             const int position = p[pl::kPosition];
             m_shortText[made] = head + lastName;
@@ -135,20 +139,25 @@ bool CDepthChartDlg::PassesErrorChecks(const std::vector<SlotGroup>& groups, int
         const CDepthSlot* starter = groups[static_cast<std::size_t>(g)].members.front();
         if (!filled(starter)) continue;
         for (int later = g + 1; later < starters; ++later) {
-            if (groups[static_cast<std::size_t>(later)].members.front()->m_rosterIndex != starter->m_rosterIndex) continue;
-            ui::MessageBox("Your starting " + groups[static_cast<std::size_t>(g)].word +
-                               " is also listed as starting elsewhere. Please move another player into that position.",
-                           kErrorCaption, ui::MbOk | ui::MbIconWarning);
+            if (groups[static_cast<std::size_t>(later)].members.front()->m_rosterIndex !=
+                starter->m_rosterIndex)
+                continue;
+            ui::MessageBox(
+                "Your starting " + groups[static_cast<std::size_t>(g)].word +
+                    " is also listed as starting elsewhere. Please move another player into that position.",
+                kErrorCaption, ui::MbOk | ui::MbIconWarning);
             return false;
         }
     }
     for (const SlotGroup& group : groups) {
         for (std::size_t a = 0; a < group.members.size(); ++a) {
             for (std::size_t b = a + 1; b < group.members.size(); ++b) {
-                if (!filled(group.members[a]) || group.members[a]->m_rosterIndex != group.members[b]->m_rosterIndex)
+                if (!filled(group.members[a]) ||
+                    group.members[a]->m_rosterIndex != group.members[b]->m_rosterIndex)
                     continue;
                 ui::MessageBox("You have the same " + group.word +
-                                   " at two positions in the depth chart. Please move another player into that position.",
+                                   " at two positions in the depth chart. Please move another player into "
+                                   "that position.",
                                kErrorCaption, ui::MbOk | ui::MbIconWarning);
                 return false;
             }
@@ -219,8 +228,12 @@ void CDepthOffDlg::OnOK() {
     m_accepted = 1;
 
     const std::vector<SlotGroup> groups = Groups(false);
-    auto emptySlot = [this](int j) { return m_slots[static_cast<std::size_t>(j)].m_rosterIndex == kEmptyEntry; };
-    auto emptyGroup = [&](int first) { return emptySlot(first) || emptySlot(first + 1) || emptySlot(first + 2); };
+    auto emptySlot = [this](int j) {
+        return m_slots[static_cast<std::size_t>(j)].m_rosterIndex == kEmptyEntry;
+    };
+    auto emptyGroup = [&](int first) {
+        return emptySlot(first) || emptySlot(first + 1) || emptySlot(first + 2);
+    };
     const auto firstEmpty = std::find_if(groups.begin(), groups.end(), HasEmptySlot);
     if (firstEmpty != groups.end())
         Warn("Not all " + firstEmpty->word + " positions are filled." + std::string(kCannotSimulate));

@@ -48,23 +48,35 @@ int DraggedRosterIndex(const ui::DragData& data) {
 
 bool SlotAccepts(int slotCode, int position) {
     switch (slotCode) {
-        case 1: return position == kPosQB;
+        case 1:
+            return position == kPosQB;
         case 2:
-        case 3: return position == kPosRB || position == kPosFB;
-        case 4: return position == kPosFB || position == kPosTE;
-        case 5: return position == kPosWR;
+        case 3:
+            return position == kPosRB || position == kPosFB;
+        case 4:
+            return position == kPosFB || position == kPosTE;
+        case 5:
+            return position == kPosWR;
         case 6:
         case 7:
-        case 8: return position == kPosC || position == kPosG || position == kPosT;
-        case 9: return position == kPosP;
-        case 10: return position == kPosK;
+        case 8:
+            return position == kPosC || position == kPosG || position == kPosT;
+        case 9:
+            return position == kPosP;
+        case 10:
+            return position == kPosK;
         case 11:
-        case 12: return position == kPosDE || position == kPosDT;
-        case 13: return position == kPosLB;
+        case 12:
+            return position == kPosDE || position == kPosDT;
+        case 13:
+            return position == kPosLB;
         case 14:
-        case 15: return position == kPosCB || position == kPosS;
-        case 16: return position == kPosRB || position == kPosWR || position == kPosCB || position == kPosS;
-        default: return false;
+        case 15:
+            return position == kPosCB || position == kPosS;
+        case 16:
+            return position == kPosRB || position == kPosWR || position == kPosCB || position == kPosS;
+        default:
+            return false;
     }
 }
 

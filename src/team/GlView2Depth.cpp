@@ -42,10 +42,21 @@ struct PositionMinimum {
 // By position code 1..15.
 constexpr PositionMinimum kMinimums[kPositionCount + 1] = {
     {0, ""},
-    {3, "quarterbacks"},   {3, "running backs"},     {1, "fullbacks"},         {2, "tight ends"},
-    {4, "wide receivers"}, {2, "centers"},           {3, "offensive guards"},  {3, "offensive tackles"},
-    {1, "punters"},        {1, "kickers"},           {3, "defensive ends"},    {3, "defensive tackles"},
-    {5, "linebackers"},    {4, "cornerbacks"},       {3, "safeties"},
+    {3, "quarterbacks"},
+    {3, "running backs"},
+    {1, "fullbacks"},
+    {2, "tight ends"},
+    {4, "wide receivers"},
+    {2, "centers"},
+    {3, "offensive guards"},
+    {3, "offensive tackles"},
+    {1, "punters"},
+    {1, "kickers"},
+    {3, "defensive ends"},
+    {3, "defensive tackles"},
+    {5, "linebackers"},
+    {4, "cornerbacks"},
+    {3, "safeties"},
 };
 
 void Error(std::string_view text) {
@@ -149,8 +160,10 @@ void CGridletView::OnRosterGamePlan() {
     const auto team = static_cast<std::size_t>(m_humanTeam);
     dialog.m_teamName = (m_cities[team] + " " + m_nicknames[team]).substr(0, kFullNameChars);
     std::int32_t* plan = m_pTeamPrefs->GamePlan(m_humanTeam);
-    for (int k = 0; k < CTPrefDlg::kSettings; ++k) dialog.m_planText[static_cast<std::size_t>(k)] = sys::Itoa(plan[k]);
+    for (int k = 0; k < CTPrefDlg::kSettings; ++k)
+        dialog.m_planText[static_cast<std::size_t>(k)] = sys::Itoa(plan[k]);
     dialog.DoModal();
     if (dialog.m_accepted != 1) return;
-    for (int k = 0; k < CTPrefDlg::kSettings; ++k) plan[k] = sys::Atoi(dialog.m_planText[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < CTPrefDlg::kSettings; ++k)
+        plan[k] = sys::Atoi(dialog.m_planText[static_cast<std::size_t>(k)]);
 }

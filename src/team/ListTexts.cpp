@@ -9,7 +9,8 @@ namespace texts {
 
 std::string DollarText(std::int64_t dollars) {
     const bool negative = dollars < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(dollars) : static_cast<std::uint64_t>(dollars);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(dollars) : static_cast<std::uint64_t>(dollars);
     std::string digits = std::to_string(magnitude);
     std::string grouped;
     const std::size_t n = digits.size();
@@ -72,13 +73,20 @@ int PlayerRowIcon(const PlayerRecord& p) {
     if (status == kContractFranchise) icon = position + 30;
     const int marked = status == kContractExpired ? 2 : (status == kContractFranchise ? 4 : 0);
     switch (p[pl::kRosterStatus]) {
-    case kRosterInjuredReserve: icon = 46 + marked; break;
-    case kRosterInactive: icon = 47 + marked; break;
-    case kRosterSuspended: icon = 67 + marked / 2; break;
-    case kRosterActive:
-        if (p[pl::kInjuryWeeks] > 0) icon = position + 51;
-        break;
-    default: break;
+        case kRosterInjuredReserve:
+            icon = 46 + marked;
+            break;
+        case kRosterInactive:
+            icon = 47 + marked;
+            break;
+        case kRosterSuspended:
+            icon = 67 + marked / 2;
+            break;
+        case kRosterActive:
+            if (p[pl::kInjuryWeeks] > 0) icon = position + 51;
+            break;
+        default:
+            break;
     }
     return icon;
 }

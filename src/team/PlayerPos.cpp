@@ -17,7 +17,8 @@ constexpr std::string_view kConfirmCaption = "Change Position";
 
 constexpr std::array<const char*, 16> kCodes = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
                                                 "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-constexpr std::array<int, 16> kTypicalWeight = {0, 0, 213, 238, 254, 192, 293, 305, 312, 209, 194, 274, 293, 241, 190, 202};
+constexpr std::array<int, 16> kTypicalWeight = {0,   0,   213, 238, 254, 192, 293, 305,
+                                                312, 209, 194, 274, 293, 241, 190, 202};
 
 struct Move {
     int to;
@@ -50,7 +51,8 @@ const std::vector<Move>& MovesFrom(int position) {
 }  // namespace
 
 int TypicalWeight(int position) {
-    return position >= 1 && position <= kPositionCount ? kTypicalWeight[static_cast<std::size_t>(position)] : 0;
+    return position >= 1 && position <= kPositionCount ? kTypicalWeight[static_cast<std::size_t>(position)]
+                                                       : 0;
 }
 
 int MoveKeeps(int from, int to) {

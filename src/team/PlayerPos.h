@@ -13,8 +13,8 @@ public:
 
     CPlayerPosDlg();
 
-    int m_position = 0;  // in: the current position code
-    int m_weight = 0;    // in: pounds
+    int m_position = 0;       // in: the current position code
+    int m_weight = 0;         // in: pounds
     int m_newPosition = 0;    // out
     int m_retainPercent = 0;  // out: the share of the overall rating kept, 0..100
     int m_accepted = 0;       // out: 1 when the GM confirmed the change

@@ -15,7 +15,9 @@ constexpr std::string_view kRejectedCaption = "Offer Rejected";
 constexpr unsigned kReply = ui::MbOk | ui::MbIconWarning;
 constexpr std::array<double, 7> kSeasonWeights = {0.82, 0.68, 0.58, 0.5, 0.43, 0.36, 0.3};
 
-int Reply(std::string_view text, std::string_view caption) { return ui::MessageBox(text, caption, kReply); }
+int Reply(std::string_view text, std::string_view caption) {
+    return ui::MessageBox(text, caption, kReply);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ OfferBox ReadOfferBox(std::string_view text) {
 CPlayerSalDlg::CPlayerSalDlg() : ui::Dialog(IDD) {
     OnCommand(kSubmitId, [this] { OnSubmitOffer(); });
     for (int row = 0; row < kRows; ++row)
-        OnNotify(kFirstSpinId + row, ui::Notify::DeltaPos, [this, row](ui::NotifyArgs& a) { OnSpin(row, a); });
+        OnNotify(kFirstSpinId + row, ui::Notify::DeltaPos,
+                 [this, row](ui::NotifyArgs& a) { OnSpin(row, a); });
 }
 
 bool CPlayerSalDlg::OnInitDialog() {
@@ -67,7 +70,8 @@ bool CPlayerSalDlg::OnInitDialog() {
     std::int64_t payroll = g[gi::kDeadMoney + 2 * human];
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p[pl::kTeam] == human + 1 && p[pl::kContractStatus] != kContractExpired) payroll += p[pl::kCapCharge];
+        if (p[pl::kTeam] == human + 1 && p[pl::kContractStatus] != kContractExpired)
+            payroll += p[pl::kCapCharge];
     }
     std::int64_t room = static_cast<std::int64_t>(g[gi::kSalaryCap]) * 10 - payroll;
     std::int64_t roomAfterRookies = room;
@@ -91,7 +95,8 @@ void CPlayerSalDlg::Reset() {
     SetDlgItemText(kCurrentHeadingId, current ? "Current Salary" : "");
     for (int row = 0; row < kRows; ++row) SetDlgItemText(kFirstCurrentId + row, "");
     if (current) {
-        SetDlgItemText(kFirstCurrentId, texts::MoneyText(static_cast<std::int64_t>(p[pl::kContractYears]) * p[pl::kBonus]));
+        SetDlgItemText(kFirstCurrentId,
+                       texts::MoneyText(static_cast<std::int64_t>(p[pl::kContractYears]) * p[pl::kBonus]));
         SetDlgItemText(kFirstCurrentId + 1, texts::MoneyText(p[pl::kSalary]));
         for (int k = 2; k <= pl::kSalaryYears; ++k) {
             bool paid = true;
@@ -110,7 +115,8 @@ void CPlayerSalDlg::Reset() {
     for (int k = 2; k <= pl::kSalaryYears; ++k) {
         bool asked = true;
         for (int j = 2; j <= k; ++j) asked = asked && m_pOffer[static_cast<std::size_t>(j)] > 0;
-        if (asked) SetDlgItemText(kFirstRequestingId + k, texts::MoneyText(m_pOffer[static_cast<std::size_t>(k)]));
+        if (asked)
+            SetDlgItemText(kFirstRequestingId + k, texts::MoneyText(m_pOffer[static_cast<std::size_t>(k)]));
     }
     WriteOfferBoxes();
 
@@ -139,7 +145,8 @@ bool CPlayerSalDlg::ReadOffer() {
         }
         if (box.status == OfferBox::kExcessive) {
             ui::MessageBox(
-                "Please select a valid amount to offer this player. Values of more than $300,000,000 are excessive.",
+                "Please select a valid amount to offer this player. Values of more than $300,000,000 are "
+                "excessive.",
                 kInvalidCaption, ui::MbOk);
             Reset();
             return false;
@@ -193,7 +200,8 @@ void CPlayerSalDlg::OnSubmitOffer() {
     }
     if (capCost > m_capRoomAfterRookies) {
         Reply("You need to leave " + m_rookieReserveText +
-                  " in room under the salary cap for players you acquire in the amateur draft. This contract would cost " +
+                  " in room under the salary cap for players you acquire in the amateur draft. This contract "
+                  "would cost " +
                   texts::MoneyText(capCost) + " under the salary cap, leaving only " +
                   texts::MoneyText(m_capRoom - capCost) + " for your rookies.",
               kInvalidCaption);
@@ -220,13 +228,16 @@ void CPlayerSalDlg::OnSubmitOffer() {
         }
         if (salary == 0) phase = Phase::Ended;
         if (phase == Phase::Paying && k >= 2 && salary < static_cast<int>(previous * 0.8)) {
-            Reply("While there's nothing wrong with getting more money up front, my client does not want to see a "
-                  "significant drop in salary from one year to the next. We're seeking a more balanced deal.",
-                  kRejectedCaption);
+            Reply(
+                "While there's nothing wrong with getting more money up front, my client does not want to "
+                "see a "
+                "significant drop in salary from one year to the next. We're seeking a more balanced deal.",
+                kRejectedCaption);
             return;
         }
         if (phase == Phase::Paying && salary > 0 && salary < minSalary) {
-            Reply("You must offer my client a salary of at least the league minimum of " + m_minSalaryText + ".",
+            Reply("You must offer my client a salary of at least the league minimum of " + m_minSalaryText +
+                      ".",
                   kInvalidCaption);
             Reset();
             return;
@@ -241,8 +252,9 @@ void CPlayerSalDlg::OnSubmitOffer() {
         {3, 2, "My client is reluctant to sign more than a two-year deal at this salary level."},
         {8, 3, "My client is reluctant to sign more than a three-year deal at this salary level."},
         {15, 4, "My client is reluctant to sign more than a four-year deal at this salary level."},
-        {25, 5, "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
-                "bring riches beyond imagination."},
+        {25, 5,
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
+         "bring riches beyond imagination."},
     };
     for (const LengthRule& rule : kLengthRules)
         if (value < rule.minimums * minSalary && years > rule.years && m_askYears < rule.years + 1) {
@@ -255,34 +267,43 @@ void CPlayerSalDlg::OnSubmitOffer() {
     const bool mild = g[gi::kDifficulty] != 0;
     if (value < threshold(demand)) {
         if (backLoaded) {
-            Reply("A 'back-loaded' contract gives you too much incentive to release my client when the money gets "
-                  "better. We're seeking a more balanced deal.",
-                  kRejectedCaption);
+            Reply(
+                "A 'back-loaded' contract gives you too much incentive to release my client when the money "
+                "gets "
+                "better. We're seeking a more balanced deal.",
+                kRejectedCaption);
         } else if (value < threshold(demand - 20)) {
-            Reply("Your offer is rejected. It's not very close to what my client is looking for. You'll have to "
-                  "offer much closer to our asking price in order to negotiate a contract.",
-                  kRejectedCaption);
+            Reply(
+                "Your offer is rejected. It's not very close to what my client is looking for. You'll have "
+                "to "
+                "offer much closer to our asking price in order to negotiate a contract.",
+                kRejectedCaption);
             demand += 4;  // kept above 100 until the next offer lowers it
         } else if (value < threshold(demand - 10)) {
-            Reply(bonusHeavy ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger "
-                               "salary in order to sign."
-                             : "Your offer is on the right track, but my client is looking for a much bigger bonus "
-                               "in order to sign.",
-                  kRejectedCaption);
+            Reply(
+                bonusHeavy
+                    ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger "
+                      "salary in order to sign."
+                    : "Your offer is on the right track, but my client is looking for a much bigger bonus "
+                      "in order to sign.",
+                kRejectedCaption);
             if (mild) demand += 1;
         } else if (value < threshold(demand - 5)) {
-            Reply(bonusHeavy ? "Your offer includes a nice signing bonus, but my client is looking for a bigger "
-                               "salary in order to sign."
-                             : "Your offer is close to what we seek, but my client is looking for a bigger bonus in "
-                               "order to sign.",
+            Reply(bonusHeavy
+                      ? "Your offer includes a nice signing bonus, but my client is looking for a bigger "
+                        "salary in order to sign."
+                      : "Your offer is close to what we seek, but my client is looking for a bigger bonus in "
+                        "order to sign.",
                   kRejectedCaption);
             if (mild) demand += 1;
         } else {
-            Reply(bonusHeavy ? "Your offer is very close to what we're looking for. My client would like a little "
-                               "more in the form of a higher salary. You're welcome to continue negotiations."
-                             : "Your offer is very close to what we're looking for. My client would like a little "
-                               "more in the form of a higher signing bonus. You're welcome to continue negotiations.",
-                  kRejectedCaption);
+            Reply(
+                bonusHeavy
+                    ? "Your offer is very close to what we're looking for. My client would like a little "
+                      "more in the form of a higher salary. You're welcome to continue negotiations."
+                    : "Your offer is very close to what we're looking for. My client would like a little "
+                      "more in the form of a higher signing bonus. You're welcome to continue negotiations.",
+                kRejectedCaption);
         }
         return;
     }
@@ -304,7 +325,8 @@ void CPlayerSalDlg::Sign(int years) {
     const int human = HumanTeam();
     if (p[pl::kContractYears] > 0 && p[pl::kBonus] > 0) {
         g[gi::kDeadMoney + 2 * human] += p[pl::kBonus];
-        if (p[pl::kContractYears] > 1) g[gi::kDeadMoney + 2 * human + 1] += (p[pl::kContractYears] - 1) * p[pl::kBonus];
+        if (p[pl::kContractYears] > 1)
+            g[gi::kDeadMoney + 2 * human + 1] += (p[pl::kContractYears] - 1) * p[pl::kBonus];
     }
     for (int k = 0; k < pl::kSalaryYears; ++k) p[pl::kSalary + k] = m_pOffer[static_cast<std::size_t>(k + 1)];
     p[pl::kContractYears] = years;

@@ -24,9 +24,9 @@ public:
     static constexpr int kBannerId = 1230;
     static constexpr int kBannerBitmap = 234;
     static constexpr int kOfferChars = 12;
-    static constexpr int kMaxOffer = 30000;     // $300,000,000 in units of $10,000
-    static constexpr int kSpinRest = 50;        // where an up-down control rests between steps
-    static constexpr int kRoomNoteFactor = 2;   // room below this many minimum salaries: release veterans
+    static constexpr int kMaxOffer = 30000;    // $300,000,000 in units of $10,000
+    static constexpr int kSpinRest = 50;       // where an up-down control rests between steps
+    static constexpr int kRoomNoteFactor = 2;  // room below this many minimum salaries: release veterans
 
     CPlayerSalDlg();
 

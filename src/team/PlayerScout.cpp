@@ -9,16 +9,40 @@ const std::vector<CPlayerScoutDlg::Row>& CPlayerScoutDlg::RowsOf(int position) {
     using R = std::vector<Row>;
     static const std::array<R, 16> kRows = {{
         {},
-        R{{"Short Passes", 15, 1}, {"Medium Passes", 16, 1}, {"Long Passes", 17, 1}, {"Very Long Passes", 18, 1},
-          {"Third Down", 19, 1}, {"Interceptions", 21, 1}, {"Pass Distance", 22, 1}},
-        R{{"Breakaway Runs", 24, 2}, {"Short Distance", 25, 2}, {"Third Down", 26, 2}, {"Yards Per Carry", 27, 2},
-          {"Pass Catching", 29, 4}, {"Fumbles", 35, 2}, {"Endurance", 43, 13}},
-        R{{"Run Blocking", 43, 6}, {"Short Distance", 25, 2}, {"Third Down", 26, 2}, {"Yards Per Carry", 27, 2},
-          {"Pass Catching", 29, 4}, {"3rd Down Passes", 32, 4}, {"Fumbles", 35, 2}},
-        R{{"Completion Pct", 29, 4}, {"Yards Per Catch", 30, 4}, {"Catch Frequency", 31, 4}, {"Third Down", 32, 4},
-          {"Fumbles", 35, 4}, {"Run Blocking", 43, 6}},
-        R{{"Completion Pct", 29, 4}, {"Yards Per Catch", 30, 4}, {"Catch Frequency", 31, 4}, {"Third Down", 32, 4},
-          {"Punt Returns", 33, 9}, {"Kick Returns", 34, 9}, {"Fumbles", 35, 4}},
+        R{{"Short Passes", 15, 1},
+          {"Medium Passes", 16, 1},
+          {"Long Passes", 17, 1},
+          {"Very Long Passes", 18, 1},
+          {"Third Down", 19, 1},
+          {"Interceptions", 21, 1},
+          {"Pass Distance", 22, 1}},
+        R{{"Breakaway Runs", 24, 2},
+          {"Short Distance", 25, 2},
+          {"Third Down", 26, 2},
+          {"Yards Per Carry", 27, 2},
+          {"Pass Catching", 29, 4},
+          {"Fumbles", 35, 2},
+          {"Endurance", 43, 13}},
+        R{{"Run Blocking", 43, 6},
+          {"Short Distance", 25, 2},
+          {"Third Down", 26, 2},
+          {"Yards Per Carry", 27, 2},
+          {"Pass Catching", 29, 4},
+          {"3rd Down Passes", 32, 4},
+          {"Fumbles", 35, 2}},
+        R{{"Completion Pct", 29, 4},
+          {"Yards Per Catch", 30, 4},
+          {"Catch Frequency", 31, 4},
+          {"Third Down", 32, 4},
+          {"Fumbles", 35, 4},
+          {"Run Blocking", 43, 6}},
+        R{{"Completion Pct", 29, 4},
+          {"Yards Per Catch", 30, 4},
+          {"Catch Frequency", 31, 4},
+          {"Third Down", 32, 4},
+          {"Punt Returns", 33, 9},
+          {"Kick Returns", 34, 9},
+          {"Fumbles", 35, 4}},
         R{{"Run Blocking", 43, 6}, {"Pass Blocking", 44, 6}},
         R{{"Run Blocking", 43, 6}, {"Pass Blocking", 44, 6}},
         R{{"Run Blocking", 43, 6}, {"Pass Blocking", 44, 6}},
@@ -27,8 +51,14 @@ const std::vector<CPlayerScoutDlg::Row>& CPlayerScoutDlg::RowsOf(int position) {
         R{{"Run Defense", 45, 11}, {"Pass Rush", 46, 11}},
         R{{"Run Defense", 45, 11}, {"Pass Rush", 46, 11}},
         R{{"Run Defense", 45, 11}, {"Pass Rush", 46, 11}, {"Pass Defense", 47, 14}},
-        R{{"Run Defense", 45, 11}, {"Pass Defense", 47, 14}, {"Punt Returns", 33, 9}, {"Kick Returns", 34, 9}},
-        R{{"Run Defense", 45, 11}, {"Pass Defense", 47, 14}, {"Punt Returns", 33, 9}, {"Kick Returns", 34, 9}},
+        R{{"Run Defense", 45, 11},
+          {"Pass Defense", 47, 14},
+          {"Punt Returns", 33, 9},
+          {"Kick Returns", 34, 9}},
+        R{{"Run Defense", 45, 11},
+          {"Pass Defense", 47, 14},
+          {"Punt Returns", 33, 9},
+          {"Kick Returns", 34, 9}},
     }};
     static const R kNone;
     return position >= 1 && position <= kPositionCount ? kRows[static_cast<std::size_t>(position)] : kNone;
@@ -36,7 +66,9 @@ const std::vector<CPlayerScoutDlg::Row>& CPlayerScoutDlg::RowsOf(int position) {
 
 CPlayerScoutDlg::CPlayerScoutDlg() : ui::Dialog(IDD) {}
 
-void CPlayerScoutDlg::DoDataExchange(ui::DataExchange& dx) { DDX_Control(dx, kListId, m_list); }
+void CPlayerScoutDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
+}
 
 int CPlayerScoutDlg::ScoutedValue(int attribute) {
     // The report reads the human scouts' view exactly as every other list of the game does.

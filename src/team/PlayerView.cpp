@@ -19,9 +19,9 @@ constexpr const char* kBlankValue = "   ";
 constexpr std::array<const char*, 16> kPositionCodes = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
                                                         "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr std::array<const char*, 15> kPositionNames = {
-    "Quarterback", "Running Back",  "Fullback",         "Tight End",  "Wide Receiver",
-    "Center",      "Guard",         "Tackle",           "Punter",     "Kicker",
-    "Defensive End", "Defensive Tackle", "Linebacker", "Cornerback", "Safety"};
+    "Quarterback", "Running Back", "Fullback", "Tight End", "Wide Receiver", "Center",
+    "Guard",       "Tackle",       "Punter",   "Kicker",    "Defensive End", "Defensive Tackle",
+    "Linebacker",  "Cornerback",   "Safety"};
 
 // One cell of a statistics page: a plain figure (career int, season int), a derived one, or blank.
 enum class Cell { Blank, Plain, Average, Percent, PerAttempt2, Tenths, Rating };
@@ -39,6 +39,7 @@ constexpr CellSpec kGames{"GP", Cell::Plain, P::kCarGames, P::kSeaGames};
 constexpr CellSpec kStarts{"GS", Cell::Plain, P::kCarStarts, P::kSeaStarts};
 constexpr CellSpec kBlank{nullptr, Cell::Blank};
 
+// clang-format off
 constexpr std::array<std::array<CellSpec, 14>, 5> kPages = {{
     // Passing
     {{kGames, kStarts, {"Att", Cell::Plain, P::kCarPassAtt, P::kSeaPassAtt},
@@ -80,9 +81,12 @@ constexpr std::array<std::array<CellSpec, 14>, 5> kPages = {{
       {"Long", Cell::Plain, P::kCarLongPunt, P::kSeaLongPunt},
       {"In 20", Cell::Plain, P::kCarPuntsIn20, P::kSeaPuntsIn20}}},
 }};
+// clang-format on
 
 // a x scale / b in integer arithmetic, 0 when b is 0.
-std::int64_t Ratio(std::int64_t a, std::int64_t scale, std::int64_t b) { return b == 0 ? 0 : a * scale / b; }
+std::int64_t Ratio(std::int64_t a, std::int64_t scale, std::int64_t b) {
+    return b == 0 ? 0 : a * scale / b;
+}
 
 std::string CutTo(std::string text, std::size_t chars) {
     if (text.size() > chars) text.resize(chars);
@@ -93,7 +97,9 @@ std::string CutTo(std::string text, std::size_t chars) {
 
 namespace card {
 
-std::string HeightText(int height) { return std::to_string(height / 100) + "-" + std::to_string(height % 100); }
+std::string HeightText(int height) {
+    return std::to_string(height / 100) + "-" + std::to_string(height % 100);
+}
 
 std::string ExperienceText(int experience, int draftCode) {
     if (experience == 1 && draftCode > 0) return "R";
@@ -126,8 +132,9 @@ std::string DecimalText(int value, int places) {
 }
 
 int PasserRating(int attempts, int completions, int yards, int interceptions, int touchdowns) {
-    auto held = [](double part) { return std::clamp(static_cast<std::int64_t>(std::trunc(part)), std::int64_t{0},
-                                                    std::int64_t{2375}); };
+    auto held = [](double part) {
+        return std::clamp(static_cast<std::int64_t>(std::trunc(part)), std::int64_t{0}, std::int64_t{2375});
+    };
     const std::int64_t pct = Ratio(completions, 10000, attempts);
     const std::int64_t ypa = Ratio(yards, 100, attempts);
     const std::int64_t ip = Ratio(interceptions, 10000, attempts);
@@ -215,7 +222,8 @@ StatGrid BuildStatGrid(const PlayerRecord& p, int page, bool career) {
             case Cell::Rating:
                 grid.values[i] = DecimalText(
                     PasserRating(static_cast<int>(att), static_cast<int>(comp), static_cast<int>(yards),
-                                 p[c ? P::kCarIntsThrown : P::kSeaIntsThrown], p[c ? P::kCarPassTd : P::kSeaPassTd]),
+                                 p[c ? P::kCarIntsThrown : P::kSeaIntsThrown],
+                                 p[c ? P::kCarPassTd : P::kSeaPassTd]),
                     1);
                 break;
         }
@@ -256,7 +264,8 @@ void CPlayerViewDlg::DoDataExchange(ui::DataExchange& dx) {
 const std::string& CPlayerViewDlg::PositionCode() const {
     const int position = Player()[pl::kPosition];
     static const std::string kNone;
-    return position >= 1 && position <= kPositionCount ? m_positionCodes[static_cast<std::size_t>(position)] : kNone;
+    return position >= 1 && position <= kPositionCount ? m_positionCodes[static_cast<std::size_t>(position)]
+                                                       : kNone;
 }
 
 void CPlayerViewDlg::SetWindowCaption() {

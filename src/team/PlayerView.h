@@ -24,16 +24,16 @@ public:
     static constexpr int kStarId = 1727;
     static constexpr int kStarBitmap = 245;
     static constexpr int kCareerId = 1078, kSeasonId = 1079;
-    static constexpr int kFirstPageId = 1080;  // 1080-1084: Passing .. Kicking
+    static constexpr int kFirstPageId = 1080;   // 1080-1084: Passing .. Kicking
     static constexpr int kFirstLabelId = 1085;  // 1085-1098: the fourteen labels, row by row
     static constexpr int kFirstValueId = 1099;  // 1099-1112: the fourteen values beneath them
     static constexpr int kCells = 14;
     // Action buttons.
     static constexpr int kChangeNumberId = 1114, kChangePositionId = 1115, kDesignationButtonId = 1116,
-                         kReleaseId = 1117, kInjuredReserveId = 1118, kInactiveId = 1119,
-                         kNegotiateId = 1120, kScoutingReportId = 1121;
-    static constexpr int kTeamTextChars = 35;  // the team texts hold 35 characters
-    static constexpr int kRosterLimit = 70;     // no free agent joins a team this large
+                         kReleaseId = 1117, kInjuredReserveId = 1118, kInactiveId = 1119, kNegotiateId = 1120,
+                         kScoutingReportId = 1121;
+    static constexpr int kTeamTextChars = 35;        // the team texts hold 35 characters
+    static constexpr int kRosterLimit = 70;          // no free agent joins a team this large
     static constexpr int kInjuredReserveLimit = 12;  // team-mates already on injured reserve
     static constexpr int kInactiveLimit = 6;         // team-mates already inactive
 

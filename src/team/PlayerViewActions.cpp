@@ -43,7 +43,8 @@ void CPlayerViewDlg::LogTransaction(int type) {
     for (int i = 0; i < gi::kTransactionCount; ++i) {
         const std::int32_t* e = g.Transaction(i);
         if (e[tr::kType] != kTransFree) continue;
-        g.LogTransaction(p[pl::kLastName], p[pl::kFirstName], type, HumanTeam(), e[tr::kOtherTeam], p[pl::kPosition]);
+        g.LogTransaction(p[pl::kLastName], p[pl::kFirstName], type, HumanTeam(), e[tr::kOtherTeam],
+                         p[pl::kPosition]);
         return;
     }
 }
@@ -59,8 +60,9 @@ void CPlayerViewDlg::UpdateActions() {
     const int injured = p[pl::kInjuryWeeks];
 
     SetDlgItemText(kCapSalaryId, texts::MoneyText(p[pl::kCapCharge]));
-    SetDlgItemText(kContractEndId, p[pl::kContractYears] == 0 ? std::string("None")
-                                                              : std::to_string(g[gi::kYear] + p[pl::kContractYears]));
+    SetDlgItemText(kContractEndId, p[pl::kContractYears] == 0
+                                       ? std::string("None")
+                                       : std::to_string(g[gi::kYear] + p[pl::kContractYears]));
     SetDlgItemText(kInjuredReserveId, "&Injured Reserve");
     SetDlgItemText(kInactiveId, "Inacti&ve Roster");
 
@@ -74,7 +76,8 @@ void CPlayerViewDlg::UpdateActions() {
         return;
     }
 
-    SetDlgItemText(kNegotiateId, contract == kContractExpired || freeAgent ? "&Offer Contract" : "&Negotiate Salary");
+    SetDlgItemText(kNegotiateId,
+                   contract == kContractExpired || freeAgent ? "&Offer Contract" : "&Negotiate Salary");
     EnableItem(kNegotiateId);
     EnableItem(kScoutingReportId);
     SetDlgItemText(kDesignationId, "None");
@@ -115,10 +118,12 @@ void CPlayerViewDlg::UpdateActions() {
     if (roster == kRosterActive && inactive > kInactiveLimit) EnableItem(kInactiveId, false);
     if (all >= kRosterLimit && freeAgent) EnableItem(kNegotiateId, false);
     if (contract == kContractExpired)
-        for (int id : {kInjuredReserveId, kReleaseId, kChangePositionId, kChangeNumberId}) EnableItem(id, false);
+        for (int id : {kInjuredReserveId, kReleaseId, kChangePositionId, kChangeNumberId})
+            EnableItem(id, false);
     if (injured > 0) EnableItem(kReleaseId, false);
     if (stage == kStageSeasonComplete) EnableItem(kReleaseId, false);
-    if (stage != kStageOffSeason && stage != kStageOffSeasonExpansion) EnableItem(kDesignationButtonId, false);
+    if (stage != kStageOffSeason && stage != kStageOffSeasonExpansion)
+        EnableItem(kDesignationButtonId, false);
     if (stage == kStageSeasonComplete || stage == kStageOffSeason || stage == kStageDraftUnderWay ||
         stage > kStageDraftComplete)
         EnableItem(kNegotiateId, false);
@@ -141,7 +146,8 @@ void CPlayerViewDlg::OnReleasePlayer() {
     const std::string question = "If you release this player, you will save " + texts::MoneyText(saving) +
                                  " in salary and cap costs this season. His contract will count " +
                                  texts::MoneyText(thisSeason) + " against this year's salary cap and " +
-                                 texts::MoneyText(later) + " against next year's salary cap. Do you wish to release him?";
+                                 texts::MoneyText(later) +
+                                 " against next year's salary cap. Do you wish to release him?";
     if (ui::MessageBox(question, "Release Player", kAsk) != ui::IdYes) return;
     LogTransaction(kTransReleased);
     const int human = HumanTeam();
@@ -168,12 +174,13 @@ void CPlayerViewDlg::OnDesignation() {
             p[pl::kContractStatus] = kContractSigned;
             m_refresh = 1;
         }
-    } else if (ui::MessageBox(
-                   "A franchise player is guaranteed a one-year salary equivalent to the average of the top five "
-                   "players at his position. If you don't have room under the cap for this salary prior at the "
-                   "start of training camp, you may lose this player. Are you sure you want to give this player "
-                   "your franchise designation?",
-                   "Add Franchise Designation", kAsk) == ui::IdYes) {
+    } else if (
+        ui::MessageBox(
+            "A franchise player is guaranteed a one-year salary equivalent to the average of the top five "
+            "players at his position. If you don't have room under the cap for this salary prior at the "
+            "start of training camp, you may lose this player. Are you sure you want to give this player "
+            "your franchise designation?",
+            "Add Franchise Designation", kAsk) == ui::IdYes) {
         p[pl::kContractStatus] = kContractFranchise;
         m_refresh = 1;
         LogTransaction(kTransFranchiseDesignated);
@@ -189,9 +196,10 @@ void CPlayerViewDlg::OnDesignation() {
 }
 
 void CPlayerViewDlg::OnInjuredReserve() {
-    if (ui::MessageBox("Are you sure you want to place this player on Injured Reserve? If you do so, he can not be "
-                       "activated until next season.",
-                       "Place on Injured Reserve", kAsk) == ui::IdYes) {
+    if (ui::MessageBox(
+            "Are you sure you want to place this player on Injured Reserve? If you do so, he can not be "
+            "activated until next season.",
+            "Place on Injured Reserve", kAsk) == ui::IdYes) {
         Player()[pl::kRosterStatus] = kRosterInjuredReserve;
         m_refresh = 1;
         LogTransaction(kTransInjuredReserve);

@@ -22,16 +22,17 @@ struct ExperienceChoice {
     const char* text;
     int lowest, highest;
 };
-constexpr ExperienceChoice kExperienceChoices[] = {{"Any", 0, 30},         {"0-1 years", 1, 1},
-                                                   {"2-3 years", 2, 3},    {"4-5 years", 4, 5},
-                                                   {"6-9 years", 6, 9},    {"10+ years", 10, 30}};
+constexpr ExperienceChoice kExperienceChoices[] = {{"Any", 0, 30},      {"0-1 years", 1, 1},
+                                                   {"2-3 years", 2, 3}, {"4-5 years", 4, 5},
+                                                   {"6-9 years", 6, 9}, {"10+ years", 10, 30}};
 
 // The maximum-number combo box: its entries and the number of places each asks for.
 struct MaximumChoice {
     const char* text;
     int places;
 };
-constexpr MaximumChoice kMaximumChoices[] = {{"1 player", 1}, {"5 players", 5}, {"10 players", 10}, {"20 players", 20}};
+constexpr MaximumChoice kMaximumChoices[] = {
+    {"1 player", 1}, {"5 players", 5}, {"10 players", 10}, {"20 players", 20}};
 
 // The first team code that is no team of the league: from here on a player is a free agent.
 constexpr int kFirstFreeAgentCode = 50;
@@ -60,7 +61,8 @@ bool CRecommendDlg::OnInitDialog() {
 
     auto& position = Item<ui::ComboBox>(kPositionId);
     position.AddString("Any");
-    for (int c = 1; c <= kPositionCount; ++c) position.AddString(m_positionCodes[static_cast<std::size_t>(c)]);
+    for (int c = 1; c <= kPositionCount; ++c)
+        position.AddString(m_positionCodes[static_cast<std::size_t>(c)]);
     position.SetCurSel(0);
     auto& experience = Item<ui::ComboBox>(kExperienceId);
     for (const ExperienceChoice& choice : kExperienceChoices) experience.AddString(choice.text);
@@ -71,7 +73,8 @@ bool CRecommendDlg::OnInitDialog() {
 
     books::AttachRowIcons(m_imageList, m_list);
     constexpr auto kLeft = ui::ColumnFormat::Left;
-    books::InsertColumns(m_list, m_logic, {{"Name", 130, kLeft}, {"Pos", 30, kLeft}, {"Team", 170, kLeft}}, 330, 1);
+    books::InsertColumns(m_list, m_logic, {{"Name", 130, kLeft}, {"Pos", 30, kLeft}, {"Team", 170, kLeft}},
+                         330, 1);
     EnableItem(kPlayerInfoId, false);
     EnableItem(kScoutingReportId, false);
     m_refresh = 0;
@@ -106,7 +109,8 @@ void CRecommendDlg::OnSearch() {
     const int maximum = std::max(Item<ui::ComboBox>(kMaximumId).GetCurSel(), 0);
     const int places = kMaximumChoices[std::min<std::size_t>(static_cast<std::size_t>(maximum), 3)].places;
     const int experience = std::max(Item<ui::ComboBox>(kExperienceId).GetCurSel(), 0);
-    const ExperienceChoice& range = kExperienceChoices[std::min<std::size_t>(static_cast<std::size_t>(experience), 5)];
+    const ExperienceChoice& range =
+        kExperienceChoices[std::min<std::size_t>(static_cast<std::size_t>(experience), 5)];
     const int position = std::max(Item<ui::ComboBox>(kPositionId).GetCurSel(), 0);
     m_logic.m_pPlayers = m_pPlayers;
     m_logic.m_playerCount = m_playerCount;
@@ -117,7 +121,8 @@ void CRecommendDlg::OnSearch() {
     for (int place = 0; place < places; ++place) {
         int best = -1, bestRating = 0;
         for (int i = 0; i < m_playerCount; ++i) {
-            if (placed[static_cast<std::size_t>(i)] || !IsCandidate(i, position, range.lowest, range.highest)) continue;
+            if (placed[static_cast<std::size_t>(i)] || !IsCandidate(i, position, range.lowest, range.highest))
+                continue;
             const int rating = m_logic.UserScoutedRating(i);
             if (rating > bestRating) {
                 best = i;
@@ -138,12 +143,13 @@ void CRecommendDlg::OnSearch() {
         m_resultNames[static_cast<std::size_t>(place)].clear();
         if (i < 0) continue;
         const PlayerRecord& p = m_pPlayers[i];
-        std::string name = texts::PlayerListName(lastNames.String(p[pl::kLastName]), firstNames.String(p[pl::kFirstName]),
-                                                 kNameLimit);
+        std::string name = texts::PlayerListName(lastNames.String(p[pl::kLastName]),
+                                                 firstNames.String(p[pl::kFirstName]), kNameLimit);
         const int code = p[pl::kPosition];
         const int row = m_list->InsertItem(m_list->GetItemCount(), name, code);
         m_list->SetItemData(row, place);
-        m_list->SetItemText(row, 1, code >= 0 && code < 16 ? m_positionCodes[static_cast<std::size_t>(code)] : "");
+        m_list->SetItemText(row, 1,
+                            code >= 0 && code < 16 ? m_positionCodes[static_cast<std::size_t>(code)] : "");
         m_list->SetItemText(row, 2, TeamText(p[pl::kTeam]));
         m_resultNames[static_cast<std::size_t>(place)] = std::move(name);
     }
@@ -190,7 +196,8 @@ void CRecommendDlg::OnScoutingReport() {
     report.m_playerIndex = player;
     report.m_playerName = m_resultNames[static_cast<std::size_t>(m_list->GetItemData(row))];
     const int position = p[pl::kPosition];
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
     report.m_teamText = TeamText(p[pl::kTeam]);
     report.DoModal();
 }
@@ -198,7 +205,8 @@ void CRecommendDlg::OnScoutingReport() {
 void FillRecommendDialog(CRecommendDlg& dialog, const PlayerCardSource& source, int searchMode) {
     const int teams = std::clamp((*source.gameInfo)[gi::kTeamCount], 0, kMaxTeams);
     for (int t = 0; t < teams && source.cities && source.nicknames; ++t)
-        dialog.m_teamFullNames[static_cast<std::size_t>(t)] = (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
+        dialog.m_teamFullNames[static_cast<std::size_t>(t)] =
+            (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
     dialog.m_firstNamesDll = source.firstNamesDll;
     dialog.m_lastNamesDll = source.lastNamesDll;
     dialog.m_collegeNamesDll = source.collegeNamesDll;

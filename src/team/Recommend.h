@@ -44,8 +44,8 @@ public:
     int m_refresh = 0;  // a card opened from the list changed its player
 
     // ---- the dialog's own state ----
-    std::array<std::string, 16> m_positionCodes;  // by position code; 0 is empty
-    std::array<int, kPlaces> m_results{};         // player indexes, best first; -1 for an empty place
+    std::array<std::string, 16> m_positionCodes;     // by position code; 0 is empty
+    std::array<int, kPlaces> m_results{};            // player indexes, best first; -1 for an empty place
     std::array<std::string, kPlaces> m_resultNames;  // the name shown in each result's row
     CLeagueLogic m_logic;
     CListViewEx m_list;

@@ -23,7 +23,9 @@ constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "
                                             "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr const char* kFreeAgentText = "Free Agent";
 
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Ascending(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 }  // namespace
 
@@ -113,7 +115,8 @@ bool CRosterDlg::OnInitDialog() {
 void CRosterDlg::FillRosterList() {
     ui::WaitCursor wait;
     sys::NameLibrary firstNames, lastNames, colleges;
-    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
+    names::LoadOrEnd(
+        {{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
     for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
     m_list->DeleteAllItems();
     EnableItem(kScoutingReportId, false);
@@ -127,7 +130,8 @@ void CRosterDlg::FillRosterList() {
         m_list->DeleteColumn(6);
         m_list->InsertColumn(6, heading, old.format, old.width);
     }
-    SetDlgItemText(kColumnModeId, money ? "View College" : (freeAgents ? "View Salary Request" : "View Salary Cap Cost"));
+    SetDlgItemText(kColumnModeId,
+                   money ? "View College" : (freeAgents ? "View Salary Request" : "View Salary Cap Cost"));
 
     const CGameInfo& info = *m_pGameInfo;
     const int human = info[gi::kHumanTeam];
@@ -148,19 +152,22 @@ void CRosterDlg::FillRosterList() {
     int rowsCap = 0, rowsActive = 0;
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        const bool listed = p[pl::kTeam] == m_showTeam + 1 ||
-                            (freeAgents && p[pl::kContractStatus] == kContractExpired && p[pl::kExperience] > 4);
+        const bool listed =
+            p[pl::kTeam] == m_showTeam + 1 ||
+            (freeAgents && p[pl::kContractStatus] == kContractExpired && p[pl::kExperience] > 4);
         if (!listed) continue;
         const auto slot = static_cast<std::size_t>(i);
-        std::string name = texts::PlayerListName(lastNames.String(p[pl::kLastName]), firstNames.String(p[pl::kFirstName]),
-                                                 kNameLimit);
+        std::string name = texts::PlayerListName(lastNames.String(p[pl::kLastName]),
+                                                 firstNames.String(p[pl::kFirstName]), kNameLimit);
         m_sortNames[slot] = name.substr(0, 23);
         if (p[pl::kStar] == 1) name += " *";
         const int position = p[pl::kPosition];
         const int row = m_list->InsertItem(m_list->GetItemCount(), name, texts::PlayerRowIcon(p));
         m_list->SetItemData(row, i);
         m_list->SetItemText(row, 1, std::to_string(p[pl::kUniform]));
-        m_list->SetItemText(row, 2, position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "");
+        m_list->SetItemText(
+            row, 2,
+            position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "");
         m_list->SetItemText(row, 3, card::HeightText(p[pl::kHeight]));
         m_list->SetItemText(row, 4, std::to_string(p[pl::kWeight]));
         m_list->SetItemText(row, 5, card::ExperienceText(p[pl::kExperience], p[pl::kDraftCode]));
@@ -168,7 +175,8 @@ void CRosterDlg::FillRosterList() {
             int value = p[pl::kCapCharge];
             if (freeAgents) {
                 m_logic.ContractDemand(p[pl::kOverall], position, p[pl::kExperience], p[pl::kBirthYear],
-                                       p[pl::kDraftCode], p[pl::kAllTimeStarts], p[pl::kCapCharge], m_demand.data());
+                                       p[pl::kDraftCode], p[pl::kAllTimeStarts], p[pl::kCapCharge],
+                                       m_demand.data());
                 value = AskingSalary(m_demand);
             }
             m_sortKeys[slot] = value;
@@ -201,16 +209,23 @@ int CRosterDlg::CompareRosterRows(int a, int b, int column) const {
     const PlayerRecord& y = m_pPlayers[b];
     const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
     switch (column) {
-    case 0: return sys::CompareNoCase(m_sortNames[i], m_sortNames[j]);
-    case 1: return Ascending(x[pl::kUniform], y[pl::kUniform]);
-    case 2: return Ascending(x[pl::kPosition], y[pl::kPosition]);
-    case 3: return Ascending(y[pl::kHeight], x[pl::kHeight]);
-    case 4: return Ascending(y[pl::kWeight], x[pl::kWeight]);
-    case 5: return Ascending(y[pl::kExperience], x[pl::kExperience]);
-    case 6:
-        if (m_columnMode == kFreeAgentList) return Ascending(m_sortKeys[j], m_sortKeys[i]);
-        return sys::CompareNoCase(m_sortColleges[i], m_sortColleges[j]);
-    default: return 0;
+        case 0:
+            return sys::CompareNoCase(m_sortNames[i], m_sortNames[j]);
+        case 1:
+            return Ascending(x[pl::kUniform], y[pl::kUniform]);
+        case 2:
+            return Ascending(x[pl::kPosition], y[pl::kPosition]);
+        case 3:
+            return Ascending(y[pl::kHeight], x[pl::kHeight]);
+        case 4:
+            return Ascending(y[pl::kWeight], x[pl::kWeight]);
+        case 5:
+            return Ascending(y[pl::kExperience], x[pl::kExperience]);
+        case 6:
+            if (m_columnMode == kFreeAgentList) return Ascending(m_sortKeys[j], m_sortKeys[i]);
+            return sys::CompareNoCase(m_sortColleges[i], m_sortColleges[j]);
+        default:
+            return 0;
     }
 }
 
@@ -297,8 +312,9 @@ PlayerCardSource CRosterDlg::CardSource() const {
 void CRosterDlg::OnRecommendPlayers() {
     // The scouts look among the free agents from the free-agent list, on the other rosters otherwise.
     const int row = m_list->GetSelectedRow();
-    const RecommendOutcome outcome = RunRecommendations(
-        CardSource(), m_showTeam == kFreeAgentList ? CRecommendDlg::kSearchFreeAgents : CRecommendDlg::kSearchRosters);
+    const RecommendOutcome outcome =
+        RunRecommendations(CardSource(), m_showTeam == kFreeAgentList ? CRecommendDlg::kSearchFreeAgents
+                                                                      : CRecommendDlg::kSearchRosters);
     if (outcome.changed == 1) m_changed = 1;
     if (outcome.refresh == 1) RefillAndReselect(row);
 }
@@ -313,8 +329,10 @@ void CRosterDlg::OnScoutingReport() {
     report.m_playerIndex = player;
     report.m_playerName = m_sortNames[static_cast<std::size_t>(player)];
     const int position = p[pl::kPosition];
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
-    report.m_teamText = p[pl::kTeam] == kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(p[pl::kTeam] - 1);
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
+    report.m_teamText =
+        p[pl::kTeam] == kTeamCodeFreeAgent ? std::string(kFreeAgentText) : TeamName(p[pl::kTeam] - 1);
     report.DoModal();
 }
 
@@ -331,7 +349,8 @@ std::vector<std::string> CRosterDlg::PrintedLines() const {
     std::vector<std::string> lines;
     lines.push_back(freeAgents ? "List of Available Free Agents" : "Roster for the " + TeamName(m_showTeam));
     lines.push_back("  ");
-    lines.push_back(std::string("  Name                  #  Pos HT   WT   Exp Sgnd ") + (freeAgents ? "Requesting" : "College"));
+    lines.push_back(std::string("  Name                  #  Pos HT   WT   Exp Sgnd ") +
+                    (freeAgents ? "Requesting" : "College"));
     static constexpr std::size_t kWidths[6] = {24, 3, 4, 5, 5, 4};
     auto padded = [](std::string text, std::size_t width) {
         if (text.size() < width) text.append(width - text.size(), ' ');
@@ -382,7 +401,8 @@ void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutR
     dialog.m_teamCount = info[gi::kTeamCount];
     const int teams = std::clamp(dialog.m_teamCount, 0, kMaxTeams);
     for (int t = 0; t < teams && source.cities && source.nicknames; ++t)
-        dialog.m_teamFullNames[static_cast<std::size_t>(t)] = (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
+        dialog.m_teamFullNames[static_cast<std::size_t>(t)] =
+            (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
     dialog.m_cities = source.cities;
     dialog.m_nicknames = source.nicknames;
     dialog.m_pPlayers = source.players;

@@ -20,7 +20,8 @@ public:
     enum { IDD = 139 };
     static constexpr int kTeamBoxId = 1039, kTeamRostersId = 1044, kFreeAgentsId = 1045, kListId = 1040,
                          kPlayerInfoId = 1046, kScoutingReportId = 1041, kRecommendId = 1042,
-                         kColumnModeId = 1804, kPrintId = 1796, kCapId = 1611, kRoomId = 1612, kActiveId = 1614;
+                         kColumnModeId = 1804, kPrintId = 1796, kCapId = 1611, kRoomId = 1612,
+                         kActiveId = 1614;
     static constexpr int kFreeAgentList = 98;  // m_showTeam and the column mode: the free agents / money
     static constexpr int kNameLimit = 20;
 

@@ -23,4 +23,6 @@ void CGridletView::OnRosterTeamRoster() {
     if (m_pGameInfo) ShowRosterDialog((*m_pGameInfo)[gi::kHumanTeam]);
 }
 
-void CGridletView::OnRosterFreeAgents() { ShowRosterDialog(CRosterDlg::kFreeAgentList); }
+void CGridletView::OnRosterFreeAgents() {
+    ShowRosterDialog(CRosterDlg::kFreeAgentList);
+}

@@ -122,12 +122,13 @@ void CScoutOverDlg::FillScoutOverview() {
         const PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kTeam] != human + 1) continue;
         const int position = p[pl::kPosition];
-        const std::string& label =
-            position >= 0 && position <= kPositionCount ? m_positionLabels[static_cast<std::size_t>(position)] : "";
-        const int row = m_list->InsertItem(m_list->GetItemCount(),
-                                           RowText(label, firstNames.String(p[pl::kFirstName]),
-                                                   lastNames.String(p[pl::kLastName])),
-                                           texts::PlayerRowIcon(p));
+        const std::string& label = position >= 0 && position <= kPositionCount
+                                       ? m_positionLabels[static_cast<std::size_t>(position)]
+                                       : "";
+        const int row = m_list->InsertItem(
+            m_list->GetItemCount(),
+            RowText(label, firstNames.String(p[pl::kFirstName]), lastNames.String(p[pl::kLastName])),
+            texts::PlayerRowIcon(p));
         m_list->SetItemData(row, i);
         auto& keys = m_keys[static_cast<std::size_t>(i)];
         const int current = UserScoutedAttribute(i, pl::kOverall);
@@ -180,7 +181,8 @@ void CScoutOverDlg::OnOpenPlayer() {
     FillPlayerCard(card, source, player, human);
     // The team texts are the ones this dialog was handed.
     static const std::string kFreeAgent = "Free Agent";
-    card.m_playerTeamText = books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, teams, kFreeAgent);
+    card.m_playerTeamText =
+        books::TeamTextOr(m_teamFullNames, m_pPlayers[player][pl::kTeam] - 1, teams, kFreeAgent);
     card.m_teamText = HumanTeamName();
     card.m_humanTeamText = card.m_teamText;
     card.DoModal();
@@ -233,10 +235,10 @@ void CScoutOverDlg::PrintLines(CPrintBuf& buf) const {
                               p[pl::kContractYears], year)))
             return;
     }
-    for (const char* line : {"  ", "Key: Current Est - Current Estimate of skills,",
-                             "Future Est - Estimate of future skills,",
-                             "Exp - Years of experience, Sgnd - Last year of contract",
-                             "(UFA - free agent, ---- - no contract)"})
+    for (const char* line :
+         {"  ", "Key: Current Est - Current Estimate of skills,", "Future Est - Estimate of future skills,",
+          "Exp - Years of experience, Sgnd - Last year of contract",
+          "(UFA - free agent, ---- - no contract)"})
         if (!print(line)) return;
 }
 

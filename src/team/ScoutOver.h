@@ -23,7 +23,7 @@ public:
     enum { IDD = 254 };
     static constexpr int kListId = 1805;
     static constexpr int kPrintId = 1806;
-    static constexpr int kSwatchColumns = 3;  // columns 1 and 2 are swatches, 3 is text
+    static constexpr int kSwatchColumns = 3;    // columns 1 and 2 are swatches, 3 is text
     static constexpr int kNotApplicable = 200;  // future estimates from here read "Not Applicable"
 
     CScoutOverDlg();
@@ -42,7 +42,7 @@ public:
     // ---- the dialog's own ----
     CLVValue m_list;
     std::array<std::string, 16> m_positionLabels;  // two characters by position code; 0 empty
-    std::string m_scoutName;  // the human team's scout, first name and last name
+    std::string m_scoutName;                       // the human team's scout, first name and last name
     // 1 once the player card reports a contract agreed during free agency; read by the launcher.
     int m_changed = 0;
 

@@ -27,7 +27,8 @@ int CompareNoCase(const std::string& a, const std::string& b) {
 
 // A team's text from a table of the launcher's; a record naming a team beyond it shows none.
 std::string TeamText(const std::vector<std::string>& texts, int team) {
-    return team >= 0 && team < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(team)] : std::string();
+    return team >= 0 && team < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(team)]
+                                                              : std::string();
 }
 
 }  // namespace
@@ -55,9 +56,8 @@ std::string StaffListName(std::string_view last, std::string_view first) {
 CScoutingDlg::CScoutingDlg() : ui::Dialog(IDD) {
     for (int view = 0; view < 4; ++view) OnCommand(kRadioIds[view], [this, view] { OnSelectView(view); });
     OnCommand(kDetailsId, [this] { OnViewDetails(); });
-    OnNotify(kListId, ui::Notify::Click, [this](ui::NotifyArgs&) {
-        EnableItem(kDetailsId, m_list->GetSelectedRow() >= 0);
-    });
+    OnNotify(kListId, ui::Notify::Click,
+             [this](ui::NotifyArgs&) { EnableItem(kDetailsId, m_list->GetSelectedRow() >= 0); });
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs&) { OnViewDetails(); });
     OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& a) {
         m_sortColumn = a.column;
@@ -65,7 +65,9 @@ CScoutingDlg::CScoutingDlg() : ui::Dialog(IDD) {
     });
 }
 
-void CScoutingDlg::DoDataExchange(ui::DataExchange& dx) { DDX_Control(dx, kListId, m_list); }
+void CScoutingDlg::DoDataExchange(ui::DataExchange& dx) {
+    DDX_Control(dx, kListId, m_list);
+}
 
 bool CScoutingDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
@@ -118,7 +120,8 @@ void CScoutingDlg::FillStaffList() {
         if (available ? team != kNoTeam : team >= kNoTeam) continue;
         const std::size_t k = static_cast<std::size_t>(i + keyOffset);
         StaffSortKey& key = m_keys[k];
-        key.name = staffhire::StaffListName(last.String(r[staff::kLastName]), first.String(r[staff::kFirstName]));
+        key.name =
+            staffhire::StaffListName(last.String(r[staff::kLastName]), first.String(r[staff::kFirstName]));
         key.team = available ? std::string() : TeamText(m_abbreviations, team);
         key.salary = r[staff::kSalary];
         const std::string label = (!available && team == m_humanTeam ? "**" : "") + key.name;
@@ -137,20 +140,21 @@ int CScoutingDlg::CompareStaff(std::intptr_t a, std::intptr_t b, int column) con
     const StaffSortKey& ka = m_keys.at(static_cast<std::size_t>(a));
     const StaffSortKey& kb = m_keys.at(static_cast<std::size_t>(b));
     switch (column) {
-    case 0:
-        return CompareNoCase(ka.name, kb.name);
-    case 1:
-        return CompareNoCase(ka.team, kb.team);
-    case 2:
-        return ka.salary == kb.salary ? 0 : (ka.salary > kb.salary ? -1 : 1);
-    default:
-        return 0;
+        case 0:
+            return CompareNoCase(ka.name, kb.name);
+        case 1:
+            return CompareNoCase(ka.team, kb.team);
+        case 2:
+            return ka.salary == kb.salary ? 0 : (ka.salary > kb.salary ? -1 : 1);
+        default:
+            return 0;
     }
 }
 
 void CScoutingDlg::SortRows() {
     const int column = m_sortColumn;
-    m_list->SortItems([this, column](std::intptr_t a, std::intptr_t b) { return CompareStaff(a, b, column); });
+    m_list->SortItems(
+        [this, column](std::intptr_t a, std::intptr_t b) { return CompareStaff(a, b, column); });
 }
 
 void CScoutingDlg::OnSelectView(int view) {

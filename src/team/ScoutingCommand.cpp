@@ -21,6 +21,10 @@ void CGridletView::ShowStaffDialog(int kind) {
     dlg.DoModal();
 }
 
-void CGridletView::OnRosterScoutingStaff() { ShowStaffDialog(0); }
+void CGridletView::OnRosterScoutingStaff() {
+    ShowStaffDialog(0);
+}
 
-void CGridletView::OnRosterCoachingStaff() { ShowStaffDialog(1); }
+void CGridletView::OnRosterCoachingStaff() {
+    ShowStaffDialog(1);
+}

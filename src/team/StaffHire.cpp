@@ -47,12 +47,24 @@ constexpr unsigned kReplyStyle = ui::MbOk | ui::MbIconWarning;
 
 }  // namespace
 
-const staffhire::StaffKind CScoutHireDlg::kKind = {
-    CScoutHireDlg::IDD, 9, staff::kScoutAcceptance, staff::kScoutAge, 0, 20,
-    "Please select a valid value to offer this scout", kTransLeadScout, CScoutHireDlg::kBannerId};
-const staffhire::StaffKind CCoachHireDlg::kKind = {
-    CCoachHireDlg::IDD, 14, staff::kCoachAcceptance, staff::kCoachAge, 2, 25,
-    "Please select a valid value to offer this coach", kTransHeadCoach, CCoachHireDlg::kBannerId};
+const staffhire::StaffKind CScoutHireDlg::kKind = {CScoutHireDlg::IDD,
+                                                   9,
+                                                   staff::kScoutAcceptance,
+                                                   staff::kScoutAge,
+                                                   0,
+                                                   20,
+                                                   "Please select a valid value to offer this scout",
+                                                   kTransLeadScout,
+                                                   CScoutHireDlg::kBannerId};
+const staffhire::StaffKind CCoachHireDlg::kKind = {CCoachHireDlg::IDD,
+                                                   14,
+                                                   staff::kCoachAcceptance,
+                                                   staff::kCoachAge,
+                                                   2,
+                                                   25,
+                                                   "Please select a valid value to offer this coach",
+                                                   kTransHeadCoach,
+                                                   CCoachHireDlg::kBannerId};
 
 CStaffHireDlg::CStaffHireDlg(const staffhire::StaffKind& kind) : ui::Dialog(kind.templateId), m_kind(kind) {
     OnCommand(kSubmitId, [this] { NegotiateOffer(); });
@@ -84,7 +96,8 @@ bool CStaffHireDlg::OnInitDialog() {
     SetDlgItemInt(kAgeId, s[m_kind.ageField]);
     ShowOfferText();
     m_ready = 1;
-    for (int k = 0; k < m_kind.ratingCount; ++k) SetDlgItemText(kGradeIds[k], staffhire::StaffGrade(s[4 + k]));
+    for (int k = 0; k < m_kind.ratingCount; ++k)
+        SetDlgItemText(kGradeIds[k], staffhire::StaffGrade(s[4 + k]));
     return true;
 }
 
@@ -168,7 +181,8 @@ void CStaffHireDlg::NegotiateOffer() {
             old[staff::kTeam] = kNoTeam;
             const int oldAcceptance = old[m_kind.acceptanceField];
             if (oldAcceptance > 0 && oldAcceptance < 100)
-                old[staff::kSalary] = static_cast<std::int32_t>(std::int64_t{old[staff::kSalary]} * 100 / oldAcceptance);
+                old[staff::kSalary] =
+                    static_cast<std::int32_t>(std::int64_t{old[staff::kSalary]} * 100 / oldAcceptance);
         }
         s[staff::kSalary] = m_offer;
         s[staff::kTeam] = m_humanTeam;
@@ -186,7 +200,9 @@ void CStaffHireDlg::NegotiateOffer() {
         reply = "Your offer is rejected. You will have to offer much more to retain our services.";
     } else {
         acceptance = a + 1;
-        reply = "Your offer is rejected. We're close, but you'll have to offer more in order to retain our services.";
+        reply =
+            "Your offer is rejected. We're close, but you'll have to offer more in order to retain our "
+            "services.";
     }
     if (acceptance > 99) {
         acceptance = 100;

@@ -31,8 +31,8 @@ struct StaffKind {
     int ratingCount;      // ratings shown, from int 4 on
     int acceptanceField;  // acceptance percentage
     int ageField;
-    int employedView;     // the staff list's view of this kind: employed, available is one more
-    int farMargin;        // an offer below u x (a - margin) is far off
+    int employedView;  // the staff list's view of this kind: employed, available is one more
+    int farMargin;     // an offer below u x (a - margin) is far off
     const char* invalidText;
     int transactionType;
     int bannerId;  // the banner control
@@ -56,8 +56,8 @@ public:
     static constexpr int kOfferChars = 12;
     static constexpr int kSpinRest = 50;
     // Control of each rating, ints 4..17.
-    static constexpr int kGradeIds[14] = {1051, 1052, 1053, 1054, 1058, 1055, 1056, 1057, 1059,
-                                          1063, 1066, 1068, 1069, 1070};
+    static constexpr int kGradeIds[14] = {1051, 1052, 1053, 1054, 1058, 1055, 1056,
+                                          1057, 1059, 1063, 1066, 1068, 1069, 1070};
 
     explicit CStaffHireDlg(const staffhire::StaffKind& kind);
 

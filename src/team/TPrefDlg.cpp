@@ -30,7 +30,8 @@ CTPrefDlg::CTPrefDlg() : ui::Dialog(IDD) {
 }
 
 void CTPrefDlg::DoDataExchange(ui::DataExchange& dx) {
-    for (int k = 0; k < kSettings; ++k) dx.Text(EditId(k), m_planText[static_cast<std::size_t>(k)], kMaxChars);
+    for (int k = 0; k < kSettings; ++k)
+        dx.Text(EditId(k), m_planText[static_cast<std::size_t>(k)], kMaxChars);
 }
 
 bool CTPrefDlg::OnInitDialog() {

@@ -19,8 +19,8 @@ public:
     CTPrefDlg();
 
     std::array<std::string, kSettings> m_planText;  // the values as decimal text
-    int m_accepted = 0;                              // 1 once OK has read every box
-    std::string m_teamName;                          // city, a blank and nickname
+    int m_accepted = 0;                             // 1 once OK has read every box
+    std::string m_teamName;                         // city, a blank and nickname
 
 protected:
     bool OnInitDialog() override;

@@ -37,18 +37,24 @@ constexpr const char* kRoundNames[gi::kDraftRounds] = {
     "Fifth Round Draft Pick", "Sixth Round Draft Pick",  "Seventh Round Draft Pick"};
 constexpr const char* kPickCell = "--";
 
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Ascending(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 }  // namespace
 
-const CTradeDlg::Side CTradeDlg::kOwnSide = {&CTradeDlg::m_ownList,     &CTradeDlg::m_offerList,
-                                             &CTradeDlg::m_ownMode,     kOwnInfoId,
-                                             kOwnScoutId,               kOwnAddId,
-                                             "&Add to Trade",           "Re&move"};
-const CTradeDlg::Side CTradeDlg::kOpponentSide = {&CTradeDlg::m_opponentList, &CTradeDlg::m_requestList,
-                                                  &CTradeDlg::m_opponentMode, kOpponentInfoId,
-                                                  kOpponentScoutId,           kOpponentAddId,
-                                                  "Add to &Trade",            "Remo&ve"};
+const CTradeDlg::Side CTradeDlg::kOwnSide = {&CTradeDlg::m_ownList, &CTradeDlg::m_offerList,
+                                             &CTradeDlg::m_ownMode, kOwnInfoId,
+                                             kOwnScoutId,           kOwnAddId,
+                                             "&Add to Trade",       "Re&move"};
+const CTradeDlg::Side CTradeDlg::kOpponentSide = {&CTradeDlg::m_opponentList,
+                                                  &CTradeDlg::m_requestList,
+                                                  &CTradeDlg::m_opponentMode,
+                                                  kOpponentInfoId,
+                                                  kOpponentScoutId,
+                                                  kOpponentAddId,
+                                                  "Add to &Trade",
+                                                  "Remo&ve"};
 
 CTradeDlg::CTradeDlg() : ui::Dialog(IDD) {
     for (const Side* side : {&kOwnSide, &kOpponentSide}) {
@@ -71,7 +77,8 @@ CTradeDlg::CTradeDlg() : ui::Dialog(IDD) {
         OnCommand(s.addId, [this, &s] { OnAddOrRemove(s); });
     }
     OnNotify(kOpponentBoxId, ui::Notify::SelChange, [this](ui::NotifyArgs&) { OnSelChangeOpponent(); });
-    OnNotify(kTeamNameId, ui::Notify::SetFocus, [this](ui::NotifyArgs&) { Item<ui::Edit>(kTeamNameId).HideCaret(); });
+    OnNotify(kTeamNameId, ui::Notify::SetFocus,
+             [this](ui::NotifyArgs&) { Item<ui::Edit>(kTeamNameId).HideCaret(); });
     OnCommand(kOfferTradeId, [this] { OnOfferTrade(); });
     OnCommand(kRecommendId, [this] { OnRecommendPlayers(); });
 }
@@ -96,20 +103,24 @@ bool CTradeDlg::OnInitDialog() {
     books::AttachRowIcons(m_offerImages, m_offerList);
     books::AttachRowIcons(m_requestImages, m_requestList);
     for (CListViewEx* list : {&m_ownList, &m_opponentList})
-        books::InsertColumns(*list, m_logic, {{"Player", 74, kLeft}, {"Pos", 13, kCenter}, {"Exp", 13, ui::ColumnFormat::Right}},
-                             100, 1);
+        books::InsertColumns(
+            *list, m_logic,
+            {{"Player", 74, kLeft}, {"Pos", 13, kCenter}, {"Exp", 13, ui::ColumnFormat::Right}}, 100, 1);
     for (CListViewEx* list : {&m_offerList, &m_requestList})
         books::InsertColumns(*list, m_logic, {{"Player", 85, kLeft}, {"Pos", 15, kCenter}}, 100, 0);
 
     books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
-    m_nameTable.assign(static_cast<std::size_t>(std::max(m_playerCount, 0) + gi::kDraftRounds), std::string());
+    m_nameTable.assign(static_cast<std::size_t>(std::max(m_playerCount, 0) + gi::kDraftRounds),
+                       std::string());
     for (int r = 0; r < gi::kDraftRounds; ++r)
         m_nameTable[static_cast<std::size_t>(std::max(m_playerCount, 0) + r)] = kRoundNames[r];
 
     m_teamCount = std::clamp(m_teamCount, 0, kMaxTeams);
     if (!ValidTeam(m_opponent) || m_opponent == m_humanTeam) m_opponent = FirstOpponent(m_humanTeam);
     SetDlgItemText(kTeamNameId, TeamName(m_humanTeam));
-    SetDlgItemText(kOwnNeedId, NeedCaption(ValidTeam(m_humanTeam) ? m_needPosition[static_cast<std::size_t>(m_humanTeam)] : 0));
+    SetDlgItemText(
+        kOwnNeedId,
+        NeedCaption(ValidTeam(m_humanTeam) ? m_needPosition[static_cast<std::size_t>(m_humanTeam)] : 0));
     auto& box = Item<ui::ComboBox>(kOpponentBoxId);
     for (int t = 0; t < m_teamCount; ++t)
         if (t != m_humanTeam) box.AddString(m_teamFullNames[static_cast<std::size_t>(t)]);
@@ -143,7 +154,8 @@ std::string CTradeDlg::TeamName(int team) const {
 }
 
 std::string CTradeDlg::NeedCaption(int position) const {
-    return std::string("Biggest Need: a") + (position >= kPosQB && position <= kPosS ? kNeedPhrases[position] : "");
+    return std::string("Biggest Need: a") +
+           (position >= kPosQB && position <= kPosS ? kNeedPhrases[position] : "");
 }
 
 bool CTradeDlg::DecodePick(int item, int& round, int& team) const {
@@ -199,12 +211,16 @@ void CTradeDlg::FillRosterList(const Side& side) {
     SetSideButtons(side, false, false);
 }
 
-void CTradeDlg::FillOwnTradeList() { FillRosterList(kOwnSide); }
+void CTradeDlg::FillOwnTradeList() {
+    FillRosterList(kOwnSide);
+}
 
 void CTradeDlg::FillOpponentTradeList() {
     FillRosterList(kOpponentSide);
     EnableItem(kOfferTradeId, false);
-    SetDlgItemText(kOpponentNeedId, NeedCaption(ValidTeam(m_opponent) ? m_needPosition[static_cast<std::size_t>(m_opponent)] : 0));
+    SetDlgItemText(
+        kOpponentNeedId,
+        NeedCaption(ValidTeam(m_opponent) ? m_needPosition[static_cast<std::size_t>(m_opponent)] : 0));
 }
 
 void CTradeDlg::AddTradeItem(const Side& side, int item) {
@@ -234,8 +250,12 @@ void CTradeDlg::AddTradeItem(const Side& side, int item) {
     list->SetItemText(row, 1, position);
 }
 
-void CTradeDlg::AddOfferItem(int item) { AddTradeItem(kOwnSide, item); }
-void CTradeDlg::AddRequestItem(int item) { AddTradeItem(kOpponentSide, item); }
+void CTradeDlg::AddOfferItem(int item) {
+    AddTradeItem(kOwnSide, item);
+}
+void CTradeDlg::AddRequestItem(int item) {
+    AddTradeItem(kOpponentSide, item);
+}
 
 bool CTradeDlg::TradeListHolds(const Side& side, int item) const {
     return (this->*side.trade)->FindItemByData(item) >= 0;
@@ -354,7 +374,8 @@ void CTradeDlg::OnScoutingReport(const Side& side) {
     report.m_pPlayers = m_pPlayers;
     report.m_playerIndex = player;
     report.m_playerName = m_nameTable[static_cast<std::size_t>(player)];
-    report.m_positionCode = position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
+    report.m_positionCode =
+        position >= 0 && position < 16 ? m_positionCodes[static_cast<std::size_t>(position)] : "";
     report.m_teamText = TeamName(m_pPlayers[player][pl::kTeam] - 1);
     report.DoModal();
 }
@@ -364,7 +385,8 @@ int CTradeDlg::CompareItems(int a, int b, int column) const {
     if (column == 0) {
         if (playerA != playerB) return playerA ? -1 : 1;
         if (!playerA) return Ascending(a, b);
-        return sys::CompareNoCase(m_nameTable[static_cast<std::size_t>(a)], m_nameTable[static_cast<std::size_t>(b)]);
+        return sys::CompareNoCase(m_nameTable[static_cast<std::size_t>(a)],
+                                  m_nameTable[static_cast<std::size_t>(b)]);
     }
     if (!playerA || !playerB) return 0;
     const PlayerRecord& x = m_pPlayers[a];

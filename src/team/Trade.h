@@ -102,8 +102,8 @@ public:
     void OnOfferTrade();
     // Asks the human GM to confirm, then moves the picks and players (-1 for none) and refills the
     // lists; a refusal only raises the opponent's trade frustration.
-    void ExecuteTrade(int offerPlayer1, int offerPlayer2, int requestPlayer1, int requestPlayer2, int offerPick1,
-                      int offerPick2, int requestPick1, int requestPick2);
+    void ExecuteTrade(int offerPlayer1, int offerPlayer2, int requestPlayer1, int requestPlayer2,
+                      int offerPick1, int offerPick2, int requestPick1, int requestPick2);
     // A player's trade value as the opponent sees it, 0 or more.
     int PlayerTradeValue(int player);
     // The value of a pick code to the opponent judging the human's offer (-1 counts 0).
@@ -155,7 +155,8 @@ private:
 
     sys::NameLibrary m_firstNames, m_lastNames;
     // The position icons of the four lists.
-    ui::ImageList m_ownImages{12, 12}, m_opponentImages{12, 12}, m_offerImages{12, 12}, m_requestImages{12, 12};
+    ui::ImageList m_ownImages{12, 12}, m_opponentImages{12, 12}, m_offerImages{12, 12},
+        m_requestImages{12, 12};
 };
 
 // Fills everything a launcher gives the trade dialog: the league's records, libraries and team

@@ -90,20 +90,23 @@ void CTradeDlg::OnOfferTrade() {
     m_offer1 = offer.players[0];
     m_offer2 = offer.players[1];
     if (!offerOwned) {
-        refuse("Please don't try to trick the league by trading players or draft picks you don't own.", kTradingError);
+        refuse("Please don't try to trick the league by trading players or draft picks you don't own.",
+               kTradingError);
         return;
     }
     const bool requestOwned = read(m_requestList, opponent, request);
     m_request1 = request.players[0];
     m_request2 = request.players[1];
     if (!requestOwned) {
-        refuse("Please don't try to trick the league by trading for players or draft picks your opponent doesn't own.",
-               kTradingError);
+        refuse(
+            "Please don't try to trick the league by trading for players or draft picks your opponent "
+            "doesn't own.",
+            kTradingError);
         return;
     }
     auto execute = [&] {
-        ExecuteTrade(offer.players[0], offer.players[1], request.players[0], request.players[1], offer.picks[0],
-                     offer.picks[1], request.picks[0], request.picks[1]);
+        ExecuteTrade(offer.players[0], offer.players[1], request.players[0], request.players[1],
+                     offer.picks[0], offer.picks[1], request.picks[0], request.picks[1]);
     };
     if (m_fromEMail == 1) {
         execute();
@@ -112,9 +115,10 @@ void CTradeDlg::OnOfferTrade() {
 
     const int frustration = info[gi::kTradeFrustration + opponent];
     if (frustration > kFrustrationLimit) {
-        refuse("This particular general manager is frustrated with your refusal to follow through trade offers "
-               "you've made in the past. Please wait at least a season before contacting this team again.",
-               kTradeRejected);
+        refuse(
+            "This particular general manager is frustrated with your refusal to follow through trade offers "
+            "you've made in the past. Please wait at least a season before contacting this team again.",
+            kTradeRejected);
         return;
     }
 
@@ -123,14 +127,17 @@ void CTradeDlg::OnOfferTrade() {
     auto payroll = [&](int team) {
         long long total = info[gi::kDeadMoney + 2 * team];
         for (int i = 0; i < m_playerCount; ++i)
-            if (m_pPlayers[i][pl::kTeam] == team + 1 && m_pPlayers[i][pl::kContractStatus] != kContractExpired)
+            if (m_pPlayers[i][pl::kTeam] == team + 1 &&
+                m_pPlayers[i][pl::kContractStatus] != kContractExpired)
                 total += m_pPlayers[i][pl::kCapCharge];
         return total;
     };
     long long humanChange = 0;
     for (int k = 0; k < 2; ++k) {
-        if (const int p = request.players[static_cast<std::size_t>(k)]; p != kNone) humanChange += m_pPlayers[p][pl::kSalary];
-        if (const int p = offer.players[static_cast<std::size_t>(k)]; p != kNone) humanChange -= m_pPlayers[p][pl::kSalary];
+        if (const int p = request.players[static_cast<std::size_t>(k)]; p != kNone)
+            humanChange += m_pPlayers[p][pl::kSalary];
+        if (const int p = offer.players[static_cast<std::size_t>(k)]; p != kNone)
+            humanChange -= m_pPlayers[p][pl::kSalary];
     }
     const long long opponentChange = -humanChange;
     const long long humanPayroll = payroll(human) + humanChange;
@@ -148,17 +155,21 @@ void CTradeDlg::OnOfferTrade() {
     const int stage = info[gi::kStage];
     if (stage == kStageFreeAgency || stage == kStageDraftUnderWay) {
         const long long minSalary = info[gi::kMinSalary];
-        const int humanUnits = RookieCapUnits(human, offer.picks[0], offer.picks[1], request.picks[0], request.picks[1]);
+        const int humanUnits =
+            RookieCapUnits(human, offer.picks[0], offer.picks[1], request.picks[0], request.picks[1]);
         const int opponentUnits =
             RookieCapUnits(opponent, request.picks[0], request.picks[1], offer.picks[0], offer.picks[1]);
         if (humanPayroll + humanUnits * minSalary > cap && humanChange > 0) {
-            refuse("You need to leave salary cap room for the players you draft. Making this trade would force you "
-                   "to release players after the draft.",
-                   kTradingError);
+            refuse(
+                "You need to leave salary cap room for the players you draft. Making this trade would force "
+                "you "
+                "to release players after the draft.",
+                kTradingError);
             return;
         }
         if (opponentPayroll + opponentUnits * minSalary > cap && opponentChange > 0) {
-            refuse("Your opponent needs to leave salary cap room to sign players in the amateur draft.", kTradingError);
+            refuse("Your opponent needs to leave salary cap room to sign players in the amateur draft.",
+                   kTradingError);
             return;
         }
     }
@@ -176,7 +187,8 @@ void CTradeDlg::OnOfferTrade() {
     if (request.BothPicks()) pickBalance += 100;
     if ((pickBalance == 0 && offer.FirstIsPick() && request.FirstIsPick()) ||
         (pickBalance <= 0 && !offer.FirstIsPlayer())) {
-        refuse("Your opponent is unwilling to trade draft picks without adding value to the trade.", kTradingError);
+        refuse("Your opponent is unwilling to trade draft picks without adding value to the trade.",
+               kTradingError);
         return;
     }
 
@@ -184,7 +196,8 @@ void CTradeDlg::OnOfferTrade() {
     int valuedQb = kNone, valuedQbValue = 0, ratedQb = kNone, ratedQbRating = 0;
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p[pl::kTeam] != opponent + 1 || p[pl::kContractYears] <= 0 || p[pl::kPosition] != kPosQB) continue;
+        if (p[pl::kTeam] != opponent + 1 || p[pl::kContractYears] <= 0 || p[pl::kPosition] != kPosQB)
+            continue;
         if (const int v = m_logic.PlayerValue(opponent, i, 0); valuedQb == kNone || v > valuedQbValue) {
             valuedQb = i;
             valuedQbValue = v;
@@ -216,27 +229,35 @@ void CTradeDlg::OnOfferTrade() {
         if (strength + pickBalance > frustration)
             execute();
         else if (strength + pickBalance + 50 > frustration)
-            refuse("You're very close to making a deal. Your opponent needs a slight upgrade in the position you're "
-                   "offering.",
-                   kTradeRejected);
+            refuse(
+                "You're very close to making a deal. Your opponent needs a slight upgrade in the position "
+                "you're "
+                "offering.",
+                kTradeRejected);
         else
-            refuse("The quality of your offer is very good, but your opponent needs more strength in the position "
-                   "you're offering.",
-                   kTradeRejected);
+            refuse(
+                "The quality of your offer is very good, but your opponent needs more strength in the "
+                "position "
+                "you're offering.",
+                kTradeRejected);
     } else if (value + pickBalance + 100 > frustration) {
-        refuse("You're very close to making a deal. Your opponent wants just a little more in return", kTradeRejected);
-    } else if (value + pickBalance + 200 > frustration) {
-        refuse("You're close to making a deal. Your opponent wants another quality player in return", kTradeRejected);
-    } else {
-        refuse("This trade does not bring enough talent in return, according to your opponent's scouting staff.",
+        refuse("You're very close to making a deal. Your opponent wants just a little more in return",
                kTradeRejected);
+    } else if (value + pickBalance + 200 > frustration) {
+        refuse("You're close to making a deal. Your opponent wants another quality player in return",
+               kTradeRejected);
+    } else {
+        refuse(
+            "This trade does not bring enough talent in return, according to your opponent's scouting staff.",
+            kTradeRejected);
     }
 }
 
 void CTradeDlg::ExecuteTrade(int offerPlayer1, int offerPlayer2, int requestPlayer1, int requestPlayer2,
                              int offerPick1, int offerPick2, int requestPick1, int requestPick2) {
     CGameInfo& info = *m_pGameInfo;
-    if (ui::MessageBox(kTradeAcceptedQuestion, "Trade Accepted", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
+    if (ui::MessageBox(kTradeAcceptedQuestion, "Trade Accepted", ui::MbYesNo | ui::MbIconWarning) !=
+        ui::IdYes) {
         info[gi::kTradeFrustration + m_opponent] += m_logic.RandomInRange(30, 60);
         return;
     }

@@ -40,8 +40,8 @@ std::string Between(const std::string& text, const std::string& from, const std:
 }
 
 std::string Row(const CScoreboardDlg& dlg, int line, const std::string& columns) {
-    return std::to_string(dlg.Line(line)[gl::kUniform]) + " " + dlg.m_lastNames[static_cast<std::size_t>(line)] +
-           "\t\t" + columns + "\r\n";
+    return std::to_string(dlg.Line(line)[gl::kUniform]) + " " +
+           dlg.m_lastNames[static_cast<std::size_t>(line)] + "\t\t" + columns + "\r\n";
 }
 
 TEST(BoxScore, LineScoreHasAColumnPerPeriodPlayedVisitorFirst) {
@@ -69,10 +69,14 @@ TEST(BoxScore, TeamStatisticsSideBySideWithSignedAverages) {
     st[gs::kPeriod] = 4;
     // item: visitor, home
     const int items[][3] = {
-        {ts18::kRushes, 10, 10}, {ts18::kRushYds, -5, -15}, {ts18::kPassAtt, 30, 0}, {ts18::kPassComp, 18, 0},
-        {ts18::kPassYds, 213, 0}, {ts18::kFumblesLost, 1, 0}, {ts18::kIntsThrown, 2, 0}, {ts18::kThirdConv, 4, 0},
-        {ts18::kThirdAtt, 11, 3}, {ts18::kPenalties, 6, 2}, {ts18::kPenaltyYds, 45, 15}, {ts18::kFirstDowns, 17, 2},
-        {ts18::kFumbles, 2, 0}, {ts18::kSacked, 3, 1}, {ts18::kSackYds, 21, 8}, {ts18::kPossessionTime, 1805, 1795},
+        {ts18::kRushes, 10, 10},     {ts18::kRushYds, -5, -15},
+        {ts18::kPassAtt, 30, 0},     {ts18::kPassComp, 18, 0},
+        {ts18::kPassYds, 213, 0},    {ts18::kFumblesLost, 1, 0},
+        {ts18::kIntsThrown, 2, 0},   {ts18::kThirdConv, 4, 0},
+        {ts18::kThirdAtt, 11, 3},    {ts18::kPenalties, 6, 2},
+        {ts18::kPenaltyYds, 45, 15}, {ts18::kFirstDowns, 17, 2},
+        {ts18::kFumbles, 2, 0},      {ts18::kSacked, 3, 1},
+        {ts18::kSackYds, 21, 8},     {ts18::kPossessionTime, 1805, 1795},
     };
     for (const auto& [item, v, h] : items) {
         st.TeamStat(kVisitor, item) = v;
@@ -116,8 +120,13 @@ TEST(BoxScore, IndividualTablesListLinesByFallingKeyInLineOrderOnTies) {
     set(6, {{gl::kRushes, 12}, {gl::kRushYds, 40}, {gl::kLongRun, 11}});
     set(8, {{gl::kRec, 2}, {gl::kRecYds, -3}, {gl::kLongRec, -1}});
     // Quarterbacks: one threw, one played without throwing, one never played.
-    set(0, {{gl::kPlayed, 1}, {gl::kPassAtt, 20}, {gl::kPassComp, 12}, {gl::kPassYds, 150}, {gl::kLongPass, 40},
-            {gl::kPassTd, 2}, {gl::kIntsThrown, 1}});
+    set(0, {{gl::kPlayed, 1},
+            {gl::kPassAtt, 20},
+            {gl::kPassComp, 12},
+            {gl::kPassYds, 150},
+            {gl::kLongPass, 40},
+            {gl::kPassTd, 2},
+            {gl::kIntsThrown, 1}});
     set(1, {{gl::kPlayed, 1}});
     // A defender with a sack and a half, a kicker, a punter and returners.
     set(29, {{gl::kTackles, 5}, {gl::kAssists, 2}, {gl::kSacksTimes10, 15}, {gl::kFumRec, 1}});
@@ -133,9 +142,9 @@ TEST(BoxScore, IndividualTablesListLinesByFallingKeyInLineOrderOnTies) {
     const std::string expected =
         "Homeville Hosts Individual Statistics\r\n\r\n"
         "Rushing\t\tRush\tYards\tAve\tLong\tTD\r\n" +
-        Row(*dlg, 6, "12\t40\t3.3\t11\t0") + Row(*dlg, 3, "10\t-5\t-0.5\t2\t1") + Row(*dlg, 4, "10\t31\t3.1\t9\t0") +
-        "\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n" + Row(*dlg, 0, "20\t12\t150\t7.5\t40\t2\t1") +
-        Row(*dlg, 1, "0\t0\t0\t0.0\t0\t0\t0") +
+        Row(*dlg, 6, "12\t40\t3.3\t11\t0") + Row(*dlg, 3, "10\t-5\t-0.5\t2\t1") +
+        Row(*dlg, 4, "10\t31\t3.1\t9\t0") + "\r\nPassing\t\tAtt\tComp\tYards\tYd/Att\tLong\tTD\tInt\r\n" +
+        Row(*dlg, 0, "20\t12\t150\t7.5\t40\t2\t1") + Row(*dlg, 1, "0\t0\t0\t0.0\t0\t0\t0") +
         "\r\nReceiving\t\tCatch\tYards\tAve\tLong\tTD\r\n" + Row(*dlg, 8, "2\t-3\t-1.5\t-1\t0") +
         "\r\nPunt Returns\t\tAtt\tYards\tAve\tTD\r\n" + Row(*dlg, 15, "2\t15\t7.5\t0") +
         "\r\nKick Returns\t\tAtt\tYards\tAve\tTD\r\n" + Row(*dlg, 42, "3\t70\t23.3\t1") +

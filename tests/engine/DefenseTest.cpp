@@ -18,10 +18,14 @@ constexpr int kRows43 = 11, kRows34 = 11, kRowsNickel = 12, kRowsGoalLine = 10;
 
 int RowsOf(int front) {
     switch (front) {
-    case kFront43: return kRows43;
-    case kFront34: return kRows34;
-    case kFrontNickel: return kRowsNickel;
-    default: return kRowsGoalLine;
+        case kFront43:
+            return kRows43;
+        case kFront34:
+            return kRows34;
+        case kFrontNickel:
+            return kRowsNickel;
+        default:
+            return kRowsGoalLine;
     }
 }
 
@@ -49,7 +53,8 @@ TEST(DefensiveFront, FollowsTheRulesInOrder) {
         {"second and goal from the 2", kHome, 1, 10, 2, 2, 2, 0, -1, kFrontGoalLine},
         {"first and goal from the 1", kHome, 1, 10, 1, 1, 1, 0, 0, kFront34},
         {"late lead, ball at the defence's 40", kHome, 4, 1, 1, 10, 40, 3, -1, kFrontNickel},
-        {"late lead, ball at the defence's 40, visitor's ball", kVisitor, 4, 1, 1, 10, 40, 3, -1, kFrontNickel},
+        {"late lead, ball at the defence's 40, visitor's ball", kVisitor, 4, 1, 1, 10, 40, 3, -1,
+         kFrontNickel},
         {"late lead, ball at the defence's 5", kHome, 4, 1, 1, 5, 5, 3, 0, kFront34},
         {"late deficit at the 40", kHome, 4, 1, 1, 10, 40, -3, -1, kFrontGoalLine},
         {"big lead at the 40 with time left", kHome, 4, 12, 1, 10, 40, 21, -1, kFrontNickel},
@@ -115,8 +120,10 @@ void ExpectStringsByThreshold(int defense, int front, const std::vector<Expected
     for (std::size_t i = 0; i < rows.size(); ++i)
         raws.push_back(RawFor(0, 99, 85 + rows[i].offset - 1 + static_cast<int>(i % 2)));
     ScriptedDraws draws(raws);
-    if (front == kFront43) dlg->SetDefense43();
-    else dlg->SetDefense34();
+    if (front == kFront43)
+        dlg->SetDefense43();
+    else
+        dlg->SetDefense34();
     EXPECT_EQ(draws.Used(), static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int slot = rows[i].firstSlot + static_cast<int>(i % 2);
@@ -127,13 +134,29 @@ void ExpectStringsByThreshold(int defense, int front, const std::vector<Expected
 
 TEST(DefensiveLineup, BaseFrontsDrawEachRowAgainstItsThreshold) {
     ExpectStringsByThreshold(kHome, kFront43,
-                             {{219, dc::kRDE, 10}, {216, dc::kLDE, 10}, {218, dc::kRDT, 8}, {217, dc::kLDT, 8},
-                              {221, dc::kMLB, 7}, {222, dc::kRLB, 7}, {220, dc::kLLB, 7}, {224, dc::kRCB, 7},
-                              {223, dc::kLCB, 7}, {225, dc::kSS, 13}, {226, dc::kFS, 13}});
+                             {{219, dc::kRDE, 10},
+                              {216, dc::kLDE, 10},
+                              {218, dc::kRDT, 8},
+                              {217, dc::kLDT, 8},
+                              {221, dc::kMLB, 7},
+                              {222, dc::kRLB, 7},
+                              {220, dc::kLLB, 7},
+                              {224, dc::kRCB, 7},
+                              {223, dc::kLCB, 7},
+                              {225, dc::kSS, 13},
+                              {226, dc::kFS, 13}});
     ExpectStringsByThreshold(kVisitor, kFront34,
-                             {{218, dc::kRDE, 10}, {216, dc::kLDE, 10}, {217, dc::kNT, 10}, {221, dc::kRILB, 7},
-                              {220, dc::kLILB, 7}, {222, dc::kRLB, 7}, {219, dc::kLLB, 7}, {224, dc::kRCB, 7},
-                              {223, dc::kLCB, 7}, {225, dc::kSS, 13}, {226, dc::kFS, 13}});
+                             {{218, dc::kRDE, 10},
+                              {216, dc::kLDE, 10},
+                              {217, dc::kNT, 10},
+                              {221, dc::kRILB, 7},
+                              {220, dc::kLILB, 7},
+                              {222, dc::kRLB, 7},
+                              {219, dc::kLLB, 7},
+                              {224, dc::kRCB, 7},
+                              {223, dc::kLCB, 7},
+                              {225, dc::kSS, 13},
+                              {226, dc::kFS, 13}});
 }
 
 struct MemberCase {
@@ -148,22 +171,64 @@ struct MemberCase {
 TEST(DefensiveLineup, NickelAndGoalLineMembersOfBothKindsOfFranchise) {
     const MemberCase cases[] = {
         {"4-3 nickel: the right tackle at nose tackle, the second middle linebacker plays",
-         kHome, kFrontNickel,
-         {{{kPosDE, 0}, {kPosDT, 1}, {kPosDE, 1}, {kPosLB, 3}, {kPosLB, 1}, {kPosLB, 4}, {kPosCB, 0}, {kPosCB, 2},
-           {kPosCB, 1}, {kPosS, 0}, {kPosS, 1}}},
+         kHome,
+         kFrontNickel,
+         {{{kPosDE, 0},
+           {kPosDT, 1},
+           {kPosDE, 1},
+           {kPosLB, 3},
+           {kPosLB, 1},
+           {kPosLB, 4},
+           {kPosCB, 0},
+           {kPosCB, 2},
+           {kPosCB, 1},
+           {kPosS, 0},
+           {kPosS, 1}}},
          {kPosLB, 0}},
         {"3-4 nickel: the nose tackle, both outside linebackers, the left inside linebacker plays",
-         kVisitor, kFrontNickel,
-         {{{kPosDE, 0}, {kPosDT, 2}, {kPosDE, 1}, {kPosLB, 3}, {kPosLB, 1}, {kPosLB, 4}, {kPosCB, 0}, {kPosCB, 2},
-           {kPosCB, 1}, {kPosS, 0}, {kPosS, 1}}},
+         kVisitor,
+         kFrontNickel,
+         {{{kPosDE, 0},
+           {kPosDT, 2},
+           {kPosDE, 1},
+           {kPosLB, 3},
+           {kPosLB, 1},
+           {kPosLB, 4},
+           {kPosCB, 0},
+           {kPosCB, 2},
+           {kPosCB, 1},
+           {kPosS, 0},
+           {kPosS, 1}}},
          {kPosLB, 2}},
-        {"4-3 goal line: inside linebacker from the search", kHome, kFrontGoalLine,
-         {{{kPosDE, 0}, {kPosDT, 0}, {kPosDT, 1}, {kPosDE, 1}, {kPosLB, 3}, {kPosLB, 1}, {kPosLB, 0}, {kPosLB, 4},
-           {kPosCB, 0}, {kPosCB, 1}, {kPosS, 1}}},
+        {"4-3 goal line: inside linebacker from the search",
+         kHome,
+         kFrontGoalLine,
+         {{{kPosDE, 0},
+           {kPosDT, 0},
+           {kPosDT, 1},
+           {kPosDE, 1},
+           {kPosLB, 3},
+           {kPosLB, 1},
+           {kPosLB, 0},
+           {kPosLB, 4},
+           {kPosCB, 0},
+           {kPosCB, 1},
+           {kPosS, 1}}},
          {0, 0}},
-        {"3-4 goal line: both nose tackles, inside linebacker from the search", kVisitor, kFrontGoalLine,
-         {{{kPosDE, 0}, {kPosDT, 0}, {kPosDT, 2}, {kPosDE, 1}, {kPosLB, 3}, {kPosLB, 0}, {kPosLB, 2}, {kPosLB, 4},
-           {kPosCB, 0}, {kPosCB, 1}, {kPosS, 1}}},
+        {"3-4 goal line: both nose tackles, inside linebacker from the search",
+         kVisitor,
+         kFrontGoalLine,
+         {{{kPosDE, 0},
+           {kPosDT, 0},
+           {kPosDT, 2},
+           {kPosDE, 1},
+           {kPosLB, 3},
+           {kPosLB, 0},
+           {kPosLB, 2},
+           {kPosLB, 4},
+           {kPosCB, 0},
+           {kPosCB, 1},
+           {kPosS, 1}}},
          {0, 0}},
     };
     for (const MemberCase& c : cases) {
@@ -173,14 +238,17 @@ TEST(DefensiveLineup, NickelAndGoalLineMembersOfBothKindsOfFranchise) {
         dlg->m_state[gs::kPossession] = 1 - c.defense;
         DrawTrace trace;
         ScriptedDraws draws({}, 0);  // every draw 0: first strings wherever they can play
-        if (c.front == kFrontNickel) dlg->SetDefenseNickel();
-        else dlg->SetDefenseGoalLine();
+        if (c.front == kFrontNickel)
+            dlg->SetDefenseNickel();
+        else
+            dlg->SetDefenseGoalLine();
         EXPECT_EQ(static_cast<int>(trace.Ranges().size()), RowsOf(c.front));
         EXPECT_EQ(dlg->m_state[gs::kFormation], c.front);
         const int team = c.defense == kHome ? kHomeTeam : kVisitorTeam;
         for (int k = 0; k < 11; ++k) {
             const auto [position, rank] = c.players[static_cast<std::size_t>(k)];
-            EXPECT_EQ(dlg->m_state[gs::kDefenseOnField + k], league.LineOf(team, position, rank)) << "int " << 216 + k;
+            EXPECT_EQ(dlg->m_state[gs::kDefenseOnField + k], league.LineOf(team, position, rank))
+                << "int " << 216 + k;
         }
         if (c.markedOffField.first != 0) {
             const int line = league.LineOf(team, c.markedOffField.first, c.markedOffField.second);
@@ -206,7 +274,8 @@ TEST(DefensiveLineup, GoalLineInsideLinebackerIsAnAbleUnplacedDefender) {
         EngineLeague league;
         auto dlg = MakeScoreboard(league);
         dlg->m_state[gs::kPossession] = kVisitor;
-        for (const auto& [position, rank] : c.hurt) dlg->Line(league.LineOf(kHomeTeam, position, rank))[gl::kInjury] = kHurtInGame;
+        for (const auto& [position, rank] : c.hurt)
+            dlg->Line(league.LineOf(kHomeTeam, position, rank))[gl::kInjury] = kHurtInGame;
         DrawTrace trace;
         ScriptedDraws draws({}, 0);
         dlg->SetDefenseGoalLine();
@@ -218,7 +287,8 @@ TEST(DefensiveLineup, GoalLineInsideLinebackerIsAnAbleUnplacedDefender) {
     }
 }
 
-// ---- the read and its variation -----------------------------------------------------------------------------
+// ---- the read and its variation
+// -----------------------------------------------------------------------------
 
 struct ReadCase {
     const char* name;

@@ -40,7 +40,9 @@ TEST(GameMvp, ScoresWeighEveryStatistic) {
         {1, {{gl::kPassAtt, 1}, {gl::kPassComp, 1}, {gl::kPassYds, -5}}, 9 - 3},  // -3.125 cut toward 0
         {3, {{gl::kRushes, 20}, {gl::kRushYds, 100}, {gl::kRushTd, 1}}, 240 + 35},
         {11, {{gl::kRec, 5}, {gl::kRecYds, 80}, {gl::kRecTd, 1}}, 25 + 160 + 40},
-        {12, {{gl::kPuntRetTd, 1}, {gl::kKickRetTd, 1}, {gl::kOtherTd, 1}, {gl::kIntTd, 1}}, 60 + 60 + 60 + 140},
+        {12,
+         {{gl::kPuntRetTd, 1}, {gl::kKickRetTd, 1}, {gl::kOtherTd, 1}, {gl::kIntTd, 1}},
+         60 + 60 + 60 + 140},
         {13, {{gl::kFumbles, 2}, {gl::kFumRec, 1}}, -70 + 10},
         {27, {{gl::kPunts, 5}, {gl::kPuntYds, 214}, {gl::kPuntsIn20, 2}}, 42 + 50},
         {28, {{gl::kFgAtt, 4}, {gl::kFgMade, 3}, {gl::kXpAtt, 3}, {gl::kXpMade, 3}}, 240 - 40},
@@ -78,8 +80,10 @@ TEST(GameMvp, StartingLinemenShareTheirTeamsRunningGameWithOneDrawEachInLineOrde
     st.TeamStat(kHome, ts18::kSacked) = 1;
     const int center = 17, guard = 19, benchGuard = 20, tackle = 23;
     for (int line : {center, guard, tackle}) dlg->Line(line)[gl::kStarted] = 1;
-    dlg->PlayerOf(center)[pl::kRunBlocking] = dlg->PlayerOf(center)[pl::kPassBlocking] = 420;  // 840 / 42 = 20
-    dlg->PlayerOf(tackle)[pl::kRunBlocking] = dlg->PlayerOf(tackle)[pl::kPassBlocking] = 40;   // 80 / 42 = 1: 2
+    dlg->PlayerOf(center)[pl::kRunBlocking] = dlg->PlayerOf(center)[pl::kPassBlocking] =
+        420;  // 840 / 42 = 20
+    dlg->PlayerOf(tackle)[pl::kRunBlocking] = dlg->PlayerOf(tackle)[pl::kPassBlocking] =
+        40;  // 80 / 42 = 1: 2
     dlg->Line(guard)[gl::kTackles] = 1;
 
     DrawTrace trace;
@@ -112,7 +116,8 @@ TEST(GameMvp, CareerPointsStopAt32767AndHaveNoFloor) {
         dlg->PlayerOf(c.line)[pl::kCareerPoints] = c.before;
     }
     dlg->ChooseGameMvp();
-    for (const Case& c : cases) EXPECT_EQ(dlg->PlayerOf(c.line)[pl::kCareerPoints], c.after) << "line " << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(dlg->PlayerOf(c.line)[pl::kCareerPoints], c.after) << "line " << c.line;
 }
 
 TEST(GameMvp, WinnersGetTheirHundredAfterTheCareerPointsAndGamesCountEveryGame) {
@@ -191,7 +196,8 @@ TEST(GameMvp, TheLineGoesToPlayTextGameLogAndBoxScore) {
     dlg->ChooseGameMvp();
 
     const int id = dlg->PlayerOf(12)[pl::kId];
-    const std::string line = "\r\nGame MVP: HOM 12 First" + std::to_string(id) + " Last" + std::to_string(id) + "\r\n";
+    const std::string line =
+        "\r\nGame MVP: HOM 12 First" + std::to_string(id) + " Last" + std::to_string(id) + "\r\n";
     EXPECT_EQ(dlg->m_playText.Text(), line);
     EXPECT_EQ(ReadAll(log), line);
     EXPECT_EQ(ReadAll(box), line);

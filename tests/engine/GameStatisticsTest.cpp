@@ -113,12 +113,12 @@ TEST(GameStatistics, SeasonAndCareerLinesAddEveryCountedStatistic) {
 
     // (line int, season int, career int) of the running totals.
     const int pairs[][3] = {
-        {5, 150, 48}, {6, 151, 49}, {7, 93, 50}, {8, 94, 51}, {9, 95, 52}, {11, 97, 55}, {12, 98, 56},
-        {13, 99, 57}, {14, 100, 58}, {15, 101, 59}, {16, 102, 60}, {18, 104, 63}, {19, 105, 64},
-        {20, 106, 65}, {22, 108, 68}, {23, 109, 69}, {24, 110, 70}, {25, 111, 71}, {26, 112, 72},
-        {27, 113, 73}, {28, 114, 74}, {29, 115, 75}, {30, 116, 76}, {31, 117, 77}, {32, 118, 78},
-        {33, 119, 79}, {34, 120, 80}, {35, 121, 81}, {36, 122, 82}, {38, 124, 84}, {39, 125, 85},
-        {40, 126, 86}, {41, 127, 87}, {43, 129, 90}, {44, 148, 91}, {45, 149, 92},
+        {5, 150, 48},  {6, 151, 49},  {7, 93, 50},   {8, 94, 51},   {9, 95, 52},   {11, 97, 55},
+        {12, 98, 56},  {13, 99, 57},  {14, 100, 58}, {15, 101, 59}, {16, 102, 60}, {18, 104, 63},
+        {19, 105, 64}, {20, 106, 65}, {22, 108, 68}, {23, 109, 69}, {24, 110, 70}, {25, 111, 71},
+        {26, 112, 72}, {27, 113, 73}, {28, 114, 74}, {29, 115, 75}, {30, 116, 76}, {31, 117, 77},
+        {32, 118, 78}, {33, 119, 79}, {34, 120, 80}, {35, 121, 81}, {36, 122, 82}, {38, 124, 84},
+        {39, 125, 85}, {40, 126, 86}, {41, 127, 87}, {43, 129, 90}, {44, 148, 91}, {45, 149, 92},
     };
     for (const auto& [k, season, career] : pairs) {
         const int before = k == 5 ? 4 : 0;
@@ -252,8 +252,8 @@ TEST(GameStatistics, PasserRatingIsTheStandardFormulaTimesTen) {
         int att, comp, yds, td, ints, rating;
     };
     const Case cases[] = {
-        {200, 120, 1500, 10, 5, 895},  // 89.58
-        {160, 40, 300, 0, 40, 0},      // every part held at 0
+        {200, 120, 1500, 10, 5, 895},   // 89.58
+        {160, 40, 300, 0, 40, 0},       // every part held at 0
         {400, 400, 8000, 80, 0, 1583},  // every part held at 2375
         {170, 100, 1190, 7, 9, 719},
     };
@@ -297,17 +297,18 @@ TEST(GameStatistics, FranchiseTotalsGrowForEveryRowOfAHumanTeamPlayer) {
         game.AddFranchiseRow(1);     // another player of the home team
         GamePlayerLine& g = game.Line(line);
         const int values[][2] = {
-            {gl::kStarted, 1}, {gl::kPassComp, 21}, {gl::kPassYds, 250}, {gl::kPassTd, 2}, {gl::kRushes, 4},
-            {gl::kRushYds, 13}, {gl::kRushTd, 1}, {gl::kRec, 1}, {gl::kRecYds, -3}, {gl::kRecTd, 1},
-            {gl::kDefInts, 1}, {gl::kTackles, 2}, {gl::kSacksTimes10, 5}, {gl::kFgMade, 1},
+            {gl::kStarted, 1},      {gl::kPassComp, 21}, {gl::kPassYds, 250}, {gl::kPassTd, 2},
+            {gl::kRushes, 4},       {gl::kRushYds, 13},  {gl::kRushTd, 1},    {gl::kRec, 1},
+            {gl::kRecYds, -3},      {gl::kRecTd, 1},     {gl::kDefInts, 1},   {gl::kTackles, 2},
+            {gl::kSacksTimes10, 5}, {gl::kFgMade, 1},
         };
         for (const auto& [k, v] : values) g[k] = v;
         game.dlg->BookGameStatistics();
 
         const bool booked = humanTeam != 7;
-        const int totals[] = {ft::kStarts, ft::kPassComp, ft::kPassYds, ft::kPassTd, ft::kRushes, ft::kRushYds,
-                              ft::kRushTd, ft::kRec, ft::kRecYds, ft::kRecTd, ft::kInterceptions, ft::kTackles,
-                              ft::kSacks, ft::kFieldGoals};
+        const int totals[] = {ft::kStarts,        ft::kPassComp, ft::kPassYds, ft::kPassTd,    ft::kRushes,
+                              ft::kRushYds,       ft::kRushTd,   ft::kRec,     ft::kRecYds,    ft::kRecTd,
+                              ft::kInterceptions, ft::kTackles,  ft::kSacks,   ft::kFieldGoals};
         for (int r = 0; r < 2; ++r)
             for (std::size_t k = 0; k < std::size(totals); ++k)
                 EXPECT_EQ(game.franchise[static_cast<std::size_t>(r)][totals[k]], booked ? values[k][1] : 0)

@@ -105,8 +105,8 @@ TEST(PlayInjury, AnnouncesTheVictimInThePlayTextAndTheGameLog) {
     ScriptedDraws draws({{0, 9999, 40}, {0, 999, 0}});  // the defence's first player: line 46
     dlg->CheckPlayInjury();
 
-    const std::string line = "VIS " + std::to_string(dlg->Line(46)[gl::kUniform]) + " " + dlg->m_lastNames[46] +
-                             " was injured on the play.\r\n";
+    const std::string line = "VIS " + std::to_string(dlg->Line(46)[gl::kUniform]) + " " +
+                             dlg->m_lastNames[46] + " was injured on the play.\r\n";
     EXPECT_EQ(dlg->m_playText.Text(), "Run for 3 yards.\r\n" + line);
     EXPECT_TRUE(dlg->m_line.empty());
     std::rewind(log);
@@ -211,8 +211,13 @@ TEST(InjuryLengths, ANewInjuryNeverShortensALongerOne) {
 TEST(InjuryNames, NamesTypesOneToFiftyAndLeavesOthersAlone) {
     CLeagueLogic logic;
     const std::pair<int, const char*> names[] = {
-        {1, "Sprained Knee"}, {10, "Concussion"}, {20, "Hip Pointer"}, {30, "Arthroscopic Knee Surgery"},
-        {40, "Tobacco Withdrawal Syndrome"}, {47, "Repetitive Concussion Syndrome"}, {50, "Severe Depression"},
+        {1, "Sprained Knee"},
+        {10, "Concussion"},
+        {20, "Hip Pointer"},
+        {30, "Arthroscopic Knee Surgery"},
+        {40, "Tobacco Withdrawal Syndrome"},
+        {47, "Repetitive Concussion Syndrome"},
+        {50, "Severe Depression"},
     };
     for (const auto& [type, name] : names) {
         std::string buffer = "x";

@@ -16,7 +16,8 @@ using namespace engine_fixture;
 
 // Raw values that make `draw` give `want`: the leading raws from one of the candidate lists, the
 // last one swept over 0..32767; only scripts the draw takes in full count (no rejected loop rounds).
-std::vector<int> SearchRaws(const std::function<int()>& draw, int want, const std::vector<std::vector<int>>& leads) {
+std::vector<int> SearchRaws(const std::function<int()>& draw, int want,
+                            const std::vector<std::vector<int>>& leads) {
     for (int step : {37, 1}) {
         for (const std::vector<int>& lead : leads) {
             for (int raw = 0; raw <= sys::kRandMax; raw += step) {
@@ -35,7 +36,8 @@ std::vector<int> SearchRaws(const std::function<int()>& draw, int want, const st
 std::vector<int> BellRaws(CLeagueLogic& ll, int mean, int band, int low, int high, int want) {
     std::vector<std::vector<int>> leads;
     for (int c : {600, 300, 499, 157, 841, 22, 976, 0, 998, 999}) {
-        if (c < 998) leads.push_back({RawFor(0, 999, c), 0});
+        if (c < 998)
+            leads.push_back({RawFor(0, 999, c), 0});
         else
             for (int d : {0, 4, 50, 97}) leads.push_back({RawFor(0, 999, c), RawFor(0, 99, d)});
     }
@@ -51,14 +53,21 @@ std::vector<int> RightTailRaws(CLeagueLogic& ll, int mean, int band, int want) {
 // A script of raw values built in draw order.
 struct Script {
     std::vector<int> raws;
-    Script& In(int lo, int hi, int v) { raws.push_back(RawFor(lo, hi, v)); return *this; }
-    Script& Add(const std::vector<int>& more) { raws.insert(raws.end(), more.begin(), more.end()); return *this; }
+    Script& In(int lo, int hi, int v) {
+        raws.push_back(RawFor(lo, hi, v));
+        return *this;
+    }
+    Script& Add(const std::vector<int>& more) {
+        raws.insert(raws.end(), more.begin(), more.end());
+        return *this;
+    }
 };
 
 // "ABC 12 Last": a player as the play-by-play names him.
 std::string Named(const CScoreboardDlg& dlg, int side, int line) {
-    return dlg.m_abbreviation[static_cast<std::size_t>(side)] + " " + std::to_string(dlg.Line(line)[gl::kUniform]) +
-           " " + dlg.m_lastNames[static_cast<std::size_t>(line)];
+    return dlg.m_abbreviation[static_cast<std::size_t>(side)] + " " +
+           std::to_string(dlg.Line(line)[gl::kUniform]) + " " +
+           dlg.m_lastNames[static_cast<std::size_t>(line)];
 }
 
 std::string ReadBack(std::FILE* file) {
@@ -69,7 +78,9 @@ std::string ReadBack(std::FILE* file) {
     return text;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 std::vector<DrawKind> Kinds(const DrawTrace& t) {
     std::vector<DrawKind> k;
@@ -142,7 +153,9 @@ protected:
 // Chances and bands
 
 TEST(KickingChances, FieldGoalChanceByDistanceAndRatings) {
-    struct Case { int distance, accuracy, strength, chance; };
+    struct Case {
+        int distance, accuracy, strength, chance;
+    };
     const Case cases[] = {
         {40, 500, 490, 731},  // the defence's 23: 731, good below 738
         {45, 500, 380, 558},  // 631 + 0 - 73
@@ -152,7 +165,8 @@ TEST(KickingChances, FieldGoalChanceByDistanceAndRatings) {
         {57, 500, 600, 514},  // 441 + 146 - 73
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CScoreboardDlg::FieldGoalChance(c.distance, c.accuracy, c.strength), c.chance) << c.distance;
+        EXPECT_EQ(CScoreboardDlg::FieldGoalChance(c.distance, c.accuracy, c.strength), c.chance)
+            << c.distance;
 }
 
 TEST(KickingChances, PuntAimShortensTheMeanInsideTheTen) {
@@ -164,22 +178,25 @@ TEST(KickingChances, PuntAimShortensTheMeanInsideTheTen) {
 }
 
 TEST(KickingChances, ReturnFoulBandsAtAverageWeights) {
-    const std::pair<int, int> kickoff[] = {{200, 0},  {201, 52}, {252, 52}, {253, 53}, {263, 53}, {264, 57}, {265, 59},
-                                           {266, 60}, {267, 61}, {268, 0},  {301, 54}, {302, 54}, {303, 0}};
+    const std::pair<int, int> kickoff[] = {{200, 0},  {201, 52}, {252, 52}, {253, 53}, {263, 53},
+                                           {264, 57}, {265, 59}, {266, 60}, {267, 61}, {268, 0},
+                                           {301, 54}, {302, 54}, {303, 0}};
     for (auto [x, code] : kickoff) EXPECT_EQ(CScoreboardDlg::KickoffReturnFoul(x, 50, 50), code) << x;
-    const std::pair<int, int> punt[] = {{200, 0},  {201, 44}, {266, 44}, {267, 45}, {270, 45}, {271, 46}, {276, 46},
-                                        {277, 50}, {307, 50}, {308, 62}, {309, 62}, {310, 63}, {311, 64}, {312, 0},
-                                        {399, 0},  {400, 47}, {413, 47}, {414, 49}, {415, 49}, {416, 41}, {417, 41},
-                                        {418, 0}};
+    const std::pair<int, int> punt[] = {{200, 0},  {201, 44}, {266, 44}, {267, 45}, {270, 45}, {271, 46},
+                                        {276, 46}, {277, 50}, {307, 50}, {308, 62}, {309, 62}, {310, 63},
+                                        {311, 64}, {312, 0},  {399, 0},  {400, 47}, {413, 47}, {414, 49},
+                                        {415, 49}, {416, 41}, {417, 41}, {418, 0}};
     for (auto [x, code] : punt) EXPECT_EQ(CScoreboardDlg::PuntReturnFoul(x, 50, 50), code) << x;
 }
 
 TEST_F(KickingGame, OnsideRuleByScoreClockAndTimeouts) {
-    struct Case { int period, minutes, seconds, margin, timeouts, rule; };
+    struct Case {
+        int period, minutes, seconds, margin, timeouts, rule;
+    };
     const Case cases[] = {
-        {4, 1, 30, -3, 0, 3},  {4, 1, 30, -3, 1, 4},  {4, 6, 59, -15, 3, 1}, {4, 7, 0, -15, 3, 4},
-        {4, 3, 59, -8, 3, 2},  {4, 0, 40, -1, 3, 3},  {4, 0, 40, 0, 3, 0},   {4, 0, 40, 7, 0, 0},
-        {3, 0, 40, -20, 0, 0},
+        {4, 1, 30, -3, 0, 3}, {4, 1, 30, -3, 1, 4}, {4, 6, 59, -15, 3, 1},
+        {4, 7, 0, -15, 3, 4}, {4, 3, 59, -8, 3, 2}, {4, 0, 40, -1, 3, 3},
+        {4, 0, 40, 0, 3, 0},  {4, 0, 40, 7, 0, 0},  {3, 0, 40, -20, 0, 0},
     };
     for (const Case& c : cases) {
         KickoffAt(c.period, c.minutes, c.seconds, 20 + c.margin, 20);
@@ -196,9 +213,11 @@ TEST_F(KickingGame, DeepKickPastTheGoalLineIsATouchbackAndANormalOneIsReturned) 
     {
         KickoffAt(1, 15, 0, 0, 0);
         const std::vector<int> bell = BellRaws(LL(), 75, 4, 1, 1, 71);
-        ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 0).Add(bell).raws, sys::kRandMax / 2);
+        ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 0).Add(bell).raws,
+                        sys::kRandMax / 2);
         dlg->RunKickoff();
-        EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) + " kicked off 71 yards from the HOM30. Touchback.\r\n");
+        EXPECT_EQ(dlg->m_playText.Text(),
+                  Named(*dlg, kHome, Kicker()) + " kicked off 71 yards from the HOM30. Touchback.\r\n");
         EXPECT_EQ(S()[gs::kBallSpot], 20);
         EXPECT_EQ(S()[gs::kPossession], kVisitor);
         EXPECT_EQ(S()[gs::kMinutes], 15);  // a touchback runs no clock
@@ -212,19 +231,31 @@ TEST_F(KickingGame, DeepKickPastTheGoalLineIsATouchbackAndANormalOneIsReturned) 
     ASSERT_NE(dlg->m_gameLogFile, nullptr);
     const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 71);
     const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 25);
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                        .In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(ret)
+                        .In(0, 999, 500)
+                        .In(0, 10, 3)
+                        .In(19, 37, 20)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
     const int returner = S()[gs::kDefenseOnField + 10];
     const int tackler = S()[gs::kOffenseOnField + 3];
-    EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) + " kicked off 71 yards from the HOM30.\r\n" +
-                                          Named(*dlg, kVisitor, returner) + " returned the ball 25 yards to the VIS24.\r\n" +
-                                          "Tackled by " + Named(*dlg, kHome, tackler) + ".\r\n");
+    EXPECT_EQ(dlg->m_playText.Text(),
+              Named(*dlg, kHome, Kicker()) + " kicked off 71 yards from the HOM30.\r\n" +
+                  Named(*dlg, kVisitor, returner) + " returned the ball 25 yards to the VIS24.\r\n" +
+                  "Tackled by " + Named(*dlg, kHome, tackler) + ".\r\n");
     // The game log gets the score line, and the tackle on the return's own line.
-    EXPECT_EQ(ReadBack(dlg->m_gameLogFile), "\r\nScore: Homeville 7, Visitown 0.\r\n" + Named(*dlg, kHome, Kicker()) +
-                                                " kicked off 71 yards from the HOM30.\r\n" + Named(*dlg, kVisitor, returner) +
-                                                " returned the ball 25 yards to the VIS24. Tackled by " +
-                                                Named(*dlg, kHome, tackler) + ".\r\n");
+    EXPECT_EQ(ReadBack(dlg->m_gameLogFile),
+              "\r\nScore: Homeville 7, Visitown 0.\r\n" + Named(*dlg, kHome, Kicker()) +
+                  " kicked off 71 yards from the HOM30.\r\n" + Named(*dlg, kVisitor, returner) +
+                  " returned the ball 25 yards to the VIS24. Tackled by " + Named(*dlg, kHome, tackler) +
+                  ".\r\n");
     EXPECT_EQ(S()[gs::kBallSpot], 24);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
     EXPECT_EQ(dlg->Line(returner)[gl::kKickRet], 1);
@@ -245,11 +276,13 @@ TEST_F(KickingGame, OffsidesReplaysTheWholeKickoffFiveYardsBack) {
     KickoffAt(2, 8, 0, 3, 0);
     const std::vector<int> bell = BellRaws(LL(), 75, 4, 1, 1, 77);
     DrawTrace trace;
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 0).In(0, 99, 0).In(0, 999, 500).In(0, 999, 0).Add(bell).raws,
-                    sys::kRandMax / 2);
+    ScriptedDraws s(
+        Script().In(0, 99, 0).In(0, 999, 0).In(0, 99, 0).In(0, 999, 500).In(0, 999, 0).Add(bell).raws,
+        sys::kRandMax / 2);
     dlg->RunKickoff();
     // The replayed kick comes from the home 25 and the play text holds only the new kickoff.
-    EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) + " kicked off 77 yards from the HOM25. Touchback.\r\n");
+    EXPECT_EQ(dlg->m_playText.Text(),
+              Named(*dlg, kHome, Kicker()) + " kicked off 77 yards from the HOM25. Touchback.\r\n");
     EXPECT_EQ(S().TeamStat(kHome, ts18::kPenalties), 1);
     EXPECT_EQ(S().TeamStat(kHome, ts18::kPenaltyYds), 5);
     EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-99", "0-999", "0-999"}));
@@ -262,8 +295,19 @@ TEST_F(KickingGame, ReturnFromTheEndZoneIsDrawnAgainUntilItReachesTheEleven) {
     const std::vector<int> short1 = RightTailRaws(LL(), 21, 7, 15);
     const std::vector<int> enough = RightTailRaws(LL(), 21, 7, 16);
     DrawTrace trace;
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(short1)
-                        .Add(enough).In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(short1)
+                        .Add(enough)
+                        .In(0, 999, 500)
+                        .In(0, 10, 3)
+                        .In(19, 37, 20)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
     EXPECT_EQ(S()[gs::kBallSpot], 11);
     EXPECT_TRUE(Contains(dlg->m_playText.Text(), " returned the ball 16 yards to the VIS11.\r\n"));
@@ -276,8 +320,18 @@ TEST_F(KickingGame, HoldingOnAThirtyYardReturnMarchesBackFromAlongTheReturn) {
     KickoffAt(1, 10, 0, 0, 0);
     const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 65);  // lands at the visitor 5
     const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 30);
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                        .In(0, 999, 210).In(0, 30, 20).In(19, 37, 20).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(ret)
+                        .In(0, 999, 210)
+                        .In(0, 30, 20)
+                        .In(19, 37, 20)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
     const int returner = S()[gs::kDefenseOnField + 10];
     // Foul at the visitor 25, 10 yards back toward its own goal; the return does not count.
@@ -296,11 +350,22 @@ TEST_F(KickingGame, KickerTacklesOnlyOnReturnsOfFortyYardsOrMore) {
         KickoffAt(1, 10, 0, 0, 0);
         const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 65);
         const std::vector<int> ret = RightTailRaws(LL(), 21, 7, yards);
-        ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                            .In(0, 999, 500).In(0, 10, 0).In(19, 37, 20).raws, sys::kRandMax / 2);
+        ScriptedDraws s(Script()
+                            .In(0, 99, 0)
+                            .In(0, 999, 500)
+                            .In(0, 999, 999)
+                            .Add(bell)
+                            .In(0, 99, 0)
+                            .Add(ret)
+                            .In(0, 999, 500)
+                            .In(0, 10, 0)
+                            .In(19, 37, 20)
+                            .raws,
+                        sys::kRandMax / 2);
         dlg->RunKickoff();
         const int tackler = S()[gs::kOffenseOnField + slot];
-        EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Tackled by " + Named(*dlg, kHome, tackler) + ".\r\n")) << yards;
+        EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Tackled by " + Named(*dlg, kHome, tackler) + ".\r\n"))
+            << yards;
         EXPECT_EQ(dlg->Line(tackler)[gl::kTackles], 1) << yards;
     }
 }
@@ -311,12 +376,26 @@ TEST_F(KickingGame, KickoffDrawOrderWithAFumbleRecoveredByTheKickingSide) {
     const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 25);
     const std::vector<int> adv = RightTailRaws(LL(), 10, 5, 10);
     DrawTrace trace;
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                        .In(0, 999, 120).In(0, 10, 3).In(0, 1000, 100).Add(adv).In(0, 1000, 800).In(1, 10, 4)
-                        .In(0, 10, 2).In(6, 10, 7).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(ret)
+                        .In(0, 999, 120)
+                        .In(0, 10, 3)
+                        .In(0, 1000, 100)
+                        .Add(adv)
+                        .In(0, 1000, 800)
+                        .In(1, 10, 4)
+                        .In(0, 10, 2)
+                        .In(6, 10, 7)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
-    EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "0-99", "0-999", "0-10", "0-1000",
-                                                         "0-1000", "1-10", "0-10", "6-10"}));
+    EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "0-99", "0-999", "0-10",
+                                                        "0-1000", "0-1000", "1-10", "0-10", "6-10"}));
     const std::vector<DrawKind> kinds = Kinds(trace);
     ASSERT_EQ(kinds.size(), 14u);
     EXPECT_EQ(kinds[3], DrawKind::Bell);
@@ -326,7 +405,8 @@ TEST_F(KickingGame, KickoffDrawOrderWithAFumbleRecoveredByTheKickingSide) {
     const int returner = S()[gs::kDefenseOnField + 10];
     const int recoverer = S()[gs::kOffenseOnField + 4];
     const int fumbleTackler = S()[gs::kDefenseOnField + 2];
-    EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Ball was fumbled and recovered by " + Named(*dlg, kHome, recoverer) +
+    EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Ball was fumbled and recovered by " +
+                                                     Named(*dlg, kHome, recoverer) +
                                                      " for 10 yards to the VIS14.  Tackled by " +
                                                      Named(*dlg, kVisitor, fumbleTackler) + ".\r\n"));
     EXPECT_EQ(S()[gs::kBallSpot], 14);
@@ -345,14 +425,28 @@ TEST_F(KickingGame, FumbleFallenOnByTheReceiversLateInTheHalfIsNotAdvanced) {
     const std::vector<int> adv = RightTailRaws(LL(), 10, 5, 10);
     DrawTrace trace;
     // y = 0 would score; late in the half it counts as 100 and the advance is 0, with no tackler.
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                        .In(0, 999, 120).In(0, 10, 3).In(0, 1000, 900).Add(adv).In(0, 1000, 0).In(0, 10, 6)
-                        .In(6, 10, 7).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(ret)
+                        .In(0, 999, 120)
+                        .In(0, 10, 3)
+                        .In(0, 1000, 900)
+                        .Add(adv)
+                        .In(0, 1000, 0)
+                        .In(0, 10, 6)
+                        .In(6, 10, 7)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
-    EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "0-99", "0-999", "0-10", "0-1000",
-                                                         "0-1000", "0-10", "6-10"}));
+    EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "0-99", "0-999", "0-10",
+                                                        "0-1000", "0-1000", "0-10", "6-10"}));
     const int recoverer = S()[gs::kDefenseOnField + 6];
-    EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Ball was fumbled and recovered by " + Named(*dlg, kVisitor, recoverer) +
+    EXPECT_TRUE(Contains(dlg->m_playText.Text(), "Ball was fumbled and recovered by " +
+                                                     Named(*dlg, kVisitor, recoverer) +
                                                      " for 0 yards to the VIS24.\r\n"));
     EXPECT_EQ(S()[gs::kBallSpot], 24);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
@@ -410,13 +504,23 @@ TEST_F(KickingGame, KickoffEndingTheQuarterDoesNotGrantAnUntimedDown) {
     KickoffAt(1, 0, 3, 0, 0);
     S()[gs::kPlayType] = kPlayScrimmage;
     S()[gs::kPassCall] = 0;
-    S()[gs::kRunResult + 9] = 4;    // int 316: a foul code
+    S()[gs::kRunResult + 9] = 4;       // int 316: a foul code
     S()[gs::kRunResult + 12] = kHome;  // int 319: not the side in possession after the kick
     S()[gs::kUntimedDown] = 1;
     const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 65);
     const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 25);
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                        .In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 99, 0)
+                        .In(0, 999, 500)
+                        .In(0, 999, 999)
+                        .Add(bell)
+                        .In(0, 99, 0)
+                        .Add(ret)
+                        .In(0, 999, 500)
+                        .In(0, 10, 3)
+                        .In(19, 37, 20)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunKickoff();
     EXPECT_EQ(S()[gs::kPlayType], kPlayKickoff);
     EXPECT_EQ(S()[gs::kMinutes], 0);
@@ -432,12 +536,14 @@ TEST_F(KickingGame, OnsideWithoutATimeoutNeedsNoDrawAndTheKickingSideMayRecover)
     S().Timeouts(kHome) = 0;
     const std::vector<int> tail = RightTailRaws(LL(), 12, 2, 12);
     DrawTrace trace;
-    ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 600).Add(tail).In(0, 99, 10).In(1, 10, 3).In(4, 8, 5).raws,
-                    sys::kRandMax / 2);
+    ScriptedDraws s(
+        Script().In(0, 99, 0).In(0, 999, 600).Add(tail).In(0, 99, 10).In(1, 10, 3).In(4, 8, 5).raws,
+        sys::kRandMax / 2);
     dlg->RunKickoff();
     EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-99", "1-10", "4-8"}));
     const int recoverer = S()[gs::kOffenseOnField + 3];
-    EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) + " kicked off (onside) 12 yards from the HOM30. " +
+    EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Kicker()) +
+                                          " kicked off (onside) 12 yards from the HOM30. " +
                                           Named(*dlg, kHome, recoverer) + " recovered the kick.\r\n");
     EXPECT_EQ(S()[gs::kBallSpot], 58);
     EXPECT_EQ(S()[gs::kPossession], kHome);
@@ -465,9 +571,10 @@ TEST_F(KickingGame, SecondOutOfBoundsOnsideKickIsNotKickedAgain) {
     dlg->RunKickoff();
     // No recovery draw after the second kick; the receiving side gets it where it went out.
     EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "4-8"}));
-    EXPECT_EQ(dlg->m_playText.Text(), "Penalty: HOM - Kickoff went Out of Bounds.\r\n" + Named(*dlg, kHome, Kicker()) +
-                                          " kicked off (onside) 12 yards from the HOM25 and out of bounds. The ball "
-                                          "changed possession.\r\n");
+    EXPECT_EQ(dlg->m_playText.Text(),
+              "Penalty: HOM - Kickoff went Out of Bounds.\r\n" + Named(*dlg, kHome, Kicker()) +
+                  " kicked off (onside) 12 yards from the HOM25 and out of bounds. The ball "
+                  "changed possession.\r\n");
     EXPECT_EQ(S()[gs::kBallSpot], 63);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
 }
@@ -485,9 +592,11 @@ TEST_F(Punts, SixtyYardsFromTheOwnFortyFiveCountFiftyFiveAndATouchback) {
     FourthDownAt(55);
     const std::vector<int> units = Units();
     const std::vector<int> bell = BellRaws(LL(), 44, 8, 2, 2, 60);
-    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(5, 7, 6).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(5, 7, 6).raws,
+                    sys::kRandMax / 2);
     dlg->RunPunt();
-    EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Punter()) + " punted 55 yards from the HOM45. Touchback.\r\n");
+    EXPECT_EQ(dlg->m_playText.Text(),
+              Named(*dlg, kHome, Punter()) + " punted 55 yards from the HOM45. Touchback.\r\n");
     const GamePlayerLine& p = dlg->Line(Punter());
     EXPECT_EQ(p[gl::kPunts], 1);
     EXPECT_EQ(p[gl::kPuntYds], 55);
@@ -504,8 +613,9 @@ TEST_F(Punts, FairCatchAtTheThreeIsDowned) {
     FourthDownAt(55);
     const std::vector<int> units = Units();
     const std::vector<int> bell = BellRaws(LL(), 44, 8, 2, 2, 52);
-    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(0, 999, 100).In(7, 11, 8).raws,
-                    sys::kRandMax / 2);
+    ScriptedDraws s(
+        Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(0, 999, 100).In(7, 11, 8).raws,
+        sys::kRandMax / 2);
     dlg->RunPunt();
     EXPECT_EQ(dlg->m_playText.Text(), Named(*dlg, kHome, Punter()) + " punted 52 yards from the HOM45.\r\n" +
                                           "The ball was downed at the VIS03.\r\n");
@@ -524,12 +634,15 @@ TEST_F(Punts, BlockFromTheOwnTenIsASafetyOrATouchback) {
         const std::vector<int> bell = BellRaws(LL(), 12, 4, 3, 3, 15);
         Script script;
         script.Add(units).In(0, 999, 500).In(0, 999, 0).Add(bell).In(0, 3, v).In(0, 9, 4);
-        if (v == 0) script.In(0, 1, 1).In(5, 9, 6);
-        else script.In(0, 9, 2).In(7, 10, 8);
+        if (v == 0)
+            script.In(0, 1, 1).In(5, 9, 6);
+        else
+            script.In(0, 9, 2).In(7, 10, 8);
         ScriptedDraws s(script.raws, sys::kRandMax / 2);
         dlg->RunPunt();
         const std::string& text = dlg->m_playText.Text();
-        EXPECT_TRUE(Contains(text, "punted and it was blocked by " + Named(*dlg, kVisitor, S()[gs::kDefenseOnField + 4])));
+        EXPECT_TRUE(Contains(
+            text, "punted and it was blocked by " + Named(*dlg, kVisitor, S()[gs::kDefenseOnField + 4])));
         EXPECT_EQ(dlg->Line(Punter())[gl::kPunts], 0);
         if (v == 0) {
             EXPECT_TRUE(Contains(text, Named(*dlg, kHome, S()[gs::kOffenseOnField + 1]) +
@@ -556,21 +669,33 @@ TEST_F(Punts, BlockRecoveredAtTheThirtyIsReturnedThirtyYardsForATouchdown) {
     const std::vector<int> bell = BellRaws(LL(), 12, 4, 3, 3, 12);
     const std::vector<int> adv = RightTailRaws(LL(), 0, 20, 45);
     DrawTrace trace;
-    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 3).Add(bell).In(0, 3, 2).In(0, 9, 1).In(0, 9, 5)
-                        .Add(adv).In(7, 10, 8).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .Add(units)
+                        .In(0, 999, 500)
+                        .In(0, 999, 3)
+                        .Add(bell)
+                        .In(0, 3, 2)
+                        .In(0, 9, 1)
+                        .In(0, 9, 5)
+                        .Add(adv)
+                        .In(7, 10, 8)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunPunt();
     const int recoverer = OtherTouchdownScorer(*dlg);
     ASSERT_GE(recoverer, FirstLine(kVisitor));
-    EXPECT_TRUE(Contains(dlg->m_playText.Text(), Named(*dlg, kVisitor, recoverer) +
-                                                     " recovered the ball at the HOM30 and returned the ball 30 yards "
-                                                     "for a touchdown!\r\n"));
+    EXPECT_TRUE(Contains(dlg->m_playText.Text(),
+                         Named(*dlg, kVisitor, recoverer) +
+                             " recovered the ball at the HOM30 and returned the ball 30 yards "
+                             "for a touchdown!\r\n"));
     ExpectTouchdownFor(*dlg, kVisitor);
     // Fouls, block, flight, v, blocker, recoverer, advance, clock.
     std::vector<DrawKind> kinds = Kinds(trace);
     kinds.erase(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(units.size()));
     kinds.resize(8);  // the try after the touchdown draws on
-    EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::InRange, DrawKind::InRange, DrawKind::Bell, DrawKind::InRange,
-                                            DrawKind::InRange, DrawKind::InRange, DrawKind::RightTail, DrawKind::InRange}));
+    EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::InRange, DrawKind::InRange, DrawKind::Bell,
+                                            DrawKind::InRange, DrawKind::InRange, DrawKind::InRange,
+                                            DrawKind::RightTail, DrawKind::InRange}));
 }
 
 TEST_F(Punts, ReturnNeverEndsInsideTheTwoAndDrawOrderOfAReturnedPunt) {
@@ -578,16 +703,28 @@ TEST_F(Punts, ReturnNeverEndsInsideTheTwoAndDrawOrderOfAReturnedPunt) {
     const std::vector<int> units = Units();
     // The returner of the fixture's first punt-return slot rates 440 and the punter 560: r = 70.
     const int returner = dlg->DepthLine(kVisitor, dc::kPR);
-    const int r = std::clamp(dlg->PlayerOf(returner)[pl::kPuntReturns] - 400 +
-                                 std::clamp(dlg->PlayerOf(Punter())[pl::kPuntsReturned] - 400, 1, 200) / 2 - 50,
-                             0, 200);
+    const int r =
+        std::clamp(dlg->PlayerOf(returner)[pl::kPuntReturns] - 400 +
+                       std::clamp(dlg->PlayerOf(Punter())[pl::kPuntsReturned] - 400, 1, 200) / 2 - 50,
+                   0, 200);
     const int mean = 3 + r / 40, band = 6 + r / 100;
     const std::vector<int> bell = BellRaws(LL(), 44, 8, 2, 2, 52);  // to the visitor 3
     const std::vector<int> back = RightTailRaws(LL(), mean, band, -5);
     const std::vector<int> ok = RightTailRaws(LL(), mean, band, -1);
     DrawTrace trace;
-    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(0, 999, 600).Add(back).Add(ok)
-                        .In(0, 999, 999).In(0, 10, 5).In(7, 11, 8).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .Add(units)
+                        .In(0, 999, 500)
+                        .In(0, 999, 500)
+                        .Add(bell)
+                        .In(0, 999, 600)
+                        .Add(back)
+                        .Add(ok)
+                        .In(0, 999, 999)
+                        .In(0, 10, 5)
+                        .In(7, 11, 8)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunPunt();
     EXPECT_EQ(S()[gs::kDefenseOnField + 10], returner);
     EXPECT_EQ(S()[gs::kBallSpot], 2);
@@ -599,9 +736,9 @@ TEST_F(Punts, ReturnNeverEndsInsideTheTwoAndDrawOrderOfAReturnedPunt) {
     EXPECT_EQ(S()[gs::kToGo], 10);
     std::vector<DrawKind> kinds = Kinds(trace);
     kinds.erase(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(units.size()));
-    EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::InRange, DrawKind::InRange, DrawKind::Bell, DrawKind::InRange,
-                                            DrawKind::RightTail, DrawKind::RightTail, DrawKind::InRange,
-                                            DrawKind::InRange, DrawKind::InRange}));
+    EXPECT_EQ(kinds, (std::vector<DrawKind>{DrawKind::InRange, DrawKind::InRange, DrawKind::Bell,
+                                            DrawKind::InRange, DrawKind::RightTail, DrawKind::RightTail,
+                                            DrawKind::InRange, DrawKind::InRange, DrawKind::InRange}));
 }
 
 TEST_F(Punts, ReturnToTheKickingSidesFiveIsFirstAndTenOnAKickoffAndFirstAndGoalOnAPunt) {
@@ -609,8 +746,18 @@ TEST_F(Punts, ReturnToTheKickingSidesFiveIsFirstAndTenOnAKickoffAndFirstAndGoalO
         KickoffAt(1, 10, 0, 0, 0);
         const std::vector<int> bell = BellRaws(LL(), kNormalMean, 7, 2, 2, 59);  // to the visitor 11
         const std::vector<int> ret = RightTailRaws(LL(), 21, 7, 84);
-        ScriptedDraws s(Script().In(0, 99, 0).In(0, 999, 500).In(0, 999, 999).Add(bell).In(0, 99, 0).Add(ret)
-                            .In(0, 999, 500).In(0, 10, 3).In(19, 37, 20).raws, sys::kRandMax / 2);
+        ScriptedDraws s(Script()
+                            .In(0, 99, 0)
+                            .In(0, 999, 500)
+                            .In(0, 999, 999)
+                            .Add(bell)
+                            .In(0, 99, 0)
+                            .Add(ret)
+                            .In(0, 999, 500)
+                            .In(0, 10, 3)
+                            .In(19, 37, 20)
+                            .raws,
+                        sys::kRandMax / 2);
         dlg->RunKickoff();
         EXPECT_EQ(S()[gs::kBallSpot], 95);
         EXPECT_EQ(S()[gs::kPossession], kVisitor);
@@ -621,9 +768,19 @@ TEST_F(Punts, ReturnToTheKickingSidesFiveIsFirstAndTenOnAKickoffAndFirstAndGoalO
     FourthDownAt(70);
     const std::vector<int> units = Units();
     const std::vector<int> bell = BellRaws(LL(), 44, 8, 2, 2, 28);  // to the visitor 42
-    const std::vector<int> ret = RightTailRaws(LL(), 4, 6, 53);      // returner and punter terms: r = 70
-    ScriptedDraws s(Script().Add(units).In(0, 999, 500).In(0, 999, 500).Add(bell).In(0, 999, 600).Add(ret)
-                        .In(0, 999, 999).In(0, 10, 5).In(7, 11, 8).raws, sys::kRandMax / 2);
+    const std::vector<int> ret = RightTailRaws(LL(), 4, 6, 53);     // returner and punter terms: r = 70
+    ScriptedDraws s(Script()
+                        .Add(units)
+                        .In(0, 999, 500)
+                        .In(0, 999, 500)
+                        .Add(bell)
+                        .In(0, 999, 600)
+                        .Add(ret)
+                        .In(0, 999, 999)
+                        .In(0, 10, 5)
+                        .In(7, 11, 8)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunPunt();
     EXPECT_EQ(S()[gs::kBallSpot], 95);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
@@ -690,7 +847,9 @@ TEST_F(FieldGoals, FromTheTwentyThreeGoodBelowSevenThirtyEight) {
 }
 
 TEST_F(FieldGoals, MissTakeoverSpotIsTheKickSpotButAtLeastTheTwentyAndOnTheField) {
-    struct Case { int spot, takeover; };
+    struct Case {
+        int spot, takeover;
+    };
     for (const Case& c : {Case{35, 42}, Case{5, 20}, Case{95, 99}}) {
         FreshGame();
         FourthDownAt(c.spot);
@@ -712,21 +871,25 @@ TEST_F(FieldGoals, BlockBehindTheKickersGoalLineIsASafetyOrATouchdown) {
         const std::vector<int> bell = BellRaws(LL(), 11, 4, 3, 3, 11);
         Script script;
         script.In(0, 999, 500).In(0, 999, 2).Add(bell).In(0, 3, v).In(0, 10, 4);
-        if (v == 0) script.In(0, 1, 0).In(5, 8, 6);
-        else script.In(0, 9, 3).In(8, 11, 9);
+        if (v == 0)
+            script.In(0, 1, 0).In(5, 8, 6);
+        else
+            script.In(0, 9, 3).In(8, 11, 9);
         ScriptedDraws s(script.raws, sys::kRandMax / 2);
         dlg->RunFieldGoal();
         const std::string& text = dlg->m_playText.Text();
         EXPECT_EQ(dlg->Line(Kicker())[gl::kFgAtt], 1);
         if (v == 0) {
-            EXPECT_TRUE(Contains(text, Named(*dlg, kHome, Kicker()) + " recovered the ball in the end zone for a safety.\r\n"));
+            EXPECT_TRUE(Contains(text, Named(*dlg, kHome, Kicker()) +
+                                           " recovered the ball in the end zone for a safety.\r\n"));
             EXPECT_EQ(S().Score(kVisitor), 2);
             EXPECT_EQ(S()[gs::kKickoffPending], 1);
             EXPECT_EQ(S()[gs::kBallSpot], 80);
         } else {
             const int recoverer = OtherTouchdownScorer(*dlg);
             ASSERT_EQ(recoverer, FirstLine(kVisitor) + 33);
-            EXPECT_TRUE(Contains(text, Named(*dlg, kVisitor, recoverer) + " recovered the ball in the end zone for a touchdown.\r\n"));
+            EXPECT_TRUE(Contains(text, Named(*dlg, kVisitor, recoverer) +
+                                           " recovered the ball in the end zone for a touchdown.\r\n"));
             ExpectTouchdownFor(*dlg, kVisitor);
             EXPECT_EQ(S()[gs::kPossession], kVisitor);
         }
@@ -737,10 +900,20 @@ TEST_F(FieldGoals, BlockedKickAdvanceSaysYardsEvenForOne) {
     FourthDownAt(40);  // flight 11 to the home 49 (spot 51)
     const std::vector<int> bell = BellRaws(LL(), 11, 4, 3, 3, 11);
     const std::vector<int> adv = RightTailRaws(LL(), 0, 20, 1);
-    ScriptedDraws s(Script().In(0, 999, 500).In(0, 999, 2).Add(bell).In(0, 3, 1).In(0, 10, 4).In(0, 9, 3).Add(adv)
-                        .In(8, 11, 9).raws, sys::kRandMax / 2);
+    ScriptedDraws s(Script()
+                        .In(0, 999, 500)
+                        .In(0, 999, 2)
+                        .Add(bell)
+                        .In(0, 3, 1)
+                        .In(0, 10, 4)
+                        .In(0, 9, 3)
+                        .Add(adv)
+                        .In(8, 11, 9)
+                        .raws,
+                    sys::kRandMax / 2);
     dlg->RunFieldGoal();
-    EXPECT_TRUE(Contains(dlg->m_playText.Text(), " recovered the ball at the HOM49 and returned the ball 1 yards.\r\n"));
+    EXPECT_TRUE(Contains(dlg->m_playText.Text(),
+                         " recovered the ball at the HOM49 and returned the ball 1 yards.\r\n"));
     EXPECT_EQ(S()[gs::kBallSpot], 52);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
     EXPECT_EQ(S()[gs::kToGo], 10);

@@ -20,17 +20,21 @@ using Chances = CScoreboardDlg::PassChances;
 // The depth slots of the eleven defenders of each formation, in lineup order (first strings, the
 // nickel back being the second left cornerback).
 constexpr std::array<std::array<int, 11>, 4> kDefenseSlots = {{
-    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kLCB + 1, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kFS},
+    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kLCB + 1, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB,
+     dc::kFS},
 }};
 
 void PlaceDefense(CScoreboardDlg& dlg, int formation) {
     const int defense = dlg.Defense();
     for (int k = 0; k < 11; ++k)
-        dlg.m_state[gs::kDefenseOnField + k] =
-            dlg.DepthLine(defense, kDefenseSlots[static_cast<std::size_t>(formation - 1)][static_cast<std::size_t>(k)]);
+        dlg.m_state[gs::kDefenseOnField + k] = dlg.DepthLine(
+            defense, kDefenseSlots[static_cast<std::size_t>(formation - 1)][static_cast<std::size_t>(k)]);
     dlg.m_state[gs::kFormationAtBuild] = formation;
     dlg.m_state[gs::kFormation] = formation;
 }
@@ -110,24 +114,27 @@ TEST(PassChances, KeyLevelFrontAndDownMoveTheChances) {
     const Case cases[] = {
         {1, 0, 1, 2, -40, 18, 592, 74, 31, 167, 25, 10, 50},
         {1, 2, 1, 2, 40, -32, 426, 74, 41, 154, 12, 90, 49},
-        {3, 1, 1, 2, 40, -32, 512, 74, 41, 154, 12, 90, 49},  // nickel: pressure as key 2, completion unscaled
-        {4, 1, 1, 2, -40, 18, 594, 74, 31, 167, 25, 10, 50},  // goal line: pressure as key 0, a linebacker in slot 7
+        {3, 1, 1, 2, 40, -32, 512, 74, 41, 154, 12, 90, 49},  // nickel: pressure as key 2, completion
+                                                              // unscaled
+        {4, 1, 1, 2, -40, 18, 594, 74, 31, 167, 25, 10, 50},  // goal line: pressure as key 0, a linebacker in
+                                                              // slot 7
         {1, 4, 1, 2, 150, -72, 118, 84, 51, 144, 2, 90, 49},
         {1, 5, 1, 4, 200, -35, 19, 104, 117, 406, 32, 90, 49},
         {1, 1, 3, 2, 0, 8, 553, 74, 31, 167, 25, 50, 50},  // third down adds the passer's and receiver's term
         {1, 1, 1, 0, 0, 0, 692, 64, 14, 52, 60, 50, 50},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "formation " << k.formation << " key " << k.key << " down " << k.down);
+        SCOPED_TRACE(testing::Message()
+                     << "formation " << k.formation << " key " << k.key << " down " << k.down);
         EngineLeague league(true);
         auto dlg = MakeScoreboard(league);
         SetUpPass(*dlg, kHome, 50, k.depth, k.formation, k.key);
         dlg->m_state[gs::kDown] = k.down;
         const Chances c = dlg->ComputePassChances(3, 10, 2);
-        EXPECT_EQ(std::vector<int>({c.pressure, c.breakaway, c.completion, c.sack, c.interception, c.lengthMean,
-                                    c.lengthBand, c.lowAdjustment, c.highAdjustment}),
-                  std::vector<int>({k.pressure, k.breakaway, k.completion, k.sack, k.interception, k.mean, k.band,
-                                    k.low, k.high}));
+        EXPECT_EQ(std::vector<int>({c.pressure, c.breakaway, c.completion, c.sack, c.interception,
+                                    c.lengthMean, c.lengthBand, c.lowAdjustment, c.highAdjustment}),
+                  std::vector<int>({k.pressure, k.breakaway, k.completion, k.sack, k.interception, k.mean,
+                                    k.band, k.low, k.high}));
     }
 }
 
@@ -196,8 +203,10 @@ TEST(PassChances, FullbackIsNoTargetOnDeepPasses) {
         const Chances c = dlg->ComputePassChances(3, 10, 2);
         for (int k = 0; k < 5; ++k) {
             SCOPED_TRACE(testing::Message() << "depth " << depth << " receiver slot " << k + 1);
-            if (k == 1 && depth >= 3) EXPECT_EQ(c.receiverWeight[1], 0);
-            else EXPECT_GT(c.receiverWeight[static_cast<std::size_t>(k)], 0);
+            if (k == 1 && depth >= 3)
+                EXPECT_EQ(c.receiverWeight[1], 0);
+            else
+                EXPECT_GT(c.receiverWeight[static_cast<std::size_t>(k)], 0);
         }
     }
 }
@@ -207,15 +216,15 @@ TEST(PassChances, FullbackIsNoTargetOnDeepPasses) {
 TEST(PassFoul, BandsFollowTheGamePlanWeights) {
     struct Case {
         int offenseWeight, defenseWeight, personalWeight;  // offence int 31, defence int 32, both int 30
-        int r, code, penalized;  // penalized: 0 offence, 1 defence
+        int r, code, penalized;                            // penalized: 0 offence, 1 defence
     };
     const Case cases[] = {
-        {50, 50, 50, 0, 1, 0},      {50, 50, 50, 230, 1, 0},   {50, 50, 50, 231, 2, 0},
-        {50, 50, 50, 507, 34, 0},   {50, 50, 50, 508, 26, 0},  {50, 50, 50, 509, 4, 1},
-        {50, 50, 50, 792, 33, 1},   {50, 50, 50, 793, 15, 0},  {50, 50, 50, 841, 19, 0},
-        {50, 50, 50, 842, 15, 1},   {50, 50, 50, 890, 19, 1},  {50, 50, 50, 891, 0, 0},
-        {0, 50, 50, 0, 28, 0},      {0, 50, 50, 1, 4, 1},      {50, 0, 50, 509, 15, 0},
-        {50, 50, 0, 793, 0, 0},     {47, 50, 50, 468, 28, 0},  {100, 50, 50, 1016, 28, 0},
+        {50, 50, 50, 0, 1, 0},     {50, 50, 50, 230, 1, 0},  {50, 50, 50, 231, 2, 0},
+        {50, 50, 50, 507, 34, 0},  {50, 50, 50, 508, 26, 0}, {50, 50, 50, 509, 4, 1},
+        {50, 50, 50, 792, 33, 1},  {50, 50, 50, 793, 15, 0}, {50, 50, 50, 841, 19, 0},
+        {50, 50, 50, 842, 15, 1},  {50, 50, 50, 890, 19, 1}, {50, 50, 50, 891, 0, 0},
+        {0, 50, 50, 0, 28, 0},     {0, 50, 50, 1, 4, 1},     {50, 0, 50, 509, 15, 0},
+        {50, 50, 0, 793, 0, 0},    {47, 50, 50, 468, 28, 0}, {100, 50, 50, 1016, 28, 0},
         {100, 50, 50, 1017, 4, 1},
     };
     EngineLeague league;
@@ -295,12 +304,24 @@ std::vector<std::string> Describe(const DrawTrace& trace) {
     std::vector<std::string> out;
     for (const DrawTraceEntry& e : trace.Entries()) {
         switch (e.kind) {
-        case DrawKind::InRange: out.push_back(std::to_string(e.args[0]) + "-" + std::to_string(e.args[1])); break;
-        case DrawKind::Gain: out.push_back(Script::Shaped("Gain", {e.args[0], e.args[1], e.args[2], e.args[3]})); break;
-        case DrawKind::RightTail: out.push_back(Script::Shaped("RightTail", {e.args[0], e.args[1]})); break;
-        case DrawKind::Triangular: out.push_back(Script::Shaped("Triangular", {e.args[0], e.args[1]})); break;
-        case DrawKind::Bell: out.push_back(Script::Shaped("Bell", {e.args[0], e.args[1], e.args[2], e.args[3]})); break;
-        default: out.push_back("other"); break;
+            case DrawKind::InRange:
+                out.push_back(std::to_string(e.args[0]) + "-" + std::to_string(e.args[1]));
+                break;
+            case DrawKind::Gain:
+                out.push_back(Script::Shaped("Gain", {e.args[0], e.args[1], e.args[2], e.args[3]}));
+                break;
+            case DrawKind::RightTail:
+                out.push_back(Script::Shaped("RightTail", {e.args[0], e.args[1]}));
+                break;
+            case DrawKind::Triangular:
+                out.push_back(Script::Shaped("Triangular", {e.args[0], e.args[1]}));
+                break;
+            case DrawKind::Bell:
+                out.push_back(Script::Shaped("Bell", {e.args[0], e.args[1], e.args[2], e.args[3]}));
+                break;
+            default:
+                out.push_back("other");
+                break;
         }
     }
     return out;
@@ -343,10 +364,13 @@ TEST(PassResolve, FoulEndsTheSnapWithItsSpot) {
     };
     // The scripted penalty draws give t = 3 and b = 7; the length is 16 yards.
     const Case cases[] = {
-        {kHome, 0, 1, -1},    // false start: the foul spot stays as it was
-        {kHome, 231 + 6, 3, 63}, {kVisitor, 231 + 6, 3, 37},
-        {kHome, 437 - 16, 14, 67}, {kVisitor, 437 - 16, 14, 33},
-        {kHome, 509 + 37 + 12, 8, 44}, {kVisitor, 509 + 37 + 12, 8, 56},
+        {kHome, 0, 1, -1},  // false start: the foul spot stays as it was
+        {kHome, 231 + 6, 3, 63},
+        {kVisitor, 231 + 6, 3, 37},
+        {kHome, 437 - 16, 14, 67},
+        {kVisitor, 437 - 16, 14, 33},
+        {kHome, 509 + 37 + 12, 8, 44},
+        {kVisitor, 509 + 37 + 12, 8, 56},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "offence " << k.offense << " code " << k.code);
@@ -362,8 +386,8 @@ TEST(PassResolve, FoulEndsTheSnapWithItsSpot) {
         EXPECT_EQ(f[pr::kPenaltySide], k.code == 8 ? 1 - k.offense : k.offense);
         EXPECT_EQ(f[gs::kFoulSpot], k.code == 8 || k.code == 3 || k.code == 14 ? k.spot : -1);
         EXPECT_EQ(f[gs::kBallSpot], k.offense == kHome ? 60 : 40);
-        for (int n : {324, 326, 329, 330, 331, 332, 333, 334, 335, 337, 338, 339, 340, 343, 344, 345, 346, 347, 348,
-                      349, 351, 352, 353, 354})
+        for (int n : {324, 326, 329, 330, 331, 332, 333, 334, 335, 337, 338, 339,
+                      340, 343, 344, 345, 346, 347, 348, 349, 351, 352, 353, 354})
             EXPECT_EQ(f[n], 0) << "int " << n;
     }
 }
@@ -395,10 +419,11 @@ TEST(PassResolve, OwnRecoveryIsNotRunBackLateInAHalfOrAfterAFourthDownSack) {
         int period, minutes, down;
         bool returned;  // the return draw x = 20 scores unless it is set aside
     };
-    const Case cases[] = {{1, 10, 1, true}, {2, 1, 1, false}, {3, 1, 1, true}, {4, 1, 1, false},
+    const Case cases[] = {{1, 10, 1, true}, {2, 1, 1, false}, {3, 1, 1, true},  {4, 1, 1, false},
                           {5, 1, 1, false}, {4, 2, 1, true},  {1, 10, 4, false}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "period " << k.period << " minutes " << k.minutes << " down " << k.down);
+        SCOPED_TRACE(testing::Message()
+                     << "period " << k.period << " minutes " << k.minutes << " down " << k.down);
         PassFixture f(kHome, 70);
         f.dlg->m_state[gs::kPeriod] = k.period;
         f.dlg->m_state[gs::kMinutes] = k.minutes;
@@ -446,7 +471,8 @@ TEST(PassResolve, ScrambleFumbleAndScrambleSafety) {
         s.Snap(f.chances, 4, 600, false).In(0, 999, 82).Gain(37, 43, 0, 55, 600).In(0, 999, 0);
         s.In(0, 999, 999).RightTail(10, 5, 700).In(0, 999, 800).In(0, 10, 4).In(0, 10, 9);
         f.Run(s);
-        const int yards = ResultOf(*f.trace, DrawKind::Gain, 1), back = ResultOf(*f.trace, DrawKind::RightTail);
+        const int yards = ResultOf(*f.trace, DrawKind::Gain, 1),
+                  back = ResultOf(*f.trace, DrawKind::RightTail);
         ASSERT_GT(back, 0);
         EXPECT_EQ(f[pr::kScramble], 1);
         EXPECT_EQ(f[pr::kScrambleYards], yards);
@@ -498,7 +524,7 @@ TEST(PassResolve, CompletionFumbledAndOutOfBounds) {
     EXPECT_EQ(f[pr::kLength], 16);
     EXPECT_EQ(f[pr::kActionSpot], 46);
     EXPECT_EQ(f[pr::kFumble], 1);
-    EXPECT_EQ(f[pr::kRecoverer], 4);  // the intended receiver
+    EXPECT_EQ(f[pr::kRecoverer], 4);     // the intended receiver
     EXPECT_EQ(f[pr::kFumbleReturn], 0);  // x from 51 to 699 ends the return
     EXPECT_EQ(f[pr::kOutOfBounds], 1);
     EXPECT_EQ(f[gs::kBallSpot], 46);
@@ -617,15 +643,19 @@ TEST(PassResolve, ManySnapsChangeOnlyTheirBlockAndFoulAtTheExpectedRate) {
             continue;
         }
         ++fouls;
-        for (int n : {324, 326, 329, 330, 331, 332, 333, 334, 335, 337, 338, 339, 340, 343, 344, 345, 346, 347, 348,
-                      349, 351, 352})
+        for (int n : {324, 326, 329, 330, 331, 332, 333, 334, 335, 337, 338,
+                      339, 340, 343, 344, 345, 346, 347, 348, 349, 351, 352})
             ASSERT_EQ(st[n], 0) << "int " << n << " after foul " << code;
         ASSERT_EQ(spot, before[gs::kBallSpot]);
         const int back = field::YardsToGoal(st[gs::kFoulSpot], side) - field::YardsToGoal(spot, side);
-        if (code == 3) ASSERT_TRUE(back >= 0 && back <= 8) << back;
-        else if (code == 14) ASSERT_TRUE(back >= 3 && back <= 27) << back;
-        else if (code == 8) ASSERT_EQ(-back, st[pr::kLength]);
-        else ASSERT_EQ(st[gs::kFoulSpot], -7);
+        if (code == 3)
+            ASSERT_TRUE(back >= 0 && back <= 8) << back;
+        else if (code == 14)
+            ASSERT_TRUE(back >= 3 && back <= 27) << back;
+        else if (code == 8)
+            ASSERT_EQ(-back, st[pr::kLength]);
+        else
+            ASSERT_EQ(st[gs::kFoulSpot], -7);
     }
     EXPECT_NEAR(100.0 * fouls / kSnaps, 8.91, 0.4);
     EXPECT_TRUE(league.players == players);

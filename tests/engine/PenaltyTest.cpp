@@ -13,7 +13,9 @@ namespace {
 using namespace engine_fixture;
 
 // Every draw at the top of its range: no ejection on unsportsmanlike conduct.
-std::vector<int> NoEjection() { return {sys::kRandMax}; }
+std::vector<int> NoEjection() {
+    return {sys::kRandMax};
+}
 
 struct Enforcement {
     const char* what;
@@ -28,29 +30,30 @@ struct Enforcement {
 
 TEST(Penalty, EnforcementMovesTheBallAndSetsDownAndDistance) {
     const std::vector<Enforcement> cases = {
-        {"5-yard offensive foul at the own 1: 0 yards", kHome, kHome, 1, 99, 0, 2, 7, "False Start", 99, 2, 7, 0, kHome,
+        {"5-yard offensive foul at the own 1: 0 yards", kHome, kHome, 1, 99, 0, 2, 7, "False Start", 99, 2, 7,
+         0, kHome, false},
+        {"the same for the visitor", kVisitor, kVisitor, 1, 1, 0, 2, 7, "False Start", 1, 2, 7, 0, kVisitor,
          false},
-        {"the same for the visitor", kVisitor, kVisitor, 1, 1, 0, 2, 7, "False Start", 1, 2, 7, 0, kVisitor, false},
-        {"10 yards at the own 20: 10", kHome, kHome, 5, 80, 0, 1, 10, "Illegal Use of the Hands", 90, 1, 20, 10, kHome,
-         false},
-        {"holding on the field at the own 19: 9", kVisitor, kVisitor, 3, 19, 15, 1, 10, "Offensive Holding", 10, 1, 19,
-         9, kVisitor, false},
-        {"5-yard defensive foul on 3rd and 3: first down", kHome, kVisitor, 10, 40, 0, 3, 3, "Offsides", 35, 1, 10, 5,
-         kVisitor, true},
-        {"defensive holding on 3rd and 20: automatic first down", kVisitor, kHome, 4, 30, 0, 3, 20, "Defensive Holding",
-         35, 1, 10, 5, kHome, true},
-        {"defensive holding at the opponent's 8: half the distance, first and goal", kHome, kVisitor, 4, 8, 0, 2, 8,
-         "Defensive Holding", 4, 1, 4, 4, kVisitor, true},
-        {"defensive foul short of the line to gain", kVisitor, kHome, 11, 50, 0, 2, 8, "Encroachment", 55, 2, 3, 5,
-         kHome, false},
-        {"grounding 14 yards back: 14 and loss of down", kHome, kHome, 14, 60, 74, 2, 10, "Intentional Grounding", 74,
-         3, 24, 14, kHome, false},
-        {"grounding 5 yards back: 10", kVisitor, kVisitor, 14, 50, 45, 1, 10, "Intentional Grounding", 40, 2, 20, 10,
-         kVisitor, false},
-        {"grounding at the own 8 with the passer on the field: half the distance", kHome, kHome, 14, 92, 95, 2, 10,
-         "Intentional Grounding", 96, 3, 14, 4, kHome, false},
-        {"pass interference at the foul spot", kHome, kVisitor, 8, 40, 15, 2, 10, "Defensive Pass Interference", 15, 1,
-         10, 25, kVisitor, true},
+        {"10 yards at the own 20: 10", kHome, kHome, 5, 80, 0, 1, 10, "Illegal Use of the Hands", 90, 1, 20,
+         10, kHome, false},
+        {"holding on the field at the own 19: 9", kVisitor, kVisitor, 3, 19, 15, 1, 10, "Offensive Holding",
+         10, 1, 19, 9, kVisitor, false},
+        {"5-yard defensive foul on 3rd and 3: first down", kHome, kVisitor, 10, 40, 0, 3, 3, "Offsides", 35,
+         1, 10, 5, kVisitor, true},
+        {"defensive holding on 3rd and 20: automatic first down", kVisitor, kHome, 4, 30, 0, 3, 20,
+         "Defensive Holding", 35, 1, 10, 5, kHome, true},
+        {"defensive holding at the opponent's 8: half the distance, first and goal", kHome, kVisitor, 4, 8, 0,
+         2, 8, "Defensive Holding", 4, 1, 4, 4, kVisitor, true},
+        {"defensive foul short of the line to gain", kVisitor, kHome, 11, 50, 0, 2, 8, "Encroachment", 55, 2,
+         3, 5, kHome, false},
+        {"grounding 14 yards back: 14 and loss of down", kHome, kHome, 14, 60, 74, 2, 10,
+         "Intentional Grounding", 74, 3, 24, 14, kHome, false},
+        {"grounding 5 yards back: 10", kVisitor, kVisitor, 14, 50, 45, 1, 10, "Intentional Grounding", 40, 2,
+         20, 10, kVisitor, false},
+        {"grounding at the own 8 with the passer on the field: half the distance", kHome, kHome, 14, 92, 95,
+         2, 10, "Intentional Grounding", 96, 3, 14, 4, kHome, false},
+        {"pass interference at the foul spot", kHome, kVisitor, 8, 40, 15, 2, 10,
+         "Defensive Pass Interference", 15, 1, 10, 25, kVisitor, true},
         {"pass interference inside the 10: goal to go", kVisitor, kHome, 8, 50, 94, 3, 12,
          "Defensive Pass Interference", 94, 1, 6, 44, kHome, true},
         {"pass interference in the end zone: ball at the 1", kHome, kVisitor, 8, 40, -5, 2, 10,
@@ -61,16 +64,16 @@ TEST(Penalty, EnforcementMovesTheBallAndSetsDownAndDistance) {
          "Defensive Pass Interference", 40, 1, 10, 0, kVisitor, true},
         {"punt-return kick foul by the receivers: yards only", kHome, kVisitor, 44, 40, 0, 4, 7,
          "Holding on the Punt Return", 30, 4, 7, 10, kVisitor, false},
-        {"punt-return kick foul near the receivers' goal line: half the distance", kHome, kVisitor, 45, 12, 0, 4, 7,
-         "Illegal Use of Hands on the Punt Return", 6, 4, 7, 6, kVisitor, false},
+        {"punt-return kick foul near the receivers' goal line: half the distance", kHome, kVisitor, 45, 12, 0,
+         4, 7, "Illegal Use of Hands on the Punt Return", 6, 4, 7, 6, kVisitor, false},
         {"kick-return foul by the kicking side: yards only", kVisitor, kVisitor, 54, 60, 0, 1, 10,
          "Face Mask on the Kick Return", 55, 1, 10, 5, kVisitor, false},
         {"unsportsmanlike conduct by the offence: 15 more to go", kHome, kHome, 15, 50, 0, 2, 5,
          "Unsportsmanlike Conduct", 65, 2, 20, 15, kHome, false},
         {"unsportsmanlike conduct by the defence: first down", kVisitor, kHome, 15, 50, 0, 2, 5,
          "Unsportsmanlike Conduct", 65, 1, 10, 15, kHome, true},
-        {"illegal forward pass on 4th down: the down becomes 5", kHome, kHome, 22, 50, 0, 4, 2, "Illegal Forward Pass",
-         55, 5, 7, 5, kHome, false},
+        {"illegal forward pass on 4th down: the down becomes 5", kHome, kHome, 22, 50, 0, 4, 2,
+         "Illegal Forward Pass", 55, 5, 7, 5, kHome, false},
     };
     for (const Enforcement& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,8 +89,9 @@ TEST(Penalty, EnforcementMovesTheBallAndSetsDownAndDistance) {
         ScriptedDraws draws(NoEjection(), sys::kRandMax);
         dlg->EnforcePenalty(c.penalized, c.code);
 
-        EXPECT_EQ(dlg->m_playText.Text(), "Penalty: " + dlg->m_abbreviation[static_cast<std::size_t>(c.penalized)] +
-                                              " - " + c.name + ".\r\n");
+        EXPECT_EQ(dlg->m_playText.Text(),
+                  "Penalty: " + dlg->m_abbreviation[static_cast<std::size_t>(c.penalized)] + " - " + c.name +
+                      ".\r\n");
         EXPECT_EQ(dlg->m_line, "");
         EXPECT_EQ(st[gs::kBallSpot], c.newSpot);
         EXPECT_EQ(st[gs::kDown], c.newDown);
@@ -118,11 +122,13 @@ TEST(Penalty, FoulsInTheOwnEndZoneAreSafetiesWithAFreeKickFromTheTwenty) {
         int yards, kickSpot;
     };
     const Safety cases[] = {
-        {kHome, 14, 95, 102, "Penalty: HOM - Intentional Grounding. Safety called on penalty in end zone.\r\n",
+        {kHome, 14, 95, 102,
+         "Penalty: HOM - Intentional Grounding. Safety called on penalty in end zone.\r\n",
          "VIS - Safety, intentional grounding called in the end zone.\r\n", 5, 80},
         {kVisitor, 3, 3, -2, "Penalty: VIS - Offensive Holding. Safety called on penalty in end zone.\r\n",
          "HOM - Safety, holding called in the end zone.\r\n", 3, 20},
-        {kVisitor, 14, 4, 0, "Penalty: VIS - Intentional Grounding. Safety called on penalty in end zone.\r\n",
+        {kVisitor, 14, 4, 0,
+         "Penalty: VIS - Intentional Grounding. Safety called on penalty in end zone.\r\n",
          "HOM - Safety, intentional grounding called in the end zone.\r\n", 4, 20},
     };
     for (const Safety& c : cases) {
@@ -182,7 +188,8 @@ TEST(Penalty, ADefensiveFoulAtZeroPutsOneSecondBackOnlyWhereTheHalfOrGameWouldEn
         {5, 0, kVisitor, 1}, {2, 0, kHome, 0},    {2, 5, kVisitor, 5},
     };
     for (const Clock& c : cases) {
-        SCOPED_TRACE(testing::Message() << "period " << c.period << ", 0:0" << c.sec << ", fouled by " << c.penalized);
+        SCOPED_TRACE(testing::Message()
+                     << "period " << c.period << ", 0:0" << c.sec << ", fouled by " << c.penalized);
         EngineLeague league;
         auto dlg = MakeScoreboard(league);
         dlg->m_state[gs::kPeriod] = c.period;
@@ -233,10 +240,20 @@ TEST(Penalty, UnsportsmanlikeConductEjectsAPlayerOfThePenalizedSidesEleven) {
     };
     // Home has the ball.
     const Ejection cases[] = {
-        {kVisitor, {{0, 99, 9}, {0, 10, 3}, {0, 99, 99}}, FirstLine(kVisitor) + 3, " for taunting the opposing bench",
+        {kVisitor,
+         {{0, 99, 9}, {0, 10, 3}, {0, 99, 99}},
+         FirstLine(kVisitor) + 3,
+         " for taunting the opposing bench",
          {"0-99", "0-10", "0-99"}},
-        {kHome, {{0, 99, 0}, {0, 10, 10}, {0, 99, 0}}, 10, " for throwing his helmet", {"0-99", "0-10", "0-99"}},
-        {kHome, {{0, 99, 5}, {0, 10, 0}, {0, 99, 98}}, 0, " for throwing medical supplies onto the field",
+        {kHome,
+         {{0, 99, 0}, {0, 10, 10}, {0, 99, 0}},
+         10,
+         " for throwing his helmet",
+         {"0-99", "0-10", "0-99"}},
+        {kHome,
+         {{0, 99, 5}, {0, 10, 0}, {0, 99, 98}},
+         0,
+         " for throwing medical supplies onto the field",
          {"0-99", "0-10", "0-99"}},
         {kVisitor, {{0, 99, 10}}, -1, "", {"0-99"}},
     };
@@ -253,9 +270,9 @@ TEST(Penalty, UnsportsmanlikeConductEjectsAPlayerOfThePenalizedSidesEleven) {
         const std::string abbreviation = c.penalized == kHome ? "HOM" : "VIS";
         std::string expected = "Penalty: " + abbreviation + " - Unsportsmanlike Conduct";
         if (c.ejectedLine >= 0) {
-            expected += ". " + abbreviation + " " + std::to_string(dlg->Line(c.ejectedLine)[gl::kUniform]) + " " +
-                        dlg->m_lastNames[static_cast<std::size_t>(c.ejectedLine)] + " was ejected on the play" +
-                        c.reason;
+            expected += ". " + abbreviation + " " + std::to_string(dlg->Line(c.ejectedLine)[gl::kUniform]) +
+                        " " + dlg->m_lastNames[static_cast<std::size_t>(c.ejectedLine)] +
+                        " was ejected on the play" + c.reason;
         }
         EXPECT_EQ(dlg->m_playText.Text(), expected + ".\r\n");
         EXPECT_EQ(trace.Ranges(), c.ranges);

@@ -31,7 +31,7 @@ struct Situation {
     int detail;  // run type or pass depth; -1 when it does not matter
     std::vector<std::string> ranges;
     std::vector<std::pair<int, int>> plan = {};  // GamePlan ints of the offence set for the case
-    int kicker = 0;                              // the kicker's field-goal distance rating; 0 keeps the fixture's
+    int kicker = 0;  // the kicker's field-goal distance rating; 0 keeps the fixture's
     int defenseTimeouts = 3;
 };
 
@@ -51,7 +51,8 @@ Outcome CallIn(CScoreboardDlg& dlg, EngineLeague& league, const Situation& s) {
     GameState& st = dlg.m_state;
     const int team = s.side == kHome ? kHomeTeam : kVisitorTeam;
     for (const auto& [k, v] : s.plan) league.prefs.GamePlan(team)[k] = v;
-    if (s.kicker) league.players[static_cast<std::size_t>(league.PlayerIndex(team, kPosK))][pl::kFgDistance] = s.kicker;
+    if (s.kicker)
+        league.players[static_cast<std::size_t>(league.PlayerIndex(team, kPosK))][pl::kFgDistance] = s.kicker;
     st[gs::kPossession] = s.side;
     st[gs::kPeriod] = s.period;
     st[gs::kMinutes] = s.min;
@@ -77,6 +78,7 @@ Outcome CallIn(CScoreboardDlg& dlg, EngineLeague& league, const Situation& s) {
 
 TEST(PlayCall, SituationsGiveTheirCallsWithTheirDraws) {
     // Home attacks toward spot 0, the visitor toward 100: "opp 30" is spot 30 for home, 70 for the visitor.
+    // clang-format off
     const std::vector<Situation> cases = {
         {"ahead by 1 at 0:08 on 2nd down (rule c)", kHome, 4, 0, 8, 1, 2, 10, 50, {}, Call::Kneel, 7, {}},
         {"ahead by 1 at 0:08 at the own 2: no kneel, a backed-up run", kVisitor, 4, 0, 8, 1, 2, 10, 2,
@@ -138,6 +140,7 @@ TEST(PlayCall, SituationsGiveTheirCallsWithTheirDraws) {
         {"empty pass mix: depth 1", kHome, 1, 10, 0, 0, 1, 10, 50, {{0, 999, 999}, {0, 99, 0}}, Call::Pass, 1,
          {"0-999", "0-99"}, {{17, 0}, {18, 0}, {19, 0}, {20, 0}, {21, 0}}},
     };
+    // clang-format on
     for (const Situation& s : cases) {
         SCOPED_TRACE(s.what);
         EngineLeague league;
@@ -148,7 +151,8 @@ TEST(PlayCall, SituationsGiveTheirCallsWithTheirDraws) {
         ScriptedDraws draws(raws);
         const auto before = Counters(*dlg);
         const Outcome out = CallIn(*dlg, league, s);
-        // A run or a pass of the plan or the charts counts its type or depth and the play; nothing else counts.
+        // A run or a pass of the plan or the charts counts its type or depth and the play; nothing else
+        // counts.
         auto expected = before;
         const auto side = static_cast<std::size_t>(s.side);
         if (s.call == Call::Run) {
@@ -184,7 +188,8 @@ TEST(PlayCall, BackedUpRunsComeNineteenTimesInTwentyAtTheOwnTwoAndHalfTheTimeAtT
                 if (spot <= 97 || k1 == 0) raws.push_back(RawFor(0, 9, k2));
                 raws.push_back(RawFor(3, 5, 5));
                 ScriptedDraws draws(raws);
-                const Outcome out = CallIn(*dlg, league, {"", kHome, 1, 10, 0, 0, 1, 10, spot, {}, Call::Run, -1, {}});
+                const Outcome out =
+                    CallIn(*dlg, league, {"", kHome, 1, 10, 0, 0, 1, 10, spot, {}, Call::Run, -1, {}});
                 if (out.call == Call::BackedUpRun) {
                     ++runs;
                     EXPECT_EQ(out.detail, 5);

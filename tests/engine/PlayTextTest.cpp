@@ -24,10 +24,17 @@ TEST(PlayText, FieldPositionIsAlwaysFiveCharacters) {
         int spot;
         const char* text;
     } cases[] = {
-        {30, "VIS30"}, {95, "HOM05"}, {50, "HOM50"}, {49, "VIS49"}, {1, "VIS01"}, {99, "HOM01"},
-        {0, "VIS00"}, {100, "HOM00"},
+        {30, "VIS30"},
+        {95, "HOM05"},
+        {50, "HOM50"},
+        {49, "VIS49"},
+        {1, "VIS01"},
+        {99, "HOM01"},
+        {0, "VIS00"},
+        {100, "HOM00"},
         // Behind a goal line: taken as on it.
-        {-4, "VIS00"}, {107, "HOM00"},
+        {-4, "VIS00"},
+        {107, "HOM00"},
     };
     EngineLeague league;
     auto dlg = MakeScoreboard(league);
@@ -40,10 +47,8 @@ TEST(PlayText, ClockAndScoreTime) {
         const char* clock;
         const char* scoreTime;
     } cases[] = {
-        {1, 15, 0, "(15:00) ", "1Q: 15:00 "},
-        {1, 12, 34, "(12:34) ", "1Q: 12:34 "},
-        {4, 0, 7, "(00:07) ", "4Q: 00:07 "},
-        {5, 3, 7, "(03:07) ", "OT: 03:07 "},
+        {1, 15, 0, "(15:00) ", "1Q: 15:00 "}, {1, 12, 34, "(12:34) ", "1Q: 12:34 "},
+        {4, 0, 7, "(00:07) ", "4Q: 00:07 "},  {5, 3, 7, "(03:07) ", "OT: 03:07 "},
         {8, 10, 0, "(10:00) ", "OT: 10:00 "},
     };
     EngineLeague league;
@@ -118,19 +123,20 @@ TEST(PlayText, MarkStartersByEachSidesFront) {
         SCOPED_TRACE(side);
         const int team = side;
         std::set<int> starters = {
-            league.LineOf(team, kPosQB), league.LineOf(team, kPosRB), league.LineOf(team, kPosFB),
-            league.LineOf(team, kPosTE), league.LineOf(team, kPosWR, 0), league.LineOf(team, kPosWR, 1),
-            league.LineOf(team, kPosT, 0), league.LineOf(team, kPosT, 1), league.LineOf(team, kPosG, 0),
-            league.LineOf(team, kPosG, 1), league.LineOf(team, kPosC),
-            league.LineOf(team, kPosDE, 0), league.LineOf(team, kPosDE, 1),
-            league.LineOf(team, kPosLB, 3), league.LineOf(team, kPosLB, 4),
-            league.LineOf(team, kPosCB, 0), league.LineOf(team, kPosCB, 1),
-            league.LineOf(team, kPosS, 0), league.LineOf(team, kPosS, 1),
+            league.LineOf(team, kPosQB),    league.LineOf(team, kPosRB),    league.LineOf(team, kPosFB),
+            league.LineOf(team, kPosTE),    league.LineOf(team, kPosWR, 0), league.LineOf(team, kPosWR, 1),
+            league.LineOf(team, kPosT, 0),  league.LineOf(team, kPosT, 1),  league.LineOf(team, kPosG, 0),
+            league.LineOf(team, kPosG, 1),  league.LineOf(team, kPosC),     league.LineOf(team, kPosDE, 0),
+            league.LineOf(team, kPosDE, 1), league.LineOf(team, kPosLB, 3), league.LineOf(team, kPosLB, 4),
+            league.LineOf(team, kPosCB, 0), league.LineOf(team, kPosCB, 1), league.LineOf(team, kPosS, 0),
+            league.LineOf(team, kPosS, 1),
         };
         if (side == kHome) {
-            starters.insert({league.LineOf(team, kPosDT, 0), league.LineOf(team, kPosDT, 1), league.LineOf(team, kPosLB, 0)});
+            starters.insert({league.LineOf(team, kPosDT, 0), league.LineOf(team, kPosDT, 1),
+                             league.LineOf(team, kPosLB, 0)});
         } else {
-            starters.insert({league.LineOf(team, kPosDT, 2), league.LineOf(team, kPosLB, 1), league.LineOf(team, kPosLB, 2)});
+            starters.insert({league.LineOf(team, kPosDT, 2), league.LineOf(team, kPosLB, 1),
+                             league.LineOf(team, kPosLB, 2)});
         }
         ASSERT_EQ(starters.size(), 22u);
         for (int line = FirstLine(side); line < FirstLine(side) + kLinesPerSide; ++line) {
@@ -173,8 +179,10 @@ TEST(Restarts, SafetyKickFromOwn20AndKickoffAfterFieldGoalFromOwn30) {
         st[gs::kSeconds] = 12;
         st.Score(kHome) = 9;
         const GameState before = st;
-        if (c.safety) dlg->SetUpSafetyKick();
-        else dlg->SetUpKickoffAfterFieldGoal();
+        if (c.safety)
+            dlg->SetUpSafetyKick();
+        else
+            dlg->SetUpKickoffAfterFieldGoal();
         EXPECT_EQ(st[gs::kBallSpot], c.spot);
         EXPECT_EQ(st[gs::kDown], 1);
         EXPECT_EQ(st[gs::kToGo], 10);

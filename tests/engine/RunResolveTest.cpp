@@ -16,10 +16,14 @@ using namespace engine_fixture;
 
 // Depth slots of the first-string defenders, in the on-field order of each front.
 constexpr std::array<std::array<int, 11>, 4> kFrontSlots = {{
-    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kLCB + 1, dc::kRCB, dc::kSS, dc::kFS},
-    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kFS},
+    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kNT, dc::kRDE, dc::kLLB, dc::kMLB, dc::kRLB, dc::kLCB, dc::kLCB + 1, dc::kRCB, dc::kSS,
+     dc::kFS},
+    {dc::kLDE, dc::kLDT, dc::kRDT, dc::kRDE, dc::kLLB, dc::kLILB, dc::kRILB, dc::kRLB, dc::kLCB, dc::kRCB,
+     dc::kFS},
 }};
 
 // A scoreboard with both units on the field for a run, set up by hand in place of the play call
@@ -40,7 +44,8 @@ struct RunSnap {
         st[gs::kPossession] = offense;
         dlg->SetOffenseLineup();
         for (int k = 0; k < 11; ++k)
-            st[gs::kDefenseOnField + k] = dlg->DepthLine(1 - offense, kFrontSlots[static_cast<std::size_t>(front - 1)][static_cast<std::size_t>(k)]);
+            st[gs::kDefenseOnField + k] = dlg->DepthLine(
+                1 - offense, kFrontSlots[static_cast<std::size_t>(front - 1)][static_cast<std::size_t>(k)]);
     }
 
     EngineLeague league;
@@ -83,10 +88,14 @@ std::string Order(const DrawTrace& trace) {
     std::string out;
     for (const DrawTraceEntry& e : trace.Entries()) {
         if (!out.empty()) out += ' ';
-        if (e.kind == DrawKind::InRange) out += std::to_string(e.args[0]) + "-" + std::to_string(e.args[1]);
-        else if (e.kind == DrawKind::Gain) out += "gain";
-        else if (e.kind == DrawKind::RightTail) out += "tail";
-        else out += "other";
+        if (e.kind == DrawKind::InRange)
+            out += std::to_string(e.args[0]) + "-" + std::to_string(e.args[1]);
+        else if (e.kind == DrawKind::Gain)
+            out += "gain";
+        else if (e.kind == DrawKind::RightTail)
+            out += "tail";
+        else
+            out += "other";
     }
     return out;
 }
@@ -102,9 +111,12 @@ std::string Resolve(RunSnap& snap, const RunScript& script) {
 TEST(RunChances, ReferenceTeamsInA43UseTheTableWeightsAndBlockAt500) {
     RunSnap snap;
     const std::array<std::array<int, 11>, 7> weights43 = {{
-        {2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9}, {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
-        {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9}, {6, 12, 12, 6, 12, 15, 12, 3, 3, 10, 9},
-        {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9}, {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9},
+        {2, 6, 12, 15, 3, 14, 20, 1, 8, 10, 9},
+        {3, 8, 13, 12, 6, 14, 16, 1, 8, 10, 9},
+        {5, 9, 13, 10, 8, 16, 14, 2, 4, 10, 9},
+        {6, 12, 12, 6, 12, 15, 12, 3, 3, 10, 9},
+        {10, 13, 9, 6, 13, 15, 8, 5, 2, 10, 9},
+        {12, 13, 8, 3, 16, 14, 6, 8, 1, 10, 9},
         {15, 12, 6, 2, 20, 14, 3, 8, 1, 10, 9},
     }};
     for (int type = 0; type < 7; ++type) {
@@ -134,9 +146,10 @@ TEST(RunChances, ReferenceTeamsInA43UseTheTableWeightsAndBlockAt500) {
     struct Key {
         int key, front, level, bonus, homeRun;
     };
-    for (const Key& k : {Key{0, kFront43, 0, -40, 3}, Key{1, kFrontNickel, 0, -40, 3}, Key{2, kFront43, 2, 40, 1},
-                         Key{1, kFrontGoalLine, 2, 40, 1}, Key{3, kFront43, 3, 100, 0}, Key{2, kFrontGoalLine, 3, 50, 0},
-                         Key{5, kFront43, 5, 200, 0}}) {
+    for (const Key& k :
+         {Key{0, kFront43, 0, -40, 3}, Key{1, kFrontNickel, 0, -40, 3}, Key{2, kFront43, 2, 40, 1},
+          Key{1, kFrontGoalLine, 2, 40, 1}, Key{3, kFront43, 3, 100, 0}, Key{2, kFrontGoalLine, 3, 50, 0},
+          Key{5, kFront43, 5, 200, 0}}) {
         SCOPED_TRACE(testing::Message() << "key " << k.key << " front " << k.front);
         snap.Set(kRunMiddle, k.front, kHome, k.key);
         const auto keyed = snap.dlg->ComputeRunChances(1);
@@ -193,7 +206,8 @@ TEST(RunChances, PlayersOutOfPositionLoseRating) {
 TEST(RunChances, ADefenceOfLongInjuriesCountsAsOne) {
     RunSnap snap;
     snap.Set(kRunMiddle);
-    for (int k = 0; k < 11; ++k) snap.dlg->PlayerOf(snap.State()[gs::kDefenseOnField + k])[pl::kInjuryWeeks] = 60;
+    for (int k = 0; k < 11; ++k)
+        snap.dlg->PlayerOf(snap.State()[gs::kDefenseOnField + k])[pl::kInjuryWeeks] = 60;
     const auto c = snap.dlg->ComputeRunChances(1);
     EXPECT_EQ(c.weightedDefense, 1);
     EXPECT_LT(c.tackleTotal, 0);
@@ -213,25 +227,26 @@ TEST(RunPenalty, BandsFollowTheWeights) {
         bool offenseCharged;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, false, 28, true},     // every band empty: E = 0, remainder 0
+        {0, 0, 0, 0, false, 28, true},  // every band empty: E = 0, remainder 0
         {0, 0, 0, 1, false, 0, false},
-        {50, 50, 50, 0, false, 1, true},   // false start
+        {50, 50, 50, 0, false, 1, true},  // false start
         {50, 50, 50, 467, false, 34, true},
-        {50, 50, 50, 468, false, 28, true},   // E = 468
-        {47, 50, 50, 433, false, 26, true},   // E = 433 leaves remainder 1
+        {50, 50, 50, 468, false, 28, true},  // E = 468
+        {47, 50, 50, 433, false, 26, true},  // E = 433 leaves remainder 1
         {47, 50, 50, 432, false, 34, true},
         {50, 50, 50, 469, false, 4, false},   // the defence's bands start after E
         {50, 0, 50, 469, false, 15, true},    // a weight of 0 empties the defence's group
         {50, 50, 50, 740, false, 19, false},  // the last band
         {50, 50, 50, 741, false, 0, false},
-        {50, 50, 50, 0, true, 0, false},      // a kneel-down never fouls
+        {50, 50, 50, 0, true, 0, false},  // a kneel-down never fouls
         {600, 600, 600, 0, true, 0, false},
     };
     RunSnap snap;
     snap.Set(kRunMiddle, kFront43, kVisitor);
     GameState& st = snap.State();
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "weights " << k.offenseWeight << "/" << k.defenseWeight << " z " << k.z);
+        SCOPED_TRACE(testing::Message()
+                     << "weights " << k.offenseWeight << "/" << k.defenseWeight << " z " << k.z);
         std::int32_t* offensePlan = snap.league.prefs.GamePlan(kVisitorTeam);
         std::int32_t* defensePlan = snap.league.prefs.GamePlan(kHomeTeam);
         offensePlan[gp::kPenaltyOffense] = k.offenseWeight;
@@ -242,12 +257,15 @@ TEST(RunPenalty, BandsFollowTheWeights) {
         ScriptedDraws draws({{0, 9999, k.z}});
         snap.dlg->DrawRunPenalty(k.kneel);
         EXPECT_EQ(st[rr::kPenalty], k.code);
-        if (k.code) { EXPECT_EQ(st[rr::kPenalizedSide], k.offenseCharged ? kVisitor : kHome); }
+        if (k.code) {
+            EXPECT_EQ(st[rr::kPenalizedSide], k.offenseCharged ? kVisitor : kHome);
+        }
         EXPECT_EQ(st[rr::kAssist], k.kneel ? 0 : 1);
         EXPECT_EQ(draws.Used(), 1);
     }
     // Offensive holding marks the spot of the snap.
-    for (std::int32_t* plan : {snap.league.prefs.GamePlan(kVisitorTeam), snap.league.prefs.GamePlan(kHomeTeam)})
+    for (std::int32_t* plan :
+         {snap.league.prefs.GamePlan(kVisitorTeam), snap.league.prefs.GamePlan(kHomeTeam)})
         plan[gp::kPenaltyOffense] = plan[gp::kPenaltyDefense] = plan[gp::kPenaltyGeneral] = 50;
     st[gs::kBallSpot] = 37;
     ScriptedDraws holding({{0, 9999, 237}});
@@ -263,7 +281,8 @@ constexpr const char* kPlainOrder = "0-99 0-99 0-99 0-99 gain 0-999 0-999 0-999 
 TEST(RunResolve, AGainOfTheDistanceScoresWithTheYardsCutAndNoFumbleOrFoul) {
     // Probe the scripted gain from midfield, then put the goal line at, inside and beyond it. The
     // fumble draw of the script would fumble, and the foul draw would call a false start.
-    const auto script = RunScript().Gain(kLongGain).In(0, 999, 999).In(0, 999, 110).In(0, 999, 999).In(0, 9999, 0);
+    const auto script =
+        RunScript().Gain(kLongGain).In(0, 999, 999).In(0, 999, 110).In(0, 999, 999).In(0, 9999, 0);
     for (int offense : {kHome, kVisitor}) {
         RunSnap snap;
         snap.Set(kRunMiddle, kFront43, offense);
@@ -283,10 +302,13 @@ TEST(RunResolve, AGainOfTheDistanceScoresWithTheYardsCutAndNoFumbleOrFoul) {
             GameState& st = snap.State();
             EXPECT_EQ(st[rr::kTouchdown], k.touchdown ? 1 : 0);
             EXPECT_EQ(st[rr::kYards], k.touchdown ? k.distance : gain);
-            EXPECT_EQ(st[rr::kEndSpot], field::Advance(field::SpotFromTargetGoal(offense, k.distance), offense, gain));
+            EXPECT_EQ(st[rr::kEndSpot],
+                      field::Advance(field::SpotFromTargetGoal(offense, k.distance), offense, gain));
             EXPECT_EQ(st[rr::kFumble], k.touchdown ? 0 : 1);
             EXPECT_EQ(st[rr::kPenalty], 0);
-            if (k.touchdown) { EXPECT_EQ(order, "0-99 0-99 0-99 0-99 gain 0-999 0-999"); }
+            if (k.touchdown) {
+                EXPECT_EQ(order, "0-99 0-99 0-99 0-99 gain 0-999 0-999");
+            }
         }
     }
 }
@@ -304,7 +326,8 @@ TEST(RunResolve, AHomeRunAlwaysScores) {
     snap.State()[gs::kBallSpot] = 70;
     RunScript kneelScript(0);  // u = 0 names the fullback, so the 0-150 draw follows
     kneelScript.raws.insert(kneelScript.raws.begin() + 1, RawFor(0, 150, 100));
-    const auto kneel = Resolve(snap, kneelScript.Gain(kMeanGain).In(0, 999, 110).In(0, 999, 0).In(0, 9999, 0));
+    const auto kneel =
+        Resolve(snap, kneelScript.Gain(kMeanGain).In(0, 999, 110).In(0, 999, 0).In(0, 9999, 0));
     EXPECT_EQ(kneel, "0-99 0-150 0-99 0-99 0-99 gain 0-999 0-999 0-9999");
     EXPECT_EQ(snap.State()[rr::kCarrier], 0);
     EXPECT_EQ(snap.State()[rr::kFumble] + snap.State()[rr::kOutOfBounds] + snap.State()[rr::kPenalty], 0);
@@ -320,21 +343,24 @@ TEST(RunResolve, LossesIntoTheOwnEndZone) {
     // The outermost band below the mean loses 9 yards off left end; up the middle the loss stops at
     // 3. From the 1 either is a safety in 1 case of 7, else the runner is held on the 1.
     const Case cases[] = {
-        {kRunLeftEnd, 2, -1, -8, true},
-        {kRunLeftEnd, 0, 0, 1, false},
-        {kRunLeftEnd, 6, 0, 1, false},
-        {kRunMiddle, 2, -1, -2, true},
-        {kRunMiddle, 3, 0, 1, false},
+        {kRunLeftEnd, 2, -1, -8, true}, {kRunLeftEnd, 0, 0, 1, false}, {kRunLeftEnd, 6, 0, 1, false},
+        {kRunMiddle, 2, -1, -2, true},  {kRunMiddle, 3, 0, 1, false},
     };
     for (int offense : {kHome, kVisitor}) {
         for (const Case& k : cases) {
-            SCOPED_TRACE(testing::Message() << "offense " << offense << " type " << k.type << " escape " << k.escapeDraw);
+            SCOPED_TRACE(testing::Message()
+                         << "offense " << offense << " type " << k.type << " escape " << k.escapeDraw);
             RunSnap snap;
             snap.Set(k.type, kFront43, offense);
             GameState& st = snap.State();
             st[gs::kBallSpot] = field::SpotFromOwnGoal(offense, 1);
-            const auto order = Resolve(snap, RunScript().Gain(kLongLoss).In(0, 999, 999).In(0, 6, k.escapeDraw)
-                                                 .In(0, 999, 999).In(0, 999, 999).In(0, 9999, 9999));
+            const auto order = Resolve(snap, RunScript()
+                                                 .Gain(kLongLoss)
+                                                 .In(0, 999, 999)
+                                                 .In(0, 6, k.escapeDraw)
+                                                 .In(0, 999, 999)
+                                                 .In(0, 999, 999)
+                                                 .In(0, 9999, 9999));
             EXPECT_EQ(st[rr::kSafety], k.safety ? 1 : 0);
             EXPECT_EQ(st[rr::kYards], k.yards);
             EXPECT_EQ(st[rr::kEndSpot], field::SpotFromOwnGoal(offense, k.endSpotFromOwnGoal));
@@ -347,8 +373,16 @@ TEST(RunResolve, LossesIntoTheOwnEndZone) {
         RunSnap held;
         held.Set(kRunLeftEnd);
         held.State()[gs::kBallSpot] = 99;
-        Resolve(held, RunScript().Gain(kLongLoss).In(0, 999, 999).In(0, 6, 0).In(0, 999, 110).In(0, 999, 0)
-                          .Tail(985).In(0, 999, x).In(0, 10, 3).In(0, 10, 4));
+        Resolve(held, RunScript()
+                          .Gain(kLongLoss)
+                          .In(0, 999, 999)
+                          .In(0, 6, 0)
+                          .In(0, 999, 110)
+                          .In(0, 999, 0)
+                          .Tail(985)
+                          .In(0, 999, x)
+                          .In(0, 10, 3)
+                          .In(0, 10, 4));
         GameState& st = held.State();
         ASSERT_EQ(st[rr::kFumbleLost], 1);
         EXPECT_EQ(st[rr::kReturnYards], x == 60 ? 0 : 1);
@@ -359,7 +393,8 @@ TEST(RunResolve, LossesIntoTheOwnEndZone) {
     RunSnap snap;
     for (int type : {kRunLeftEnd, kRunMiddle}) {
         snap.Set(type);
-        EXPECT_EQ(Resolve(snap, RunScript().Gain(kLongLoss).In(0, 999, 999).In(0, 999, 999).In(0, 999, 999)), kPlainOrder);
+        EXPECT_EQ(Resolve(snap, RunScript().Gain(kLongLoss).In(0, 999, 999).In(0, 999, 999).In(0, 999, 999)),
+                  kPlainOrder);
         EXPECT_EQ(snap.State()[rr::kYards], type == kRunLeftEnd ? -9 : -3);
     }
 }
@@ -395,9 +430,15 @@ TEST(RunResolve, FumbleRecoveriesAndReturns) {
         st[gs::kDown] = k.down;
         st[gs::kPeriod] = k.period;
         st[gs::kMinutes] = k.minutes;
-        const auto order = Resolve(snap, RunScript().Gain(kMeanGain).In(0, 999, 999).In(0, 999, 110)
-                                             .In(0, 999, k.recovery).Tail(985).In(0, 999, k.x)
-                                             .In(0, 10, 7).In(0, 10, 9));
+        const auto order = Resolve(snap, RunScript()
+                                             .Gain(kMeanGain)
+                                             .In(0, 999, 999)
+                                             .In(0, 999, 110)
+                                             .In(0, 999, k.recovery)
+                                             .Tail(985)
+                                             .In(0, 999, k.x)
+                                             .In(0, 10, 7)
+                                             .In(0, 10, 9));
         const int recovering = k.lost ? 1 - k.offense : k.offense;
         const int endSpot = st[rr::kEndSpot];
         const int yards = k.returnYards >= 0 ? k.returnYards : field::YardsToGoal(endSpot, recovering);
@@ -412,7 +453,9 @@ TEST(RunResolve, FumbleRecoveriesAndReturns) {
         EXPECT_EQ(order, std::string("0-99 0-99 0-99 0-99 gain 0-999 0-999 0-999 tail 0-999 0-10") +
                              (tackled ? " 0-10" : ""));
         EXPECT_EQ(st[rr::kOutOfBounds] + st[rr::kPenalty], 0);
-        if (k.touchdown) { EXPECT_TRUE(field::InTargetEndZone(st[gs::kBallSpot], recovering)); }
+        if (k.touchdown) {
+            EXPECT_TRUE(field::InTargetEndZone(st[gs::kBallSpot], recovering));
+        }
     }
 }
 
@@ -426,9 +469,9 @@ TEST(RunResolve, DrawOrderOfCarriersAndOutOfBounds) {
     // bands of u hold them too; the running back takes the ball back with a draw of 0-150 below
     // (495 - 480) / 3 = 5.
     const Case cases[] = {
-        {kRunLeftEnd, 1, 4, "0-99 0-150"},  {kRunRightEnd, 7, 4, "0-99 0-150"},
-        {kRunLeftEnd, 0, 5, "0-99 0-150"},  {kRunRightEnd, 13, 5, "0-99 0-150"},
-        {kRunLeftEnd, 14, 1, "0-99"},       {kRunMiddle, 15, 2, "0-99 0-150"},
+        {kRunLeftEnd, 1, 4, "0-99 0-150"}, {kRunRightEnd, 7, 4, "0-99 0-150"},
+        {kRunLeftEnd, 0, 5, "0-99 0-150"}, {kRunRightEnd, 13, 5, "0-99 0-150"},
+        {kRunLeftEnd, 14, 1, "0-99"},      {kRunMiddle, 15, 2, "0-99 0-150"},
         {kRunLeftGuard, 16, 1, "0-99"},
     };
     RunSnap snap;
@@ -437,7 +480,8 @@ TEST(RunResolve, DrawOrderOfCarriersAndOutOfBounds) {
         snap.Set(k.type);
         RunScript script(k.u);
         if (std::string(k.order).size() > 4) script.raws.insert(script.raws.begin() + 1, RawFor(0, 150, 5));
-        const auto order = Resolve(snap, script.Gain(kMeanGain).In(0, 999, 999).In(0, 999, 999).In(0, 999, 0).In(0, 9999, 9999));
+        const auto order = Resolve(
+            snap, script.Gain(kMeanGain).In(0, 999, 999).In(0, 999, 999).In(0, 999, 0).In(0, 9999, 9999));
         EXPECT_EQ(snap.State()[rr::kCarrier], k.carrier);
         EXPECT_EQ(order, std::string(k.order) + " 0-99 0-99 0-99 gain 0-999 0-999 0-999 0-9999");
         EXPECT_EQ(snap.State()[rr::kOutOfBounds], 1);
@@ -486,10 +530,14 @@ TEST(RunResolve, SeededRunsChangeOnlyTheirBlockAndFoulAtTheDesignedRate) {
         }
         ASSERT_GE(st[rr::kTackler], 0);
         ASSERT_LE(st[rr::kTackler], 10);
-        if (st[gs::kCallDetail] != kRunLeftEnd && st[gs::kCallDetail] != kRunRightEnd) { ASSERT_GE(st[rr::kYards], -3); }
+        if (st[gs::kCallDetail] != kRunLeftEnd && st[gs::kCallDetail] != kRunRightEnd) {
+            ASSERT_GE(st[rr::kYards], -3);
+        }
 
         const bool normalEnd = !st[rr::kTouchdown] && !st[rr::kSafety] && !st[rr::kFumble];
-        if (!normalEnd) { ASSERT_EQ(st[rr::kPenalty], 0); }
+        if (!normalEnd) {
+            ASSERT_EQ(st[rr::kPenalty], 0);
+        }
         if (normalEnd && st[gs::kCallDetail] != kRunKneel) {
             ++normal;
             if (st[rr::kPenalty]) ++(st[rr::kPenalizedSide] == offense ? offenseFouls : defenseFouls);

@@ -19,9 +19,15 @@ namespace {
 using namespace engine_fixture;
 using D = CScoreboardDlg;
 
-int Score(int d) { return D::kScoreDigitIcons[static_cast<std::size_t>(d)]; }
-int Sit(int d) { return D::kSituationDigitIcons[static_cast<std::size_t>(d)]; }
-int Stat(int d) { return D::kStatDigitIcons[static_cast<std::size_t>(d)]; }
+int Score(int d) {
+    return D::kScoreDigitIcons[static_cast<std::size_t>(d)];
+}
+int Sit(int d) {
+    return D::kSituationDigitIcons[static_cast<std::size_t>(d)];
+}
+int Stat(int d) {
+    return D::kStatDigitIcons[static_cast<std::size_t>(d)];
+}
 constexpr int kBlank = D::kBlankIcon;
 
 // A state in the middle of a game, which each case changes.
@@ -52,16 +58,41 @@ TEST(ScoreboardFace, ShowsTheStateLampByLamp) {
     const int rush = D::kFirstStatIcon + 6;  // visitor 1598-1600, home 1601-1603
     const int pass = D::kFirstStatIcon + 12;
     const std::vector<FaceCase> cases = {
-        {"scores of 7", [](GameState& s) { s.Score(kHome) = 7; s.Score(kVisitor) = 7; },
-         {{home[0], kBlank}, {home[1], Score(7)}, {home[2], kBlank},
-          {visitor[0], kBlank}, {visitor[1], kBlank}, {visitor[2], Score(7)}}},
-        {"two-digit scores", [](GameState& s) { s.Score(kHome) = 24; s.Score(kVisitor) = 31; },
-         {{home[0], Score(2)}, {home[1], Score(4)}, {home[2], kBlank},
-          {visitor[0], kBlank}, {visitor[1], Score(3)}, {visitor[2], Score(1)}}},
-        {"scores of 100 or more", [](GameState& s) { s.Score(kHome) = 105; s.Score(kVisitor) = 100; },
-         {{home[0], Score(1)}, {home[1], Score(0)}, {home[2], Score(5)},
-          {visitor[0], Score(1)}, {visitor[1], Score(0)}, {visitor[2], Score(0)}}},
-        {"statistics", [](GameState& s) {
+        {"scores of 7",
+         [](GameState& s) {
+             s.Score(kHome) = 7;
+             s.Score(kVisitor) = 7;
+         },
+         {{home[0], kBlank},
+          {home[1], Score(7)},
+          {home[2], kBlank},
+          {visitor[0], kBlank},
+          {visitor[1], kBlank},
+          {visitor[2], Score(7)}}},
+        {"two-digit scores",
+         [](GameState& s) {
+             s.Score(kHome) = 24;
+             s.Score(kVisitor) = 31;
+         },
+         {{home[0], Score(2)},
+          {home[1], Score(4)},
+          {home[2], kBlank},
+          {visitor[0], kBlank},
+          {visitor[1], Score(3)},
+          {visitor[2], Score(1)}}},
+        {"scores of 100 or more",
+         [](GameState& s) {
+             s.Score(kHome) = 105;
+             s.Score(kVisitor) = 100;
+         },
+         {{home[0], Score(1)},
+          {home[1], Score(0)},
+          {home[2], Score(5)},
+          {visitor[0], Score(1)},
+          {visitor[1], Score(0)},
+          {visitor[2], Score(0)}}},
+        {"statistics",
+         [](GameState& s) {
              s.TeamStat(kVisitor, ts18::kRushYds) = -12;
              s.TeamStat(kHome, ts18::kRushYds) = 123;
              s.TeamStat(kVisitor, ts18::kFirstDowns) = 7;
@@ -70,33 +101,66 @@ TEST(ScoreboardFace, ShowsTheStateLampByLamp) {
              s.TeamStat(kVisitor, ts18::kPassYds) = 5;  // below -99: the minus and the last two digits
              s.TeamStat(kVisitor, ts18::kSackYds) = 110;
          },
-         {{rush, D::kMinusIcon}, {rush + 1, Stat(1)}, {rush + 2, Stat(2)},
-          {rush + 3, Stat(1)}, {rush + 4, Stat(2)}, {rush + 5, Stat(3)},
-          {D::kFirstStatIcon, kBlank}, {D::kFirstStatIcon + 1, kBlank}, {D::kFirstStatIcon + 2, Stat(7)},
+         {{rush, D::kMinusIcon},
+          {rush + 1, Stat(1)},
+          {rush + 2, Stat(2)},
+          {rush + 3, Stat(1)},
+          {rush + 4, Stat(2)},
+          {rush + 5, Stat(3)},
+          {D::kFirstStatIcon, kBlank},
+          {D::kFirstStatIcon + 1, kBlank},
+          {D::kFirstStatIcon + 2, Stat(7)},
           {D::kFirstStatIcon + 5, Stat(0)},
-          {pass, D::kMinusIcon}, {pass + 1, Stat(0)}, {pass + 2, Stat(5)},
-          {pass + 3, Stat(1)}, {pass + 4, Stat(8)}, {pass + 5, Stat(5)}}},
-        {"ball on the 50", [](GameState& s) { s[gs::kBallSpot] = 50; },
+          {pass, D::kMinusIcon},
+          {pass + 1, Stat(0)},
+          {pass + 2, Stat(5)},
+          {pass + 3, Stat(1)},
+          {pass + 4, Stat(8)},
+          {pass + 5, Stat(5)}}},
+        {"ball on the 50",
+         [](GameState& s) { s[gs::kBallSpot] = 50; },
          {{ball[0], kBlank}, {ball[1], Sit(5)}, {ball[2], Sit(0)}, {ball[3], kBlank}}},
-        {"ball in the visitor's half", [](GameState& s) { s[gs::kBallSpot] = 30; },
+        {"ball in the visitor's half",
+         [](GameState& s) { s[gs::kBallSpot] = 30; },
          {{ball[0], D::kLeftChevronIcon}, {ball[1], Sit(3)}, {ball[2], Sit(0)}, {ball[3], kBlank}}},
-        {"ball in the home half", [](GameState& s) { s[gs::kBallSpot] = 70; },
+        {"ball in the home half",
+         [](GameState& s) { s[gs::kBallSpot] = 70; },
          {{ball[0], kBlank}, {ball[1], Sit(3)}, {ball[2], Sit(0)}, {ball[3], D::kRightChevronIcon}}},
-        {"ball on the home 5", [](GameState& s) { s[gs::kBallSpot] = 95; },
+        {"ball on the home 5",
+         [](GameState& s) { s[gs::kBallSpot] = 95; },
          {{ball[0], kBlank}, {ball[1], Sit(0)}, {ball[2], Sit(5)}, {ball[3], D::kRightChevronIcon}}},
-        {"7 to go on third down", [](GameState& s) { s[gs::kToGo] = 7; s[gs::kDown] = 3; },
+        {"7 to go on third down",
+         [](GameState& s) {
+             s[gs::kToGo] = 7;
+             s[gs::kDown] = 3;
+         },
          {{D::kToGoIcons[0], Sit(0)}, {D::kToGoIcons[1], Sit(7)}, {D::kDownIcon, Sit(3)}}},
-        {"the clock at 1:59", [](GameState& s) { s[gs::kMinutes] = 1; s[gs::kSeconds] = 59; },
-         {{D::kClockIcons[0], Sit(0)}, {D::kClockIcons[1], Sit(1)}, {D::kClockIcons[2], D::kColonIcon},
-          {D::kClockIcons[3], Sit(5)}, {D::kClockIcons[4], Sit(9)}}},
+        {"the clock at 1:59",
+         [](GameState& s) {
+             s[gs::kMinutes] = 1;
+             s[gs::kSeconds] = 59;
+         },
+         {{D::kClockIcons[0], Sit(0)},
+          {D::kClockIcons[1], Sit(1)},
+          {D::kClockIcons[2], D::kColonIcon},
+          {D::kClockIcons[3], Sit(5)},
+          {D::kClockIcons[4], Sit(9)}}},
         {"the fourth quarter", [](GameState& s) { s[gs::kPeriod] = 4; }, {{D::kPeriodIcon, Sit(4)}}},
-        {"the first overtime", [](GameState& s) { s[gs::kPeriod] = 5; }, {{D::kPeriodIcon, D::kOvertimeIcon}}},
+        {"the first overtime",
+         [](GameState& s) { s[gs::kPeriod] = 5; },
+         {{D::kPeriodIcon, D::kOvertimeIcon}}},
         {"the last overtime", [](GameState& s) { s[gs::kPeriod] = 8; }, {{D::kPeriodIcon, D::kOvertimeIcon}}},
-        {"timeouts left", [](GameState& s) { s.Timeouts(kHome) = 0; s.Timeouts(kVisitor) = 2; },
+        {"timeouts left",
+         [](GameState& s) {
+             s.Timeouts(kHome) = 0;
+             s.Timeouts(kVisitor) = 2;
+         },
          {{D::kHomeTimeoutsIcon, Sit(0)}, {D::kVisitorTimeoutsIcon, Sit(2)}}},
-        {"home has the ball", [](GameState& s) { s[gs::kPossession] = kHome; },
+        {"home has the ball",
+         [](GameState& s) { s[gs::kPossession] = kHome; },
          {{D::kHomePossessionIcon, D::kBallIcon}, {D::kVisitorPossessionIcon, kBlank}}},
-        {"the visitor has the ball", [](GameState& s) { s[gs::kPossession] = kVisitor; },
+        {"the visitor has the ball",
+         [](GameState& s) { s[gs::kPossession] = kVisitor; },
          {{D::kHomePossessionIcon, kBlank}, {D::kVisitorPossessionIcon, D::kBallIcon}}},
     };
     for (const FaceCase& c : cases) {
@@ -104,7 +168,8 @@ TEST(ScoreboardFace, ShowsTheStateLampByLamp) {
         GameState st = MidGame();
         c.set(st);
         const D::BoardFace face = D::ComputeBoardFace(st, "Smith runs for 3 yards.");
-        for (const auto& [place, picture] : c.shows) EXPECT_EQ(face.Icon(place), picture) << "place " << place;
+        for (const auto& [place, picture] : c.shows)
+            EXPECT_EQ(face.Icon(place), picture) << "place " << place;
         EXPECT_EQ(face.playText, "Smith runs for 3 yards.");
     }
 }

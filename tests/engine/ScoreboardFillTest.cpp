@@ -98,7 +98,8 @@ TEST(ScoreboardFill, SlotsOfForeignOrMissingPlayersNameTheFirstLineAndFrontFlags
 
 TEST(ScoreboardFill, CutsLongNamesAndTeamTexts) {
     EngineLeague league;
-    league.lastNames.LoadBytes(sys::EncodeNameLibrary({{1, "Abcdefghijklmnopqrstuvwxyz0123"}, {101, "Short"}}));
+    league.lastNames.LoadBytes(
+        sys::EncodeNameLibrary({{1, "Abcdefghijklmnopqrstuvwxyz0123"}, {101, "Short"}}));
     GameSetup setup = league.Setup();
     setup.teams[kVisitor] = GameTeamTexts{"A City Of Twenty Char", "A City Of Twenty Char", "Nick", "VISX"};
     res::RegisterDialogTemplates();

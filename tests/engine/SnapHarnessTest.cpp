@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/NewGameLeague.h"
 #include "support/EngineChecks.h"
 #include "support/EngineFixture.h"
-#include "fixtures/NewGameLeague.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ std::vector<std::string> PlaySnaps(CScoreboardDlg& dlg, int snaps, unsigned seed
         if (n % 7 == 0) Scramble(dlg, rng);
         dlg.m_state[gs::kDriverState] = kDriverPlay;
         dlg.RunPlay();
-        if (dlg.m_state[gs::kMinutes] == 0 && dlg.m_state[gs::kSeconds] == 0 && dlg.m_state[gs::kUntimedDown] == 0) {
+        if (dlg.m_state[gs::kMinutes] == 0 && dlg.m_state[gs::kSeconds] == 0 &&
+            dlg.m_state[gs::kUntimedDown] == 0) {
             dlg.m_state[gs::kMinutes] = 15;  // as the next period would
             if (dlg.m_state[gs::kPeriod] < 4) ++dlg.m_state[gs::kPeriod];
         }

@@ -84,61 +84,159 @@ struct RotationCase {
 const RotationCase kRotationCases[] = {
     // Injuries: no draw.
     {.name = "a starter hurt in this game goes out", .injuries = {kHurtInGame, 0, 0}, .endFlags = {1, 0, 0}},
-    {.name = "a starter carrying more weeks than the limit goes out", .injuries = {5, 0, 0}, .endFlags = {1, 0, 0}},
-    {.name = "the backup hurt while the starter is out", .injuries = {kHurtInGame, kHurtInGame, 0},
-     .flags = {1, 0, 0}, .endFlags = {1, 1, 0}},
-    {.name = "both out and the third hurt: the able backup returns", .injuries = {kHurtInGame, 0, kHurtInGame},
-     .flags = {1, 1, 0}, .endFlags = {1, 0, 1}},
+    {.name = "a starter carrying more weeks than the limit goes out",
+     .injuries = {5, 0, 0},
+     .endFlags = {1, 0, 0}},
+    {.name = "the backup hurt while the starter is out",
+     .injuries = {kHurtInGame, kHurtInGame, 0},
+     .flags = {1, 0, 0},
+     .endFlags = {1, 1, 0}},
+    {.name = "both out and the third hurt: the able backup returns",
+     .injuries = {kHurtInGame, 0, kHurtInGame},
+     .flags = {1, 1, 0},
+     .endFlags = {1, 0, 1}},
     {.name = "both out and the third hurt: the starter returns when the backup cannot",
-     .injuries = {0, kHurtInGame, kHurtInGame}, .flags = {1, 1, 0}, .endFlags = {0, 1, 1}},
+     .injuries = {0, kHurtInGame, kHurtInGame},
+     .flags = {1, 1, 0},
+     .endFlags = {0, 1, 1}},
     {.name = "both out and the third hurt: nobody able, the third stays in",
-     .injuries = {kHurtInGame, kHurtInGame, kHurtInGame}, .flags = {1, 1, 0}, .endFlags = {1, 1, 0}},
+     .injuries = {kHurtInGame, kHurtInGame, kHurtInGame},
+     .flags = {1, 1, 0},
+     .endFlags = {1, 1, 0}},
     // A quarterback at the limit is neither hurt nor able.
     {.name = "a starter at the limit stays in", .separator = 0, .injuries = {4, 0, 0}, .endFlags = {0, 0, 0}},
-    {.name = "a backup at the limit counts as not able", .injuries = {0, 4, 0}, .draw = 99, .endFlags = {0, 1, 0}},
+    {.name = "a backup at the limit counts as not able",
+     .injuries = {0, 4, 0},
+     .draw = 99,
+     .endFlags = {0, 1, 0}},
     // Voluntary changes only on the first snap of a series.
-    {.name = "blowout, first snap of a series, r 74", .share = 0, .limit = 1, .draw = 74, .endFlags = {1, 0, 0}},
-    {.name = "blowout, first snap of a series, r 75", .share = 0, .limit = 1, .draw = 75, .endFlags = {0, 0, 0}},
+    {.name = "blowout, first snap of a series, r 74",
+     .share = 0,
+     .limit = 1,
+     .draw = 74,
+     .endFlags = {1, 0, 0}},
+    {.name = "blowout, first snap of a series, r 75",
+     .share = 0,
+     .limit = 1,
+     .draw = 75,
+     .endFlags = {0, 0, 0}},
     {.name = "blowout, mid-series", .share = 0, .limit = 1, .separator = 0, .endFlags = {0, 0, 0}},
-    {.name = "blowout, a starter hurt earlier stays out", .share = 0, .limit = 1, .injuries = {kHurtInGame, 0, 0},
-     .flags = {1, 0, 0}, .draw = 99, .endFlags = {1, 0, 0}},
+    {.name = "blowout, a starter hurt earlier stays out",
+     .share = 0,
+     .limit = 1,
+     .injuries = {kHurtInGame, 0, 0},
+     .flags = {1, 0, 0},
+     .draw = 99,
+     .endFlags = {1, 0, 0}},
     {.name = "two flags set: no draw", .share = 0, .limit = 1, .flags = {1, 1, 0}, .endFlags = {1, 1, 0}},
     {.name = "late wide margin, r 24", .share = 10, .limit = 1, .draw = 24, .endFlags = {1, 0, 0}},
     {.name = "late wide margin, r 25", .share = 10, .limit = 1, .draw = 25, .endFlags = {0, 0, 0}},
-    {.name = "last minutes, margin 17 (share 5), r 74", .share = 5, .limit = 1, .draw = 74, .endFlags = {1, 0, 0}},
-    {.name = "exhibition second half, r 49", .share = 45, .limit = 3, .period = 3, .draw = 49, .endFlags = {1, 0, 0}},
+    {.name = "last minutes, margin 17 (share 5), r 74",
+     .share = 5,
+     .limit = 1,
+     .draw = 74,
+     .endFlags = {1, 0, 0}},
+    {.name = "exhibition second half, r 49",
+     .share = 45,
+     .limit = 3,
+     .period = 3,
+     .draw = 49,
+     .endFlags = {1, 0, 0}},
     {.name = "exhibition first half", .share = 45, .limit = 3, .period = 2, .draw = 0, .endFlags = {0, 0, 0}},
-    {.name = "struggling starter, third quarter, 6-17, r 4", .period = 3, .own = 6, .opp = 17, .draw = 4,
+    {.name = "struggling starter, third quarter, 6-17, r 4",
+     .period = 3,
+     .own = 6,
+     .opp = 17,
+     .draw = 4,
      .endFlags = {1, 0, 0}},
     {.name = "struggling starter, r 5", .period = 3, .own = 6, .opp = 17, .draw = 5, .endFlags = {0, 0, 0}},
     {.name = "struggling starter, own 7", .period = 3, .own = 7, .opp = 17, .draw = 0, .endFlags = {0, 0, 0}},
-    {.name = "under 8 minutes, 12-28", .period = 3, .minutes = 7, .own = 12, .opp = 28, .draw = 4,
+    {.name = "under 8 minutes, 12-28",
+     .period = 3,
+     .minutes = 7,
+     .own = 12,
+     .opp = 28,
+     .draw = 4,
      .endFlags = {1, 0, 0}},
-    {.name = "8 minutes, 12-28", .period = 3, .minutes = 8, .own = 12, .opp = 28, .draw = 4, .endFlags = {0, 0, 0}},
+    {.name = "8 minutes, 12-28",
+     .period = 3,
+     .minutes = 8,
+     .own = 12,
+     .opp = 28,
+     .draw = 4,
+     .endFlags = {0, 0, 0}},
     {.name = "fourth quarter, 9-20", .period = 4, .own = 9, .opp = 20, .draw = 4, .endFlags = {1, 0, 0}},
     {.name = "third quarter, 9-20", .period = 3, .own = 9, .opp = 20, .draw = 4, .endFlags = {0, 0, 0}},
-    {.name = "playoffs never pull a healthy starter", .share = 95, .limit = 6, .period = 4, .own = 0, .opp = 40,
-     .draw = 0, .endFlags = {0, 0, 0}},
+    {.name = "playoffs never pull a healthy starter",
+     .share = 95,
+     .limit = 6,
+     .period = 4,
+     .own = 0,
+     .opp = 40,
+     .draw = 0,
+     .endFlags = {0, 0, 0}},
     // The backup is out: the third quarterback may take over from the starter.
-    {.name = "backup out, blowout: the third replaces the starter", .share = 0, .limit = 1,
-     .injuries = {0, kHurtInGame, 0}, .flags = {0, 1, 0}, .draw = 99, .endFlags = {1, 1, 0}},
-    {.name = "backup out, share 10, r 19", .share = 10, .limit = 1, .injuries = {0, kHurtInGame, 0},
-     .flags = {0, 1, 0}, .draw = 19, .endFlags = {1, 1, 0}},
-    {.name = "backup out, share 10, r 20", .share = 10, .limit = 1, .injuries = {0, kHurtInGame, 0},
-     .flags = {0, 1, 0}, .draw = 20, .endFlags = {0, 1, 0}},
-    {.name = "backup out, third not able either", .share = 0, .limit = 1, .injuries = {0, kHurtInGame, 1},
-     .flags = {0, 1, 1}, .endFlags = {0, 1, 1}},
-    // The starter is out: the third quarterback may take over from the backup.
-    {.name = "starter out, blowout, r 24", .share = 0, .limit = 1, .flags = {1, 0, 0}, .draw = 24,
+    {.name = "backup out, blowout: the third replaces the starter",
+     .share = 0,
+     .limit = 1,
+     .injuries = {0, kHurtInGame, 0},
+     .flags = {0, 1, 0},
+     .draw = 99,
      .endFlags = {1, 1, 0}},
-    {.name = "starter out, blowout, r 25", .share = 0, .limit = 1, .flags = {1, 0, 0}, .draw = 25,
+    {.name = "backup out, share 10, r 19",
+     .share = 10,
+     .limit = 1,
+     .injuries = {0, kHurtInGame, 0},
+     .flags = {0, 1, 0},
+     .draw = 19,
+     .endFlags = {1, 1, 0}},
+    {.name = "backup out, share 10, r 20",
+     .share = 10,
+     .limit = 1,
+     .injuries = {0, kHurtInGame, 0},
+     .flags = {0, 1, 0},
+     .draw = 20,
+     .endFlags = {0, 1, 0}},
+    {.name = "backup out, third not able either",
+     .share = 0,
+     .limit = 1,
+     .injuries = {0, kHurtInGame, 1},
+     .flags = {0, 1, 1},
+     .endFlags = {0, 1, 1}},
+    // The starter is out: the third quarterback may take over from the backup.
+    {.name = "starter out, blowout, r 24",
+     .share = 0,
+     .limit = 1,
+     .flags = {1, 0, 0},
+     .draw = 24,
+     .endFlags = {1, 1, 0}},
+    {.name = "starter out, blowout, r 25",
+     .share = 0,
+     .limit = 1,
+     .flags = {1, 0, 0},
+     .draw = 25,
      .endFlags = {1, 0, 0}},
-    {.name = "starter out, exhibition fourth quarter, r 14", .share = 45, .limit = 3, .period = 4,
-     .flags = {1, 0, 0}, .draw = 14, .endFlags = {1, 1, 0}},
-    {.name = "starter out, exhibition third quarter", .share = 45, .limit = 3, .period = 3, .flags = {1, 0, 0},
-     .draw = 0, .endFlags = {1, 0, 0}},
-    {.name = "starter out, third quarterback not able", .share = 0, .limit = 1, .injuries = {0, 0, 1},
-     .flags = {1, 0, 0}, .draw = 0, .endFlags = {1, 0, 0}},
+    {.name = "starter out, exhibition fourth quarter, r 14",
+     .share = 45,
+     .limit = 3,
+     .period = 4,
+     .flags = {1, 0, 0},
+     .draw = 14,
+     .endFlags = {1, 1, 0}},
+    {.name = "starter out, exhibition third quarter",
+     .share = 45,
+     .limit = 3,
+     .period = 3,
+     .flags = {1, 0, 0},
+     .draw = 0,
+     .endFlags = {1, 0, 0}},
+    {.name = "starter out, third quarterback not able",
+     .share = 0,
+     .limit = 1,
+     .injuries = {0, 0, 1},
+     .flags = {1, 0, 0},
+     .draw = 0,
+     .endFlags = {1, 0, 0}},
 };
 
 TEST(QuarterbackRotation, InjuriesAndVoluntaryChangesOfTheSideWithTheBall) {
@@ -157,7 +255,8 @@ TEST(QuarterbackRotation, InjuriesAndVoluntaryChangesOfTheSideWithTheBall) {
             st.Score(side) = c.own;
             st.Score(1 - side) = c.opp;
             for (int k = 0; k < 3; ++k) {
-                dlg->Line(dlg->DepthLine(side, dc::kQB + k))[gl::kInjury] = c.injuries[static_cast<std::size_t>(k)];
+                dlg->Line(dlg->DepthLine(side, dc::kQB + k))[gl::kInjury] =
+                    c.injuries[static_cast<std::size_t>(k)];
                 st.QbFlag(side, k) = c.flags[static_cast<std::size_t>(k)];
                 // The other side's quarterbacks are all hurt: its flags must not move.
                 dlg->Line(dlg->DepthLine(1 - side, dc::kQB + k))[gl::kInjury] = kHurtInGame;
@@ -167,7 +266,8 @@ TEST(QuarterbackRotation, InjuriesAndVoluntaryChangesOfTheSideWithTheBall) {
             ScriptedDraws script(raws, 32767);
             DrawTrace trace;
             dlg->RotateQuarterbacks();
-            EXPECT_EQ(trace.Ranges(), c.draw >= 0 ? std::vector<std::string>{"0-99"} : std::vector<std::string>{});
+            EXPECT_EQ(trace.Ranges(),
+                      c.draw >= 0 ? std::vector<std::string>{"0-99"} : std::vector<std::string>{});
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(st.QbFlag(side, k), c.endFlags[static_cast<std::size_t>(k)]) << "flag " << k + 1;
                 EXPECT_EQ(st.QbFlag(1 - side, k), 0) << "other side's flag " << k + 1;
@@ -205,8 +305,16 @@ struct LineupPosition {
     int firstSlot;
 };
 constexpr std::array<LineupPosition, 10> kDrawOrder = {{
-    {206, dc::kRB}, {210, dc::kSE}, {209, dc::kWR}, {207, dc::kFB}, {208, dc::kTE},
-    {211, dc::kLT}, {215, dc::kRT}, {212, dc::kLG}, {214, dc::kRG}, {213, dc::kC},
+    {206, dc::kRB},
+    {210, dc::kSE},
+    {209, dc::kWR},
+    {207, dc::kFB},
+    {208, dc::kTE},
+    {211, dc::kLT},
+    {215, dc::kRT},
+    {212, dc::kLG},
+    {214, dc::kRG},
+    {213, dc::kC},
 }};
 
 // Runs the lineup of the side with the ball with the ten draws given.
@@ -238,19 +346,39 @@ TEST(OffenseLineup, StringsByDrawThresholds) {
         int string;
     } cases[] = {
         // Regular season 85/35: receivers below 80, linemen below 98; the third string never.
-        {"WR 79", 10, 2, 79, 0}, {"WR 80", 10, 2, 80, 1}, {"WR 99", 10, 2, 99, 1},
-        {"SE 79", 10, 1, 79, 0}, {"SE 80", 10, 1, 80, 1},
-        {"FB 74", 10, 3, 74, 0}, {"FB 75", 10, 3, 75, 1}, {"TE 99", 10, 4, 99, 1},
-        {"LT 97", 10, 5, 97, 0}, {"LT 98", 10, 5, 98, 1}, {"C 97", 10, 9, 97, 0}, {"C 98", 10, 9, 98, 1},
-        {"RT 98", 10, 6, 98, 1}, {"LG 98", 10, 7, 98, 1}, {"RG 98", 10, 8, 98, 1},
+        {"WR 79", 10, 2, 79, 0},
+        {"WR 80", 10, 2, 80, 1},
+        {"WR 99", 10, 2, 99, 1},
+        {"SE 79", 10, 1, 79, 0},
+        {"SE 80", 10, 1, 80, 1},
+        {"FB 74", 10, 3, 74, 0},
+        {"FB 75", 10, 3, 75, 1},
+        {"TE 99", 10, 4, 99, 1},
+        {"LT 97", 10, 5, 97, 0},
+        {"LT 98", 10, 5, 98, 1},
+        {"C 97", 10, 9, 97, 0},
+        {"C 98", 10, 9, 98, 1},
+        {"RT 98", 10, 6, 98, 1},
+        {"LG 98", 10, 7, 98, 1},
+        {"RG 98", 10, 8, 98, 1},
         // Exhibition 45/45: the third string at 85-99 at the ends, 80-99 at FB and TE, never on the line.
-        {"exh SE 39", 3, 1, 39, 0}, {"exh SE 40", 3, 1, 40, 1}, {"exh SE 84", 3, 1, 84, 1}, {"exh SE 85", 3, 1, 85, 2},
-        {"exh WR 85", 3, 2, 85, 2}, {"exh WR 99", 3, 2, 99, 2},
-        {"exh FB 79", 3, 3, 79, 1}, {"exh FB 80", 3, 3, 80, 2}, {"exh TE 80", 3, 4, 80, 2},
-        {"exh LT 57", 3, 5, 57, 0}, {"exh LT 58", 3, 5, 58, 1}, {"exh LT 99", 3, 5, 99, 1},
-        {"exh C 99", 3, 9, 99, 1}, {"exh RG 99", 3, 8, 99, 1},
+        {"exh SE 39", 3, 1, 39, 0},
+        {"exh SE 40", 3, 1, 40, 1},
+        {"exh SE 84", 3, 1, 84, 1},
+        {"exh SE 85", 3, 1, 85, 2},
+        {"exh WR 85", 3, 2, 85, 2},
+        {"exh WR 99", 3, 2, 99, 2},
+        {"exh FB 79", 3, 3, 79, 1},
+        {"exh FB 80", 3, 3, 80, 2},
+        {"exh TE 80", 3, 4, 80, 2},
+        {"exh LT 57", 3, 5, 57, 0},
+        {"exh LT 58", 3, 5, 58, 1},
+        {"exh LT 99", 3, 5, 99, 1},
+        {"exh C 99", 3, 9, 99, 1},
+        {"exh RG 99", 3, 8, 99, 1},
         // Playoffs 95/25: receivers below 90.
-        {"playoff WR 89", 24, 2, 89, 0}, {"playoff WR 90", 24, 2, 90, 1},
+        {"playoff WR 89", 24, 2, 89, 0},
+        {"playoff WR 90", 24, 2, 90, 1},
     };
     EngineLeague league;
     for (const auto& c : cases) {
@@ -262,7 +390,8 @@ TEST(OffenseLineup, StringsByDrawThresholds) {
             draws[static_cast<std::size_t>(c.order)] = c.draw;
             RunLineup(*dlg, draws);
             for (int k = 0; k < 10; ++k) {
-                EXPECT_TRUE(Plays(*dlg, kDrawOrder[static_cast<std::size_t>(k)], k == c.order ? c.string : 0));
+                EXPECT_TRUE(
+                    Plays(*dlg, kDrawOrder[static_cast<std::size_t>(k)], k == c.order ? c.string : 0));
             }
         }
     }
@@ -291,7 +420,8 @@ TEST(OffenseLineup, RunningBackThresholdByEndurance) {
     EngineLeague league;
     for (const auto& c : cases) {
         SCOPED_TRACE("week " + std::to_string(c.week) + ", rating " + std::to_string(c.rating));
-        league.players[static_cast<std::size_t>(league.PlayerIndex(kHomeTeam, kPosRB))][pl::kRunBlocking] = c.rating;
+        league.players[static_cast<std::size_t>(league.PlayerIndex(kHomeTeam, kPosRB))][pl::kRunBlocking] =
+            c.rating;
         for (int draw : {c.threshold - 1, c.threshold}) {
             auto dlg = MakeScoreboard(league, c.week);
             RunLineup(*dlg, {draw, 0, 0, 0, 0, 0, 0, 0, 0, 0});

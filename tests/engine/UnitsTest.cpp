@@ -45,10 +45,18 @@ void ExpectElevenInEveryFrontAndUnit(CScoreboardDlg& dlg, const std::string& wha
         for (int front : {base, int{kFrontNickel}, int{kFrontGoalLine}}) {
             dlg.SetOffenseLineup();
             switch (front) {
-            case kFront43: dlg.SetDefense43(); break;
-            case kFront34: dlg.SetDefense34(); break;
-            case kFrontNickel: dlg.SetDefenseNickel(); break;
-            default: dlg.SetDefenseGoalLine(); break;
+                case kFront43:
+                    dlg.SetDefense43();
+                    break;
+                case kFront34:
+                    dlg.SetDefense34();
+                    break;
+                case kFrontNickel:
+                    dlg.SetDefenseNickel();
+                    break;
+                default:
+                    dlg.SetDefenseGoalLine();
+                    break;
             }
             ExpectElevenEach(dlg, offense, who + ", front " + std::to_string(front));
         }
@@ -79,15 +87,26 @@ TEST(ReturnUnits, KickReturnersGoByOneDrawAgainstTheThreshold) {
         {"regular season, a 89: the first two", 10, 89, {}, {kPosCB, 2}, {kPosRB, 2}},
         {"regular season, a 90: the second and third", 10, 90, {}, {kPosRB, 2}, {kPosWR, 4}},
         {"exhibition, a 95: the third and a substitute", 3, 95, {}, {kPosWR, 4}, {kPosWR, 0}},
-        {"exhibition, a 49, second hurt: the first and the third", 3, 49, {{kPosRB, 2}}, {kPosCB, 2}, {kPosWR, 4}},
+        {"exhibition, a 49, second hurt: the first and the third",
+         3,
+         49,
+         {{kPosRB, 2}},
+         {kPosCB, 2},
+         {kPosWR, 4}},
         // The second string already returns in the first's place: he is not placed twice.
-        {"regular season, a 10, first hurt: the second and the third", 10, 10, {{kPosCB, 2}}, {kPosRB, 2}, {kPosWR, 4}},
+        {"regular season, a 10, first hurt: the second and the third",
+         10,
+         10,
+         {{kPosCB, 2}},
+         {kPosRB, 2},
+         {kPosWR, 4}},
     };
     for (const ReturnerCase& c : cases) {
         SCOPED_TRACE(c.name);
         EngineLeague league;
         auto dlg = MakeScoreboard(league, c.week);
-        for (const auto& [position, rank] : c.hurt) dlg->Line(league.LineOf(kVisitorTeam, position, rank))[gl::kInjury] = kHurtInGame;
+        for (const auto& [position, rank] : c.hurt)
+            dlg->Line(league.LineOf(kVisitorTeam, position, rank))[gl::kInjury] = kHurtInGame;
         dlg->m_state[gs::kPossession] = kHome;  // the home team kicks off
         DrawTrace trace;
         ScriptedDraws draws({{0, 99, c.a}});
@@ -111,7 +130,8 @@ TEST(ReturnUnits, PuntReturnerTakesTheFreeSafetysPlaceAfterTheBaseFrontsDraws) {
         SCOPED_TRACE(c.name);
         EngineLeague league;
         auto dlg = MakeScoreboard(league, c.week);
-        for (const auto& [position, rank] : c.hurt) dlg->Line(league.LineOf(kVisitorTeam, position, rank))[gl::kInjury] = kHurtInGame;
+        for (const auto& [position, rank] : c.hurt)
+            dlg->Line(league.LineOf(kVisitorTeam, position, rank))[gl::kInjury] = kHurtInGame;
         dlg->m_state[gs::kPossession] = kHome;  // the home team punts to the 3-4 visitor
         DrawTrace trace;
         std::vector<int> raws(11, 0);
@@ -150,7 +170,8 @@ TEST(ReturnUnits, PuntReturnerWhoStartsOnDefenceLeavesHisPlaceToTheSearch) {
     ExpectEleven(*dlg, gs::kDefenseOnField, kVisitor, "punt return");
 }
 
-// ---- kickers and punters ------------------------------------------------------------------------------------
+// ---- kickers and punters
+// ------------------------------------------------------------------------------------
 
 TEST(KickingUnits, HurtPunterOrKickerIsReplacedByTheSearches) {
     enum Unit { kPunt, kFieldGoal, kKickoff };
@@ -182,9 +203,15 @@ TEST(KickingUnits, HurtPunterOrKickerIsReplacedByTheSearches) {
             dlg->NoteLinePositions();
         }
         switch (c.unit) {
-        case kPunt: dlg->SetPuntUnit(); break;
-        case kFieldGoal: dlg->SetKickingUnit(); break;
-        case kKickoff: dlg->SetKickoffUnit(); break;
+            case kPunt:
+                dlg->SetPuntUnit();
+                break;
+            case kFieldGoal:
+                dlg->SetKickingUnit();
+                break;
+            case kKickoff:
+                dlg->SetKickoffUnit();
+                break;
         }
         const int want = c.expected < 0 ? spare : league.LineOf(kHomeTeam, c.expected);
         EXPECT_EQ(dlg->m_state[gs::kOffenseOnField], want);
@@ -231,7 +258,8 @@ TEST(Personnel, DispatchesByPlayType) {
     }
 }
 
-// ---- eleven different players -------------------------------------------------------------------------------
+// ---- eleven different players
+// -------------------------------------------------------------------------------
 
 TEST(Units, ElevenDifferentPlayersInEveryFrontAndUnitOfTheTestLeague) {
     for (int week : {3, 10, 24}) {
@@ -239,7 +267,8 @@ TEST(Units, ElevenDifferentPlayersInEveryFrontAndUnitOfTheTestLeague) {
             EngineLeague league;
             auto dlg = MakeScoreboard(league, week);
             sys::Srand(seed);
-            ExpectElevenInEveryFrontAndUnit(*dlg, "week " + std::to_string(week) + ", seed " + std::to_string(seed));
+            ExpectElevenInEveryFrontAndUnit(
+                *dlg, "week " + std::to_string(week) + ", seed " + std::to_string(seed));
         }
     }
 }
@@ -252,7 +281,9 @@ TEST(Units, ElevenDifferentPlayersInEveryFrontAndUnitOfEveryNewGameTeam) {
     ui::ScopedHost scoped(host);
     CGridletView view;
     turf::fixture::PrepareView(view, install, folder.path() / "universe");
-    view.m_newGameDialog = [](const NewGameOffer&) { return std::optional(NewGameSettings{5, 1, 0, "Pat Doe"}); };
+    view.m_newGameDialog = [](const NewGameOffer&) {
+        return std::optional(NewGameSettings{5, 1, 0, "Pat Doe"});
+    };
     sys::Srand(7);
     view.NewGame();
     ASSERT_EQ(view.m_gameActive, 1);
@@ -279,7 +310,8 @@ TEST(Units, ElevenDifferentPlayersInEveryFrontAndUnitOfEveryNewGameTeam) {
         dlg.m_state[gs::kFirstStringShare] = 85;
         dlg.m_state[gs::kSecondStringShare] = 35;
         dlg.m_state[gs::kInjuryLimit] = 4;
-        ExpectElevenInEveryFrontAndUnit(dlg, "team " + std::to_string(home) + " against " + std::to_string(setup.visitor));
+        ExpectElevenInEveryFrontAndUnit(
+            dlg, "team " + std::to_string(home) + " against " + std::to_string(setup.visitor));
     }
 }
 

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/NewGameLeague.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 #include "support/EngineChecks.h"
 #include "support/EngineFixture.h"
-#include "fixtures/NewGameLeague.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(WholeGame, AThousandSeededGamesStaySound) {
     int games = 0;
     for (int g = 0; g < 1000; ++g) {
         const int home = g % teams;
-        const int visitor = (g / teams + home + 1) % teams == home ? (home + 2) % teams : (g / teams + home + 1) % teams;
+        const int visitor =
+            (g / teams + home + 1) % teams == home ? (home + 2) % teams : (g / teams + home + 1) % teams;
         CScoreboardDlg dlg;
         PlaySilent(dlg, league.Setup(home, visitor));
         ASSERT_TRUE(dlg.HasEnded());
@@ -44,8 +45,10 @@ TEST(WholeGame, AThousandSeededGamesStaySound) {
         ASSERT_LE(dlg.m_state[gs::kPeriod], 5) << "game " << g;
         ++games;
         points += dlg.m_state.Score(kHome) + dlg.m_state.Score(kVisitor);
-        attempts += dlg.m_state.TeamStat(kHome, ts18::kPassAtt) + dlg.m_state.TeamStat(kVisitor, ts18::kPassAtt);
-        completions += dlg.m_state.TeamStat(kHome, ts18::kPassComp) + dlg.m_state.TeamStat(kVisitor, ts18::kPassComp);
+        attempts +=
+            dlg.m_state.TeamStat(kHome, ts18::kPassAtt) + dlg.m_state.TeamStat(kVisitor, ts18::kPassAtt);
+        completions +=
+            dlg.m_state.TeamStat(kHome, ts18::kPassComp) + dlg.m_state.TeamStat(kVisitor, ts18::kPassComp);
         if (g % 30 == 29) {
             CLeagueLogic& logic = league.view.m_leagueLogic;
             league.view.PointLeagueLogic(logic);
@@ -195,9 +198,12 @@ LineScoreRow LineScoreOf(const std::string& box, const std::string& city) {
     std::string cell;
     bool total = false;
     while (std::getline(cells, cell, '\t')) {
-        if (cell == "-") total = true;
-        else if (total) row.total = std::stoi(cell);
-        else row.periods.push_back(std::stoi(cell));
+        if (cell == "-")
+            total = true;
+        else if (total)
+            row.total = std::stoi(cell);
+        else
+            row.periods.push_back(std::stoi(cell));
     }
     return row;
 }

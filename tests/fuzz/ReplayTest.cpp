@@ -41,7 +41,8 @@ void ReplayAll(turf::fuzz::Entry entry, const std::vector<fs::path>& inputs) {
         // A fault aborts the program: the last line written names the input.
         std::fprintf(stderr, "replaying %s\n", input.c_str());
         std::ifstream in(input, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
         EXPECT_EQ(entry(bytes.data(), bytes.size()), 0) << input;
     }
 }

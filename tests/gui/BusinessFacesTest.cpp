@@ -26,7 +26,8 @@ using gtest_gui::SavePicture;
 
 // Whether a pixel of the board's area (in the board's own 430 x 378 pixels) of the shown picture
 // has the colour.
-bool AnyIn(const QImage& shown, int left, int top, int right, int bottom, const std::function<bool(QColor)>& wanted) {
+bool AnyIn(const QImage& shown, int left, int top, int right, int bottom,
+           const std::function<bool(QColor)>& wanted) {
     const double sx = shown.width() / 430.0;
     const double sy = shown.height() / 378.0;
     for (int y = static_cast<int>(top * sy); y < static_cast<int>(bottom * sy); ++y)
@@ -34,14 +35,21 @@ bool AnyIn(const QImage& shown, int left, int top, int right, int bottom, const 
             if (wanted(shown.pixelColor(x, y))) return true;
     return false;
 }
-bool Yellow(QColor c) { return c.red() > 180 && c.green() > 170 && c.blue() < 130; }
-bool Cyan(QColor c) { return c.red() < 150 && c.green() > 170 && c.blue() > 180; }
-bool Chalk(QColor c) { return c.green() > 140; }
+bool Yellow(QColor c) {
+    return c.red() > 180 && c.green() > 170 && c.blue() < 130;
+}
+bool Cyan(QColor c) {
+    return c.red() < 150 && c.green() > 170 && c.blue() > 180;
+}
+bool Chalk(QColor c) {
+    return c.green() > 140;
+}
 
 TEST(EvaluationFace, ScoresInTheirChalkAndRetireThenNoLeavesItOpen) {
     info_test::SmallLeague L;
     L.host.OnMessage(
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are you "
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
+        "you "
         "sure you want to retire?",
         ui::IdNo);
     COskerbyDlg d;

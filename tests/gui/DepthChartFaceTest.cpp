@@ -59,7 +59,8 @@ protected:
             QString text;
             if (auto* line = qobject_cast<QLineEdit*>(w)) text = line->text();
             if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width()) << id << " " << text.toStdString();
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width())
+                << id << " " << text.toStdString();
         }
     }
 
@@ -167,7 +168,8 @@ TEST_F(DepthChartFace, DefenseOpensAndFollowsTheFront) {
 TEST_F(DepthChartFace, GamePlanOpensInSightAndItsPictureIsSaved) {
     CTPrefDlg d;
     d.m_teamName = "Austin Arrows";
-    for (int k = 0; k < CTPrefDlg::kSettings; ++k) d.m_planText[k] = std::to_string(k < 17 ? 50 : k < 22 ? 20 : 14);
+    for (int k = 0; k < CTPrefDlg::kSettings; ++k)
+        d.m_planText[k] = std::to_string(k < 17 ? 50 : k < 22 ? 20 : 14);
     FaceOf f(d);
     std::vector<int> ids;
     for (int k = 0; k < CTPrefDlg::kSettings; ++k) ids.push_back(CTPrefDlg::EditId(k));

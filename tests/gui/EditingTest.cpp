@@ -91,8 +91,9 @@ TEST(Editing, TypingInTheMiddleKeepsTheCaretThere) {
     PressKey(line, Qt::Key_Delete);
     EXPECT_EQ(d.name.Text(), "Jooe");
     EXPECT_EQ(line->cursorPosition(), 2);
-    EXPECT_EQ(d.changes, (std::vector<std::string>{"XPat Doe", "XYPat Doe", "XYPat JDoe", "XYPat J.Doe",
-                                                    "XYPat J. Doe", "JDoe", "JoDoe", "Jo Doe", "JoDoe", "Jooe"}));
+    EXPECT_EQ(d.changes,
+              (std::vector<std::string>{"XPat Doe", "XYPat Doe", "XYPat JDoe", "XYPat J.Doe", "XYPat J. Doe",
+                                        "JDoe", "JoDoe", "Jo Doe", "JoDoe", "Jooe"}));
     EXPECT_EQ(d.carets.front(), 1);
     EXPECT_EQ(d.carets.back(), 2);
 }

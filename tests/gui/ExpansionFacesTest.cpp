@@ -21,7 +21,8 @@ using gtest_gui::PumpUntil;
 ui::qt::DialogFace* FaceOfTemplate(int templateId) {
     // Worked only once it is the active window, as a user finds it.
     auto* face = dynamic_cast<ui::qt::DialogFace*>(QApplication::activeModalWidget());
-    const bool ready = face && face->Logic().TemplateId() == templateId && QApplication::activeWindow() == face;
+    const bool ready =
+        face && face->Logic().TemplateId() == templateId && QApplication::activeWindow() == face;
     return ready ? face : nullptr;
 }
 

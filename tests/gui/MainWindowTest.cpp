@@ -149,7 +149,6 @@ TEST_F(MainWindowTest, StartsWithMenuToolbarStatusBarTaskListAndTitlePicture) {
     EXPECT_EQ(View().m_titleBitmap.width, 371);
     EXPECT_EQ(View().m_backgroundDC.width, window_->View()->width());
     EXPECT_EQ(View().m_backgroundDC.height, window_->View()->height());
-
 }
 
 // The task list sits over the lower right of the view and leaves the menu bar and toolbar free; it

@@ -20,7 +20,8 @@ TEST(PlayerBooksFace, EveryBookOpensFromItsCommandWithItsRowsOnScreen) {
     CGridletView& view = league.view;
     // The staged libraries hold every name the league uses; the fixture's own hold only a few.
     const std::filesystem::path stage = turf::staged::StageDir();
-    if (std::filesystem::exists(stage / "FNames.strings") && std::filesystem::exists(stage / "LNames.strings")) {
+    if (std::filesystem::exists(stage / "FNames.strings") &&
+        std::filesystem::exists(stage / "LNames.strings")) {
         view.m_firstNamesDll = stage / "FNames.strings";
         view.m_lastNamesDll = stage / "LNames.strings";
     }

@@ -17,8 +17,8 @@
 namespace {
 
 using namespace cardtest;
-using gtest_gui::FaceOf;
 using gtest_gui::ExpectNothingCut;
+using gtest_gui::FaceOf;
 using gtest_gui::Pump;
 using gtest_gui::SavePicture;
 
@@ -96,9 +96,8 @@ TEST_F(PlayerCardFaceTest, TheNegotiationShowsItsBannerAndBoxes) {
     talks.m_pGameInfo = l.info.get();
     talks.m_playerIndex = star;
     talks.m_caption = "First1 Last1  QB";
-    CheckFace(talks, "contract-negotiation", [](FaceOf& shown) {
-        EXPECT_GT(Drawn(shown.face.WidgetOf(CPlayerSalDlg::kBannerId)), 1000);
-    });
+    CheckFace(talks, "contract-negotiation",
+              [](FaceOf& shown) { EXPECT_GT(Drawn(shown.face.WidgetOf(CPlayerSalDlg::kBannerId)), 1000); });
 }
 
 }  // namespace

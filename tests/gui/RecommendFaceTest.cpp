@@ -36,8 +36,8 @@ TEST(RecommendFace, OpensFromTheRosterAndShowsASearch) {
         face.show();
         Pump(20);
         EXPECT_TRUE(face.isVisible());
-        for (int id : {D::kPositionId, D::kExperienceId, D::kMaximumId, D::kExistingRostersId, D::kFreeAgentsId,
-                       D::kSearchId, D::kPlayerInfoId, D::kScoutingReportId}) {
+        for (int id : {D::kPositionId, D::kExperienceId, D::kMaximumId, D::kExistingRostersId,
+                       D::kFreeAgentsId, D::kSearchId, D::kPlayerInfoId, D::kScoutingReportId}) {
             QWidget* w = face.WidgetOf(id);
             ASSERT_NE(w, nullptr) << id;
             EXPECT_TRUE(w->isVisible()) << id;

@@ -27,8 +27,8 @@ TEST(RosterFace, OpensFromBothCommandsWithItsRowsOnScreen) {
 
     ui::TestHost host;
     ui::ScopedHost scoped(host);
-    for (const auto& [command, picture] : {std::pair{cmd::kTeamRoster, "team-roster.png"},
-                                           std::pair{cmd::kFreeAgents, "free-agents.png"}}) {
+    for (const auto& [command, picture] :
+         {std::pair{cmd::kTeamRoster, "team-roster.png"}, std::pair{cmd::kFreeAgents, "free-agents.png"}}) {
         host.OnDialogOnce(CRosterDlg::IDD, [picture = picture](ui::Dialog& d) {
             ui::qt::DialogFace face(d, nullptr, false);
             face.show();

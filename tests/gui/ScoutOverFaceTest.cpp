@@ -20,7 +20,8 @@ TEST(ScoutOverFace, OpensFromItsCommandWithItsColumnsOnScreen) {
     engine_fixture::NewGameLeague league;
     CGridletView& view = league.view;
     const std::filesystem::path stage = turf::staged::StageDir();
-    if (std::filesystem::exists(stage / "FNames.strings") && std::filesystem::exists(stage / "LNames.strings")) {
+    if (std::filesystem::exists(stage / "FNames.strings") &&
+        std::filesystem::exists(stage / "LNames.strings")) {
         view.m_firstNamesDll = stage / "FNames.strings";
         view.m_lastNamesDll = stage / "LNames.strings";
     }

@@ -30,7 +30,8 @@ TEST(TradeFace, OpensThroughViewTradeWithTheOfferOnScreen) {
     const int team = CTradeDlg::FirstOpponent(human);
     auto first = [&](int t) {
         for (int i = 0; i < view.m_playerCount; ++i)
-            if (view.m_pPlayers[i][pl::kTeam] == t + 1 && view.m_pPlayers[i][pl::kContractYears] > 0) return i;
+            if (view.m_pPlayers[i][pl::kTeam] == t + 1 && view.m_pPlayers[i][pl::kContractYears] > 0)
+                return i;
         return -1;
     };
     PendingTradeOffer offer;

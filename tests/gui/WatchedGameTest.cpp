@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "GuiSupport.h"
-#include "platform/Crt.h"
-#include "support/EngineChecks.h"
-#include "platform/qt/AppHost.h"
 #include "fixtures/NewGameLeague.h"
+#include "platform/Crt.h"
+#include "platform/qt/AppHost.h"
+#include "support/EngineChecks.h"
 
 namespace {
 

@@ -29,14 +29,15 @@ TEST(BalanceTexts, AmountsAndChanges) {
     const struct {
         std::int64_t units;
         const char* text;
-    } amounts[] = {{-12345, "($123,450,000)"}, {100, "$1,000,000"}, {5, "$50,000"}, {0, "$0"},
+    } amounts[] = {{-12345, "($123,450,000)"}, {100, "$1,000,000"},       {5, "$50,000"}, {0, "$0"},
                    {100005, "$1,000,050,000"}, {400000, "$4,000,000,000"}};
     for (const auto& a : amounts) EXPECT_EQ(texts::AmountText(a.units), a.text) << a.units;
     const struct {
         std::int64_t c, p;
         const char* text;
-    } changes[] = {{200, 300, "- 33%"}, {300, 200, "+ 50%"}, {250, 250, "+ 0%"}, {0, 0, "+ 0%"},
-                   {50, -40, "+ 0%"},   {-40, 50, "- 0%"},   {-60, -40, "- 50%"}, {2'000'000'000, 1, "+ 199999999900%"}};
+    } changes[] = {
+        {200, 300, "- 33%"}, {300, 200, "+ 50%"}, {250, 250, "+ 0%"},  {0, 0, "+ 0%"},
+        {50, -40, "+ 0%"},   {-40, 50, "- 0%"},   {-60, -40, "- 50%"}, {2'000'000'000, 1, "+ 199999999900%"}};
     for (const auto& c : changes) EXPECT_EQ(texts::ChangeText(c.c, c.p), c.text) << c.c << " " << c.p;
 }
 
@@ -47,7 +48,7 @@ TEST(BalanceSheet, TwoSeasonsAfterEndSeasonWithTheStoredProfitAndTheLossForm) {
     L.info.Finance(kFinTickets, 0, false) = 200;
     L.info.Finance(kFinTickets, 0, true) = 300;
     L.info.Finance(kFinMaintenance, 0, false) = -15;  // a negative cost takes the loss form too
-    L.info[gi::kProfitThisSeason + 0] = -12345;        // stored, not worked out from the lines
+    L.info[gi::kProfitThisSeason + 0] = -12345;       // stored, not worked out from the lines
     L.info[gi::kProfitLastSeason + 0] = 100;
     RunSheet(L, [](D& d) {
         EXPECT_EQ(d.Caption(), "2009 Balance Sheet - City0 Team0");

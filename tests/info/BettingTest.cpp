@@ -21,12 +21,12 @@ TEST(BettingLine, FavouriteAndPoints) {
         bool visitorFavourite;
         int points;
     } cases[] = {
-        {80, 50, true, 2},    // 16 points past the home edge
-        {60, 50, false, 0},   // "E" for the home team
-        {64, 50, false, 0},   // exactly 14 points: still the home team
-        {69, 50, true, 0},    // 1 to 5 points past it: the visitor at "E"
-        {44, 50, false, 3},   // 20 / 5.7
-        {0, 99, false, 19},   // the widest line
+        {80, 50, true, 2},   // 16 points past the home edge
+        {60, 50, false, 0},  // "E" for the home team
+        {64, 50, false, 0},  // exactly 14 points: still the home team
+        {69, 50, true, 0},   // 1 to 5 points past it: the visitor at "E"
+        {44, 50, false, 3},  // 20 / 5.7
+        {0, 99, false, 19},  // the widest line
     };
     for (const auto& c : cases) {
         const D::Line line = D::GameLine(c.visitor, c.home);
@@ -66,7 +66,8 @@ protected:
         board.m_pSchedule = &schedule;
         board.m_teamCount = 4;
         board.m_teamFullNames = {"Ashford Lions", "Brookvale Hawks", "Carrow Giants", "Dunmore Rams"};
-        for (int t = 0; t < 4; ++t) board.m_strength[static_cast<std::size_t>(t)] = strength[static_cast<std::size_t>(t)];
+        for (int t = 0; t < 4; ++t)
+            board.m_strength[static_cast<std::size_t>(t)] = strength[static_cast<std::size_t>(t)];
         return board.DoModal();
     }
     int Bet(int team, int slot) { return schedule.Slot(team, slot)[ss::kBet]; }
@@ -151,7 +152,8 @@ TEST_F(BettingBoard, TypedAmounts) {
         {"", nullptr, 0},
         {"$0", nullptr, 0},
         {"$100,001", "Please select a valid amount to bet. Values of more than $100,000 are excessive.", 3},
-        {"123456789012345", "Please select a valid amount to bet. Values of more than $100,000 are excessive.", 3},
+        {"123456789012345",
+         "Please select a valid amount to bet. Values of more than $100,000 are excessive.", 3},
         {"$9,999", "Please select a valid amount to bet. Values of less than $10,000 are too small.", 3},
         {"10 000", "Please select a valid amount to bet", 3},
         {"1.5", "Please select a valid amount to bet", 3},
@@ -174,7 +176,8 @@ TEST_F(BettingBoard, TypedAmounts) {
             d.ValidateAmounts();
             EXPECT_EQ(d.m_amountsValid, 1) << c.typed;
             EXPECT_EQ(d.m_units[0], c.units) << c.typed;
-            EXPECT_EQ(d.GetDlgItemText(D::AmountId(0)), c.units ? "$" + std::to_string(c.units) + "0,000" : "$0")
+            EXPECT_EQ(d.GetDlgItemText(D::AmountId(0)),
+                      c.units ? "$" + std::to_string(c.units) + "0,000" : "$0")
                 << c.typed;
             d.Click(ui::IdCancel);
         });
@@ -214,8 +217,8 @@ TEST_F(BettingBoard, PlayedGamesAreReadOnlyWithTheirResults) {
 }
 
 TEST_F(BettingBoard, RowsComeOnlyFromTeamsOfTheLeagueFacingAnother) {
-    Game(3, 3, 7, 6);                            // a slot naming its own team
-    schedule.Slot(1, 5)[ss::kWeek] = 7;          // a slot naming no team
+    Game(3, 3, 7, 6);                    // a slot naming its own team
+    schedule.Slot(1, 5)[ss::kWeek] = 7;  // a slot naming no team
     schedule.Slot(1, 5)[ss::kOpponent] = 44;
     Run(7, [](D& d) {
         EXPECT_EQ(d.m_gameCount, 1);
@@ -236,7 +239,8 @@ TEST(BettingCommands, PlaceBetsAndTheWeekBoardsButtonOpenTheCurrentWeek) {
         EXPECT_EQ(d.m_gameCount, view.m_teamCount / 2);
         visitor = d.m_games[0].visitor;
         home = d.m_games[0].home;
-        for (int t = 0; t < view.m_teamCount; ++t) EXPECT_GE(d.m_strength[static_cast<std::size_t>(t)], 1) << t;
+        for (int t = 0; t < view.m_teamCount; ++t)
+            EXPECT_GE(d.m_strength[static_cast<std::size_t>(t)], 1) << t;
         d.Click(D::VisitorId(0));
         d.Item<ui::Spin>(D::SpinId(0)).UserUp();
         d.Click(ui::IdOk);

@@ -59,11 +59,11 @@ TEST_F(BooksLaunchTest, ANewGameLeagueOpensItsBooksEmpty) {
     EXPECT_TRUE(RunCommand<CGameRecsDlg>(host, view, cmd::kGameRecords, [](CGameRecsDlg& d) {
         EXPECT_EQ(Texts(d.m_list.List(), 3), std::set<std::string>{"---"});
     }));
-    EXPECT_TRUE(RunCommand<CInjuryListDlg>(host, view, cmd::kInjuryLog, [](CInjuryListDlg& d) {
-        EXPECT_EQ(d.m_list->GetItemCount(), 0);
-    }));
+    EXPECT_TRUE(RunCommand<CInjuryListDlg>(
+        host, view, cmd::kInjuryLog, [](CInjuryListDlg& d) { EXPECT_EQ(d.m_list->GetItemCount(), 0); }));
     int logged = 0;
-    for (int e = 0; e < gi::kTransactionCount; ++e) logged += view.m_pGameInfo->Transaction(e)[tr::kType] != 0;
+    for (int e = 0; e < gi::kTransactionCount; ++e)
+        logged += view.m_pGameInfo->Transaction(e)[tr::kType] != 0;
     EXPECT_TRUE(RunCommand<CTransactionsDlg>(host, view, cmd::kTransactionLog, [&](CTransactionsDlg& d) {
         EXPECT_EQ(d.m_list->GetItemCount(), logged);
     }));
@@ -79,8 +79,12 @@ TEST_F(BooksLaunchTest, APlayedSeasonFillsAllSevenBooks) {
     const int week = info[gi::kWeek];
     ASSERT_EQ(week, 11);
     const int weeks[] = {1, 4, 8, 14, 20, 40, 55};
-    const std::set<std::string> bands{"0-2 Weeks", "3-5 Weeks", "2-3 Months", "Playoffs",
-                                      std::to_string(info[gi::kYear] + 1), "Late " + std::to_string(info[gi::kYear] + 1),
+    const std::set<std::string> bands{"0-2 Weeks",
+                                      "3-5 Weeks",
+                                      "2-3 Months",
+                                      "Playoffs",
+                                      std::to_string(info[gi::kYear] + 1),
+                                      "Late " + std::to_string(info[gi::kYear] + 1),
                                       "Possibly " + std::to_string(info[gi::kYear] + 2)};
     for (int k = 0; k < 7; ++k)
         for (int i = 0; i < view.m_playerCount; ++i)
@@ -98,10 +102,11 @@ TEST_F(BooksLaunchTest, APlayedSeasonFillsAllSevenBooks) {
     for (int type = 1; type <= 15; ++type)
         ASSERT_TRUE(info.LogTransaction(type == kTransPickTraded ? 3 : view.m_pPlayers[type][pl::kLastName],
                                         view.m_pPlayers[type][pl::kFirstName], type, type % view.m_teamCount,
-                                        (type + 1) % view.m_teamCount, type == kTransPickTraded ? 0 : kPosQB));
+                                        (type + 1) % view.m_teamCount,
+                                        type == kTransPickTraded ? 0 : kPosQB));
 
-    for (int command : {cmd::kIndividualStatistics, cmd::kCareerRecords, cmd::kSeasonRecords, cmd::kGameRecords,
-                        cmd::kFranchiseRecords, cmd::kInjuryLog, cmd::kTransactionLog})
+    for (int command : {cmd::kIndividualStatistics, cmd::kCareerRecords, cmd::kSeasonRecords,
+                        cmd::kGameRecords, cmd::kFranchiseRecords, cmd::kInjuryLog, cmd::kTransactionLog})
         EXPECT_TRUE(view.IsCommandEnabled(command)) << command;
 
     EXPECT_TRUE(RunCommand<CStatsDlg>(host, view, cmd::kIndividualStatistics, [](CStatsDlg& d) {
@@ -127,8 +132,10 @@ TEST_F(BooksLaunchTest, APlayedSeasonFillsAllSevenBooks) {
         const ui::ListView& list = d.m_list.List();
         for (int r = 0; r < list.GetItemCount(); ++r) {
             const std::int32_t* entry = info.GameRecord(r);
-            EXPECT_EQ(list.GetItemText(r, 3), view.m_abbreviations[static_cast<std::size_t>(entry[rb::kGameTeam])]);
-            EXPECT_EQ(list.GetItemText(r, 4), view.m_abbreviations[static_cast<std::size_t>(entry[rb::kGameOpponent])]);
+            EXPECT_EQ(list.GetItemText(r, 3),
+                      view.m_abbreviations[static_cast<std::size_t>(entry[rb::kGameTeam])]);
+            EXPECT_EQ(list.GetItemText(r, 4),
+                      view.m_abbreviations[static_cast<std::size_t>(entry[rb::kGameOpponent])]);
         }
     }));
     EXPECT_TRUE(RunCommand<CTeamRecordsDlg>(host, view, cmd::kFranchiseRecords, [&](CTeamRecordsDlg& d) {
@@ -145,8 +152,9 @@ TEST_F(BooksLaunchTest, APlayedSeasonFillsAllSevenBooks) {
         std::vector<std::string> teams = ColumnTexts(list, 1);
         std::vector<int> order;
         for (const std::string& team : teams)
-            order.push_back(static_cast<int>(std::find(view.m_abbreviations.begin(), view.m_abbreviations.end(), team) -
-                                             view.m_abbreviations.begin()));
+            order.push_back(
+                static_cast<int>(std::find(view.m_abbreviations.begin(), view.m_abbreviations.end(), team) -
+                                 view.m_abbreviations.begin()));
         EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
     }));
     EXPECT_TRUE(RunCommand<CTransactionsDlg>(host, view, cmd::kTransactionLog, [](CTransactionsDlg& d) {

@@ -46,7 +46,8 @@ TEST_F(NewGameCommands, FranchiseValueListsEveryTeamByValue) {
         auto& list = d.Item<ui::ListView>(CFranchiseDlg::kListId);
         ASSERT_EQ(list.GetItemCount(), view.m_teamCount);
         int human = 0;
-        for (int r = 0; r < list.GetItemCount(); ++r) human += list.GetItemText(r, 0).rfind("**", 0) == 0 ? 1 : 0;
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            human += list.GetItemText(r, 0).rfind("**", 0) == 0 ? 1 : 0;
         EXPECT_EQ(human, 1);
         d.Click(ui::IdOk);
     });
@@ -73,10 +74,13 @@ TEST_F(NewGameCommands, TicketPricesAreShownButNotEditedInTheExhibitionSeason) {
 TEST_F(NewGameCommands, GMRecordsRankEveryTableAndEraseRewritesTheFile) {
     const auto saved = view.m_gmRecords;
     const int ratings[5] = {0, 7, 7, 3, 0};
-    for (int i = 0; i < 5; ++i) view.m_gmRecords[static_cast<std::size_t>(i)] = {"GM " + std::to_string(i), ratings[i], 2000 + i, 0, i, "date"};
+    for (int i = 0; i < 5; ++i)
+        view.m_gmRecords[static_cast<std::size_t>(i)] = {
+            "GM " + std::to_string(i), ratings[i], 2000 + i, 0, i, "date"};
     view.m_gmRecords[6] = {"Career", 66, 2030, 1, 99, "later"};
     const std::string question =
-        "Erasing the general manager records is a permanent action. Are you sure you want to erase these records?";
+        "Erasing the general manager records is a permanent action. Are you sure you want to erase these "
+        "records?";
     host.OnMessage(question, ui::IdNo);
     host.OnMessage(question, ui::IdYes);
     host.OnDialogAs<CGMRecordsDlg>(CGMRecordsDlg::IDD, [&](CGMRecordsDlg& d) {
@@ -199,7 +203,8 @@ TEST_F(PlayedSeasonCommands, StadiumProposalSubmitsReopensAndIsRefusedOnceApprov
 
     own[sd::kPlanState] = 1;
     const std::string refusal =
-        "You already have stadium construction or renovation in place. You need to wait to make another proposal.";
+        "You already have stadium construction or renovation in place. You need to wait to make another "
+        "proposal.";
     host.OnMessage(refusal, ui::IdOk);
     view.OnCommand(cmd::kStadiumProposal);
     EXPECT_EQ(host.MessageCount(refusal), 1);

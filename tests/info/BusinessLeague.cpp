@@ -21,14 +21,16 @@ BusinessLeague::BusinessLeague() {
         view.OnSeasonSimulateGames();
     }
     CGameInfo& info = *view.m_pGameInfo;
-    if (info[gi::kWeek] != 27 || view.m_gameLogCount == 0) throw std::runtime_error("the season was not played");
+    if (info[gi::kWeek] != 27 || view.m_gameLogCount == 0)
+        throw std::runtime_error("the season was not played");
 
     // End Season's books: the next year in the off-season; last season's figures beside this one's.
     playedYear = info[gi::kYear];
     info[gi::kYear] = playedYear + 1;
     info[gi::kStage] = kStageOffSeason;
     for (int t = 0; t < view.m_teamCount; ++t) {
-        for (int k = 0; k < kFinFranchiseValue; ++k) info.Finance(k, t, true) = info.Finance(k, t, false) * 9 / 10;
+        for (int k = 0; k < kFinFranchiseValue; ++k)
+            info.Finance(k, t, true) = info.Finance(k, t, false) * 9 / 10;
         info[gi::kProfitLastSeason + t] = info[gi::kProfitThisSeason + t] - 50;
     }
     // Stadium plans: submitted and approved, of both kinds, on computer teams.

@@ -18,7 +18,7 @@ TEST(FranchiseValue, ScoresAndValues) {
     EXPECT_EQ(CFranchiseDlg::ValueFactor(300), 600);
 
     SmallLeague L(3);
-    L.info[gi::kSalaryCap] = 3000;  // a top franchise is then worth more than an int of dollars holds
+    L.info[gi::kSalaryCap] = 3000;         // a top franchise is then worth more than an int of dollars holds
     L.stadiums[0][sd::kCostFactor] = 120;  // the highest, with an approved new stadium: 136
     L.stadiums[0][sd::kPlanState] = 1;
     L.stadiums[0][sd::kPlanKind] = 2;
@@ -90,8 +90,8 @@ TEST(GMPerformance, RowsByYearAndTheBettingLine) {
     history[1][sh::kWins] = 9, history[1][sh::kLosses] = 7, history[1][sh::kTies] = 1;
     history[1][sh::kEvaluation] = 77, history[1][sh::kPlayoffProgress] = 5;
     history[0][sh::kPlayoffProgress] = 9;  // no text for an unknown progress
-    history[2][sh::kYear] = 0;              // the season under way
-    history[3][sh::kYear] = 2010;           // outside the first season plus the rows
+    history[2][sh::kYear] = 0;             // the season under way
+    history[3][sh::kYear] = 2010;          // outside the first season plus the rows
     for (int betting : {1, 0}) {
         L.host.OnDialogOnce(CGMPerformanceDlg::IDD, [betting](ui::Dialog& d) {
             EXPECT_EQ(d.Caption(), "GM Performance for Pat Doe of the Boston Bears");
@@ -163,8 +163,9 @@ TEST(RefereeBoard, DigitsTheirColoursAndPlaces) {
         int number;
         int row;
         bool hundreds, tens;
-    } cases[] = {{100, D::kYellowRow, true, true}, {30, D::kGreenRow, false, true}, {29, D::kCyanRow, false, true},
-                 {60, D::kSalmonRow, false, true}, {80, D::kYellowRow, false, true}, {5, D::kCyanRow, false, false},
+    } cases[] = {{100, D::kYellowRow, true, true}, {30, D::kGreenRow, false, true},
+                 {29, D::kCyanRow, false, true},   {60, D::kSalmonRow, false, true},
+                 {80, D::kYellowRow, false, true}, {5, D::kCyanRow, false, false},
                  {0, D::kCyanRow, false, false},   {95, D::kYellowRow, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
@@ -185,7 +186,8 @@ TEST(RefereeBoard, DigitsTheirColoursAndPlaces) {
 TEST(RefereeBoard, RetireAsksAndNoLeavesItOpen) {
     SmallLeague L;
     const std::string question =
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are you "
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
+        "you "
         "sure you want to retire?";
     L.host.OnMessage(question, ui::IdNo);
     L.host.OnMessage(question, ui::IdYes);

@@ -15,10 +15,13 @@ namespace {
 namespace fs = std::filesystem;
 using info_test::SmallLeague;
 
-std::string Word(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
+std::string Word(int v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
 
 // An index file: the magic, the count as low and high words, and the entries (number, title).
-std::string Index(std::string_view magic, int low, int high, const std::vector<std::pair<std::string, std::string>>& entries) {
+std::string Index(std::string_view magic, int low, int high,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string bytes(magic);
     bytes += Word(low) + Word(high);
     for (const auto& [number, title] : entries) {
@@ -40,7 +43,8 @@ struct Saved {
 
     // Opens the game-log list on the index; the script works the open list.
     void Open(const std::function<void(CGameLogDlg&)>& script) {
-        league.host.OnDialogOnce(CGameLogDlg::IDD, [&](ui::Dialog& d) { script(static_cast<CGameLogDlg&>(d)); });
+        league.host.OnDialogOnce(CGameLogDlg::IDD,
+                                 [&](ui::Dialog& d) { script(static_cast<CGameLogDlg&>(d)); });
         CGameLogDlg dialog;
         dialog.m_indexPath = index;
         dialog.m_universeFolder = folder.path();
@@ -50,7 +54,8 @@ struct Saved {
 
 TEST(SavedGameLogs, ThreeEntriesOpenNewestFirstAndReverse) {
     Saved s;
-    Write(s.index, Index("GLogMaDataFile01", 3, 0, {{"00000007", "Week 1"}, {"00000008", "Week 2"}, {"00000009", "Week 3"}}));
+    Write(s.index, Index("GLogMaDataFile01", 3, 0,
+                         {{"00000007", "Week 1"}, {"00000008", "Week 2"}, {"00000009", "Week 3"}}));
     for (int again = 0; again < 2; ++again)  // a list opened again starts newest first
         s.Open([](CGameLogDlg& d) {
             auto& list = d.Item<ui::ListView>(CGameLogDlg::kListId);
@@ -73,7 +78,8 @@ TEST(SavedGameLogs, ACountOfLowFiveHighOneIs32773Entries) {
     std::vector<std::pair<std::string, std::string>> entries(32773, {"00000001", "Game"});
     Write(s.index, Index("GLogMaDataFile01", 5, 1, entries));
     std::vector<CSavedGameListDlg::Entry> read;
-    EXPECT_EQ(CSavedGameListDlg::ReadIndexFile(s.index, "GLogMaDataFile01", read), CSavedGameListDlg::IndexRead::Ok);
+    EXPECT_EQ(CSavedGameListDlg::ReadIndexFile(s.index, "GLogMaDataFile01", read),
+              CSavedGameListDlg::IndexRead::Ok);
     EXPECT_EQ(read.size(), 32773u);
 }
 
@@ -85,7 +91,8 @@ TEST(SavedGameLogs, DamagedOrMissingIndexFilesCloseTheListWithTheirMessage) {
     } damaged[] = {
         {"another magic", Index("GBoxMaDataFile01", 1, 0, {{"00000001", "A"}})},
         {"shorter than its header", std::string("GLogMaDataFile01\x01", 17)},
-        {"fewer entries than counted", Index("GLogMaDataFile01", 5, 1, {{"00000001", "A"}, {"00000002", "B"}})},
+        {"fewer entries than counted",
+         Index("GLogMaDataFile01", 5, 1, {{"00000001", "A"}, {"00000002", "B"}})},
         {"a negative count", Index("GLogMaDataFile01", 0xFFFF, 0xFFFF, {{"00000001", "A"}})},
         {"an entry cut short", Index("GLogMaDataFile01", 1, 0, {{"00000001", "A"}}).substr(0, 40)},
         {"a number that climbs out of the folder", Index("GLogMaDataFile01", 1, 0, {{"../../x\0", "A"}})},

@@ -12,8 +12,8 @@
 #include "info/BowlWinner.h"
 #include "info/FristPicks.h"
 #include "info/HallOfFame.h"
-#include "platform/NameLibrary.h"
 #include "info/TableTestSupport.h"
+#include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 
@@ -60,9 +60,9 @@ PlayerRecord Player(int id, int first, int last, int teamCode) {
 
 TEST_F(HonoursTest, AwardsListTheAwardsFirstThenTheTeamsReadingOnlyTheHonoursThereAre) {
     auto players = std::make_unique<PlayerRecord[]>(4);
-    players[0] = Player(11, 1, 1, 1);     // Pat Zeller of team 0
-    players[1] = Player(12, 2, 2, 2);     // Lee Adams of the human team
-    players[2] = Player(13, 3, 3, 3);     // an older record with the same id
+    players[0] = Player(11, 1, 1, 1);                   // Pat Zeller of team 0
+    players[1] = Player(12, 2, 2, 2);                   // Lee Adams of the human team
+    players[2] = Player(13, 3, 3, 3);                   // an older record with the same id
     players[3] = Player(13, 3, 3, kTeamCodeFreeAgent);  // Kim Moss, now a free agent
     // Only four honours: the list reads no further.
     auto honors = std::make_unique<HonorRecord[]>(4);
@@ -82,9 +82,9 @@ TEST_F(HonoursTest, AwardsListTheAwardsFirstThenTheTeamsReadingOnlyTheHonoursThe
     Run<CAwardsDlg>(dialog, [](CAwardsDlg& d) {
         EXPECT_EQ(d.Caption(), "Player Awards for 2000");
         const auto& list = d.Item<ui::ListView>(CAwardsDlg::kListId);
-        EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Offensive Player of the Year",
-                                                              "All-League 1st Team Quarterback",
-                                                              "**All-League 2nd Team Safety"}));
+        EXPECT_EQ(Column(list, 0),
+                  (std::vector<std::string>{"Offensive Player of the Year", "All-League 1st Team Quarterback",
+                                            "**All-League 2nd Team Safety"}));
         EXPECT_EQ(Column(list, 1), (std::vector<std::string>{"Kim Moss", "Pat Zeller", "Lee Adams"}));
         EXPECT_EQ(Column(list, 2), (std::vector<std::string>{"---", "AUS", "BOS"}));
         EXPECT_EQ(list.GetItemData(0), 3);
@@ -103,7 +103,8 @@ TEST_F(HonoursTest, AwardsListTheAwardsFirstThenTheTeamsReadingOnlyTheHonoursThe
     empty.m_honorCount = 4;
     empty.m_firstNamesDll = firstNames_;
     empty.m_lastNamesDll = lastNames_;
-    Run<CAwardsDlg>(empty, [](CAwardsDlg& d) { EXPECT_EQ(d.Item<ui::ListView>(CAwardsDlg::kListId).GetItemCount(), 0); });
+    Run<CAwardsDlg>(
+        empty, [](CAwardsDlg& d) { EXPECT_EQ(d.Item<ui::ListView>(CAwardsDlg::kListId).GetItemCount(), 0); });
 }
 
 TEST_F(HonoursTest, AMissingNameLibraryEndsTheProgram) {

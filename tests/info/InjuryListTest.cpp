@@ -18,13 +18,14 @@ TEST(InjuryReturnTest, TheEstimateFollowsTheWeeksLeftAndTheWeekOfTheSeason) {
         int weeksLeft, week;
         const char* text;
     } cases[] = {
-        {2, 25, "0-2 Weeks"}, {2, 26, "2032"}, {1, 27, "2032"},
-        {4, 22, "3-5 Weeks"}, {4, 23, "2032"}, {5, 1, "3-5 Weeks"},
-        {6, 16, "2-3 Months"}, {6, 17, "Playoffs"}, {6, 20, "Playoffs"}, {6, 21, "2032"}, {6, 22, "2032"},
-        {23, 22, "2032"}, {24, 22, "Late 2032"}, {38, 22, "Late 2032"}, {39, 22, "Possibly 2033"},
-        {30, 1, "2032"}, {25, 1, "Playoffs"},
+        {2, 25, "0-2 Weeks"},  {2, 26, "2032"},       {1, 27, "2032"},           {4, 22, "3-5 Weeks"},
+        {4, 23, "2032"},       {5, 1, "3-5 Weeks"},   {6, 16, "2-3 Months"},     {6, 17, "Playoffs"},
+        {6, 20, "Playoffs"},   {6, 21, "2032"},       {6, 22, "2032"},           {23, 22, "2032"},
+        {24, 22, "Late 2032"}, {38, 22, "Late 2032"}, {39, 22, "Possibly 2033"}, {30, 1, "2032"},
+        {25, 1, "Playoffs"},
     };
-    for (const auto& c : cases) EXPECT_EQ(D::ReturnEstimate(c.weeksLeft, c.week, 2031), c.text) << c.weeksLeft << "/" << c.week;
+    for (const auto& c : cases)
+        EXPECT_EQ(D::ReturnEstimate(c.weeksLeft, c.week, 2031), c.text) << c.weeksLeft << "/" << c.week;
 }
 
 class InjuryListTest : public books_test::HostedTest, public ::testing::Test {
@@ -70,10 +71,13 @@ TEST_F(InjuryListTest, RowsGoInTeamOrderWithTheHumansInPlaceAndOnlyLeagueTeamsLi
     Open([](D& d) {
         const ui::ListView& list = d.m_list.List();
         EXPECT_EQ(d.Caption(), "Injury Report");
-        EXPECT_EQ(ColumnTexts(list, 0), (std::vector<std::string>{"A First", "**A Human", "A Third", "A Unknown"}));
+        EXPECT_EQ(ColumnTexts(list, 0),
+                  (std::vector<std::string>{"A First", "**A Human", "A Third", "A Unknown"}));
         EXPECT_EQ(ColumnTexts(list, 1), (std::vector<std::string>{"T0", "T1", "T2", "T2"}));
-        EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"Broken Nose", "Broken Finger", "Sprained Knee", ""}));
-        EXPECT_EQ(ColumnTexts(list, 3), (std::vector<std::string>{"3-5 Weeks", "2-3 Months", "0-2 Weeks", "0-2 Weeks"}));
+        EXPECT_EQ(ColumnTexts(list, 2),
+                  (std::vector<std::string>{"Broken Nose", "Broken Finger", "Sprained Knee", ""}));
+        EXPECT_EQ(ColumnTexts(list, 3),
+                  (std::vector<std::string>{"3-5 Weeks", "2-3 Months", "0-2 Weeks", "0-2 Weeks"}));
         EXPECT_EQ(list.GetItemImage(0), res::kInjuredIcons + kPosK);
         EXPECT_EQ(list.GetItemImage(1), res::kInjuredIcons + kPosQB);
         d.m_list->UserDoubleClick(1);

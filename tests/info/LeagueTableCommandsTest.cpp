@@ -2,8 +2,8 @@
 // league, and on a league whose season was simulated.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "fixtures/PlayedLeague.h"
@@ -34,8 +34,8 @@ std::vector<ListedTeam> StandingsRows(const ui::Dialog& d) {
     for (int id = CStandingsDlg::kFirstListId; id < CStandingsDlg::kFirstListId + 6; ++id) {
         const auto& list = d.Item<ui::ListView>(id);
         for (int r = 0; r < list.GetItemCount(); ++r)
-            rows.push_back({static_cast<int>(list.GetItemData(r)), list.GetItemImage(r), list.GetItemText(r, 0),
-                            list.GetItemText(r, 4)});
+            rows.push_back({static_cast<int>(list.GetItemData(r)), list.GetItemImage(r),
+                            list.GetItemText(r, 0), list.GetItemText(r, 4)});
     }
     return rows;
 }
@@ -80,7 +80,8 @@ TEST_F(NewLeagueTablesTest, TheTablesOpenBeforeAnyGameIsPlayed) {
         auto& combo = d.Item<ui::ComboBox>(CScheduleDlg::kTeamComboId);
         EXPECT_EQ(combo.GetCount(), count);
         EXPECT_EQ(combo.GetItemText(combo.GetCurSel()),
-                  view().m_cities[static_cast<std::size_t>(human)] + " " + view().m_nicknames[static_cast<std::size_t>(human)]);
+                  view().m_cities[static_cast<std::size_t>(human)] + " " +
+                      view().m_nicknames[static_cast<std::size_t>(human)]);
         EXPECT_NE(d.GetDlgItemText(CScheduleDlg::kFirstOpponentId), "");
         EXPECT_EQ(d.GetDlgItemText(CScheduleDlg::kFirstResultId), " ");
     });
@@ -194,7 +195,8 @@ TEST_F(PlayedLeagueTablesTest, SchedulesPowerRatingsTeamStatisticsAndPerformance
         const auto& american = d.Item<ui::ListView>(CPowerRankDlg::kAmericanListId);
         const auto& national = d.Item<ui::ListView>(CPowerRankDlg::kNationalListId);
         EXPECT_EQ(american.GetItemCount() + national.GetItemCount(), count);
-        for (int r = 1; r < american.GetItemCount(); ++r) EXPECT_GE(american.GetItemData(r - 1), american.GetItemData(r));
+        for (int r = 1; r < american.GetItemCount(); ++r)
+            EXPECT_GE(american.GetItemData(r - 1), american.GetItemData(r));
     });
     int best = 0;
     for (int t = 0; t < count; ++t) best = std::max(best, view().m_powerRatings[static_cast<std::size_t>(t)]);
@@ -233,7 +235,8 @@ TEST_F(PlayedLeagueTablesTest, TheHonoursShowTheSeasonsAwardsChampionFirstPickAn
         EXPECT_NE(list.GetItemText(0, 0).find("Offensive Player of the Year"), std::string::npos);
         EXPECT_NE(list.GetItemText(4, 0).find("League Championship MVP"), std::string::npos);
         EXPECT_NE(list.GetItemText(5, 0).find("All-League 1st Team Quarterback"), std::string::npos);
-        EXPECT_NE(list.GetItemText(kHonorsPerSeason - 1, 0).find("All-League 2nd Team Safety"), std::string::npos);
+        EXPECT_NE(list.GetItemText(kHonorsPerSeason - 1, 0).find("All-League 2nd Team Safety"),
+                  std::string::npos);
     });
 
     const int champion = view().m_pSeasonHistory[0][sh::kChampion];

@@ -10,9 +10,9 @@
 #include "info/PowerRank.h"
 #include "info/Schedule.h"
 #include "info/Standings.h"
+#include "info/TableTestSupport.h"
 #include "info/TeamStat.h"
 #include "info/TeamVic.h"
-#include "info/TableTestSupport.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 
@@ -48,8 +48,8 @@ protected:
 
 // ---- team schedules ---------------------------------------------------------------------------
 
-void SetSlot(std::int32_t* slot, int week, int opponentCode, int away, int own = 0, int other = 0, int rating = 0,
-             int crowd = 0) {
+void SetSlot(std::int32_t* slot, int week, int opponentCode, int away, int own = 0, int other = 0,
+             int rating = 0, int crowd = 0) {
     slot[ss::kWeek] = week;
     slot[ss::kOpponent] = opponentCode;
     slot[ss::kAway] = away;
@@ -80,8 +80,10 @@ struct ScheduleRow {
 std::vector<ScheduleRow> Rows(const ui::Dialog& d) {
     std::vector<ScheduleRow> rows;
     for (int k = 0; k < CScheduleDlg::kRows; ++k)
-        rows.push_back({d.GetDlgItemText(CScheduleDlg::kFirstLabelId + k), d.GetDlgItemText(CScheduleDlg::kFirstOpponentId + k),
-                        d.GetDlgItemText(CScheduleDlg::kFirstResultId + k), d.GetDlgItemText(CScheduleDlg::kFirstCrowdId + k)});
+        rows.push_back({d.GetDlgItemText(CScheduleDlg::kFirstLabelId + k),
+                        d.GetDlgItemText(CScheduleDlg::kFirstOpponentId + k),
+                        d.GetDlgItemText(CScheduleDlg::kFirstResultId + k),
+                        d.GetDlgItemText(CScheduleDlg::kFirstCrowdId + k)});
     return rows;
 }
 void ExpectRow(const ScheduleRow& row, const ScheduleRow& expected) {
@@ -104,7 +106,8 @@ TEST_F(LeagueTablesTest, ScheduleShowsEachPartWithResultsOpenWeeksAndHomeGamesIn
     dialog.m_pSchedule = schedule.get();
     dialog.m_part = dialog.m_seasonRadio = CScheduleDlg::kExhibition;
     Run<CScheduleDlg>(dialog, [](CScheduleDlg& d) {
-        EXPECT_EQ(d.GetCheckedRadioButton(CScheduleDlg::kExhibitionId, CScheduleDlg::kPlayoffsId), CScheduleDlg::kExhibitionId);
+        EXPECT_EQ(d.GetCheckedRadioButton(CScheduleDlg::kExhibitionId, CScheduleDlg::kPlayoffsId),
+                  CScheduleDlg::kExhibitionId);
         auto& combo = d.Item<ui::ComboBox>(CScheduleDlg::kTeamComboId);
         EXPECT_EQ(combo.GetItemText(combo.GetCurSel()), "Austin Arrows");
         auto rows = Rows(d);
@@ -113,7 +116,8 @@ TEST_F(LeagueTablesTest, ScheduleShowsEachPartWithResultsOpenWeeksAndHomeGamesIn
         ExpectRow(rows[2], {"Week 3", "OPEN", " ", " "});
         ExpectRow(rows[3], {"Week 4", "Denver Drifters", "T, 17-17", "0,500"});
         ExpectRow(rows[4], {"Week 5", "OPEN", " ", " "});
-        for (int k = 5; k < CScheduleDlg::kRows; ++k) ExpectRow(rows[static_cast<std::size_t>(k)], {"   ", "", "", ""});
+        for (int k = 5; k < CScheduleDlg::kRows; ++k)
+            ExpectRow(rows[static_cast<std::size_t>(k)], {"   ", "", "", ""});
         ExpectOnlyBox(d, CScheduleDlg::kExhibitionBoxId);
 
         d.Click(CScheduleDlg::kRegularSeasonId);
@@ -208,7 +212,8 @@ TEST_F(LeagueTablesTest, StandingsDoubleClickOpensTheSelectedTeamsScheduleOnTheS
         dialog.m_teamLabels = {"Austin", "Boston", "Chicago", "Denver"};
         dialog.m_teamFullNames = kFullNames;
         dialog.m_pSchedule = schedule.get();
-        for (int t = 0; t < 4; ++t) dialog.m_rows[static_cast<std::size_t>(t)] = StandingsRowOf(1, t + 1, 9, 0, 0, 0, 0);
+        for (int t = 0; t < 4; ++t)
+            dialog.m_rows[static_cast<std::size_t>(t)] = StandingsRowOf(1, t + 1, 9, 0, 0, 0, 0);
         Run<CStandingsDlg>(dialog, [&](CStandingsDlg& d) {
             EXPECT_EQ(d.Caption(), regular ? "1998 Regular Season Standings" : "1998 Exhibition Standings");
             auto& central = d.Item<ui::ListView>(CStandingsDlg::kFirstListId + 1);
@@ -249,8 +254,8 @@ TEST_F(LeagueTablesTest, PowerRatingsListEachConferenceByRatingWithTiesToTheLowe
 std::unique_ptr<TeamStatRecord[]> TeamStatsOfFour() {
     auto stats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
     for (int t = 0; t < kMaxTeams; ++t) stats[t].fill(0);
-    auto set = [&](int t, int games, int rushYds, int passYds, int fumbles, int ints, int oppFumbles, int oppInts,
-                   int conv, int att) {
+    auto set = [&](int t, int games, int rushYds, int passYds, int fumbles, int ints, int oppFumbles,
+                   int oppInts, int conv, int att) {
         TeamStatRecord& r = stats[t];
         r[ts::kGames] = games;
         r[ts::kRushes] = 400;
@@ -301,7 +306,8 @@ TEST_F(LeagueTablesTest, TeamStatisticsOpenOnPassingYardsPerGameWithTheTotalsLas
         EXPECT_EQ(d.IsDlgButtonChecked(CTeamStatDlg::kHighestFirstId), 1);
         ASSERT_EQ(list.GetColumnCount(), 11);
         EXPECT_EQ(list.Column(9).heading, "YPG");
-        EXPECT_EQ(Column(list, 0), (std::vector<std::string>{"Boston", "Austin", "**Chicago", "Denver", "League Totals"}));
+        EXPECT_EQ(Column(list, 0),
+                  (std::vector<std::string>{"Boston", "Austin", "**Chicago", "Denver", "League Totals"}));
         EXPECT_EQ(Column(list, 9), (std::vector<std::string>{"250.0", "200.0", "150.0", "0.0", "165.5"}));
         EXPECT_EQ(list.GetItemText(3, 4), "-0.5");  // Denver's rushing yards per game keep their sign
         EXPECT_EQ(list.GetItemImage(0), 5);

@@ -22,7 +22,9 @@ void RunProposal(SmallLeague& L, const std::function<void(D&)>& script, D* keep 
     dialog.DoModal();
 }
 
-void Type(D& d, int id, const std::string& text) { d.Item<ui::Edit>(id).UserSetText(text); }
+void Type(D& d, int id, const std::string& text) {
+    d.Item<ui::Edit>(id).UserSetText(text);
+}
 // Types into a box and leaves it, which reads the boxes.
 void Enter(D& d, int id, const std::string& text) {
     d.FocusItem(id);
@@ -87,15 +89,26 @@ TEST(StadiumProposal, ReadingTheBoxes) {
     } refusals[] = {
         {D::kCapacityBoxId, "6$5,000", "Invalid Price", "Please select a valid price"},
         {D::kClubBoxId, "2,5OO", "Invalid Value", "Please select a valid value"},
-        {D::kCapacityBoxId, "100,000", "Invalid Value", "Please select a valid number of seats. Stadiums can not seat more than 99,900."},
-        {D::kCapacityBoxId, "1234567890123456789", "Invalid Value", "Please select a valid number of seats. Stadiums can not seat more than 99,900."},
-        {D::kCapacityBoxId, "60,000", "Invalid Value", "Please select a valid number of seats. Stadiums can not be renovated to remove seating."},
-        {D::kClubBoxId, "20,000", "Invalid Value", "Please select a valid number of club seats. Stadiums can not have more than 19,900 club seats."},
-        {D::kClubBoxId, "2,400", "Invalid Value", "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."},
-        {D::kLuxuryBoxId, "400", "Invalid Value", "Please select a valid number of luxury boxes. Stadiums can not have more than 399."},
-        {D::kLuxuryBoxId, "99", "Invalid Value", "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."},
-        {D::kContributionBoxId, "$271,000,000", "Invalid Contribution", "Please select a valid contribution. Your team is limited to contributing the full price of the stadium."},
-        {D::kContributionBoxId, "9999999999999999999", "Invalid Contribution", "Please select a valid contribution. Your team is limited to contributing the full price of the stadium."},
+        {D::kCapacityBoxId, "100,000", "Invalid Value",
+         "Please select a valid number of seats. Stadiums can not seat more than 99,900."},
+        {D::kCapacityBoxId, "1234567890123456789", "Invalid Value",
+         "Please select a valid number of seats. Stadiums can not seat more than 99,900."},
+        {D::kCapacityBoxId, "60,000", "Invalid Value",
+         "Please select a valid number of seats. Stadiums can not be renovated to remove seating."},
+        {D::kClubBoxId, "20,000", "Invalid Value",
+         "Please select a valid number of club seats. Stadiums can not have more than 19,900 club seats."},
+        {D::kClubBoxId, "2,400", "Invalid Value",
+         "Please select a valid number of seats. Stadiums can not be renovated to remove club seating."},
+        {D::kLuxuryBoxId, "400", "Invalid Value",
+         "Please select a valid number of luxury boxes. Stadiums can not have more than 399."},
+        {D::kLuxuryBoxId, "99", "Invalid Value",
+         "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."},
+        {D::kContributionBoxId, "$271,000,000", "Invalid Contribution",
+         "Please select a valid contribution. Your team is limited to contributing the full price of the "
+         "stadium."},
+        {D::kContributionBoxId, "9999999999999999999", "Invalid Contribution",
+         "Please select a valid contribution. Your team is limited to contributing the full price of the "
+         "stadium."},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.typed);
@@ -124,9 +137,12 @@ TEST(StadiumProposal, ReadingTheBoxes) {
 
 TEST(StadiumProposal, NewConstructionClearsThePlanAndTheContributionMeetsTheCostOfTheFiguresRead) {
     SmallLeague L(3, 2039);
-    L.host.OnMessage("Please select a valid number of seats. Stadiums can not seat less than 40,000.", ui::IdOk);
-    L.host.OnMessage("Please select a valid contribution. Your team is limited to contributing the full price of the stadium.",
+    L.host.OnMessage("Please select a valid number of seats. Stadiums can not seat less than 40,000.",
                      ui::IdOk);
+    L.host.OnMessage(
+        "Please select a valid contribution. Your team is limited to contributing the full price of the "
+        "stadium.",
+        ui::IdOk);
     D dialog;
     RunProposal(
         L,
@@ -182,7 +198,8 @@ TEST(StadiumProposal, SpinnersStayWithinTheirBounds) {
 TEST(StadiumProposal, OkOnAnUnchangedRenovationSubmitsNothing) {
     SmallLeague L;
     D dialog;
-    RunProposal(L, [](D& d) { d.Click(ui::IdOk); }, &dialog);
+    RunProposal(
+        L, [](D& d) { d.Click(ui::IdOk); }, &dialog);
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(dialog.m_accepted, 0);
 }
@@ -201,7 +218,8 @@ TEST(StadiumProposal, ASubmittedPlanOpensAsSubmitted) {
     RunProposal(
         L,
         [](D& d) {
-            EXPECT_EQ(d.GetCheckedRadioButton(D::kRenovationId, D::kNewConstructionId), D::kNewConstructionId);
+            EXPECT_EQ(d.GetCheckedRadioButton(D::kRenovationId, D::kNewConstructionId),
+                      D::kNewConstructionId);
             EXPECT_EQ(d.GetDlgItemText(D::kCapacityBoxId), "72,000");
             EXPECT_EQ(d.GetDlgItemText(D::kContributionBoxId), "$120,000,000");
             EXPECT_EQ(d.Item<ui::ComboBox>(D::kTypeComboId).GetCurSel(), 1);

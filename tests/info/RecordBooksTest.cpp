@@ -70,7 +70,8 @@ TEST_F(RecordBooksTest, EmptyBooksShowNoQualifiersWithDashes) {
         EXPECT_EQ(ColumnTexts(list, 3), std::vector<std::string>(14, "---"));
         int notes = 0;
         ui::ForEachControlNode(d.Template().root, [&notes](const ui::Node& node) {
-            notes += node.caption == "Career Records only include games played since you began this game of Turfwright";
+            notes += node.caption ==
+                     "Career Records only include games played since you began this game of Turfwright";
         });
         EXPECT_EQ(notes, 1);
     });
@@ -128,11 +129,9 @@ TEST_F(RecordBooksTest, SingleGameRowsNameBothTeamsAndOnlyTheHumansRecordsAreRed
         const char* opponentText;
         bool red;
     } cases[] = {
-        {0, 2, 0, "T2", "T0", true},     // the human team's
-        {1, 0, 2, "T0", "T2", false},
-        {2, 4, 1, "---", "T1", false},   // a team index outside the league
-        {3, 1, -1, "T1", "---", false},
-        {4, 2, 99, "T2", "---", true},
+        {0, 2, 0, "T2", "T0", true},                                    // the human team's
+        {1, 0, 2, "T0", "T2", false},   {2, 4, 1, "---", "T1", false},  // a team index outside the league
+        {3, 1, -1, "T1", "---", false}, {4, 2, 99, "T2", "---", true},
     };
     for (const auto& c : cases) {
         std::int32_t* entry = g.GameRecord(c.row);
@@ -151,19 +150,18 @@ TEST_F(RecordBooksTest, SingleGameRowsNameBothTeamsAndOnlyTheHumansRecordsAreRed
         for (const auto& c : cases) {
             EXPECT_EQ(d.m_list->GetItemText(c.row, 3), c.teamText) << c.row;
             EXPECT_EQ(d.m_list->GetItemText(c.row, 4), c.opponentText) << c.row;
-            EXPECT_EQ(CategoryColor(d, c.row), c.red ? CListViewEx::kMarkedTextColor : CListViewEx::kNormalTextColor)
+            EXPECT_EQ(CategoryColor(d, c.row),
+                      c.red ? CListViewEx::kMarkedTextColor : CListViewEx::kNormalTextColor)
                 << c.row;
         }
         EXPECT_EQ(CategoryColor(d, 5), CListViewEx::kNormalTextColor);
     });
     CCareerRecsDlg career;
-    Open<CCareerRecsDlg>(career, [](CCareerRecsDlg& d) {
-        EXPECT_EQ(CategoryColor(d, 0), CListViewEx::kNormalTextColor);
-    });
+    Open<CCareerRecsDlg>(
+        career, [](CCareerRecsDlg& d) { EXPECT_EQ(CategoryColor(d, 0), CListViewEx::kNormalTextColor); });
     CSeasonRecsDlg season;
-    Open<CSeasonRecsDlg>(season, [](CSeasonRecsDlg& d) {
-        EXPECT_EQ(CategoryColor(d, 0), CListViewEx::kNormalTextColor);
-    });
+    Open<CSeasonRecsDlg>(
+        season, [](CSeasonRecsDlg& d) { EXPECT_EQ(CategoryColor(d, 0), CListViewEx::kNormalTextColor); });
 }
 
 // ---- franchise records -------------------------------------------------------------------------------
@@ -202,17 +200,18 @@ TEST_F(FranchiseRecordsTest, TiesNameTwoHoldersCountThreeAndAHigherTotalStandsAl
     const int b = AddRow("Bell", "Bo");
     const int c = AddRow("Cole", "Cy");
     const int d = AddRow("Dunn", "Di");
-    for (int r : {a, b, c}) totals[static_cast<std::size_t>(r)][ft::kRecTd] = 9;       // three tied
-    for (int r : {b, d}) totals[static_cast<std::size_t>(r)][ft::kPassTd] = 12;        // two tied
+    for (int r : {a, b, c}) totals[static_cast<std::size_t>(r)][ft::kRecTd] = 9;  // three tied
+    for (int r : {b, d}) totals[static_cast<std::size_t>(r)][ft::kPassTd] = 12;   // two tied
     totals[static_cast<std::size_t>(a)][ft::kRushTd] = 5;
     totals[static_cast<std::size_t>(c)][ft::kRushTd] = 5;
-    totals[static_cast<std::size_t>(d)][ft::kRushTd] = 6;                              // a higher one after a tie
+    totals[static_cast<std::size_t>(d)][ft::kRushTd] = 6;  // a higher one after a tie
     totals[static_cast<std::size_t>(c)][ft::kSacks] = 105;
     totals[static_cast<std::size_t>(b)][ft::kPassYds] = 12007;
     Open([](CTeamRecordsDlg& dlg) {
         EXPECT_EQ(dlg.Caption(), "Franchise Records - Boston Bears");
         EXPECT_EQ(dlg.GetDlgItemText(CTeamRecordsDlg::kInfoTextId),
-                  "Franchise records apply only to games played for the Boston Bears during your tenure as general manager.");
+                  "Franchise records apply only to games played for the Boston Bears during your tenure as "
+                  "general manager.");
         EXPECT_EQ(dlg.m_list->GetItemText(9, 0), "Touchdown Catches");
         EXPECT_EQ(Row(dlg, 9), "3 Players | 9");
         EXPECT_EQ(Row(dlg, 3), "Bo Bell, Di Dunn | 12");
@@ -224,16 +223,19 @@ TEST_F(FranchiseRecordsTest, TiesNameTwoHoldersCountThreeAndAHigherTotalStandsAl
 }
 
 TEST_F(FranchiseRecordsTest, ASingleRowHoldsEveryCategoryAndLongNamesAreWhole) {
-    AddRow("Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
+    AddRow("Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+           "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
     Open([](CTeamRecordsDlg& dlg) {
-        const std::string name = "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
-                                 "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
+        const std::string name =
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
         EXPECT_EQ(ColumnTexts(dlg.m_list.List(), 1), std::vector<std::string>(14, name));
     });
     AddRow("Second", "Long");
     Open([](CTeamRecordsDlg& dlg) {
-        const std::string both = "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
-                                 "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, Long Second";
+        const std::string both =
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, Long Second";
         EXPECT_EQ(dlg.m_list->GetItemText(0, 1), both);
     });
 }

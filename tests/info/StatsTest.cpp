@@ -89,14 +89,16 @@ TEST_F(StatsTest, DerivedFiguresAndThePasserRatingAtTheirEdges) {
     league.Player(back)[pl::kSeaRecYds] = -2;
     Run([&](D& d) {
         const ui::ListView& list = List(d);
-        auto cell = [&](int player, int column) { return list.GetItemText(list.FindItemByData(player), column); };
+        auto cell = [&](int player, int column) {
+            return list.GetItemText(list.FindItemByData(player), column);
+        };
         EXPECT_EQ(cell(idle, 6), "0.0");
         EXPECT_EQ(cell(idle, 8), "0.00");
         EXPECT_EQ(cell(idle, 14), "39.5");
         EXPECT_EQ(cell(1, 6), "100.0");
         EXPECT_EQ(cell(1, 8), "100.00");
         EXPECT_EQ(cell(1, 14), "158.3");
-        EXPECT_EQ(cell(2, 6), "33.3");   // 3,333 hundredths shown in tenths
+        EXPECT_EQ(cell(2, 6), "33.3");  // 3,333 hundredths shown in tenths
         EXPECT_EQ(cell(2, 8), "3.33");
         d.Click(D::kRushingId);
         EXPECT_EQ(cell(back, 6), "-1.5");
@@ -119,7 +121,8 @@ TEST_F(StatsTest, EachCategoryShowsThePositionsItFitsAndOnlyPlayersWithGamesInTh
     league.Player(veteran)[pl::kCarGames] = 40;
     auto shown = [](D& d) {
         std::vector<int> players;
-        for (int r = 0; r < d.m_list->GetItemCount(); ++r) players.push_back(static_cast<int>(d.m_list->GetItemData(r)));
+        for (int r = 0; r < d.m_list->GetItemCount(); ++r)
+            players.push_back(static_cast<int>(d.m_list->GetItemData(r)));
         std::sort(players.begin(), players.end());
         return players;
     };
@@ -131,7 +134,9 @@ TEST_F(StatsTest, EachCategoryShowsThePositionsItFitsAndOnlyPlayersWithGamesInTh
         } cases[] = {
             {D::kPassingId, {qb}, {qb}},
             {D::kRushingId, {qb, wr}, {qb, wr}},
-            {D::kReturnsId, {qb, wr, guard, kicker, punter, end, safety}, {qb, wr, guard, kicker, punter, end, safety, veteran}},
+            {D::kReturnsId,
+             {qb, wr, guard, kicker, punter, end, safety},
+             {qb, wr, guard, kicker, punter, end, safety, veteran}},
             {D::kDefenseId, {end, safety}, {end, safety, veteran}},
             {D::kKickingId, {kicker, punter}, {kicker, punter}},
         };
@@ -208,9 +213,11 @@ TEST_F(StatsTest, ATeamChosenInTheOneTeamViewKeepsPlayerOrderUntilTheNextChoiceS
         d.Click(D::kAllPlayersId);
         EXPECT_FALSE(d.m_teamCombo.IsEnabled());
         EXPECT_EQ(d.m_list.m_starRowsBlack, 0);
-        EXPECT_EQ(ColumnTexts(List(d), 0), (std::vector<std::string>{"**P3, A", "P2, A", "**P1, A", "P0, A"}));
+        EXPECT_EQ(ColumnTexts(List(d), 0),
+                  (std::vector<std::string>{"**P3, A", "P2, A", "**P1, A", "P0, A"}));
         d.m_list->UserClickColumn(0);
-        EXPECT_EQ(ColumnTexts(List(d), 0), (std::vector<std::string>{"P0, A", "**P1, A", "P2, A", "**P3, A"}));
+        EXPECT_EQ(ColumnTexts(List(d), 0),
+                  (std::vector<std::string>{"P0, A", "**P1, A", "P2, A", "**P3, A"}));
     });
 }
 

@@ -22,7 +22,9 @@ void RunTickets(SmallLeague& L, const std::function<void(D&)>& script, D* keep =
     dialog.DoModal();
 }
 
-std::string Box(D& d, int price) { return d.GetDlgItemText(D::kPriceBoxIds[static_cast<std::size_t>(price)]); }
+std::string Box(D& d, int price) {
+    return d.GetDlgItemText(D::kPriceBoxIds[static_cast<std::size_t>(price)]);
+}
 void Type(D& d, int price, const std::string& text) {
     d.Item<ui::Edit>(D::kPriceBoxIds[static_cast<std::size_t>(price)]).UserSetText(text);
 }
@@ -111,13 +113,20 @@ TEST(TicketPrices, ReadingTheBoxesRefusesInOrderAndKeepsWhatPassedBefore) {
     } refusals[] = {
         {D::kUpperDeck, "3$0", "Please select a valid price"},
         {D::kEndZone, "30x", "Please select a valid price"},
-        {D::kLuxuryBoxes, "$10,000,000", "Please select a valid price for the box. Prices of more than $9,999,000 are excessive."},
-        {D::kClubSeats, "$1,000,000", "Please select a valid price. Prices of more than $999,900 are excessive."},
-        {D::kSidelines, "$10,000", "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
-        {D::kSidelines, "1234567890123456789", "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
-        {D::kLicence, "99999999999999999", "Please select a valid price. Prices of more than $999,900 are excessive."},
-        {D::kMezzanine, "$0", "The league frowns upon general managers giving tickets away. Please select a reasonable price"},
-        {D::kClubSeats, "", "The league frowns upon general managers giving tickets away. Please select a reasonable price"},
+        {D::kLuxuryBoxes, "$10,000,000",
+         "Please select a valid price for the box. Prices of more than $9,999,000 are excessive."},
+        {D::kClubSeats, "$1,000,000",
+         "Please select a valid price. Prices of more than $999,900 are excessive."},
+        {D::kSidelines, "$10,000",
+         "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
+        {D::kSidelines, "1234567890123456789",
+         "Please select a valid price for the ticket. Prices of more than $9,999 are excessive."},
+        {D::kLicence, "99999999999999999",
+         "Please select a valid price. Prices of more than $999,900 are excessive."},
+        {D::kMezzanine, "$0",
+         "The league frowns upon general managers giving tickets away. Please select a reasonable price"},
+        {D::kClubSeats, "",
+         "The league frowns upon general managers giving tickets away. Please select a reasonable price"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.typed);
@@ -142,7 +151,8 @@ TEST(TicketPrices, OkStoresNormalisedPricesAndTheLauncherTakesOnlyThem) {
     L.Own()[sd::kLuxuryBoxes] = 0;  // a free luxury box is allowed without boxes
     L.Own()[sd::kPriceLuxuryBox] = 0;
     D dialog;
-    RunTickets(L,
+    RunTickets(
+        L,
         [](D& d) {
             EXPECT_EQ(Box(d, D::kClubSeats), "$2,000");
             EXPECT_EQ(Box(d, D::kLuxuryBoxes), "$0");
@@ -169,7 +179,9 @@ TEST(TicketPrices, SpinnersStepWithinTheFloorAndTheCeiling) {
     L.Own()[sd::kPriceEndZone] = 1;
     L.Own()[sd::kSeatLicence] = 0;
     RunTickets(L, [](D& d) {
-        auto spin = [&](int price) -> ui::Spin& { return d.Item<ui::Spin>(D::kSpinIds[static_cast<std::size_t>(price)]); };
+        auto spin = [&](int price) -> ui::Spin& {
+            return d.Item<ui::Spin>(D::kSpinIds[static_cast<std::size_t>(price)]);
+        };
         spin(D::kUpperDeck).UserUp();
         EXPECT_EQ(Box(d, D::kUpperDeck), "$9,999");
         spin(D::kUpperDeck).UserDown();

@@ -58,8 +58,8 @@ TEST_F(TransactionsTest, EveryTypeHasItsTextAndIconAndUnknownFieldsShowNothing) 
     };
     for (const auto& t : types) Log(("Name" + std::to_string(t.type)).c_str(), t.type, 0, 2, kPosWR);
     league.info->Transaction(4)[tr::kLastName] = 2;  // the traded pick's round
-    Log("Stray", 16, 7, 9, 16);                        // a type, team and position the league lacks
-    Log("Lost", 4, 0, 31, 0);                          // a trade from a team outside the league
+    Log("Stray", 16, 7, 9, 16);                      // a type, team and position the league lacks
+    Log("Lost", 4, 0, 31, 0);                        // a trade from a team outside the league
     Open([&](D& d) {
         const ui::ListView& list = d.m_list.List();
         ASSERT_EQ(list.GetItemCount(), 17);
@@ -83,9 +83,13 @@ TEST_F(TransactionsTest, PicksReadAsRoundChoicesWithoutAPosition) {
     const struct {
         int round;
         const char* text;
-    } rounds[] = {{1, "1st round choice"}, {2, "2nd round choice"}, {3, "3rd round choice"}, {4, "4th round choice"},
+    } rounds[] = {{1, "1st round choice"},
+                  {2, "2nd round choice"},
+                  {3, "3rd round choice"},
+                  {4, "4th round choice"},
                   {7, "7th round choice"}};
-    for (const auto& r : rounds) ASSERT_TRUE(league.info->LogTransaction(r.round, 0, kTransPickTraded, 1, 0, 0));
+    for (const auto& r : rounds)
+        ASSERT_TRUE(league.info->LogTransaction(r.round, 0, kTransPickTraded, 1, 0, 0));
     Open([&](D& d) {
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(d.m_list->GetItemText(k, 0), std::string("**") + rounds[k].text);
@@ -97,17 +101,19 @@ TEST_F(TransactionsTest, PicksReadAsRoundChoicesWithoutAPosition) {
 
 TEST_F(TransactionsTest, SortsAscendingByEachColumnIgnoringTheHumanMarkAndTransactionRestoresLogOrder) {
     Log("Cole", kTransReleased, 2, 0, kPosQB);
-    Log("abbot", kTransSignedFreeAgent, 1, 0, kPosS);   // the human's
+    Log("abbot", kTransSignedFreeAgent, 1, 0, kPosS);  // the human's
     Log("Baker", kTransHeadCoach, 0, 0, 0);
-    Log("Dunn", kTransRetired, 1, 0, kPosK);            // the human's
+    Log("Dunn", kTransRetired, 1, 0, kPosK);  // the human's
     Open([](D& d) {
         const ui::ListView& list = d.m_list.List();
         const std::vector<std::string> logOrder{"Cole, Al", "**abbot, Al", "Baker, Al", "**Dunn, Al"};
         EXPECT_EQ(ColumnTexts(list, 0), logOrder);
         d.m_list->UserClickColumn(0);
-        EXPECT_EQ(ColumnTexts(list, 0), (std::vector<std::string>{"**abbot, Al", "Baker, Al", "Cole, Al", "**Dunn, Al"}));
+        EXPECT_EQ(ColumnTexts(list, 0),
+                  (std::vector<std::string>{"**abbot, Al", "Baker, Al", "Cole, Al", "**Dunn, Al"}));
         d.m_list->UserClickColumn(0);  // a second click changes nothing
-        EXPECT_EQ(ColumnTexts(list, 0), (std::vector<std::string>{"**abbot, Al", "Baker, Al", "Cole, Al", "**Dunn, Al"}));
+        EXPECT_EQ(ColumnTexts(list, 0),
+                  (std::vector<std::string>{"**abbot, Al", "Baker, Al", "Cole, Al", "**Dunn, Al"}));
         d.m_list->UserClickColumn(2);
         EXPECT_EQ(ColumnTexts(list, 2), (std::vector<std::string>{"--", "QB", "K", "S"}));
         d.m_list->UserClickColumn(1);

@@ -19,10 +19,17 @@ std::vector<std::uint8_t> Bytes(std::initializer_list<int> list) {
 }
 
 TEST(Encoding, WordBytesAndReadBack) {
-    struct Case { int value; int low; int high; int readBack; };
+    struct Case {
+        int value;
+        int low;
+        int high;
+        int readBack;
+    };
     const Case cases[] = {
-        {0, 0x00, 0x00, 0}, {-1, 0xFF, 0xFF, -1}, {32767, 0xFF, 0x7F, 32767}, {32768, 0x00, 0x80, -32768},
-        {-32768, 0x00, 0x80, -32768}, {300, 0x2C, 0x01, 300}, {65536 + 5, 0x05, 0x00, 5}, {40000, 0x40, 0x9C, 40000 - 65536},
+        {0, 0x00, 0x00, 0},           {-1, 0xFF, 0xFF, -1},
+        {32767, 0xFF, 0x7F, 32767},   {32768, 0x00, 0x80, -32768},
+        {-32768, 0x00, 0x80, -32768}, {300, 0x2C, 0x01, 300},
+        {65536 + 5, 0x05, 0x00, 5},   {40000, 0x40, 0x9C, 40000 - 65536},
     };
     for (const Case& c : cases) {
         Int16Bytes b = EncodeInt16(c.value);
@@ -33,11 +40,22 @@ TEST(Encoding, WordBytesAndReadBack) {
 }
 
 TEST(Encoding, SplitPairs) {
-    struct Case { int value; int low; int high; };
+    struct Case {
+        int value;
+        int low;
+        int high;
+    };
     const Case cases[] = {
-        {32767, 32767, 0}, {32768, 0, 1}, {70000, 4464, 2}, {-5, -5, 0}, {0, 0, 0}, {-32768, -32768, 0},
+        {32767, 32767, 0},
+        {32768, 0, 1},
+        {70000, 4464, 2},
+        {-5, -5, 0},
+        {0, 0, 0},
+        {-32768, -32768, 0},
         // Below -32,768 the high part is floor(v / 32,768), so the value survives.
-        {-32769, 32767, -2}, {-70000, 28304, -3}, {1073741823, 32767, 32767},
+        {-32769, 32767, -2},
+        {-70000, 28304, -3},
+        {1073741823, 32767, 32767},
     };
     for (const Case& c : cases) {
         SplitPair p = EncodeSplitPair(c.value);
@@ -45,7 +63,8 @@ TEST(Encoding, SplitPairs) {
         EXPECT_EQ(p.high, c.high) << c.value;
         // Through the words of the file.
         Int16Bytes lo = EncodeInt16(p.low), hi = EncodeInt16(p.high);
-        EXPECT_EQ(DecodeSplitPair(DecodeInt16(lo.low, lo.high), DecodeInt16(hi.low, hi.high)), c.value) << c.value;
+        EXPECT_EQ(DecodeSplitPair(DecodeInt16(lo.low, lo.high), DecodeInt16(hi.low, hi.high)), c.value)
+            << c.value;
     }
 }
 
@@ -59,7 +78,8 @@ TEST(Encoding, SplitPairsAtTheEndsOfTheIntRange) {
     EXPECT_EQ(EncodeSplitPair(-65536).high, -2);
     // Only values two words can hold read back from the file.
     const int kFits = 1 << 30;
-    for (int v : {kFits - 1, -kFits, 0, -1, 32768, -kFits - 1, kMinSplitValue}) EXPECT_TRUE(SplitPairFits(v)) << v;
+    for (int v : {kFits - 1, -kFits, 0, -1, 32768, -kFits - 1, kMinSplitValue})
+        EXPECT_TRUE(SplitPairFits(v)) << v;
     for (int v : {kFits, kMinSplitValue - 1, INT_MAX, INT_MIN}) EXPECT_FALSE(SplitPairFits(v)) << v;
     // Below -2^30 the high part stays at the lowest word and the low part goes negative.
     EXPECT_EQ(EncodeSplitPair(-kFits - 1).low, -1);
@@ -94,7 +114,8 @@ TEST(Encoding, WidePairs) {
     p = EncodeWidePair(70000);
     EXPECT_EQ(p.high, 1);
     EXPECT_EQ(p.low, 4464);
-    for (int v : {1, 65535, 65536, 10000000, 2147483647, 0, -1, -2, -65535, -65536, -65537, -10000000, INT_MIN}) {
+    for (int v :
+         {1, 65535, 65536, 10000000, 2147483647, 0, -1, -2, -65535, -65536, -65537, -10000000, INT_MIN}) {
         WidePair w = EncodeWidePair(v);
         Int16Bytes h = EncodeInt16(w.high), l = EncodeInt16(w.low);
         EXPECT_EQ(DecodeWidePair(DecodeInt16(h.low, h.high), DecodeInt16(l.low, l.high)), v) << v;
@@ -123,7 +144,9 @@ TEST(Encoding, WidePairs) {
 
 class TempFile {
 public:
-    TempFile() : path_(std::filesystem::temp_directory_path() / ("turf_enc_" + std::to_string(::getpid()) + ".bin")) {}
+    TempFile()
+        : path_(std::filesystem::temp_directory_path() /
+                ("turf_enc_" + std::to_string(::getpid()) + ".bin")) {}
     ~TempFile() { std::filesystem::remove(path_); }
     const std::filesystem::path& path() const { return path_; }
 

@@ -35,14 +35,14 @@ LeagueArrays FullSet() {
 
 // The blocks and counts of a set, in one list, so that every comparison covers all of them.
 std::vector<const void*> Blocks(const LeagueArrays& a) {
-    return {a.m_pPlayers.get(),  a.m_pGameInfo.get(),      a.m_pScouts.get(),          a.m_pCoaches.get(),
-            a.m_pTeamPrefs.get(), a.m_pStadiums.get(),     a.m_pSchedule.get(),        a.m_pHonors.get(),
-            a.m_pGenMgr.get(),   a.m_pSeasonHistory.get(), a.m_pFranchiseTotals.get(), a.m_pHallOfFame.get(),
+    return {a.m_pPlayers.get(),   a.m_pGameInfo.get(),      a.m_pScouts.get(),          a.m_pCoaches.get(),
+            a.m_pTeamPrefs.get(), a.m_pStadiums.get(),      a.m_pSchedule.get(),        a.m_pHonors.get(),
+            a.m_pGenMgr.get(),    a.m_pSeasonHistory.get(), a.m_pFranchiseTotals.get(), a.m_pHallOfFame.get(),
             a.m_pTeamStats.get()};
 }
 std::vector<int> Counts(const LeagueArrays& a) {
-    return {a.m_playerCount, a.m_scoutCount, a.m_coachCount, a.m_honorCount, a.m_seasonHistoryCount,
-            a.m_franchiseTotalsCount, a.m_hallOfFameCount};
+    return {a.m_playerCount,        a.m_scoutCount,           a.m_coachCount,     a.m_honorCount,
+            a.m_seasonHistoryCount, a.m_franchiseTotalsCount, a.m_hallOfFameCount};
 }
 bool Empty(const LeagueArrays& a) {
     for (const void* b : Blocks(a))

@@ -8,7 +8,8 @@
 namespace {
 
 bool AllZero(const auto& ints, std::size_t from = 0) {
-    return std::all_of(ints.begin() + static_cast<std::ptrdiff_t>(from), ints.end(), [](std::int32_t v) { return v == 0; });
+    return std::all_of(ints.begin() + static_cast<std::ptrdiff_t>(from), ints.end(),
+                       [](std::int32_t v) { return v == 0; });
 }
 
 TEST(Records, GameInfoDefaults) {
@@ -63,7 +64,8 @@ TEST(Records, TransactionLogFillsTheFirstFreeEntryAndStopsWhenFull) {
     EXPECT_TRUE(info->LogTransaction(1, 2, kTransSignedFreeAgent, 5, kNoTeam, kPosK));
     EXPECT_EQ(info->Transaction(0)[tr::kLastName], 1);
 
-    for (int i = 1; i < gi::kTransactionCount; ++i) ASSERT_TRUE(info->LogTransaction(i, i, kTransRetired, 0, 0, 1));
+    for (int i = 1; i < gi::kTransactionCount; ++i)
+        ASSERT_TRUE(info->LogTransaction(i, i, kTransRetired, 0, 0, 1));
     CGameInfo before = *info;
     EXPECT_FALSE(info->LogTransaction(7, 7, kTransSignedFreeAgent, 1, kNoTeam, 1));
     EXPECT_EQ(before.v, info->v);

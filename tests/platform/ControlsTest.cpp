@@ -91,7 +91,8 @@ TEST_F(EditTest, TheDialogsFocusSelectsASingleLineEditsTextTheProgramsFocusDoesN
     Open(wtest::kFormId);
     auto& name = dialog->Item<ui::Edit>(1029);
     std::vector<std::pair<int, int>> atSetFocus;
-    dialog->OnNotify(1029, ui::Notify::SetFocus, [&](ui::NotifyArgs&) { atSetFocus.push_back(name.GetSel()); });
+    dialog->OnNotify(1029, ui::Notify::SetFocus,
+                     [&](ui::NotifyArgs&) { atSetFocus.push_back(name.GetSel()); });
     name.SetText("Pat Doe");
     dialog->Click(1037);
     dialog->GotoDlgCtrl(1029);  // as the Tab key does
@@ -128,11 +129,11 @@ TEST_F(EditTest, TypedTextCarriesTheCaretTheUserLeft) {
         const char* kept;
         std::pair<int, int> sel;
     };
-    for (const Case& c : {Case{"XPat", 1, 1, "XPat", {1, 1}},       // a key at the start
-                          Case{"XPat", 0, 4, "XPat", {0, 4}},       // selected all
-                          Case{"XYPat", 2, 2, "XYPa", {2, 2}},      // cut at the limit
-                          Case{"Al", 9, 9, "Al", {2, 2}},           // past the end: at the end
-                          Case{"Abe", 3, 1, "Abe", {1, 3}}}) {      // given backwards
+    for (const Case& c : {Case{"XPat", 1, 1, "XPat", {1, 1}},   // a key at the start
+                          Case{"XPat", 0, 4, "XPat", {0, 4}},   // selected all
+                          Case{"XYPat", 2, 2, "XYPa", {2, 2}},  // cut at the limit
+                          Case{"Al", 9, 9, "Al", {2, 2}},       // past the end: at the end
+                          Case{"Abe", 3, 1, "Abe", {1, 3}}}) {  // given backwards
         SCOPED_TRACE(c.typed);
         name.UserSetText(c.typed, c.start, c.end);
         EXPECT_EQ(name.Text(), c.kept);

@@ -32,19 +32,39 @@ TEST(Crt, ScopedSourceReplacesAndRestores) {
 }
 
 TEST(Crt, Itoa) {
-    struct Case { int value; int radix; const char* text; };
+    struct Case {
+        int value;
+        int radix;
+        const char* text;
+    };
     const Case cases[] = {
-        {0, 10, "0"}, {12345, 10, "12345"}, {-42, 10, "-42"}, {2147483647, 10, "2147483647"},
-        {-2147483647 - 1, 10, "-2147483648"}, {255, 16, "ff"}, {-1, 16, "ffffffff"}, {5, 2, "101"},
+        {0, 10, "0"},
+        {12345, 10, "12345"},
+        {-42, 10, "-42"},
+        {2147483647, 10, "2147483647"},
+        {-2147483647 - 1, 10, "-2147483648"},
+        {255, 16, "ff"},
+        {-1, 16, "ffffffff"},
+        {5, 2, "101"},
     };
     for (const Case& c : cases) EXPECT_EQ(sys::Itoa(c.value, c.radix), c.text) << c.value;
 }
 
 TEST(Crt, Atoi) {
-    struct Case { const char* text; int value; };
+    struct Case {
+        const char* text;
+        int value;
+    };
     const Case cases[] = {
-        {"42", 42}, {"  -17xyz", -17}, {"+8", 8}, {"", 0}, {"abc", 0}, {"\t\n 9", 9},
-        {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}, {"-2147483648", -2147483647 - 1},
+        {"42", 42},
+        {"  -17xyz", -17},
+        {"+8", 8},
+        {"", 0},
+        {"abc", 0},
+        {"\t\n 9", 9},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const Case& c : cases) EXPECT_EQ(sys::Atoi(c.text), c.value) << c.text;
 }

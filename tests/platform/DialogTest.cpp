@@ -36,12 +36,14 @@ TEST_F(DialogTest, RadioGroupsRunFromOneGroupStartToTheNext) {
     EXPECT_TRUE(d.RadioGroup(1037).empty());
 
     // Group boxes and other controls between the buttons do not split a group either.
-    ui::RegisterTemplate(ui::tpl::Template(9110, "Board").Body(ui::tpl::Row({
-        ui::tpl::GroupBox("", {ui::tpl::Radio(1201, "").Group(), ui::tpl::Text(1211), ui::tpl::Radio(1202, "")}),
-        ui::tpl::GroupBox("", {ui::tpl::Radio(1203, ""), ui::tpl::Text(1212)}),
-        ui::tpl::Button(ui::IdOk, "Exit").Group(),
-        ui::tpl::Radio(1204, ""),
-    })));
+    ui::RegisterTemplate(ui::tpl::Template(9110, "Board")
+                             .Body(ui::tpl::Row({
+                                 ui::tpl::GroupBox("", {ui::tpl::Radio(1201, "").Group(), ui::tpl::Text(1211),
+                                                        ui::tpl::Radio(1202, "")}),
+                                 ui::tpl::GroupBox("", {ui::tpl::Radio(1203, ""), ui::tpl::Text(1212)}),
+                                 ui::tpl::Button(ui::IdOk, "Exit").Group(),
+                                 ui::tpl::Radio(1204, ""),
+                             })));
     ProbeDialog board(9110);
     EXPECT_EQ(board.RadioGroup(1203), (std::vector<int>{1201, 1202, 1203}));
     EXPECT_EQ(board.RadioGroup(1204), (std::vector<int>{1204}));  // a marked button started another

@@ -1,9 +1,9 @@
 // File services: copy (never onto itself), delete, size and existence.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/Files.h"
 

@@ -9,7 +9,8 @@ TEST(TestHost, AnswersByTextAndRecords) {
     ui::TestHost host;
     ui::ScopedHost scoped(host);
     host.OnMessage("Starting a new game will end your current game.", ui::IdNo);
-    EXPECT_EQ(ui::MessageBox("Starting a new game will end your current game.", "New Game", ui::MbYesNo), ui::IdNo);
+    EXPECT_EQ(ui::MessageBox("Starting a new game will end your current game.", "New Game", ui::MbYesNo),
+              ui::IdNo);
     ASSERT_EQ(host.Messages().size(), 1u);
     EXPECT_EQ(host.Messages()[0].caption, "New Game");
     EXPECT_THROW(ui::MessageBox("Something nobody expected", "x", ui::MbOk), ui::UnexpectedInteraction);

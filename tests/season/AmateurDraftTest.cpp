@@ -137,7 +137,8 @@ TEST(AmateurDraftRoom, RookieContractsFollowTheRoundAndPick) {
             ASSERT_GE(p[pl::kSalary], c.salaryLow);
             ASSERT_LE(p[pl::kSalary], c.salaryHigh);
             for (int y = 2; y <= 7; ++y) {
-                const int expected = y <= years && y <= 6 ? static_cast<int>(p[pl::kSalary] * raise[y - 2]) : 0;
+                const int expected =
+                    y <= years && y <= 6 ? static_cast<int>(p[pl::kSalary] * raise[y - 2]) : 0;
                 ASSERT_EQ(p[pl::kSalary + y - 1], expected) << "year " << y;
             }
             ASSERT_EQ(p[pl::kCapCharge], p[pl::kBonus] + p[pl::kSalary]);
@@ -162,8 +163,9 @@ TEST(AmateurDraftRoom, TheClockAnnouncesSixTimesThenSelectsAndTheSliderSetsItsPa
         EXPECT_FALSE(room.Item(ui::IdOk).IsEnabled());
         EXPECT_TRUE(room.Item(D::kPauseId).IsEnabled());
         const std::string owner = room.m_teamLabels[0];
-        const std::vector<std::string> announced = {"*** CURRENT SELECTION ***", "Round 1, Selection 1", owner,
-                                                    "*** CURRENT SELECTION ***", "Round 1, Selection 1", owner};
+        const std::vector<std::string> announced = {
+            "*** CURRENT SELECTION ***", "Round 1, Selection 1", owner,
+            "*** CURRENT SELECTION ***", "Round 1, Selection 1", owner};
         for (const std::string& text : announced) {
             room.FireTimer(D::kTimerId);
             EXPECT_EQ(room.GetDlgItemText(D::kAnnouncementId), text);
@@ -390,9 +392,10 @@ TEST(AmateurDraftRoom, TheScoutFinishesTheDraftAlsoWhenProspectsRunOut) {
         for (int r = 0; r < gi::kDraftRounds; ++r)
             for (int t = 0; t < 30; ++t) ASSERT_EQ(d.Info().PickOwner(r, t), kNoTeam) << r << "/" << t;
         EXPECT_EQ(d.Drafted(), std::min(c.prospects, selections));
-        const int passed = static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& line) {
-            return line.find(" - Selection Passed") != std::string::npos;
-        }));
+        const int passed =
+            static_cast<int>(std::count_if(log.begin(), log.end(), [](const std::string& line) {
+                return line.find(" - Selection Passed") != std::string::npos;
+            }));
         EXPECT_EQ(passed, std::max(0, selections - c.prospects));
         for (int i = d.firstProspect; i < d.View().m_playerCount; ++i) {
             const PlayerRecord& p = d.View().m_pPlayers[i];

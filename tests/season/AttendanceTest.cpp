@@ -149,7 +149,7 @@ TEST_F(Attendance, DearTicketsWearLoyaltyThroughOneDraw) {
         {8, 60, -1, 347, 60},  // price index 187: local loyalty 53, no draw
         {5, 60, 0, 297, 60},   // price index 300: local loyalty 30
         {5, 60, 1, 297, 59},
-        {5, 5, 1, 0, 5},       // result not checked: the stored loyalty stays at its floor
+        {5, 5, 1, 0, 5},  // result not checked: the stored loyalty stays at its floor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.costFactor << "/" << c.loyalty << "/" << c.draw);
@@ -201,7 +201,8 @@ TEST_F(Attendance, ThePriciestTicketsDoNotWrapTheGate) {
     info[gi::kWeek] = 25;
     info[gi::kDifficulty] = 0;
     StadiumRecord& s = stadiums[kHome];
-    for (int f : {sd::kPriceUpperDeck, sd::kPriceEndZone, sd::kPriceMezzanine, sd::kPriceSidelines}) s[f] = 9999;
+    for (int f : {sd::kPriceUpperDeck, sd::kPriceEndZone, sd::kPriceMezzanine, sd::kPriceSidelines})
+        s[f] = 9999;
     s[sd::kCostFactor] = 5000;  // a market where such prices are ordinary
     s[sd::kFanLoyalty] = 100;
     EXPECT_EQ(dlg.ComputeGameAttendance(kHome, kVisitor), 700);  // fill 1000

@@ -114,7 +114,8 @@ TEST(Development, AttributesMoveWithin380To625) {
         rookie[pl::kExperience] = 1;
 
         // g = 20 as above; int 14 takes the bottom of its range, ints 15 and 20 the top.
-        ScriptedDraws script({{3, 6, 3}, {6, 11, 11}, {-3, 15, 10}, {-5, 45, -5}, {-5, 45, 45}, {-5, 45, 45}});
+        ScriptedDraws script(
+            {{3, 6, 3}, {6, 11, 11}, {-3, 15, 10}, {-5, 45, -5}, {-5, 45, 45}, {-5, 45, 45}});
         league.view.DevelopPlayers();
         EXPECT_EQ(p[pl::kPassScreen], 620);
         EXPECT_EQ(p[pl::kPassShort], 425);

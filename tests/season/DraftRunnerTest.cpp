@@ -22,11 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kImportError[] = "The draft file you've chosen is not compatible with this version of Turfwright";
+constexpr char kImportError[] =
+    "The draft file you've chosen is not compatible with this version of Turfwright";
 
 int PickTradesLogged(CGameInfo& info) {
     int trades = 0;
-    for (int e = 0; e < gi::kTransactionCount; ++e) trades += info.Transaction(e)[tr::kType] == kTransPickTraded;
+    for (int e = 0; e < gi::kTransactionCount; ++e)
+        trades += info.Transaction(e)[tr::kType] == kTransPickTraded;
     return trades;
 }
 
@@ -95,7 +97,8 @@ TEST(DraftRunner, AFileOutOfPlaceIsRefusedWholeAndTheLeagueStaysInTheDraftPeriod
         std::vector<std::uint8_t> bytes;
     };
     const Case cases[] = {
-        {"under 16 bytes", std::vector<std::uint8_t>(draftfile::kMagic.begin(), draftfile::kMagic.begin() + 15)},
+        {"under 16 bytes",
+         std::vector<std::uint8_t>(draftfile::kMagic.begin(), draftfile::kMagic.begin() + 15)},
         {"the magic alone", std::vector<std::uint8_t>(draftfile::kMagic.begin(), draftfile::kMagic.end())},
         {"wrong magic", wrongMagic},
         {"N negative", turf::test::DraftFileBytes(good, -3)},

@@ -17,7 +17,8 @@ using exp_fixture::RunDraftToEnd;
 std::multiset<int> ExposedPositions(ExpansionLeague& league, int team) {
     std::multiset<int> positions;
     for (int i = 0; i < league.view.m_playerCount; ++i)
-        if (league.Player(i)[pl::kTeam] == team + 1 && league.Player(i)[pl::kContractStatus] == kContractExposed)
+        if (league.Player(i)[pl::kTeam] == team + 1 &&
+            league.Player(i)[pl::kContractStatus] == kContractExposed)
             positions.insert(league.Player(i)[pl::kPosition]);
     return positions;
 }
@@ -25,8 +26,8 @@ std::multiset<int> ExposedPositions(ExpansionLeague& league, int team) {
 TEST(ExposeForExpansionDraftTest, OnePlayerAPositionUpToTenWithoutTouchingEarlierExposures) {
     struct Case {
         const char* name;
-        int positions;       // the team's signed players cover positions 1..positions, two each
-        int exposedBefore;   // of them exposed before the call: the weaker player of positions 1, 2, ...
+        int positions;      // the team's signed players cover positions 1..positions, two each
+        int exposedBefore;  // of them exposed before the call: the weaker player of positions 1, 2, ...
         int expectedExposed;
     };
     const Case cases[] = {
@@ -62,7 +63,8 @@ TEST(ExposeForExpansionDraftTest, OnePlayerAPositionUpToTenWithoutTouchingEarlie
         EXPECT_EQ(league.Count(0, kContractFranchise), 1);
         EXPECT_EQ(league.Count(1, kContractExposed), 0);
         for (int k = 0; k < c.exposedBefore; ++k)
-            EXPECT_EQ(league.Player(weaker[static_cast<std::size_t>(k)])[pl::kContractStatus], kContractExposed);
+            EXPECT_EQ(league.Player(weaker[static_cast<std::size_t>(k)])[pl::kContractStatus],
+                      kContractExposed);
         // The call's own exposures: one a position, the weaker player of it when none was exposed before.
         std::multiset<int> added = ExposedPositions(league, 0);
         for (int k = 0; k < c.exposedBefore; ++k) added.erase(added.find(k + 1));
@@ -110,7 +112,10 @@ TEST(ExpansionDraftTest, LossLimitsSelectionsAndTheEndOfTheDraftByTheNumberOfJoi
         bool everyPickMade;  // enough exposed players for every selection
     };
     const Case cases[] = {
-        {18, 1, 2, true}, {27, 3, 4, true}, {12, 5, 6, false}, {10, 7, 6, false},
+        {18, 1, 2, true},
+        {27, 3, 4, true},
+        {12, 5, 6, false},
+        {10, 7, 6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.joining) + " joining");
@@ -123,7 +128,8 @@ TEST(ExpansionDraftTest, LossLimitsSelectionsAndTheEndOfTheDraftByTheNumberOfJoi
             EXPECT_EQ(d.m_expansionCount, c.joining);
             const std::string log = d.GetDlgItemText(CExpansionDraftDlg::kLogId);
             int lines = 0;
-            for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 1)) ++lines;
+            for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 1))
+                ++lines;
             EXPECT_EQ(lines, 35 * c.joining);
             EXPECT_EQ(log.find("1. City" + std::to_string(c.existing) + " - "), 0u);
             int taken = 0;
@@ -174,7 +180,9 @@ TEST(ExpansionDraftTest, TheFirstPassAllowsOneAboveTheQuota) {
             d.Click(ui::IdOk);
         });
         CExpansionDraftDlg dlg;
-        for (int t = 0; t < kMaxTeams; ++t) dlg.m_entryYear[static_cast<std::size_t>(t)] = league.view.m_entryYear[static_cast<std::size_t>(t)];
+        for (int t = 0; t < kMaxTeams; ++t)
+            dlg.m_entryYear[static_cast<std::size_t>(t)] =
+                league.view.m_entryYear[static_cast<std::size_t>(t)];
         dlg.m_pPlayers = league.view.m_pPlayers.get();
         dlg.m_playerCount = league.view.m_playerCount;
         dlg.m_pScouts = league.view.m_pScouts.get();
@@ -194,8 +202,9 @@ TEST(ExpansionCommandTest, TheHumanTeamMustExposeTenUnlessNoSignedPlayerIsLeft) 
         bool asks;
     };
     const Case cases[] = {
-        {"nine exposed", 9, 3, 0, false},   {"eleven exposed", 11, 1, 0, false}, {"ten exposed", 10, 2, 0, true},
-        {"all exposed", 7, 0, 5, true},     {"none signed", 0, 0, 12, true},
+        {"nine exposed", 9, 3, 0, false}, {"eleven exposed", 11, 1, 0, false},
+        {"ten exposed", 10, 2, 0, true},  {"all exposed", 7, 0, 5, true},
+        {"none signed", 0, 0, 12, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,7 +285,8 @@ TEST(ExpansionCommandTest, ACompletedDraftOpensFreeAgency) {
     EXPECT_EQ(info.Finance(kFinTickets, 3, true), 103);
     EXPECT_EQ(info.Finance(kFinTickets, 3), 0);
     EXPECT_EQ(league.view.m_eMailWaiting, 0);
-    for (int i = 0; i < league.view.m_playerCount; ++i) EXPECT_GT(league.Player(i)[pl::kScoutAccuracy], 0) << i;
+    for (int i = 0; i < league.view.m_playerCount; ++i)
+        EXPECT_GT(league.Player(i)[pl::kScoutAccuracy], 0) << i;
 }
 
 TEST(ProtectionListTest, ExposeWithdrawRecommendAndTheRows) {

@@ -80,8 +80,8 @@ TEST(ReSignTest, TheReserveAndTheCushionDecideWhetherAPlayerIsKept) {
         {kStageDraftComplete, kHighest, 24, 8 * kMinSalary, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", reserve " << c.reserve << ", left over "
-                                        << c.leftOver);
+        SCOPED_TRACE(testing::Message()
+                     << "stage " << c.stage << ", reserve " << c.reserve << ", left over " << c.leftOver);
         const int charge = LearnCharge(c.stage, c.raw, 560);
         ASSERT_GE(charge, 2 * kMinSalary);  // no cheap player: the cushion applies
 
@@ -148,8 +148,11 @@ TEST(FranchiseDesignationTest, OnlyAVeteranOtherThanAKickerCanBeNamed) {
     };
     const Case cases[] = {
         {"only kickers, punters and young players", false, {}, false, false},
-        {"a veteran, the slot drawn again until it holds him", true, {RawFor(3, 5), RawFor(0, 5), RawFor(0, 4)},
-         false, true},
+        {"a veteran, the slot drawn again until it holds him",
+         true,
+         {RawFor(3, 5), RawFor(0, 5), RawFor(0, 4)},
+         false,
+         true},
         {"a veteran, but the team names nobody this year", true, {RawFor(0, 5), RawFor(1, 4)}, false, false},
         {"the human's team while the GM runs it", true, {}, true, false},
     };
@@ -181,7 +184,8 @@ TEST(FranchiseContractTest, TheAverageOfTheFiveBestPaidOrAPlainFreeAgent) {
     for (bool fits : {true, false}) {
         SCOPED_TRACE(fits ? "fits under the cap" : "breaks the cap");
         SmallLeague league(3);
-        for (int k = 1; k <= 6; ++k) league.Add(k % 3 == 0 ? kTeamCodeFreeAgent : k % 3, kPosLB, 500, 6, 1, 10 * k);
+        for (int k = 1; k <= 6; ++k)
+            league.Add(k % 3 == 0 ? kTeamCodeFreeAgent : k % 3, kPosLB, 500, 6, 1, 10 * k);
         league.Add(1, kPosCB, 500, 6, 1, 900);  // another position does not count
         const int player = league.Add(0, kPosLB, 560, 7, 0);
         league.Player(player)[pl::kContractStatus] = kContractFranchise;
@@ -255,7 +259,8 @@ TEST(SigningRoundTest, VeteransWhoseContractsRanOutMoveWithTheRightTransaction) 
 
     for (int p : mustStay) {
         EXPECT_EQ(league.Player(p)[pl::kTeam], before[static_cast<std::size_t>(p)][pl::kTeam]);
-        EXPECT_EQ(league.Player(p)[pl::kContractStatus], before[static_cast<std::size_t>(p)][pl::kContractStatus]);
+        EXPECT_EQ(league.Player(p)[pl::kContractStatus],
+                  before[static_cast<std::size_t>(p)][pl::kContractStatus]);
     }
     int own = 0, away = 0;
     for (const auto& e : league.Log()) {

@@ -110,23 +110,19 @@ TEST_F(IndexFiles, TitlesNameTheWeekAndCutTheirThirtyFifthCharacter) {
         std::string title;  // the 34 bytes without their zero padding
     };
     const Case cases[] = {
-        {1, 7, 21, "Exhb 01, 1998 -- ABC 07, at XYZ 21"},
-        {5, 0, 0, "Exhb 05, 1998 -- ABC 00, at XYZ 00"},
-        {14, 10, 9, "Week 09, 1998 -- ABC 10, at XYZ 09"},
-        {15, 9, 10, "Week 10, 1998 -- ABC 09, at XYZ 10"},
-        {22, 31, 28, "Week 17, 1998 -- ABC 31, at XYZ 28"},
-        {23, 7, 21, "WldCard, 1998 -- ABC 07, at XYZ 21"},
-        {24, 7, 21, "DivPlay, 1998 -- ABC 07, at XYZ 21"},
-        {25, 7, 21, "LgChamp, 1998 -- ABC 07, at XYZ 21"},
-        {26, 7, 21, "TW Bowl, 1998 -- ABC 07, at XYZ 21"},
-        {6, 7, 100, "Week 01, 1998 -- ABC 07, at XYZ 10"},
+        {1, 7, 21, "Exhb 01, 1998 -- ABC 07, at XYZ 21"},   {5, 0, 0, "Exhb 05, 1998 -- ABC 00, at XYZ 00"},
+        {14, 10, 9, "Week 09, 1998 -- ABC 10, at XYZ 09"},  {15, 9, 10, "Week 10, 1998 -- ABC 09, at XYZ 10"},
+        {22, 31, 28, "Week 17, 1998 -- ABC 31, at XYZ 28"}, {23, 7, 21, "WldCard, 1998 -- ABC 07, at XYZ 21"},
+        {24, 7, 21, "DivPlay, 1998 -- ABC 07, at XYZ 21"},  {25, 7, 21, "LgChamp, 1998 -- ABC 07, at XYZ 21"},
+        {26, 7, 21, "TW Bowl, 1998 -- ABC 07, at XYZ 21"},  {6, 7, 100, "Week 01, 1998 -- ABC 07, at XYZ 10"},
         {6, 100, 7, "Week 01, 1998 -- ABC 100, at XYZ 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         std::string padded = c.title;
         padded.resize(34, '\0');
-        EXPECT_EQ(CSimulateDlg::GameIndexTitle(c.week, 1998, "ABC", c.visitorScore, "XYZ", c.homeScore), padded);
+        EXPECT_EQ(CSimulateDlg::GameIndexTitle(c.week, 1998, "ABC", c.visitorScore, "XYZ", c.homeScore),
+                  padded);
     }
     // A short title is padded with zero bytes in the file.
     info[gi::kWeek] = 23;

@@ -26,12 +26,13 @@ int Raw(int value, int lo, int hi) {
 // Scripted raw draws first, then the low end of every range.
 class ScriptThenLow {
 public:
-    explicit ScriptThenLow(std::initializer_list<int> raws) : raws_(raws), source_([this] {
-        if (raws_.empty()) return 0;
-        const int r = raws_.front();
-        raws_.pop_front();
-        return r;
-    }) {}
+    explicit ScriptThenLow(std::initializer_list<int> raws)
+        : raws_(raws), source_([this] {
+              if (raws_.empty()) return 0;
+              const int r = raws_.front();
+              raws_.pop_front();
+              return r;
+          }) {}
 
 private:
     std::deque<int> raws_;
@@ -78,11 +79,12 @@ TEST(SuspensionTest, OneTimeInFourTheDrawnPlayerIsSuspendedWithAMail) {
         if (verdict != 1) continue;
         EXPECT_EQ(league.view.m_eMail.from, "Turfwright");
         EXPECT_EQ(league.view.m_eMail.subject, "Police Beat");
-        EXPECT_EQ(league.view.m_eMail.body,
-                  "Turfwright has suspended First1 Last1\r\nof the City1 Nick1 for off-field conduct*.\r\n\r\n"
-                  "The player tested positive for tobacco use, in violation of\r\nthe league's strict anti-smoking "
-                  "policy.\r\n\r\nThe suspension will last one full season.\r\n\r\n* - Players are not rated for "
-                  "off-field conduct. Suspensions\r\nare entirely random in Turfwright.\r\n");
+        EXPECT_EQ(
+            league.view.m_eMail.body,
+            "Turfwright has suspended First1 Last1\r\nof the City1 Nick1 for off-field conduct*.\r\n\r\n"
+            "The player tested positive for tobacco use, in violation of\r\nthe league's strict anti-smoking "
+            "policy.\r\n\r\nThe suspension will last one full season.\r\n\r\n* - Players are not rated for "
+            "off-field conduct. Suspensions\r\nare entirely random in Turfwright.\r\n");
         const auto log = league.Log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_EQ(log[0][tr::kType], kTransSuspended);
@@ -107,7 +109,8 @@ TEST(SuspensionTest, PreviouslySuspendedPlayersHoldOneTicketEach) {
     DrawScript script({Raw(1, 0, 1), Raw(0, 0, 10), Raw(1, 0, 3), Raw(5, 0, 5), Raw(7, 0, 50)});
     league.view.RunSuspensionEvent();
     EXPECT_EQ(league.Player(before)[pl::kRosterStatus], kRosterSuspended);
-    EXPECT_NE(league.view.m_eMail.body.find("The player " + std::string(SuspensionReason(5, 7))), std::string::npos);
+    EXPECT_NE(league.view.m_eMail.body.find("The player " + std::string(SuspensionReason(5, 7))),
+              std::string::npos);
 }
 
 TEST(SuspensionReasonTest, TheSecondDrawPicksAJokeOrAssault) {
@@ -160,7 +163,7 @@ TEST(StadiumPlanTest, AgeAndTheDrawDecideThePlan) {
         int age, draw;
         int kind;  // 0 no plan, 1 renovation, 2 new stadium
     };
-    const Case cases[] = {{11, 0, 0}, {12, 17, 2}, {12, 18, 0}, {40, 25, 0}, {40, 26, 1},
+    const Case cases[] = {{11, 0, 0},  {12, 17, 2}, {12, 18, 0}, {40, 25, 0}, {40, 26, 1},
                           {41, 29, 2}, {41, 30, 0}, {41, 35, 0}, {41, 36, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << ", draw " << c.draw);
@@ -219,9 +222,15 @@ TEST(StadiumVoteTest, TheHumansTallyInGroupsOfThreeDigits) {
         const char* lines;
     };
     const Case cases[] = {
-        {60, 0, true, {Raw(5120, 5000, 9999), Raw(34, 0, 99), Raw(0, -1000, 1000)},
+        {60,
+         0,
+         true,
+         {Raw(5120, 5000, 9999), Raw(34, 0, 99), Raw(0, -1000, 1000)},
          "In Favor:   512,034  -  52.9%\r\nRejected:   455,710  -  47.1%\r\n"},
-        {20, 99, false, {Raw(6000, 5000, 9999), Raw(0, 0, 99), Raw(0, -1000, 1000)},
+        {20,
+         99,
+         false,
+         {Raw(6000, 5000, 9999), Raw(0, 0, 99), Raw(0, -1000, 1000)},
          "Rejected:   600,000  -  59.2%\r\nIn Favor:   414,000  -  40.8%\r\n"},
     };
     for (const Case& c : cases) {
@@ -246,7 +255,8 @@ TEST(StadiumVoteTest, TheHumansTallyInGroupsOfThreeDigits) {
         EXPECT_EQ(s[sd::kFanLoyalty], c.passed ? 50 : 49);
         const std::string& body = league.view.m_eMail.body;
         EXPECT_TRUE(body.starts_with("Your proposal for new stadium construction was\r\n")) << body;
-        EXPECT_NE(body.find(c.passed ? "scheduled to begin in 2006!\r\n" : "The issue failed.\r\n"), std::string::npos);
+        EXPECT_NE(body.find(c.passed ? "scheduled to begin in 2006!\r\n" : "The issue failed.\r\n"),
+                  std::string::npos);
         EXPECT_TRUE(body.ends_with(std::string("Here's the final vote tally:\r\n\r\n") + c.lines)) << body;
         EXPECT_EQ(league.view.m_eMail.subject, "Stadium Vote");
     }

@@ -34,7 +34,8 @@ TEST(NextScheduleTest, KeysRotateConferenceTwoByTheYear) {
         {1, 6, 2002, 26},                                      // a team joining a five-team division
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScheduleKey(Row(c.division, c.place), c.year), c.key) << c.division << " " << c.place << " " << c.year;
+        EXPECT_EQ(ScheduleKey(Row(c.division, c.place), c.year), c.key)
+            << c.division << " " << c.place << " " << c.year;
 }
 
 // Four teams keyed 11, 12, 41, 42 (rows 0..3 of the template in that order).
@@ -51,13 +52,16 @@ TEST(NextScheduleTest, RowsGoByKeyAndEvenYearsFlipTheAwayFlags) {
         CSchedule schedule;
         ASSERT_TRUE(LayScheduleTemplate(f.rows, teamKeys, year, schedule));
         for (int t = 0; t < 4; ++t) {
-            const int row = static_cast<int>(std::find(f.keys.begin(), f.keys.end(), teamKeys[t]) - f.keys.begin());
+            const int row =
+                static_cast<int>(std::find(f.keys.begin(), f.keys.end(), teamKeys[t]) - f.keys.begin());
             for (int s = 0; s < kSeasonSlots; ++s) {
                 const std::int32_t* slot = schedule.Slot(t, s);
                 const auto& r = f.rows[static_cast<std::size_t>(row)];
                 EXPECT_EQ(slot[ss::kWeek], shipped::SlotWord(r, s, 0));
-                EXPECT_EQ(slot[ss::kAway], year % 2 == 0 ? 1 - shipped::SlotWord(r, s, 1) : shipped::SlotWord(r, s, 1));
-                EXPECT_EQ(teamKeys[static_cast<std::size_t>(slot[ss::kOpponent] - 1)], shipped::SlotWord(r, s, 4));
+                EXPECT_EQ(slot[ss::kAway],
+                          year % 2 == 0 ? 1 - shipped::SlotWord(r, s, 1) : shipped::SlotWord(r, s, 1));
+                EXPECT_EQ(teamKeys[static_cast<std::size_t>(slot[ss::kOpponent] - 1)],
+                          shipped::SlotWord(r, s, 4));
                 EXPECT_EQ(slot[ss::kOwnScore] + slot[ss::kRating] + slot[ss::kAttendance], 0);
             }
         }

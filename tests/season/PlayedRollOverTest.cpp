@@ -30,8 +30,9 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
 
     ui::TestHost host;
     ui::ScopedHost scoped(host);
-    host.OnMessage("Ending the season will erase this season's statistics and schedule. Do you wish to continue?",
-                   ui::IdYes);
+    host.OnMessage(
+        "Ending the season will erase this season's statistics and schedule. Do you wish to continue?",
+        ui::IdYes);
     host.OnDialog(COskerbyDlg::IDD, [](ui::Dialog& d) { d.Click(ui::IdOk); });
     host.OnDialog(CFileSave2Dlg::IDD, [](ui::Dialog& d) { d.Click(ui::IdOk); });
     ASSERT_TRUE(v.OnCommand(cmd::kEndSeason));
@@ -48,7 +49,8 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
     EXPECT_EQ(v.m_pSeasonHistory[1][sh::kChampion], champion);
     EXPECT_GE(v.m_pSeasonHistory[1][sh::kEvaluation], 5);
     EXPECT_EQ(v.m_pSeasonHistory[1][sh::kScorePerformance], v.PerformanceScore(info[gi::kHumanTeam]));
-    EXPECT_TRUE(std::all_of(v.m_pSeasonHistory[0].begin(), v.m_pSeasonHistory[0].end(), [](int x) { return x == 0; }));
+    EXPECT_TRUE(std::all_of(v.m_pSeasonHistory[0].begin(), v.m_pSeasonHistory[0].end(),
+                            [](int x) { return x == 0; }));
 
     // Every team once in the draft order, the finalists last.
     std::vector<int> order = rollover_test::DraftRow(v, 30);
@@ -66,9 +68,10 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
         // The season's profit is what the books of this season add up to.
         auto fin = [&](int block) { return info.Finance(block, t); };
         EXPECT_EQ(info[gi::kProfitThisSeason + t],
-                  fin(kFinTelevision) + fin(kFinTickets) + fin(kFinSuites) + fin(kFinConcessions) + fin(kFinParking) +
-                      fin(kFinAdvertising) - fin(kFinContracts) - fin(kFinBonuses) - fin(kFinTraining) -
-                      fin(kFinScouting) - fin(kFinCoaching) - fin(kFinMaintenance) - fin(kFinStadiumPayment));
+                  fin(kFinTelevision) + fin(kFinTickets) + fin(kFinSuites) + fin(kFinConcessions) +
+                      fin(kFinParking) + fin(kFinAdvertising) - fin(kFinContracts) - fin(kFinBonuses) -
+                      fin(kFinTraining) - fin(kFinScouting) - fin(kFinCoaching) - fin(kFinMaintenance) -
+                      fin(kFinStadiumPayment));
         for (int s = 0; s < kSeasonSlots; ++s) {
             const std::int32_t* slot = v.m_pSchedule->Slot(t, s);
             ASSERT_GE(slot[ss::kOpponent], 1);
@@ -80,7 +83,8 @@ TEST(PlayedRollOverTest, EndSeasonOpensTheNextYearAndItsSaveReadsBackAlike) {
     // and the franchise players designated in this rollover.
     for (int i = 0; i < gi::kTransactionCount; ++i) {
         const int type = info.Transaction(i)[tr::kType];
-        EXPECT_TRUE(type == 0 || type == 6 || type == 7 || type == 11 || type == 12) << i << ": type " << type;
+        EXPECT_TRUE(type == 0 || type == 6 || type == 7 || type == 11 || type == 12)
+            << i << ": type " << type;
     }
 
     // The auto-save was the game's first save: it reads back as the league the rollover left.

@@ -38,7 +38,8 @@ struct Review : ::testing::Test {
     struct Shown {
         int m_year = 0;
         std::string m_teamFullName;
-        int m_franchiseScore = 0, m_profitScore = 0, m_rosterScore = 0, m_performanceScore = 0, m_evaluation = 0;
+        int m_franchiseScore = 0, m_profitScore = 0, m_rosterScore = 0, m_performanceScore = 0,
+            m_evaluation = 0;
     };
     // Runs the review (the GM continues).
     Shown Run() {
@@ -64,9 +65,15 @@ TEST_F(Review, PerformanceByRankAndFinalistCodes) {
     const struct {
         int teams, rank, score;
     } cases[] = {
-        {30, 1, 90}, {30, 15, 45}, {30, 30, 0}, {30, rollover::kRankChampion, 100}, {30, rollover::kRankRunnerUp, 95},
-        {42, 40, 3}, {42, 41, 1}, {42, 42, 0},  // real ranks above 40 keep the formula
-        {32, -1, 90},                           // a joining team's code
+        {30, 1, 90},
+        {30, 15, 45},
+        {30, 30, 0},
+        {30, rollover::kRankChampion, 100},
+        {30, rollover::kRankRunnerUp, 95},
+        {42, 40, 3},
+        {42, 41, 1},
+        {42, 42, 0},   // real ranks above 40 keep the formula
+        {32, -1, 90},  // a joining team's code
     };
     for (const auto& c : cases) {
         info[gi::kTeamCount] = c.teams;
@@ -99,7 +106,9 @@ TEST_F(Review, RatingByDifficultyWithinFiveToHundred) {
     const struct {
         int difficulty, rank, bonus, rating;
     } cases[] = {
-        {1, 15, 0, 56}, {0, 15, 0, 46}, {2, 15, 0, 66},
+        {1, 15, 0, 56},
+        {0, 15, 0, 46},
+        {2, 15, 0, 66},
         {2, rollover::kRankChampion, 40, 100},  // 110 before the limit
     };
     for (const auto& c : cases) {
@@ -113,7 +122,8 @@ TEST_F(Review, RatingByDifficultyWithinFiveToHundred) {
         EXPECT_EQ(shown.m_teamFullName, "City0 Nick0");
     }
     // The lowest of everything: the worst profit and value, the last rank, the weakest roster.
-    for (int t = 0; t < 30; ++t) info[gi::kProfitThisSeason + t] = 1000, info.Finance(kFinFranchiseValue, t) = 1000;
+    for (int t = 0; t < 30; ++t)
+        info[gi::kProfitThisSeason + t] = 1000, info.Finance(kFinFranchiseValue, t) = 1000;
     info[gi::kProfitThisSeason] = 0;
     info.Finance(kFinFranchiseValue, 0) = 0;
     v.m_standings[0][sr::kLeagueRank] = 30;
@@ -143,8 +153,11 @@ TEST_F(Review, JoiningTeamsCountInTheScaleOnlyOnceTheyHaveDrafted) {
     const struct {
         int stage;
         bool joinerInScale;
-    } cases[] = {{kStageOffSeason, false}, {kStageFreeAgency, false}, {kStageDraftComplete, true},
-                 {kStageExhibition, true}, {kStageSeasonComplete, true}};
+    } cases[] = {{kStageOffSeason, false},
+                 {kStageFreeAgency, false},
+                 {kStageDraftComplete, true},
+                 {kStageExhibition, true},
+                 {kStageSeasonComplete, true}};
     for (const auto& c : cases) {
         info[gi::kStage] = c.stage;
         v.ComputeTeamScores();

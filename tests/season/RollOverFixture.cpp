@@ -22,7 +22,8 @@ shipped::ScheduleRows CircleTemplate(const std::vector<int>& keys) {
     for (int s = 0; s < kSeasonSlots; ++s) {
         const int week = s < kExhibitionSlots ? s + 1 : s + 2;
         for (int i = 0; i < n / 2; ++i) {
-            int home = circle[static_cast<std::size_t>(i)], away = circle[static_cast<std::size_t>(n - 1 - i)];
+            int home = circle[static_cast<std::size_t>(i)],
+                away = circle[static_cast<std::size_t>(n - 1 - i)];
             if ((s + i) % 2) std::swap(home, away);
             auto put = [&](int row, int other, int awayFlag) {
                 shipped::ScheduleRow& r = rows[static_cast<std::size_t>(row)];
@@ -149,8 +150,9 @@ SmallLeague::SmallLeague(const std::vector<TeamNameEntry>& table, int year, int 
 
 void SmallLeague::WriteTemplate() {
     const std::vector<int> keys = LeagueKeys(view);
-    rollover_test::WriteTemplate(view.m_installFolder / shipped::TemplateFileName(static_cast<int>(keys.size())),
-                                 CircleTemplate(keys));
+    rollover_test::WriteTemplate(
+        view.m_installFolder / shipped::TemplateFileName(static_cast<int>(keys.size())),
+        CircleTemplate(keys));
 }
 
 void SmallLeague::Roll(bool retire) {

@@ -33,8 +33,13 @@ TEST(RollOverMessageTest, MoneyTextsPutOnlyTheMillionsBeforeTheComma) {
         int units;
         const char* text;
     } cases[] = {
-        {0, "$0"},           {7, "$70,000"},        {16, "$160,000"},          {100, "$1,000,000"},
-        {5150, "$51,500,000"}, {5205, "$52,050,000"}, {5250, "$52,500,000"},
+        {0, "$0"},
+        {7, "$70,000"},
+        {16, "$160,000"},
+        {100, "$1,000,000"},
+        {5150, "$51,500,000"},
+        {5205, "$52,050,000"},
+        {5250, "$52,500,000"},
         // Billions keep no comma of their own: the message's rule, not the lists'.
         {100000, "$1000,000,000"},
     };
@@ -44,13 +49,16 @@ TEST(RollOverMessageTest, MoneyTextsPutOnlyTheMillionsBeforeTheComma) {
 TEST(RollOverMessageTest, AnOrdinaryNewSeasonInOrder) {
     const std::string body = NewSeasonBody(Ordinary());
     EXPECT_EQ(rollover::NewSeasonSubject(0), "New Season");
-    EXPECT_EQ(body.rfind("Welcome to the 2003 season.\r\n\r\nThe salary cap has risen $2,000,000 to $53,500,000.\r\n\r\n"
-                         "The league's minimum salary has risen $10,000 to $170,000.\r\n\r\n"
-                         "During this time of the year, you need to concentrate on\r\n"
-                         "your stadium plan. Contruct a new plan for construction or\r\n",
-                         0),
-              0u);
-    EXPECT_NE(body.find("if you\r\nfeel you need a change.\r\n\r\nYou may also designate"), std::string::npos);
+    EXPECT_EQ(
+        body.rfind(
+            "Welcome to the 2003 season.\r\n\r\nThe salary cap has risen $2,000,000 to $53,500,000.\r\n\r\n"
+            "The league's minimum salary has risen $10,000 to $170,000.\r\n\r\n"
+            "During this time of the year, you need to concentrate on\r\n"
+            "your stadium plan. Contruct a new plan for construction or\r\n",
+            0),
+        0u);
+    EXPECT_NE(body.find("if you\r\nfeel you need a change.\r\n\r\nYou may also designate"),
+              std::string::npos);
     EXPECT_TRUE(body.ends_with("you may begin\r\nthe free agent signing period at any time.\r\n"));
     EXPECT_EQ(Count(body, "television"), 0);
     EXPECT_EQ(Count(body, "should retire"), 0);
@@ -62,7 +70,8 @@ TEST(RollOverMessageTest, OptionalParagraphs) {
     news.tvContractYears = 6;
     news.leadScoutShouldRetire = true;
     std::string body = NewSeasonBody(news);
-    EXPECT_NE(body.find("We've signed a new 6-year television contract!\r\n\r\nThe salary cap"), std::string::npos);
+    EXPECT_NE(body.find("We've signed a new 6-year television contract!\r\n\r\nThe salary cap"),
+              std::string::npos);
     EXPECT_NE(body.find("The league's minimum salary remains at $170,000.\r\n"), std::string::npos);
     EXPECT_NE(body.find("new scout as soon as possible.\r\n\r\nDuring"), std::string::npos);
     EXPECT_EQ(Count(body, "head coach"), 0);
@@ -94,7 +103,8 @@ TEST(RollOverMessageTest, JoiningTeamsAndTheLossLimit) {
         for (int i = c.joined; i >= 1; --i) news.joiningTeams.push_back("Town" + std::to_string(i) + " Nick");
         const std::string body = NewSeasonBody(news);
         EXPECT_NE(body.find(c.count), std::string::npos) << c.joined;
-        EXPECT_NE(body.find(std::string("You will not lose ") + c.limit + " in the draft.\r\n\r\n"), std::string::npos);
+        EXPECT_NE(body.find(std::string("You will not lose ") + c.limit + " in the draft.\r\n\r\n"),
+                  std::string::npos);
         EXPECT_NE(body.find("\r\n\r\n  Town" + std::to_string(c.joined) + " Nick\r\n"), std::string::npos);
         EXPECT_TRUE(body.ends_with("may begin\r\nthe expansion draft at any time.\r\n"));
     }
@@ -105,7 +115,8 @@ TEST(RollOverMessageTest, ClosingLevels) {
     news.closingLevel = 1;
     std::string body = NewSeasonBody(news);
     EXPECT_EQ(rollover::NewSeasonSubject(1), "Last Season");
-    EXPECT_NE(body.find("season.\r\n\r\nSerious labor problems loom on the Turfwright\r\nhorizon.\r\n"), std::string::npos);
+    EXPECT_NE(body.find("season.\r\n\r\nSerious labor problems loom on the Turfwright\r\nhorizon.\r\n"),
+              std::string::npos);
     EXPECT_NE(body.find("shoot for the stars.\r\n\r\nThe salary cap"), std::string::npos);
 
     news.closingLevel = 2;

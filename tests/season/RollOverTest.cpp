@@ -24,13 +24,15 @@ struct MiddleDraws {
 void ExpectRoundsAlike(CGridletView& v, int teams) {
     CGameInfo& info = *v.m_pGameInfo;
     for (int r = 1; r < gi::kDraftRounds; ++r)
-        for (int s = 0; s < teams; ++s) EXPECT_EQ(info.DraftOrder(r, s), info.DraftOrder(0, s)) << r << " " << s;
+        for (int s = 0; s < teams; ++s)
+            EXPECT_EQ(info.DraftOrder(r, s), info.DraftOrder(0, s)) << r << " " << s;
 }
 
 // The teams of the slots hold strictly better ranks slot by slot.
 void ExpectWorstFirst(const CGridletView& v, const std::vector<int>& teams) {
     for (std::size_t s = 1; s < teams.size(); ++s)
-        EXPECT_GT(v.m_standings[teams[s - 1]][sr::kLeagueRank], v.m_standings[teams[s]][sr::kLeagueRank]) << s;
+        EXPECT_GT(v.m_standings[teams[s - 1]][sr::kLeagueRank], v.m_standings[teams[s]][sr::kLeagueRank])
+            << s;
 }
 
 TEST(RollOverTest, WithoutJoiningTeamsTheFinalistsDraftLast) {
@@ -90,7 +92,8 @@ TEST(RollOverTest, TwoTeamsJoin) {
     for (int s = 0; s < kSeasonSlots; ++s) {
         const std::int32_t* slot = v.m_pSchedule->Slot(30, s);
         EXPECT_EQ(slot[ss::kWeek], shipped::SlotWord(row, s, 0));
-        EXPECT_EQ(rollover::ScheduleKey(v.m_standings[slot[ss::kOpponent] - 1], 2002), shipped::SlotWord(row, s, 4));
+        EXPECT_EQ(rollover::ScheduleKey(v.m_standings[slot[ss::kOpponent] - 1], 2002),
+                  shipped::SlotWord(row, s, 4));
     }
     // They played no home game: their stadiums keep last season's attendance.
     EXPECT_EQ(v.m_pStadiums[30][sd::kLastAttendance], 530);
@@ -135,8 +138,8 @@ TEST(RollOverTest, OneTeamsSeasonFinances) {
     const struct {
         int block, value;
     } expected[] = {
-        {kFinParking, 2100 * 45 / 900},                  // 105
-        {kFinConcessions, 2100 * 62 * 45 / 30000},       // 195
+        {kFinParking, 2100 * 45 / 900},                          // 105
+        {kFinConcessions, 2100 * 62 * 45 / 30000},               // 195
         {kFinAdvertising, (1990 - 2001 + 200) * 45 * 60 / 300},  // 1,701
         {kFinTelevision, 515 * 4},
         {kFinStadiumPayment, 333},
@@ -146,7 +149,8 @@ TEST(RollOverTest, OneTeamsSeasonFinances) {
         {kFinTraining, 9 * 60 * 45 / 20},  // 1,215
     };
     for (const auto& e : expected) EXPECT_EQ(info.Finance(e.block, t), e.value) << e.block;
-    EXPECT_EQ(info[gi::kProfitThisSeason + t], 2060 + 3000 + 400 + 195 + 105 + 1701 - 2500 - 300 - 1215 - 35 - 50 - 624 - 333);
+    EXPECT_EQ(info[gi::kProfitThisSeason + t],
+              2060 + 3000 + 400 + 195 + 105 + 1701 - 2500 - 300 - 1215 - 35 - 50 - 624 - 333);
     EXPECT_EQ(s[sd::kLastAttendance], 700);
 }
 
@@ -175,7 +179,8 @@ TEST(RollOverTest, TelevisionContractWithOneYearLeft) {
     league.Roll();
     EXPECT_EQ(info[gi::kTvSeasonsLeft], 5);
     EXPECT_EQ(info[gi::kSalaryCap], 535 + 68);
-    EXPECT_NE(league.view.m_eMail.body.find("We've signed a new 6-year television contract!"), std::string::npos);
+    EXPECT_NE(league.view.m_eMail.body.find("We've signed a new 6-year television contract!"),
+              std::string::npos);
     EXPECT_NE(league.view.m_eMail.body.find("risen $6,800,000 to $60,300,000."), std::string::npos);
 }
 
@@ -240,7 +245,8 @@ TEST(RollOverTest, ADamagedTemplateEndsTheProgramBeforeTheReview) {
         std::function<void(const std::filesystem::path&, std::vector<int>)> write;
         const char* message;
     } cases[] = {
-        {"missing", [](const std::filesystem::path& file, std::vector<int>) { std::filesystem::remove(file); },
+        {"missing",
+         [](const std::filesystem::path& file, std::vector<int>) { std::filesystem::remove(file); },
          "A schedule data file is missing"},
         {"short",
          [](const std::filesystem::path& file, std::vector<int>) {

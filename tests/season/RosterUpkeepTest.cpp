@@ -117,7 +117,8 @@ TEST(RosterUpkeepTest, ComputerTeamReplacesLongTermInjuredStarter) {
         Upkeep u;
         const int starter = u.Add(kComputer + 1, kPosQB, 600, 5, 0, kRosterActive, c.injuryWeeks);
         u.Add(kFreeAgent, kPosQB, 620, 4);  // a veteran: never a replacement
-        const int rookie = c.rookieAtPosition ? u.Add(kFreeAgent, kPosQB, 450, 1) : u.Add(kFreeAgent, kPosRB, 600, 1);
+        const int rookie =
+            c.rookieAtPosition ? u.Add(kFreeAgent, kPosQB, 450, 1) : u.Add(kFreeAgent, kPosRB, 600, 1);
         u.Board().ReplaceInjuredPlayers(kComputer);
 
         const PlayerRecord& r = u.players[static_cast<std::size_t>(rookie)];
@@ -153,7 +154,7 @@ TEST(RosterUpkeepTest, BetterInactiveTeammatesDressInPlaceOfTheSigning) {
     Upkeep u;
     const int starter = u.Add(kComputer + 1, kPosQB, 600, 5, 0, kRosterActive, 14);
     const int good = u.Add(kComputer + 1, kPosQB, 520, 5, 0, kRosterInactive);
-    const int poor = u.Add(kComputer + 1, kPosQB, 380, 5, 0, kRosterInactive);   // worth less than the rookie
+    const int poor = u.Add(kComputer + 1, kPosQB, 380, 5, 0, kRosterInactive);  // worth less than the rookie
     const int best = u.Add(kComputer + 1, kPosQB, 560, 5, 0, kRosterInactive);
     const int rookie = u.Add(kFreeAgent, kPosQB, 450, 1);
     u.Board().ReplaceInjuredPlayers(kComputer);
@@ -189,7 +190,9 @@ TEST(RosterUpkeepTest, ReplacementIsTheMostValuableRookieFreeAgentAtThePosition)
     const Case cases[] = {
         {"player 0 is a real candidate", {{kFreeAgent, kPosWR, 500, 1, 0}}, 0},
         {"none: veteran, other position, signed rookie",
-         {{kFreeAgent, kPosWR, 600, 2, 0}, {kFreeAgent, kPosTE, 600, 1, 0}, {kComputer + 1, kPosWR, 600, 1, 0}},
+         {{kFreeAgent, kPosWR, 600, 2, 0},
+          {kFreeAgent, kPosTE, 600, 1, 0},
+          {kComputer + 1, kPosWR, 600, 1, 0}},
          -1},
         {"highest value wins, potential counts",
          {{kFreeAgent, kPosWR, 560, 1, 0}, {kFreeAgent, kPosWR, 500, 1, 40}, {kFreeAgent, kPosWR, 540, 1, 0}},
@@ -259,53 +262,101 @@ TEST(RosterUpkeepTest, HumanRosterCheck) {
              h.Chart()[kSlot] = h.Id(h.Add(kFreeAgent, kPosWR, 500));
              h.players[0][pl::kInjuryWeeks] = 8;
          },
-         kNoQuestion, {kRosterError}, true, {}},
-        {"46 active players pass", [](HumanRoster& h) { h.Add(kHuman + 1, kPosS, 500); }, kNoQuestion, {}, false, {}},
+         kNoQuestion,
+         {kRosterError},
+         true,
+         {}},
+        {"46 active players pass",
+         [](HumanRoster& h) { h.Add(kHuman + 1, kPosS, 500); },
+         kNoQuestion,
+         {},
+         false,
+         {}},
         {"a released player is cleared",
-         [&](HumanRoster& h) { h.Chart()[kSlot] = h.Id(h.Add(kFreeAgent, kPosWR, 500)); }, kNoQuestion,
-         {kStaleError}, true, {kSlot}},
+         [&](HumanRoster& h) { h.Chart()[kSlot] = h.Id(h.Add(kFreeAgent, kPosWR, 500)); },
+         kNoQuestion,
+         {kStaleError},
+         true,
+         {kSlot}},
         {"an inactive player is cleared",
-         [&](HumanRoster& h) { h.Chart()[kSlot] = h.Id(h.Add(kHuman + 1, kPosWR, 500, 5, 0, kRosterInactive)); },
-         kNoQuestion, {kStaleError}, true, {kSlot}},
-        {"an id of no player is stale and cleared", [&](HumanRoster& h) { h.Chart()[kSlot] = 9999; }, kNoQuestion,
-         {kStaleError}, true, {kSlot}},
+         [&](HumanRoster& h) {
+             h.Chart()[kSlot] = h.Id(h.Add(kHuman + 1, kPosWR, 500, 5, 0, kRosterInactive));
+         },
+         kNoQuestion,
+         {kStaleError},
+         true,
+         {kSlot}},
+        {"an id of no player is stale and cleared",
+         [&](HumanRoster& h) { h.Chart()[kSlot] = 9999; },
+         kNoQuestion,
+         {kStaleError},
+         true,
+         {kSlot}},
         {"an unfilled offensive slot", clear({{kSlot, kSlot}}), kNoQuestion, {kGapError}, true, {}},
-        {"4-3 needs no nose tackle nor inside linebackers", clear({{51, 53}, {60, 65}}), kNoQuestion, {}, false, {}},
+        {"4-3 needs no nose tackle nor inside linebackers",
+         clear({{51, 53}, {60, 65}}),
+         kNoQuestion,
+         {},
+         false,
+         {}},
         {"4-3 needs its tackles", clear({{45, 45}}), kNoQuestion, {kGapError}, true, {}},
         {"3-4 needs no tackles nor middle linebacker",
          [&](HumanRoster& h) {
              front34(h);
              clear({{45, 50}, {57, 59}})(h);
          },
-         kNoQuestion, {}, false, {}},
+         kNoQuestion,
+         {},
+         false,
+         {}},
         {"3-4 needs its inside linebackers",
          [&](HumanRoster& h) {
              front34(h);
              clear({{63, 63}})(h);
          },
-         kNoQuestion, {kGapError}, true, {}},
-        {"a starter out 5 weeks is no question", [](HumanRoster& h) { h.players[0][pl::kInjuryWeeks] = 5; },
-         kNoQuestion, {}, false, {}},
-        {"a starter out 6 weeks, Yes: play on", [](HumanRoster& h) { h.players[0][pl::kInjuryWeeks] = 6; },
-         ui::IdYes, {kInjuredQuestion}, false, {}},
+         kNoQuestion,
+         {kGapError},
+         true,
+         {}},
+        {"a starter out 5 weeks is no question",
+         [](HumanRoster& h) { h.players[0][pl::kInjuryWeeks] = 5; },
+         kNoQuestion,
+         {},
+         false,
+         {}},
+        {"a starter out 6 weeks, Yes: play on",
+         [](HumanRoster& h) { h.players[0][pl::kInjuryWeeks] = 6; },
+         ui::IdYes,
+         {kInjuredQuestion},
+         false,
+         {}},
         {"a starter out 6 weeks, No: stop",
          [&](HumanRoster& h) {
              h.players[0][pl::kInjuryWeeks] = 6;
              h.Chart()[kSlot] = 0;
          },
-         ui::IdNo, {kInjuredQuestion}, true, {}},
+         ui::IdNo,
+         {kInjuredQuestion},
+         true,
+         {}},
         {"a starter out 6 weeks and a gap, Yes: then the gap",
          [&](HumanRoster& h) {
              h.players[0][pl::kInjuryWeeks] = 6;
              h.Chart()[kSlot] = 0;
          },
-         ui::IdYes, {kInjuredQuestion, kGapError}, true, {}},
+         ui::IdYes,
+         {kInjuredQuestion, kGapError},
+         true,
+         {}},
         {"a stale entry reported before a gap",
          [&](HumanRoster& h) {
              h.Chart()[kSlot] = 0;
              h.Chart()[dc::kFS] = 9999;
          },
-         kNoQuestion, {kStaleError}, true, {dc::kFS}},
+         kNoQuestion,
+         {kStaleError},
+         true,
+         {dc::kFS}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,7 +384,8 @@ TEST(RosterUpkeepTest, HumanRosterCheck) {
         EXPECT_EQ(h.Board().m_stopRequested, c.stops ? 1 : 0);
         for (int slot = 0; slot < kDepthChartInts; ++slot) {
             const bool cleared = std::find(c.cleared.begin(), c.cleared.end(), slot) != c.cleared.end();
-            EXPECT_EQ(h.Chart()[slot], cleared ? 0 : before[static_cast<std::size_t>(slot)]) << "slot " << slot;
+            EXPECT_EQ(h.Chart()[slot], cleared ? 0 : before[static_cast<std::size_t>(slot)])
+                << "slot " << slot;
         }
     }
 }
@@ -353,7 +405,8 @@ TEST(RosterUpkeepTest, ComputerGMsTryFortyTimesInExhibitionWeeksAndTwentyLater) 
         SCOPED_TRACE(week);
         Upkeep u;
         (*u.info)[gi::kWeek] = week;
-        engine_fixture::ScriptedDraws draws(std::vector<int>{}, 0);  // RandomInRange(0, 5) gives 0: no team is drawn
+        engine_fixture::ScriptedDraws draws(std::vector<int>{},
+                                            0);  // RandomInRange(0, 5) gives 0: no team is drawn
         engine_fixture::DrawTrace trace;
         u.Board().RunComputerGMMoves();
         EXPECT_EQ(trace.Ranges(), std::vector<std::string>(static_cast<std::size_t>(tries), "0-5"));
@@ -369,9 +422,8 @@ TEST(RosterUpkeepTest, ComputerGMMovesSkipTheHumanTeam) {
     const int rookie = u.Add(kFreeAgent, kPosRB, 500, 1, 60);
     CSimulateDlg& board = u.Board();
 
-    engine_fixture::ScriptedDraws draws({{0, 5, 2}, {0, kTeams - 1, kHuman}, {0, 5, 1}, {0, 5, 2},
-                                         {0, kTeams - 1, kComputer}},
-                                        0);
+    engine_fixture::ScriptedDraws draws(
+        {{0, 5, 2}, {0, kTeams - 1, kHuman}, {0, 5, 1}, {0, 5, 2}, {0, kTeams - 1, kComputer}}, 0);
     engine_fixture::DrawTrace trace;
     board.RunComputerGMMoves();
     const std::vector<std::string> ranges = trace.Ranges();

@@ -50,21 +50,26 @@ TEST(NeedPositionTest, TheWeakestPositionAsTheScoutSeesIt) {
         int need;
     };
     const Case cases[] = {
-        {"no quarterback: -10", [](SmallLeague& l) {
+        {"no quarterback: -10",
+         [](SmallLeague& l) {
              FillNeeds(l, 0, 20);
              for (int i = 0; i < l.view.m_playerCount; ++i)
                  if (l.Player(i)[pl::kPosition] == kPosQB) l.Player(i)[pl::kContractYears] = 0;
-         }, kPosQB},
-        {"one tight end at 0, the second counted at 35, ties to the lower code", TightEndAndGuards(17), kPosTE},
+         },
+         kPosQB},
+        {"one tight end at 0, the second counted at 35, ties to the lower code", TightEndAndGuards(17),
+         kPosTE},
         {"the guards below the tight ends", TightEndAndGuards(16), kPosG},
-        {"never the punter or the kicker", [](SmallLeague& l) {
+        {"never the punter or the kicker",
+         [](SmallLeague& l) {
              FillNeeds(l, 0, 50);
              for (int i = 0; i < l.view.m_playerCount; ++i) {
                  const int position = l.Player(i)[pl::kPosition];
                  if (position == kPosP || position == kPosK) l.Player(i)[pl::kOverall] = Overall(0);
                  if (position == kPosQB) l.Player(i)[pl::kOverall] = Overall(100);
              }
-         }, kPosRB},
+         },
+         kPosRB},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,9 +152,10 @@ TEST(TradeOfferTest, TheEarliestPickAloneIsOfferedAndTheOfferTakesSlotOne) {
     EXPECT_EQ(v.m_pendingTrade.offeredItem2, -1);
     EXPECT_EQ(v.m_eMail.from, "Harbor City Gulls");
     EXPECT_EQ(v.m_eMail.subject, "Trade Offer");
-    EXPECT_EQ(v.m_eMail.body,
-              "We are interested in trading for\r\nSam Quill.\r\n\r\nPlease click the View Trade button to see "
-              "the\r\noffer and respond to it.\r\n");
+    EXPECT_EQ(
+        v.m_eMail.body,
+        "We are interested in trading for\r\nSam Quill.\r\n\r\nPlease click the View Trade button to see "
+        "the\r\noffer and respond to it.\r\n");
     EXPECT_EQ(v.m_eMail.hasAction, 1);
     EXPECT_EQ(v.m_eMail2Waiting, 0);
     // Nothing changed hands: the human answers later.
@@ -244,7 +250,8 @@ TEST(QuarterbackShortageTest, ASignedQuarterbackReplacesTheWeakestOfThree) {
         EXPECT_EQ(league.Player(freeAgent)[pl::kTeam], 1);
         for (int k = 0; k < listed; ++k) {
             const bool released = listed == 3 && k == 2;
-            EXPECT_EQ(league.Player(qbs[static_cast<std::size_t>(k)])[pl::kTeam], released ? kTeamCodeFreeAgent : 1)
+            EXPECT_EQ(league.Player(qbs[static_cast<std::size_t>(k)])[pl::kTeam],
+                      released ? kTeamCodeFreeAgent : 1)
                 << "quarterback " << k;
         }
     }

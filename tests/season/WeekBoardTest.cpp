@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "fixtures/NewGameLeague.h"
 #include "platform/TestHost.h"
 #include "season/Simulate.h"
-#include "fixtures/NewGameLeague.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ TEST(WeekBoard, ResultRatings) {
         {17, 17, 150, 155},  // a tie
         {42, 7, 259, 46},    // a 35-point home win: K = trunc(sqrt(35) x 15.5) = 91
         {70, 0, 297, 8},     // margins of 70 and more give K = 129
-        {90, 0, 297, 8},
-        {3, 10, 133 - 41, 172 + 41},  // a visitor win by 7: K = 41
+        {90, 0, 297, 8},    {3, 10, 133 - 41, 172 + 41},  // a visitor win by 7: K = 41
     };
     for (const Case& c : cases) {
         const auto r = D::ResultRatings(c.home, c.visitor);
@@ -113,12 +112,14 @@ TEST_F(SimulateGames, AWholeSeasonEndsWithTheAwardsAndTheSeasonEndMessage) {
     EXPECT_EQ(league.view.m_eMail.subject, "End of Season");
     // The championship game was played and has its winner.
     int champions = 0;
-    for (int t = 0; t < league.view.m_teamCount; ++t) champions += league.view.m_pTeamStats[t][ts::kChampionships];
+    for (int t = 0; t < league.view.m_teamCount; ++t)
+        champions += league.view.m_pTeamStats[t][ts::kChampionships];
     EXPECT_EQ(champions, 1);
     // Team statistics count each regular-season game once.
     for (int t = 0; t < league.view.m_teamCount; ++t) {
         int played = 0;
-        for (int s = kExhibitionSlots; s < kSeasonSlots; ++s) played += league.view.m_pSchedule->Slot(t, s)[ss::kRating] > 0;
+        for (int s = kExhibitionSlots; s < kSeasonSlots; ++s)
+            played += league.view.m_pSchedule->Slot(t, s)[ss::kRating] > 0;
         EXPECT_EQ(league.view.m_pTeamStats[t][ts::kGames], played) << "team " << t;
     }
     // Reopening the board at stage 3 changes nothing: the awards are given once.

@@ -92,7 +92,8 @@ TEST(YearEndPlayers, RetirementDecision) {
         ScriptedDraws script(Raws(c.draws));
         league.view.RollOverPlayers();
         std::vector<std::string> ranges;
-        for (const WantedDraw& w : c.draws) ranges.push_back(std::to_string(w.lo) + "-" + std::to_string(w.hi));
+        for (const WantedDraw& w : c.draws)
+            ranges.push_back(std::to_string(w.lo) + "-" + std::to_string(w.hi));
         EXPECT_EQ(trace.Ranges(), ranges);
         EXPECT_EQ(league.view.m_playerCount, c.retires ? 0 : 1);
         const std::int32_t* logged = league.Info().Transaction(0);
@@ -113,7 +114,8 @@ TEST(YearEndPlayers, HallOfFameTakesExactlyTheRetireesAboveTheirThreshold) {
     league.view.m_pHallOfFame[1] = {3, 4, kPosT, 1995, 80};
     league.view.m_hallOfFameCount = 2;
     auto retiring = [](int position, int teamCode, int points) {
-        PlayerRecord p = With(Veteran(position, 8, 22), {{pl::kInjuryWeeks, 31}, {pl::kCareerPoints, points}});
+        PlayerRecord p =
+            With(Veteran(position, 8, 22), {{pl::kInjuryWeeks, 31}, {pl::kCareerPoints, points}});
         p[pl::kTeam] = teamCode;
         return p;
     };
@@ -192,7 +194,8 @@ TEST(YearEndPlayers, ContractYearPasses) {
         ASSERT_EQ(league.view.m_playerCount, 1);
         const PlayerRecord& q = league.Player(0);
         EXPECT_EQ(q[pl::kContractYears], c.wantYears);
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(q[pl::kSalary + k], c.wantSalaries[static_cast<std::size_t>(k)]) << k;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(q[pl::kSalary + k], c.wantSalaries[static_cast<std::size_t>(k)]) << k;
         EXPECT_EQ(q[pl::kCapCharge], c.wantCapCharge);
         EXPECT_EQ(q[pl::kBonus], c.wantYears == 0 ? 0 : kBonus);
         EXPECT_EQ(q[pl::kContractStatus], c.wantStatus);

@@ -15,7 +15,7 @@ using testleague::League;
 namespace {
 
 constexpr int kYear = testleague::kYear;
-constexpr int kLow = 0;                // every draw gives the bottom of its range
+constexpr int kLow = 0;               // every draw gives the bottom of its range
 constexpr int kHigh = sys::kRandMax;  // every draw gives the top of its range
 
 // A league of `teams` teams, the last `joined` of them joining this season. The draft order puts the
@@ -319,11 +319,11 @@ TEST(YearEndStadiums, DrawsInOrder) {
     DrawTrace trace;
     league.Run(kLow);
     const std::vector<std::string> want = {
-        "0-1",                                             // team 1's type
-        "-5--3", "-12--6", "3-6",   "8-14",                // slot 0: first row and runner-up
-        "-5--3", "-12--6", "5-8",   "12-20",               // slot 1: first row and champion
-        "-3-3",  "-25-25", "-3-3",  "-25-25",              // drift
-        "0-2",   "0-2",    "0-2",   "-1-1", "-1-1", "-1-1", "-1-1",  // slots 0, 1 fell; slot 2 idle
+        "0-1",                                                        // team 1's type
+        "-5--3", "-12--6", "3-6",  "8-14",                            // slot 0: first row and runner-up
+        "-5--3", "-12--6", "5-8",  "12-20",                           // slot 1: first row and champion
+        "-3-3",  "-25-25", "-3-3", "-25-25",                          // drift
+        "0-2",   "0-2",    "0-2",  "-1-1",   "-1-1", "-1-1", "-1-1",  // slots 0, 1 fell; slot 2 idle
     };
     const std::vector<std::string> got = trace.Ranges();
     ASSERT_GE(got.size(), want.size());

@@ -11,7 +11,7 @@ using testleague::League;
 
 namespace {
 
-constexpr int kLow = 0;                // every draw gives the bottom of its range
+constexpr int kLow = 0;               // every draw gives the bottom of its range
 constexpr int kHigh = sys::kRandMax;  // every draw gives the top of its range
 constexpr int kComputer = 0;
 constexpr int kHuman = 1;
@@ -54,8 +54,12 @@ struct StaffLeague {
         r[kind == Kind::kCoach ? staff::kCoachAge : staff::kScoutAge] = age;
         return r;
     }
-    void AddCoach(int team, int age, int sum, int id) { coaches.push_back(Man<CoachRecord>(Kind::kCoach, team, age, sum, id)); }
-    void AddScout(int team, int age, int sum, int id) { scouts.push_back(Man<ScoutRecord>(Kind::kScout, team, age, sum, id)); }
+    void AddCoach(int team, int age, int sum, int id) {
+        coaches.push_back(Man<CoachRecord>(Kind::kCoach, team, age, sum, id));
+    }
+    void AddScout(int team, int age, int sum, int id) {
+        scouts.push_back(Man<ScoutRecord>(Kind::kScout, team, age, sum, id));
+    }
 
     CGridletView::StaffRetireFlags Run(int raw) {
         view.m_coachCount = static_cast<int>(coaches.size());
@@ -162,7 +166,8 @@ TEST(YearEndStaff, RatingsMoveWithAge) {
     };
     // clang-format on
     for (const AgingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "age " << c.age << (c.raw == kLow ? ", lowest draws" : ", highest draws"));
+        SCOPED_TRACE(testing::Message()
+                     << "age " << c.age << (c.raw == kLow ? ", lowest draws" : ", highest draws"));
         StaffLeague league;
         CoachRecord coach{};
         ScoutRecord scout{};
@@ -199,7 +204,8 @@ TEST(YearEndStaff, PoolIsNewAndHoldsEveryManCarriedOver) {
     struct PoolCase {
         const char* name;
         int raw;
-        int employed;  // coaches and scouts each; team indexes 0, 1, 2, ... (posts beyond the league included)
+        int employed;  // coaches and scouts each; team indexes 0, 1, 2, ... (posts beyond the league
+                       // included)
         int coaches, scouts;
     };
     // The pool size is drawn from 4..14 (coaches) and 4..16 (scouts) in a league of two teams.

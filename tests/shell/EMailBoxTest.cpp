@@ -75,22 +75,24 @@ public:
         host.OnDialog(CTradeDlg::IDD, [this](ui::Dialog& d) {
             auto& trade = dynamic_cast<CTradeDlg&>(d);
             tradeRuns.push_back({trade.m_fromEMail, trade.m_opponent, trade.m_offer1, trade.m_request1,
-                                 trade.m_request2, trade.IsOpen() && trade.Item(CTradeDlg::kOfferTradeId).IsEnabled()});
+                                 trade.m_request2,
+                                 trade.IsOpen() && trade.Item(CTradeDlg::kOfferTradeId).IsEnabled()});
             d.Click(ui::IdOk);
         });
     }
 
     void PostOffer(const PendingTradeOffer& offer = GoodOffer()) {
-        view.PostTradeOffer("City2 Nick2", "Trade Offer", "We are interested in trading for\r\nA B.\r\n", offer);
+        view.PostTradeOffer("City2 Nick2", "Trade Offer", "We are interested in trading for\r\nA B.\r\n",
+                            offer);
     }
     void PostJunk() { view.PostEvent("Tolvane", "Make Money Fast", "Hello, I'm Tolvane\r\n"); }
 
     // Answers the next viewer run: records what it shows, then presses `button`.
     void Answer(int button) {
         host.OnDialogOnce(D::IDD, [this, button](ui::Dialog& d) {
-            Shown s{d.GetDlgItemText(D::kToId),       d.GetDlgItemText(D::kFromId),
-                    d.GetDlgItemText(D::kSubjectId),  d.GetDlgItemText(D::kBodyId),
-                    d.GetDlgItemText(D::kActionId),   d.Item(D::kActionId).IsVisible(),
+            Shown s{d.GetDlgItemText(D::kToId),      d.GetDlgItemText(D::kFromId),
+                    d.GetDlgItemText(D::kSubjectId), d.GetDlgItemText(D::kBodyId),
+                    d.GetDlgItemText(D::kActionId),  d.Item(D::kActionId).IsVisible(),
                     d.Item(D::kNextId).IsVisible()};
             shown.push_back(s);
             d.Click(button);
@@ -154,19 +156,30 @@ TEST_F(EMailBoxTest, ButtonsFollowTheKindOfMessage) {
         bool next;
     };
     const Case cases[] = {
-        {"announcement", [](EMailBoxTest& t) { t.view.PostAnnouncement("Turfwright", "Amateur Draft", "x\r\n"); },
-         false, false},
-        {"two events", [](EMailBoxTest& t) { t.PostJunk();
-             t.PostJunk(); }, false, true},
+        {"announcement",
+         [](EMailBoxTest& t) { t.view.PostAnnouncement("Turfwright", "Amateur Draft", "x\r\n"); }, false,
+         false},
+        {"two events",
+         [](EMailBoxTest& t) {
+             t.PostJunk();
+             t.PostJunk();
+         },
+         false, true},
         {"trade offer", [](EMailBoxTest& t) { t.PostOffer(); }, true, false},
-        {"offer and junk", [](EMailBoxTest& t) { t.PostOffer();
-             t.PostJunk(); }, true, true},
+        {"offer and junk",
+         [](EMailBoxTest& t) {
+             t.PostOffer();
+             t.PostJunk();
+         },
+         true, true},
         {"offer of another game", [&stranger](EMailBoxTest& t) { t.PostOffer(stranger); }, false, false},
-        {"event after a read offer", [](EMailBoxTest& t) {
+        {"event after a read offer",
+         [](EMailBoxTest& t) {
              t.PostOffer();
              t.view.DropWaitingMessage();
              t.PostJunk();
-         }, false, false},
+         },
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +262,6 @@ TEST_F(EMailBoxTest, ViewTradeOpensTheTradeDialogOnlyFromTheRunThatShowsTheOffer
     EXPECT_EQ(view.m_eMail.subject, "Make Money Fast");
     EXPECT_EQ(view.m_eMail.hasAction, 0);
     EXPECT_EQ(view.m_pendingTrade.pending, 0);
-
 }
 
 TEST_F(EMailBoxTest, OnlyAnOfferOfTheOpenGameCanBeOpened) {
@@ -264,18 +276,22 @@ TEST_F(EMailBoxTest, OnlyAnOfferOfTheOpenGameCanBeOpened) {
         {"not pending", [](CGridletView&, PendingTradeOffer& o) { o.pending = 0; }, false},
         {"no game open", [](CGridletView& v, PendingTradeOffer&) { v.m_gameActive = 0; }, false},
         {"the human proposes", [](CGridletView&, PendingTradeOffer& o) { o.proposingTeam = kHuman; }, false},
-        {"proposer beyond the league", [](CGridletView&, PendingTradeOffer& o) { o.proposingTeam = 4; }, false},
-        {"asked player not the human's", [](CGridletView&, PendingTradeOffer& o) { o.playerAsked = 3; }, false},
-        {"asked player beyond the array", [](CGridletView&, PendingTradeOffer& o) { o.playerAsked = kPlayers; }, false},
-        {"offered player not the proposer's", [](CGridletView&, PendingTradeOffer& o) { o.offeredItem1 = 4; }, false},
-        {"pick traded away", [](CGridletView& v, PendingTradeOffer&) { v.m_pGameInfo->PickOwner(1, kProposer) = 1; },
+        {"proposer beyond the league", [](CGridletView&, PendingTradeOffer& o) { o.proposingTeam = 4; },
          false},
-        {"pick of round 8", [](CGridletView&, PendingTradeOffer& o) { o.offeredItem2 = kPlayers + 700 + kProposer; },
+        {"asked player not the human's", [](CGridletView&, PendingTradeOffer& o) { o.playerAsked = 3; },
          false},
+        {"asked player beyond the array",
+         [](CGridletView&, PendingTradeOffer& o) { o.playerAsked = kPlayers; }, false},
+        {"offered player not the proposer's", [](CGridletView&, PendingTradeOffer& o) { o.offeredItem1 = 4; },
+         false},
+        {"pick traded away",
+         [](CGridletView& v, PendingTradeOffer&) { v.m_pGameInfo->PickOwner(1, kProposer) = 1; }, false},
+        {"pick of round 8",
+         [](CGridletView&, PendingTradeOffer& o) { o.offeredItem2 = kPlayers + 700 + kProposer; }, false},
         {"pick of a team beyond the league",
          [](CGridletView&, PendingTradeOffer& o) { o.offeredItem2 = kPlayers + 100 + 4; }, false},
-        {"pick decoded with another player count", [](CGridletView& v, PendingTradeOffer&) { v.m_playerCount = 4; },
-         false},
+        {"pick decoded with another player count",
+         [](CGridletView& v, PendingTradeOffer&) { v.m_playerCount = 4; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -592,21 +592,30 @@ constexpr EdgeCase kEdgeCases[] = {
     {"TeamCode43", SaveFile::Players, SetTeamCode, 43, false},
     {"TeamCodeMaxWord", SaveFile::Players, SetTeamCode, 32767, false},
     {"DraftPoolOutsideTheDraft", SaveFile::Players, SetTeamCode, kTeamCodeDraftPool, false},
-    {"PlayerIdHighest", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, kMaxPlayerId, true},
-    {"PlayerIdAboveHighest", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, kMaxPlayerId + 1, false},
-    {"PlayerIdZero", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, 0, false},
-    {"PlayerIdTwice", SaveFile::Players, [](CGridletView& v, int) { v.m_pPlayers[1][pl::kId] = v.m_pPlayers[0][pl::kId]; }, 0, false},
+    {"PlayerIdHighest", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; },
+     kMaxPlayerId, true},
+    {"PlayerIdAboveHighest", SaveFile::Players,
+     [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, kMaxPlayerId + 1, false},
+    {"PlayerIdZero", SaveFile::Players, [](CGridletView& v, int id) { v.m_pPlayers[1][pl::kId] = id; }, 0,
+     false},
+    {"PlayerIdTwice", SaveFile::Players,
+     [](CGridletView& v, int) { v.m_pPlayers[1][pl::kId] = v.m_pPlayers[0][pl::kId]; }, 0, false},
     {"UniformTwiceOnATeam", SaveFile::Players,
      [](CGridletView& v, int) {
          PlayerRecord& a = PlayerOf(v, 1);
          for (int i = 0; i < v.m_playerCount; ++i)
-             if (&v.m_pPlayers[i] != &a && v.m_pPlayers[i][pl::kTeam] == 1) v.m_pPlayers[i][pl::kUniform] = a[pl::kUniform];
+             if (&v.m_pPlayers[i] != &a && v.m_pPlayers[i][pl::kTeam] == 1)
+                 v.m_pPlayers[i][pl::kUniform] = a[pl::kUniform];
      },
      0, false},
-    {"Uniform99", SaveFile::Players, [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 99, true},
-    {"Uniform100", SaveFile::Players, [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 100, false},
-    {"Position15", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; }, kPosS, true},
-    {"Position16", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; }, 16, false},
+    {"Uniform99", SaveFile::Players,
+     [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 99, true},
+    {"Uniform100", SaveFile::Players,
+     [](CGridletView& v, int n) { PlayerOf(v, kTeamCodeFreeAgent)[pl::kUniform] = n; }, 100, false},
+    {"Position15", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; },
+     kPosS, true},
+    {"Position16", SaveFile::Players, [](CGridletView& v, int n) { v.m_pPlayers[1][pl::kPosition] = n; }, 16,
+     false},
     {"SalaryZeroWithoutContract", SaveFile::Players, SetContract, 0, true},
     {"NegativeSalary", SaveFile::Players,
      [](CGridletView& v, int s) {
@@ -630,12 +639,18 @@ constexpr EdgeCase kEdgeCases[] = {
     {"FreeAgencyWeek2", SaveFile::GameInfo, SetStageWeek, 502, false},
     {"RetiredWeek27", SaveFile::GameInfo, SetStageWeek, 1127, true},
     {"Stage12", SaveFile::GameInfo, SetStageWeek, 1201, false},
-    {"YearZero", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, 0, true},
-    {"YearMinusOne", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, -1, false},
-    {"PickOwnerLastTeam", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams - 1, true},
-    {"PickOwnerUsed", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kNoTeam, true},
-    {"PickOwnerBeyondTheTeams", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams, false},
-    {"PickOwnerMinusOne", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, -1, false},
+    {"YearZero", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, 0,
+     true},
+    {"YearMinusOne", SaveFile::GameInfo, [](CGridletView& v, int y) { (*v.m_pGameInfo)[gi::kYear] = y; }, -1,
+     false},
+    {"PickOwnerLastTeam", SaveFile::GameInfo,
+     [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams - 1, true},
+    {"PickOwnerUsed", SaveFile::GameInfo, [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; },
+     kNoTeam, true},
+    {"PickOwnerBeyondTheTeams", SaveFile::GameInfo,
+     [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, kTeams, false},
+    {"PickOwnerMinusOne", SaveFile::GameInfo,
+     [](CGridletView& v, int t) { v.m_pGameInfo->PickOwner(3, 5) = t; }, -1, false},
     {"TransactionLastTeam", SaveFile::GameInfo,
      [](CGridletView& v, int t) {
          std::int32_t* e = v.m_pGameInfo->Transaction(0);
@@ -650,18 +665,26 @@ constexpr EdgeCase kEdgeCases[] = {
          e[tr::kTeam] = t;
      },
      kTeams, false},
-    {"StaffOfTheLastTeam", SaveFile::Staff, [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; }, kTeams - 1, true},
-    {"StaffBeyondTheTeams", SaveFile::Staff, [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; }, kTeams, false},
+    {"StaffOfTheLastTeam", SaveFile::Staff, [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; },
+     kTeams - 1, true},
+    {"StaffBeyondTheTeams", SaveFile::Staff,
+     [](CGridletView& v, int t) { v.m_pCoaches[0][staff::kTeam] = t; }, kTeams, false},
     {"HonorsOfTwoSeasons", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason, true},
     {"HonorsOneShort", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason - 1, false},
     {"HonorsOneOver", SaveFile::Honors, SetHonorCount, 2 * kHonorsPerSeason + 1, false},
-    {"Award34", SaveFile::Honors, [](CGridletView& v, int a) { v.m_pHonors[0][hr::kAward] = a; }, kAwardChampionshipMvp, true},
+    {"Award34", SaveFile::Honors, [](CGridletView& v, int a) { v.m_pHonors[0][hr::kAward] = a; },
+     kAwardChampionshipMvp, true},
     {"Award35", SaveFile::Honors, [](CGridletView& v, int a) { v.m_pHonors[0][hr::kAward] = a; }, 35, false},
-    {"RunShare99", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 99, true},
-    {"RunShare100", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 100, false},
-    {"RunShare0", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 0, false},
-    {"PenaltyWeight70", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 70, true},
-    {"PenaltyWeight71", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 71, false},
+    {"RunShare99", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; },
+     99, true},
+    {"RunShare100", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; },
+     100, false},
+    {"RunShare0", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[5] = n; }, 0,
+     false},
+    {"PenaltyWeight70", SaveFile::TeamPrefs,
+     [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 70, true},
+    {"PenaltyWeight71", SaveFile::TeamPrefs,
+     [](CGridletView& v, int n) { v.m_pTeamPrefs->GamePlan(3)[gp::kPenaltyKicking] = n; }, 71, false},
     {"PassMixOf96", SaveFile::TeamPrefs,
      [](CGridletView& v, int most) {
          std::int32_t* mix = v.m_pTeamPrefs->GamePlan(3) + gp::kPassMix;
@@ -670,19 +693,25 @@ constexpr EdgeCase kEdgeCases[] = {
          mix[4] = 100 - most - 3;
      },
      96, true},
-    {"PassMixOf101", SaveFile::TeamPrefs, [](CGridletView& v, int) { v.m_pTeamPrefs->GamePlan(3)[gp::kPassMix] += 1; }, 0, false},
-    {"DepthChartFront2", SaveFile::TeamPrefs, [](CGridletView& v, int n) { v.m_pTeamPrefs->DepthChart(3)[dc::kFront] = n; }, 2, false},
-    {"HallOfFameVote80", SaveFile::GenMgr, [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 80, true},
-    {"HallOfFameVote79", SaveFile::GenMgr, [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 79, false},
+    {"PassMixOf101", SaveFile::TeamPrefs,
+     [](CGridletView& v, int) { v.m_pTeamPrefs->GamePlan(3)[gp::kPassMix] += 1; }, 0, false},
+    {"DepthChartFront2", SaveFile::TeamPrefs,
+     [](CGridletView& v, int n) { v.m_pTeamPrefs->DepthChart(3)[dc::kFront] = n; }, 2, false},
+    {"HallOfFameVote80", SaveFile::GenMgr,
+     [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 80, true},
+    {"HallOfFameVote79", SaveFile::GenMgr,
+     [](CGridletView& v, int n) { v.m_pHallOfFame[0][hf::kVotePercent] = n; }, 79, false},
     {"RegularWeek22", SaveFile::Schedule, SetGameWeek, 22, true},
     {"RegularWeek23", SaveFile::Schedule, SetGameWeek, 23, false},
     {"RegularWeek5", SaveFile::Schedule, SetGameWeek, 5, false},
     {"AwayFlagSwapped", SaveFile::Schedule, SetAwayFlag, 1, true},
     {"AwayFlag2", SaveFile::Schedule, SetAwayFlag, 2, false},
     {"OpponentLastTeam", SaveFile::Schedule,
-     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams, true},
+     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams,
+     true},
     {"OpponentBeyondTheTeams", SaveFile::Schedule,
-     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams + 1, false},
+     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams + 1,
+     false},
     {"OpponentMinusOne", SaveFile::Schedule,
      [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, -1, false},
     {"ScoresNotMirrored", SaveFile::Schedule,
@@ -738,7 +767,9 @@ TEST_P(LoadEdgeTest, InsideLoadsOutsideIsRefusedAndTheOpenGameStays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneFieldAtATime, LoadEdgeTest, ::testing::ValuesIn(kEdgeCases),
-                         [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EdgeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Only the folder's flush after the renames fails: the new save is in place and loads, and the
 // game says so rather than that it was not saved.
@@ -749,7 +780,8 @@ TEST_F(GameFilesTest, AFailedFolderFlushAfterTheRenamesSaysTheGameIsSavedButMayN
     ASSERT_TRUE(v.SaveGameAs());
     v.m_pPlayers[0][pl::kOverall] += 3;
     {
-        sys::ScopedFileFault fault([](sys::FileFault f, const fs::path&) { return f == sys::FileFault::FolderSync; });
+        sys::ScopedFileFault fault(
+            [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::FolderSync; });
         host.OnMessage(std::string(kSaveNotFlushedText), ui::IdOk);
         EXPECT_TRUE(v.SaveGame());
     }

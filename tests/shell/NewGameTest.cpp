@@ -643,8 +643,7 @@ TEST(ShippedFilesTest, TheScheduleReadsOnlyTheLeaguesRows) {
 
     turf::test::ScratchFolder folder;
     fx::WriteBytes(folder.path() / "schedu.gdt", bytes);
-    ASSERT_EQ(shipped::ReadFirstSeasonSchedule(folder.path() / "schedu.gdt", 31, words),
-              sys::ReadStatus::Ok);
+    ASSERT_EQ(shipped::ReadFirstSeasonSchedule(folder.path() / "schedu.gdt", 31, words), sys::ReadStatus::Ok);
     const std::vector<int> written = fx::ScheduleWords(32);
     EXPECT_EQ(words, std::vector<int>(written.begin(), written.begin() + 3100));
     fs::create_directory(folder.path() / "prefs.gdt");  // a folder in its place cannot be opened as a file

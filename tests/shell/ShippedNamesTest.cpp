@@ -159,8 +159,9 @@ TEST(StagedFiles, ReadBackAsTheGameReadsThem) {
     // The staged install folder: named by TURF_STAGE_DIR, else found beside the test program as the
     // game finds its own (build/<preset>/bin and build/<preset>/share/turfwright).
     const char* stage = std::getenv("TURF_STAGE_DIR");
-    const fs::path dir = stage && *stage ? fs::path(stage)
-                                         : sys::FindInstallFolder({}, sys::Environment(), sys::ExecutablePath());
+    const fs::path dir = stage && *stage
+                             ? fs::path(stage)
+                             : sys::FindInstallFolder({}, sys::Environment(), sys::ExecutablePath());
     if (!fs::exists(dir / kShippedTeamNamesFile)) GTEST_SKIP() << "the data files are not staged in " << dir;
 
     CGridletView view;

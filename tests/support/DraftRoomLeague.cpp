@@ -28,7 +28,8 @@ DraftRoomLeague::DraftRoomLeague(int prospects) {
         for (int t = 0; t < view.m_teamCount; ++t) info.PickOwner(r, t) = t;
     // Colleges longer than the list shows.
     std::vector<sys::NameLibrary::Entry> colleges;
-    for (int id = 1; id <= 300; ++id) colleges.push_back({id, "University of Somewhere " + std::to_string(id)});
+    for (int id = 1; id <= 300; ++id)
+        colleges.push_back({id, "University of Somewhere " + std::to_string(id)});
     view.m_collegeNamesDll = league.folder.path() / "colleges.tbl";
     sys::WriteNameLibrary(view.m_collegeNamesDll, colleges);
 }

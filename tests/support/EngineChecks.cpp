@@ -24,7 +24,9 @@ const std::vector<StatSum> kStatSums = {
     {"times sacked", ts18::kSacked, {gl::kSacked}},
     {"sack yards", ts18::kSackYds, {gl::kSackYds}},
     {"fumbles", ts18::kFumbles, {gl::kFumbles}},
-    {"touchdowns", ts18::kTouchdowns, {gl::kRushTd, gl::kRecTd, gl::kPuntRetTd, gl::kKickRetTd, gl::kOtherTd}},
+    {"touchdowns",
+     ts18::kTouchdowns,
+     {gl::kRushTd, gl::kRecTd, gl::kPuntRetTd, gl::kKickRetTd, gl::kOtherTd}},
 };
 
 }  // namespace
@@ -38,7 +40,8 @@ std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg) {
         int sum = 0;
         for (int p = 1; p <= 8; ++p) sum += st[gs::kPeriodPoints + 11 * side + p];
         if (sum != st.Score(side))
-            fail(who + " score " + std::to_string(st.Score(side)) + " but points by period " + std::to_string(sum));
+            fail(who + " score " + std::to_string(st.Score(side)) + " but points by period " +
+                 std::to_string(sum));
         if (st[gs::kTimeouts + side] < 0 || st[gs::kTimeouts + side] > 3) fail(who + " timeouts out of 0-3");
         for (const StatSum& s : kStatSums) {
             long long lines = 0;
@@ -63,8 +66,10 @@ std::vector<std::string> SnapProblems(const CScoreboardDlg& dlg) {
             lines.insert(line);
             sides.insert(line / kLinesPerSide);
         }
-        if (lines.size() != 11) fail(std::string(unit == 0 ? "offence" : "defence") + " unit without eleven distinct lines");
-        if (sides.size() != 1) fail(std::string(unit == 0 ? "offence" : "defence") + " unit with lines of both sides");
+        if (lines.size() != 11)
+            fail(std::string(unit == 0 ? "offence" : "defence") + " unit without eleven distinct lines");
+        if (sides.size() != 1)
+            fail(std::string(unit == 0 ? "offence" : "defence") + " unit with lines of both sides");
     }
     if (dlg.m_playText.Text().size() > PlayText::kMaxChars) fail("play text longer than 499 characters");
     return problems;

@@ -1,8 +1,8 @@
 // The invariants of a game in progress, checked after every snap by the engine's harnesses: the
 // score equals its points by period, the situation lies within its bounds, each side has eleven
 // distinct players of its own on the field (the extra point's kicking unit replaces the offence's
-// ints only, so after a try by the side that was defending both ints blocks may name its lines), and each side's team statistics equal the sums of its
-// players' game lines.
+// ints only, so after a try by the side that was defending both ints blocks may name its lines), and each
+// side's team statistics equal the sums of its players' game lines.
 #pragma once
 
 #include <filesystem>

@@ -20,13 +20,13 @@ struct SlotFill {
     int step;
 };
 constexpr SlotFill kSlotFills[] = {
-    {dc::kQB, kPosQB, 0, 1}, {dc::kRB, kPosRB, 0, 1}, {dc::kFB, kPosFB, 0, 1}, {dc::kTE, kPosTE, 0, 1},
-    {dc::kSE, kPosWR, 0, 2}, {dc::kWR, kPosWR, 1, 2}, {dc::kLT, kPosT, 0, 2}, {dc::kRT, kPosT, 1, 2},
-    {dc::kLG, kPosG, 0, 2}, {dc::kRG, kPosG, 1, 2}, {dc::kC, kPosC, 0, 1},
-    {dc::kLDE, kPosDE, 0, 2}, {dc::kRDE, kPosDE, 1, 2}, {dc::kLDT, kPosDT, 0, 2}, {dc::kRDT, kPosDT, 1, 2},
-    {dc::kNT, kPosDT, 2, 1}, {dc::kMLB, kPosLB, 0, 1}, {dc::kLILB, kPosLB, 1, 2}, {dc::kRILB, kPosLB, 2, 2},
-    {dc::kLLB, kPosLB, 3, 1}, {dc::kRLB, kPosLB, 4, 1}, {dc::kLCB, kPosCB, 0, 2}, {dc::kRCB, kPosCB, 1, 2},
-    {dc::kSS, kPosS, 0, 1}, {dc::kFS, kPosS, 1, 1},
+    {dc::kQB, kPosQB, 0, 1},  {dc::kRB, kPosRB, 0, 1},   {dc::kFB, kPosFB, 0, 1},   {dc::kTE, kPosTE, 0, 1},
+    {dc::kSE, kPosWR, 0, 2},  {dc::kWR, kPosWR, 1, 2},   {dc::kLT, kPosT, 0, 2},    {dc::kRT, kPosT, 1, 2},
+    {dc::kLG, kPosG, 0, 2},   {dc::kRG, kPosG, 1, 2},    {dc::kC, kPosC, 0, 1},     {dc::kLDE, kPosDE, 0, 2},
+    {dc::kRDE, kPosDE, 1, 2}, {dc::kLDT, kPosDT, 0, 2},  {dc::kRDT, kPosDT, 1, 2},  {dc::kNT, kPosDT, 2, 1},
+    {dc::kMLB, kPosLB, 0, 1}, {dc::kLILB, kPosLB, 1, 2}, {dc::kRILB, kPosLB, 2, 2}, {dc::kLLB, kPosLB, 3, 1},
+    {dc::kRLB, kPosLB, 4, 1}, {dc::kLCB, kPosCB, 0, 2},  {dc::kRCB, kPosCB, 1, 2},  {dc::kSS, kPosS, 0, 1},
+    {dc::kFS, kPosS, 1, 1},
 };
 
 }  // namespace
@@ -63,12 +63,14 @@ EngineLeague::EngineLeague(bool reference) {
                 for (const auto& [position, n] : kRoster)
                     if (position == f.position) count = n;
                 const int rank = (f.start + f.step * string) % count;
-                chart[f.firstSlot + string] = players[static_cast<std::size_t>(PlayerIndex(team, f.position, rank))][pl::kId];
+                chart[f.firstSlot + string] =
+                    players[static_cast<std::size_t>(PlayerIndex(team, f.position, rank))][pl::kId];
             }
         }
         chart[dc::kP] = players[static_cast<std::size_t>(PlayerIndex(team, kPosP))][pl::kId];
         chart[dc::kK] = players[static_cast<std::size_t>(PlayerIndex(team, kPosK))][pl::kId];
-        const int returners[] = {PlayerIndex(team, kPosWR, 4), PlayerIndex(team, kPosCB, 2), PlayerIndex(team, kPosRB, 2)};
+        const int returners[] = {PlayerIndex(team, kPosWR, 4), PlayerIndex(team, kPosCB, 2),
+                                 PlayerIndex(team, kPosRB, 2)};
         for (int s = 0; s < 3; ++s) {
             chart[dc::kPR + s] = players[static_cast<std::size_t>(returners[s])][pl::kId];
             chart[dc::kKR + s] = players[static_cast<std::size_t>(returners[(s + 1) % 3])][pl::kId];
@@ -149,20 +151,25 @@ std::unique_ptr<CScoreboardDlg> MakeScoreboard(const GameSetup& setup) {
     st.Timeouts(kHome) = 3;
     st.Timeouts(kVisitor) = 3;
     // The substitution policy of the week with the score level.
-    const bool exhibition = week < 6, playoffs = week > 22;
+    const bool exhibition = week<6, playoffs = week> 22;
     st[gs::kFirstStringShare] = exhibition ? 45 : playoffs ? 95 : 85;
     st[gs::kSecondStringShare] = exhibition ? 45 : playoffs ? 25 : 35;
     st[gs::kInjuryLimit] = exhibition ? 3 : playoffs ? 6 : 4;
     return dlg;
 }
 
-DrawTrace::DrawTrace() : previous_(CLeagueLogic::s_drawTrace) { CLeagueLogic::s_drawTrace = &entries_; }
-DrawTrace::~DrawTrace() { CLeagueLogic::s_drawTrace = previous_; }
+DrawTrace::DrawTrace() : previous_(CLeagueLogic::s_drawTrace) {
+    CLeagueLogic::s_drawTrace = &entries_;
+}
+DrawTrace::~DrawTrace() {
+    CLeagueLogic::s_drawTrace = previous_;
+}
 
 std::vector<std::string> DrawTrace::Ranges() const {
     std::vector<std::string> out;
     for (const DrawTraceEntry& e : entries_)
-        if (e.kind == DrawKind::InRange) out.push_back(std::to_string(e.args[0]) + "-" + std::to_string(e.args[1]));
+        if (e.kind == DrawKind::InRange)
+            out.push_back(std::to_string(e.args[0]) + "-" + std::to_string(e.args[1]));
     return out;
 }
 

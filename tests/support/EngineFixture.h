@@ -21,8 +21,21 @@ inline constexpr int kPlayersPerTeam = 46;
 
 // The roster of each fixture team by position, in player-array order.
 inline constexpr std::array<std::pair<int, int>, 15> kRoster = {{
-    {kPosQB, 3}, {kPosRB, 3}, {kPosFB, 2}, {kPosTE, 3}, {kPosWR, 6}, {kPosC, 2}, {kPosG, 4}, {kPosT, 4},
-    {kPosP, 1}, {kPosK, 1}, {kPosDE, 4}, {kPosDT, 3}, {kPosLB, 5}, {kPosCB, 3}, {kPosS, 2},
+    {kPosQB, 3},
+    {kPosRB, 3},
+    {kPosFB, 2},
+    {kPosTE, 3},
+    {kPosWR, 6},
+    {kPosC, 2},
+    {kPosG, 4},
+    {kPosT, 4},
+    {kPosP, 1},
+    {kPosK, 1},
+    {kPosDE, 4},
+    {kPosDT, 3},
+    {kPosLB, 5},
+    {kPosCB, 3},
+    {kPosS, 2},
 }};
 
 struct EngineLeague {

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
-#include <utility>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/ScratchFolder.h"
@@ -94,7 +94,8 @@ struct DepthLeague {
     void FillChart() {
         std::int32_t* c = Chart();
         auto set = [&](int first, std::vector<std::pair<int, int>> players) {
-            for (std::size_t s = 0; s < players.size(); ++s) c[first + s] = Id(players[s].first, players[s].second);
+            for (std::size_t s = 0; s < players.size(); ++s)
+                c[first + s] = Id(players[s].first, players[s].second);
         };
         set(dc::kQB, {{kPosQB, 0}, {kPosQB, 1}, {kPosQB, 2}});
         set(dc::kRB, {{kPosRB, 0}, {kPosRB, 1}, {kPosRB, 2}});
@@ -183,8 +184,10 @@ TEST(DepthSlotCodesTest, EachCodeTakesItsPositions) {
     };
     for (const auto& c : cases)
         for (int position = 0; position <= 16; ++position) {
-            const bool expected = std::find(c.accepted.begin(), c.accepted.end(), position) != c.accepted.end();
-            EXPECT_EQ(SlotAccepts(c.code, position), expected) << "code " << c.code << " position " << position;
+            const bool expected =
+                std::find(c.accepted.begin(), c.accepted.end(), position) != c.accepted.end();
+            EXPECT_EQ(SlotAccepts(c.code, position), expected)
+                << "code " << c.code << " position " << position;
         }
 }
 
@@ -308,7 +311,8 @@ TEST_F(DepthChartTest, ForeignAndBlankDragsAreRefusedEverywhere) {
         ASSERT_TRUE(run) << "a blank entry starts a drag";
         EXPECT_EQ(run->effect, ui::DropEffectNone);
         for (const auto& [format, bytes] : std::vector<std::pair<std::string, std::string>>{
-                 {"text/plain", "5"}, {"application/x-turfwright-roster-index", "-5"},
+                 {"text/plain", "5"},
+                 {"application/x-turfwright-roster-index", "-5"},
                  {"application/x-turfwright-roster-index", "46"}}) {
             ui::DragData foreign;
             foreign.Set(format, bytes);
@@ -326,8 +330,9 @@ TEST_F(DepthChartTest, ForeignAndBlankDragsAreRefusedEverywhere) {
 // the dialog open, or a warning) and whether the chart is stored.
 TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
     const DepthLeague& l = league_;
-    const std::string running = "Your starting Running Back is also listed as starting elsewhere. Please move "
-                                "another player into that position.";
+    const std::string running =
+        "Your starting Running Back is also listed as starting elsewhere. Please move "
+        "another player into that position.";
     const std::string sameQb =
         "You have the same Quarterback at two positions in the depth chart. Please move another player into "
         "that position.";
@@ -340,11 +345,11 @@ TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
     } cases[] = {
         {"unchanged", [](ui::TestHost&, ui::Dialog&) {}, "", "", true},
         {"fullback starting at running back and fullback",
-         [&](ui::TestHost& h, ui::Dialog& d) { DragEntry(h, d, l.P(kPosFB, 0), Off::SlotId(dc::kRB)); }, running,
-         "Depth Chart Error", false},
+         [&](ui::TestHost& h, ui::Dialog& d) { DragEntry(h, d, l.P(kPosFB, 0), Off::SlotId(dc::kRB)); },
+         running, "Depth Chart Error", false},
         {"split-end starter returns punts",
-         [&](ui::TestHost& h, ui::Dialog& d) { DragEntry(h, d, l.P(kPosWR, 0), Off::SlotId(dc::kPR)); }, "", "",
-         true},
+         [&](ui::TestHost& h, ui::Dialog& d) { DragEntry(h, d, l.P(kPosWR, 0), Off::SlotId(dc::kPR)); }, "",
+         "", true},
         {"a quarterback twice",
          [&](ui::TestHost& h, ui::Dialog& d) { DragEntry(h, d, l.P(kPosQB, 1), Off::SlotId(dc::kQB + 2)); },
          sameQb, "Depth Chart Error", false},
@@ -355,7 +360,8 @@ TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
          },
          std::string("Not all Quarterback") + kFilledWarning, "Depth Chart Warning", true},
         {"no punter", [](ui::TestHost&, ui::Dialog& d) { RightClick(d, Off::SlotId(dc::kP)); },
-         "The Punter position is not filled. You will not be able to begin simulating games until all positions "
+         "The Punter position is not filled. You will not be able to begin simulating games until all "
+         "positions "
          "are filled.",
          "Depth Chart Warning", true},
         {"a punt returner missing and the kicker",
@@ -363,10 +369,12 @@ TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
              RightClick(d, Off::SlotId(dc::kPR + 2));
              RightClick(d, Off::SlotId(dc::kK));
          },
-         "The Kicker position is not filled. You will not be able to begin simulating games until all positions "
+         "The Kicker position is not filled. You will not be able to begin simulating games until all "
+         "positions "
          "are filled.",
          "Depth Chart Warning", true},
-        {"a kick returner missing", [](ui::TestHost&, ui::Dialog& d) { RightClick(d, Off::SlotId(dc::kKR + 1)); },
+        {"a kick returner missing",
+         [](ui::TestHost&, ui::Dialog& d) { RightClick(d, Off::SlotId(dc::kKR + 1)); },
          std::string("Not all Kick Return") + kFilledWarning, "Depth Chart Warning", true},
     };
     for (const Case& c : cases) {
@@ -457,13 +465,14 @@ TEST_F(DepthChartTest, FrontSwitchEmptiesTheNineFrontSlotsAndStoresTheFinalFront
         d.Click(ui::IdOk);  // warns of the empty nose tackles' backups and closes
         EXPECT_TRUE(d.HasEnded());
     });
-    EXPECT_EQ(host_.Messages().back().text,
-              std::string("Not all Nose Tackle") + kFilledWarning);
+    EXPECT_EQ(host_.Messages().back().text, std::string("Not all Nose Tackle") + kFilledWarning);
     EXPECT_EQ(chart_[dc::kFront], 1);
-    for (int k : {45, 46, 47, 48, 49, 50, 57, 58, 59, 52, 53, 61, 62, 63, 64, 65}) EXPECT_EQ(chart_[k], 0) << k;
+    for (int k : {45, 46, 47, 48, 49, 50, 57, 58, 59, 52, 53, 61, 62, 63, 64, 65})
+        EXPECT_EQ(chart_[k], 0) << k;
     EXPECT_EQ(chart_[dc::kNT], league_.Id(kPosDT, 0));
     EXPECT_EQ(chart_[dc::kLILB], league_.Id(kPosLB, 0));
-    for (int k : {42, 43, 44, 54, 55, 56, 66, 67, 68, 69, 70, 71, 72, 80, 83}) EXPECT_EQ(chart_[k], opening[k]) << k;
+    for (int k : {42, 43, 44, 54, 55, 56, 66, 67, 68, 69, 70, 71, 72, 80, 83})
+        EXPECT_EQ(chart_[k], opening[k]) << k;
     EXPECT_TRUE(std::equal(opening.begin(), opening.begin() + dc::kOffenseSlots, chart_));
 }
 
@@ -492,10 +501,12 @@ TEST_F(DepthChartTest, DefenseStoredInTheFourThreeClearsTheThreeFourSlots) {
 }
 
 TEST_F(DepthChartTest, DefenseChecksNameTheGroupsOfTheFrontShown) {
-    const std::string leftEnd = "Your starting Left End is also listed as starting elsewhere. Please move another "
-                                "player into that position.";
-    const std::string insideTwice = "You have the same Left Inside Linebacker at two positions in the depth chart. "
-                                    "Please move another player into that position.";
+    const std::string leftEnd =
+        "Your starting Left End is also listed as starting elsewhere. Please move another "
+        "player into that position.";
+    const std::string insideTwice =
+        "You have the same Left Inside Linebacker at two positions in the depth chart. "
+        "Please move another player into that position.";
     host_.OnMessage(leftEnd, ui::IdOk);
     host_.OnMessage(insideTwice, ui::IdOk);
     const std::vector<std::int32_t> opening(chart_, chart_ + kDepthChartInts);
@@ -538,15 +549,21 @@ TEST_F(DepthChartTest, RecommendationOfTheOtherFrontSwitchesAndCancelRestoresThe
 // The check before either chart: its messages in order, and who counts.
 TEST_F(DepthChartTest, RosterCheckBeforeEitherChart) {
     PlayerRecord* players = league_.view.m_pPlayers.get();
-    const std::string reduce = "You need to reduce your roster to 46 active players before adjusting your depth chart.";
+    const std::string reduce =
+        "You need to reduce your roster to 46 active players before adjusting your depth chart.";
     const std::string threeQbs =
-        "You need at least 3 quarterbacks on your roster. Please add players before adjusting your depth chart.";
+        "You need at least 3 quarterbacks on your roster. Please add players before adjusting your depth "
+        "chart.";
     const std::string scoutsIncrease =
-        "Your scouts need to increase your roster to 46 active players before they can work with your depth chart. "
-        "To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your roster.";
+        "Your scouts need to increase your roster to 46 active players before they can work with your depth "
+        "chart. "
+        "To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your "
+        "roster.";
     const std::string scoutsHandling =
-        "You have the game options set to have your scouts manage your depth chart during the season. Any changes "
-        "you make to the depth charts will be reset by the scouting staff prior to your next game. In order to set "
+        "You have the game options set to have your scouts manage your depth chart during the season. Any "
+        "changes "
+        "you make to the depth charts will be reset by the scouting staff prior to your next game. In order "
+        "to set "
         "the depth charts yourself, you need to turn this option off from the Game Menu.";
     const struct Case {
         const char* name;
@@ -561,11 +578,19 @@ TEST_F(DepthChartTest, RosterCheckBeforeEitherChart) {
              players[kOtherTeamWR][pl::kTeam] = 1;
              players[kOtherTeamWR][pl::kPosition] = kPosS;
          },
-         0, {reduce}, false},
+         0,
+         {reduce},
+         false},
         {"45 with two quarterbacks: the quarterbacks only",
-         [&] { players[league_.P(kPosQB, 0)][pl::kRosterStatus] = kRosterSuspended; }, 0, {threeQbs}, false},
-        {"45 with the scouts managing", [&] { players[league_.P(kPosLB, 5)][pl::kTeam] = kTeamCodeFreeAgent; }, 1,
-         {scoutsHandling, scoutsIncrease}, false},
+         [&] { players[league_.P(kPosQB, 0)][pl::kRosterStatus] = kRosterSuspended; },
+         0,
+         {threeQbs},
+         false},
+        {"45 with the scouts managing",
+         [&] { players[league_.P(kPosLB, 5)][pl::kTeam] = kTeamCodeFreeAgent; },
+         1,
+         {scoutsHandling, scoutsIncrease},
+         false},
         {"46 and players on reserve lists", [] {}, 0, {}, true},
         {"46 with the scouts managing", [] {}, 1, {scoutsHandling}, true},
     };
@@ -591,7 +616,8 @@ TEST_F(DepthChartTest, RosterCheckBeforeEitherChart) {
             EXPECT_EQ(shown, c.messages);
             EXPECT_EQ(host.Dialogs().size(), c.opens ? 1u : 0u);
             for (const auto& m : host.Messages())
-                EXPECT_EQ(m.caption, m.text == scoutsHandling ? "Scouts Handling Depth Chart" : "Depth Chart Error");
+                EXPECT_EQ(m.caption,
+                          m.text == scoutsHandling ? "Scouts Handling Depth Chart" : "Depth Chart Error");
         }
     }
 }

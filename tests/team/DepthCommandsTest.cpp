@@ -53,7 +53,8 @@ protected:
             }
         }
         for (int i : team)
-            if (static_cast<int>(chosen.size()) < count && std::find(chosen.begin(), chosen.end(), i) == chosen.end())
+            if (static_cast<int>(chosen.size()) < count &&
+                std::find(chosen.begin(), chosen.end(), i) == chosen.end())
                 chosen.push_back(i);
         for (int i : team)
             view().m_pPlayers[i][pl::kRosterStatus] =
@@ -74,12 +75,14 @@ TEST_F(DepthCommandsTest, TheCheckStopsBothChartsWithoutFortySixActivePlayers) {
     ASSERT_TRUE(view().IsCommandEnabled(cmd::kDefensiveDepthChart));
     for (int command : {cmd::kOffensiveDepthChart, cmd::kDefensiveDepthChart}) {
         SetActive(47);
-        host_.OnMessage("You need to reduce your roster to 46 active players before adjusting your depth chart.",
-                        ui::IdOk);
+        host_.OnMessage(
+            "You need to reduce your roster to 46 active players before adjusting your depth chart.",
+            ui::IdOk);
         view().OnCommand(command);
         SetActive(45);
-        host_.OnMessage("You need to increase your roster to 46 active players before adjusting your depth chart.",
-                        ui::IdOk);
+        host_.OnMessage(
+            "You need to increase your roster to 46 active players before adjusting your depth chart.",
+            ui::IdOk);
         view().OnCommand(command);
     }
     EXPECT_EQ(host_.Messages().size(), 4u);
@@ -103,7 +106,8 @@ TEST_F(DepthCommandsTest, AcceptedChartsAreStoredAndCancelledOnesLeaveTheChart) 
     host_.OnDialogOnce(CDepthOffDlg::IDD, [&](ui::Dialog& d) {
         auto& dialog = dynamic_cast<CDepthOffDlg&>(d);
         d.Click(CDepthOffDlg::kRecommendId);
-        for (const CDepthSlot& slot : dialog.m_slots) shown.push_back(dialog.m_entryPlayerId[slot.m_rosterIndex]);
+        for (const CDepthSlot& slot : dialog.m_slots)
+            shown.push_back(dialog.m_entryPlayerId[slot.m_rosterIndex]);
         d.Click(ui::IdOk);
     });
     view().OnCommand(cmd::kOffensiveDepthChart);

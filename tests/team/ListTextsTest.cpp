@@ -11,8 +11,9 @@ TEST(ListTextsTest, MoneyAndSeats) {
     const struct {
         long long units;
         const char* text;
-    } money[] = {{0, "$0"}, {7, "$70,000"}, {150, "$1,500,000"}, {5205, "$52,050,000"}, {-2, "-$20,000"},
-                 {40000000000LL, "$400,000,000,000,000"}};
+    } money[] = {{0, "$0"},           {7, "$70,000"},
+                 {150, "$1,500,000"}, {5205, "$52,050,000"},
+                 {-2, "-$20,000"},    {40000000000LL, "$400,000,000,000,000"}};
     for (const auto& c : money) EXPECT_EQ(texts::MoneyText(c.units), c.text) << c.units;
 
     const struct {
@@ -79,7 +80,8 @@ TEST(ListTextsTest, PlayerRowIconsFollowContractRosterStatusAndInjury) {
         p[pl::kExperience] = c.experience;
         p[pl::kRosterStatus] = c.roster;
         p[pl::kInjuryWeeks] = c.injury;
-        EXPECT_EQ(texts::PlayerRowIcon(p), c.icon) << c.contract << " " << c.experience << " " << c.roster << " " << c.injury;
+        EXPECT_EQ(texts::PlayerRowIcon(p), c.icon)
+            << c.contract << " " << c.experience << " " << c.roster << " " << c.injury;
     }
 }
 

@@ -67,7 +67,8 @@ protected:
         });
     }
     static int FreeAgent() {
-        return Find([](const PlayerRecord& p) { return p[pl::kTeam] == kTeamCodeFreeAgent && p[pl::kGrudge] < 3; });
+        return Find(
+            [](const PlayerRecord& p) { return p[pl::kTeam] == kTeamCodeFreeAgent && p[pl::kGrudge] < 3; });
     }
 
     // Opens the card on player i for the GM's team and runs the script; returns the card's flags.
@@ -98,7 +99,8 @@ protected:
         std::unique_ptr<CGameInfo> info;
     };
     static Snapshot Take() {
-        return {std::vector<PlayerRecord>(View().m_pPlayers.get(), View().m_pPlayers.get() + View().m_playerCount),
+        return {std::vector<PlayerRecord>(View().m_pPlayers.get(),
+                                          View().m_pPlayers.get() + View().m_playerCount),
                 std::make_unique<CGameInfo>(G())};
     }
     static Changes Since(const Snapshot& s) {
@@ -111,8 +113,8 @@ protected:
         return c;
     }
     // Every change lies in the allowed set.
-    static void ExpectWithin(const Changes& c, const std::set<std::pair<int, int>>& players, const std::set<int>& info,
-                             const char* what) {
+    static void ExpectWithin(const Changes& c, const std::set<std::pair<int, int>>& players,
+                             const std::set<int>& info, const char* what) {
         for (const auto& pk : c.players)
             EXPECT_TRUE(players.count(pk)) << what << ": player " << pk.first << " int " << pk.second;
         for (int k : c.info) EXPECT_TRUE(info.count(k)) << what << ": league int " << k;
@@ -124,7 +126,8 @@ protected:
     }
     static std::set<int> EntryInts(int k) {
         std::set<int> s;
-        for (int j = 0; j < gi::kTransactionInts; ++j) s.insert(gi::kTransactions + gi::kTransactionInts * k + j);
+        for (int j = 0; j < gi::kTransactionInts; ++j)
+            s.insert(gi::kTransactions + gi::kTransactionInts * k + j);
         return s;
     }
     static std::set<std::pair<int, int>> Fields(int i, std::initializer_list<std::pair<int, int>> ranges) {
@@ -160,7 +163,8 @@ TEST_F(PlayerCardLeagueTest, OpensForOwnOtherAndFreePlayersThroughTheStages) {
         G()[gi::kStage] = c.stage;
         Open(own, [&](D& d) {
             EXPECT_EQ(cardtest::EnabledButtons(d), c.own) << c.stage;
-            EXPECT_EQ(d.GetDlgItemText(D::kTeamId), View().m_cities[Human()] + " " + View().m_nicknames[Human()]);
+            EXPECT_EQ(d.GetDlgItemText(D::kTeamId),
+                      View().m_cities[Human()] + " " + View().m_nicknames[Human()]);
         });
         Open(other, [&](D& d) {
             EXPECT_EQ(cardtest::EnabledButtons(d), c.other) << c.stage;
@@ -183,13 +187,14 @@ TEST_F(PlayerCardLeagueTest, EveryActionChangesExactlyItsRecords) {
     auto before = Take();
     int entry = FirstFreeEntry();
     Open(released, [](D& d) { d.Click(D::kReleaseId); });
-    ExpectWithin(Since(before), Fields(released, {{1, 1}, {7, 7}, {12, 12}, {134, 142}, {152, 154}}),
-                 [&] {
-                     auto s = EntryInts(entry);
-                     s.insert({gi::kDeadMoney + 2 * h, gi::kDeadMoney + 2 * h + 1});
-                     return s;
-                 }(),
-                 "release");
+    ExpectWithin(
+        Since(before), Fields(released, {{1, 1}, {7, 7}, {12, 12}, {134, 142}, {152, 154}}),
+        [&] {
+            auto s = EntryInts(entry);
+            s.insert({gi::kDeadMoney + 2 * h, gi::kDeadMoney + 2 * h + 1});
+            return s;
+        }(),
+        "release");
     EXPECT_EQ(P(released)[pl::kTeam], kTeamCodeFreeAgent);
 
     const int hurt = OwnPlayer();
@@ -243,8 +248,9 @@ TEST_F(PlayerCardLeagueTest, EveryActionChangesExactlyItsRecords) {
     EXPECT_EQ(flags, std::make_pair(1, 1));
     auto allowed = EntryInts(entry);
     allowed.insert(gi::kFinance + gi::kFinanceBlockInts * kFinBonuses + 2 * h);
-    ExpectWithin(Since(before), Fields(signing, {{1, 1}, {7, 7}, {12, 12}, {131, 131}, {134, 142}, {152, 152}}),
-                 allowed, "signing");
+    ExpectWithin(Since(before),
+                 Fields(signing, {{1, 1}, {7, 7}, {12, 12}, {131, 131}, {134, 142}, {152, 152}}), allowed,
+                 "signing");
     EXPECT_EQ(P(signing)[pl::kTeam], h + 1);
     EXPECT_EQ(G().Transaction(entry)[tr::kType], kTransSignedFreeAgent);
     EXPECT_EQ(G().Transaction(entry)[tr::kOtherTeam], kTeamCodeFreeAgent - 1);

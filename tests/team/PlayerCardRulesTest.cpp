@@ -29,26 +29,31 @@ TEST(PlayerCardRulesTest, ButtonsAndTextsFollowThePlayerAndTheStage) {
         {"own, in season", kHuman + 1, kStageRegular, {}, "NPRVOS", "None", "Active Roster"},
         {"own, season complete", kHuman + 1, kStageSeasonComplete, {}, "NPVS", "None", "Active Roster"},
         {"own, off-season", kHuman + 1, kStageOffSeason, {}, "NPDRVS", "None", "Active Roster"},
-        {"own, expansion off-season", kHuman + 1, kStageOffSeasonExpansion, {}, "NPDRVS", "None", "Active Roster"},
+        {"own, expansion off-season",
+         kHuman + 1,
+         kStageOffSeasonExpansion,
+         {},
+         "NPDRVS",
+         "None",
+         "Active Roster"},
         {"own, draft complete", kHuman + 1, kStageDraftComplete, {}, "NPRVOS", "None", "Active Roster"},
-        {"own injured", kHuman + 1, kStageRegular, [](CardLeague&, PlayerRecord& p) { p[pl::kInjuryWeeks] = 3; },
-         "NPIVOS", "None", "Active Roster"},
+        {"own injured", kHuman + 1, kStageRegular,
+         [](CardLeague&, PlayerRecord& p) { p[pl::kInjuryWeeks] = 3; }, "NPIVOS", "None", "Active Roster"},
         {"own injured, 12 on reserve", kHuman + 1, kStageRegular,
          [](CardLeague& l, PlayerRecord& p) {
              p[pl::kInjuryWeeks] = 3;
              AddMates(l, 12, kRosterInjuredReserve);  // p is not used after the roster grows
          },
-         "NPIVOS", "None",
-         "Active Roster"},
+         "NPIVOS", "None", "Active Roster"},
         {"own injured, 13 on reserve", kHuman + 1, kStageRegular,
          [](CardLeague& l, PlayerRecord& p) {
              p[pl::kInjuryWeeks] = 3;
              AddMates(l, 13, kRosterInjuredReserve);
          },
-         "NPVOS", "None",
-         "Active Roster"},
+         "NPVOS", "None", "Active Roster"},
         {"own, 7 inactive", kHuman + 1, kStageRegular,
-         [](CardLeague& l, PlayerRecord&) { AddMates(l, 7, kRosterInactive); }, "NPROS", "None", "Active Roster"},
+         [](CardLeague& l, PlayerRecord&) { AddMates(l, 7, kRosterInactive); }, "NPROS", "None",
+         "Active Roster"},
         {"own on injured reserve", kHuman + 1, kStageRegular,
          [](CardLeague&, PlayerRecord& p) {
              p[pl::kInjuryWeeks] = 8;
@@ -59,7 +64,8 @@ TEST(PlayerCardRulesTest, ButtonsAndTextsFollowThePlayerAndTheStage) {
          [](CardLeague&, PlayerRecord& p) { p[pl::kRosterStatus] = kRosterInactive; }, "NPRVS", "None",
          "Inactive Roster"},
         {"own suspended", kHuman + 1, kStageRegular,
-         [](CardLeague&, PlayerRecord& p) { p[pl::kRosterStatus] = kRosterSuspended; }, "NPROS", "None", "Suspended"},
+         [](CardLeague&, PlayerRecord& p) { p[pl::kRosterStatus] = kRosterSuspended; }, "NPROS", "None",
+         "Suspended"},
         {"own franchise player", kHuman + 1, kStageOffSeason,
          [](CardLeague&, PlayerRecord& p) { p[pl::kContractStatus] = kContractFranchise; }, "NPDRS",
          "Franchise Player", "Active Roster"},
@@ -108,12 +114,18 @@ TEST(PlayerCardRulesTest, ButtonTitlesFollowRosterAndContract) {
         int teamCode, contract, roster;
         const char *reserve, *inactive, *negotiate;
     } cases[] = {
-        {kHuman + 1, kContractSigned, kRosterActive, "&Injured Reserve", "Inacti&ve Roster", "&Negotiate Salary"},
-        {kHuman + 1, kContractSigned, kRosterInjuredReserve, "Acti&vate Player", "Inacti&ve Roster", "&Negotiate Salary"},
-        {kHuman + 1, kContractSigned, kRosterSuspended, "Acti&vate Player", "Inacti&ve Roster", "&Negotiate Salary"},
-        {kHuman + 1, kContractSigned, kRosterInactive, "&Injured Reserve", "Activate Pla&yer", "&Negotiate Salary"},
-        {kHuman + 1, kContractExpired, kRosterActive, "&Injured Reserve", "Inacti&ve Roster", "&Offer Contract"},
-        {kTeamCodeFreeAgent, kContractSigned, kRosterActive, "&Injured Reserve", "Inacti&ve Roster", "&Offer Contract"},
+        {kHuman + 1, kContractSigned, kRosterActive, "&Injured Reserve", "Inacti&ve Roster",
+         "&Negotiate Salary"},
+        {kHuman + 1, kContractSigned, kRosterInjuredReserve, "Acti&vate Player", "Inacti&ve Roster",
+         "&Negotiate Salary"},
+        {kHuman + 1, kContractSigned, kRosterSuspended, "Acti&vate Player", "Inacti&ve Roster",
+         "&Negotiate Salary"},
+        {kHuman + 1, kContractSigned, kRosterInactive, "&Injured Reserve", "Activate Pla&yer",
+         "&Negotiate Salary"},
+        {kHuman + 1, kContractExpired, kRosterActive, "&Injured Reserve", "Inacti&ve Roster",
+         "&Offer Contract"},
+        {kTeamCodeFreeAgent, kContractSigned, kRosterActive, "&Injured Reserve", "Inacti&ve Roster",
+         "&Offer Contract"},
     };
     for (const auto& c : cases) {
         CardLeague l;
@@ -140,8 +152,10 @@ TEST(PlayerCardRulesTest, RostersAreCountedAndChangedOnTheGMsTeam) {
     const int veteran = l.Add(kHuman + 1, kPosWR);
     l.P(veteran)[pl::kContractStatus] = kContractExpired;  // the GM's own unrestricted free agent
     l.host.OnMessage(
-        "A franchise player is guaranteed a one-year salary equivalent to the average of the top five players at his "
-        "position. If you don't have room under the cap for this salary prior at the start of training camp, you may "
+        "A franchise player is guaranteed a one-year salary equivalent to the average of the top five "
+        "players at his "
+        "position. If you don't have room under the cap for this salary prior at the start of training camp, "
+        "you may "
         "lose this player. Are you sure you want to give this player your franchise designation?",
         ui::IdYes);
     const auto flags = l.Open(veteran, kOther, [](D& d) {

@@ -14,7 +14,8 @@ namespace {
 
 using namespace cardtest;
 constexpr const char* kPermanent =
-    "Changing a player's position is permanent. A subsequent return to an old position will not reinstate old "
+    "Changing a player's position is permanent. A subsequent return to an old position will not reinstate "
+    "old "
     "ratings. Do you wish to continue?";
 
 class PlayerMovesTest : public ::testing::Test {
@@ -55,8 +56,13 @@ TEST_F(PlayerMovesTest, ThePositionListAndTheShareKept) {
     const struct {
         int from;
         std::vector<std::string> offered;
-    } lists[] = {{kPosQB, {"RB", "WR"}}, {kPosG, {"C", "T", "DT"}}, {kPosDT, {"DE", "G"}}, {kPosS, {"CB", "LB"}},
-                 {kPosK, {"P"}},         {0, {}},                   {16, {}}};
+    } lists[] = {{kPosQB, {"RB", "WR"}},
+                 {kPosG, {"C", "T", "DT"}},
+                 {kPosDT, {"DE", "G"}},
+                 {kPosS, {"CB", "LB"}},
+                 {kPosK, {"P"}},
+                 {0, {}},
+                 {16, {}}};
     for (const auto& c : lists) {
         host.OnDialogOnce(CPlayerPosDlg::IDD, [&](ui::Dialog& d) {
             auto& list = d.Item<ui::ComboBox>(CPlayerPosDlg::kPositionListId);
@@ -100,10 +106,14 @@ TEST_F(PlayerMovesTest, NewRatingsStayNearTheOldQualityWithinTheirLimits) {
         int to;
         std::vector<int> floor;  // every regenerated attribute lands on 380 at r = 46
         std::vector<int> kept;
-    } cases[] = {{kPosS, {45, 46, 47}, {33, 34, 43}},   {kPosT, {43, 44}, {45, 33}},
-                 {kPosK, {39, 40, 41, 42}, {36, 43}},    {kPosP, {36, 37, 38}, {39}},
-                 {kPosDE, {45, 46, 47}, {33}},           {kPosLB, {45, 46, 47}, {33}},
-                 {kPosWR, {29, 30, 31, 32, 33, 34}, {24, 43}}, {kPosRB, {24, 25, 26, 27, 28, 29, 30, 31}, {32, 44}}};
+    } cases[] = {{kPosS, {45, 46, 47}, {33, 34, 43}},
+                 {kPosT, {43, 44}, {45, 33}},
+                 {kPosK, {39, 40, 41, 42}, {36, 43}},
+                 {kPosP, {36, 37, 38}, {39}},
+                 {kPosDE, {45, 46, 47}, {33}},
+                 {kPosLB, {45, 46, 47}, {33}},
+                 {kPosWR, {29, 30, 31, 32, 33, 34}, {24, 43}},
+                 {kPosRB, {24, 25, 26, 27, 28, 29, 30, 31}, {32, 44}}};
     for (const auto& c : cases) {
         PlayerRecord p{};
         for (int k = 14; k <= 47; ++k) p[k] = 444;

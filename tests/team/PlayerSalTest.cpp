@@ -18,15 +18,19 @@ using S = CPlayerSalDlg;
 using Offer = std::array<int, 8>;
 
 constexpr const char* kRejected =
-    "Your offer is rejected. It's not very close to what my client is looking for. You'll have to offer much closer "
+    "Your offer is rejected. It's not very close to what my client is looking for. You'll have to offer much "
+    "closer "
     "to our asking price in order to negotiate a contract.";
 constexpr const char* kBackLoaded =
-    "A 'back-loaded' contract gives you too much incentive to release my client when the money gets better. We're "
+    "A 'back-loaded' contract gives you too much incentive to release my client when the money gets better. "
+    "We're "
     "seeking a more balanced deal.";
 constexpr const char* kDrop =
-    "While there's nothing wrong with getting more money up front, my client does not want to see a significant drop "
+    "While there's nothing wrong with getting more money up front, my client does not want to see a "
+    "significant drop "
     "in salary from one year to the next. We're seeking a more balanced deal.";
-constexpr const char* kAccepted = "We accept your offer. Please select the YES button to finalize our contact.";
+constexpr const char* kAccepted =
+    "We accept your offer. Please select the YES button to finalize our contact.";
 constexpr const char* kGrudge = "Due to past injustices, my client is unwilling to sign with your team";
 
 class PlayerSalTest : public ::testing::Test {
@@ -56,7 +60,8 @@ protected:
     }
     static void Type(ui::Dialog& d, const Offer& units) {
         for (int r = 0; r < S::kRows; ++r)
-            d.Item<ui::Edit>(S::kFirstOfferId + r).UserSetText(texts::MoneyText(units[static_cast<std::size_t>(r)]));
+            d.Item<ui::Edit>(S::kFirstOfferId + r)
+                .UserSetText(texts::MoneyText(units[static_cast<std::size_t>(r)]));
     }
     // Submits an offer and returns the agent's answer (empty when there was none).
     std::string Submit(ui::Dialog& d, const Offer& units) {
@@ -81,12 +86,22 @@ TEST(OfferBoxTest, ReadsDollarsIntoUnits) {
         OfferBox::Status status;
         int units;
     } cases[] = {
-        {"1,000,000", OfferBox::kValid, 100},   {"$1000000", OfferBox::kValid, 100}, {"5000", OfferBox::kValid, 0},
-        {"", OfferBox::kValid, 0},              {"$", OfferBox::kValid, 0},          {"$1,2,3,0000", OfferBox::kValid, 123},
-        {"300,000,000", OfferBox::kValid, 30000}, {"300,000,001", OfferBox::kExcessive, 0},
-        {"0000000001", OfferBox::kExcessive, 0},  {"999999999", OfferBox::kExcessive, 0}, {"299,999,999", OfferBox::kValid, 29999},
-        {"1$000", OfferBox::kInvalid, 0},       {"$$1", OfferBox::kInvalid, 0},      {"12a", OfferBox::kInvalid, 0},
-        {" 100", OfferBox::kInvalid, 0},        {"-100", OfferBox::kInvalid, 0},
+        {"1,000,000", OfferBox::kValid, 100},
+        {"$1000000", OfferBox::kValid, 100},
+        {"5000", OfferBox::kValid, 0},
+        {"", OfferBox::kValid, 0},
+        {"$", OfferBox::kValid, 0},
+        {"$1,2,3,0000", OfferBox::kValid, 123},
+        {"300,000,000", OfferBox::kValid, 30000},
+        {"300,000,001", OfferBox::kExcessive, 0},
+        {"0000000001", OfferBox::kExcessive, 0},
+        {"999999999", OfferBox::kExcessive, 0},
+        {"299,999,999", OfferBox::kValid, 29999},
+        {"1$000", OfferBox::kInvalid, 0},
+        {"$$1", OfferBox::kInvalid, 0},
+        {"12a", OfferBox::kInvalid, 0},
+        {" 100", OfferBox::kInvalid, 0},
+        {"-100", OfferBox::kInvalid, 0},
     };
     for (const auto& c : cases) {
         const OfferBox box = ReadOfferBox(c.text);
@@ -103,10 +118,12 @@ TEST(OfferBoxTest, ContractValueAndRookieUnits) {
     EXPECT_EQ(ContractValue({0, 200, 200, 0, 0, 0, 0, 0, 0}, 2), (164 + 136) / 2);
     const struct {
         int round, slot, units;
-    } picks[] = {{1, 1, 15}, {1, 3, 15}, {1, 4, 13}, {1, 5, 13}, {1, 6, 12}, {1, 9, 12}, {1, 10, 10}, {1, 14, 10},
-                 {1, 15, 9}, {1, 19, 9}, {1, 20, 8}, {1, 25, 8}, {1, 26, 8}, {1, 27, 7}, {1, 42, 7}, {2, 15, 7},
-                 {2, 16, 6}, {3, 1, 3}, {4, 30, 2}, {5, 2, 2}, {6, 1, 1}, {7, 40, 1}};
-    for (const auto& c : picks) EXPECT_EQ(trade::RookieUnits(c.round - 1, c.slot), c.units) << c.round << "/" << c.slot;
+    } picks[] = {{1, 1, 15},  {1, 3, 15},  {1, 4, 13}, {1, 5, 13}, {1, 6, 12}, {1, 9, 12},
+                 {1, 10, 10}, {1, 14, 10}, {1, 15, 9}, {1, 19, 9}, {1, 20, 8}, {1, 25, 8},
+                 {1, 26, 8},  {1, 27, 7},  {1, 42, 7}, {2, 15, 7}, {2, 16, 6}, {3, 1, 3},
+                 {4, 30, 2},  {5, 2, 2},   {6, 1, 1},  {7, 40, 1}};
+    for (const auto& c : picks)
+        EXPECT_EQ(trade::RookieUnits(c.round - 1, c.slot), c.units) << c.round << "/" << c.slot;
 
     // Team 3 picks first, team 0 (the GM's) second; the GM owns team 3's first-round pick and his own
     // third-round pick; everything else belongs to others.
@@ -123,7 +140,7 @@ TEST(OfferBoxTest, ContractValueAndRookieUnits) {
 
 TEST_F(PlayerSalTest, OpensWithTheAskTheCurrentContractAndTheCapRoom) {
     const int own = l.Add(kHuman + 1, kPosWR);  // $1,000,000 this season, two seasons left
-    l.P(own)[pl::kSalary + 3] = 70;              // a fourth season after an unpaid third is not shown
+    l.P(own)[pl::kSalary + 3] = 70;             // a fourth season after an unpaid third is not shown
     Run(
         [&](S& d) {
             EXPECT_EQ(d.Caption(), "First1 Last1  WR");
@@ -138,7 +155,8 @@ TEST_F(PlayerSalTest, OpensWithTheAskTheCurrentContractAndTheCapRoom) {
             EXPECT_EQ(d.m_capRoomAfterRookies, d.m_capRoom);
             EXPECT_EQ(d.GetDlgItemText(S::kFirstRequestingId), texts::MoneyText(d.m_pOffer[0]));
             for (int r = 0; r < S::kRows; ++r)
-                EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId + r), texts::MoneyText(d.m_pOffer[static_cast<std::size_t>(r)]));
+                EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId + r),
+                          texts::MoneyText(d.m_pOffer[static_cast<std::size_t>(r)]));
             EXPECT_GE(d.m_askYears, 1);
             EXPECT_EQ(d.Item<ui::Edit>(S::kFirstOfferId).GetLimitText(), 12);
         },
@@ -154,8 +172,8 @@ TEST_F(PlayerSalTest, TheRookieReserveCountsOnlyWhileTheDraftIsAhead) {
     const struct {
         int stage;
         bool reserved;
-    } cases[] = {{kStageFreeAgency, true}, {kStageDraftMayBegin, true}, {kStageDraftUnderWay, true},
-                 {kStageDraftComplete, false}, {kStageRegular, false}, {kStageExhibition, false}};
+    } cases[] = {{kStageFreeAgency, true},     {kStageDraftMayBegin, true}, {kStageDraftUnderWay, true},
+                 {kStageDraftComplete, false}, {kStageRegular, false},      {kStageExhibition, false}};
     for (const auto& c : cases) {
         l.G()[gi::kStage] = c.stage;
         Run([&](S& d) {
@@ -166,18 +184,23 @@ TEST_F(PlayerSalTest, TheRookieReserveCountsOnlyWhileTheDraftIsAhead) {
     l.G()[gi::kStage] = kStageFreeAgency;
     Run([&](S& d) {
         EXPECT_EQ(Submit(d, {0, 5000, 0, 0, 0, 0, 0, 0}),
-                  "You need to leave $61,000,000 in room under the salary cap for players you acquire in the amateur "
-                  "draft. This contract would cost $50,000,000 under the salary cap, leaving only $50,000,000 for your "
+                  "You need to leave $61,000,000 in room under the salary cap for players you acquire in the "
+                  "amateur "
+                  "draft. This contract would cost $50,000,000 under the salary cap, leaving only "
+                  "$50,000,000 for your "
                   "rookies.");
     });
     // More than the cap allows, with the hint once the room is below two minimum salaries.
     const struct {
         int cap;
         const char* text;
-    } rooms[] = {{10, "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
-                      "that offer."},
-                 {9, "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
-                     "that offer. You might need to release some expensive veterans to make room for a full roster."}};
+    } rooms[] = {
+        {10,
+         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
+         "that offer."},
+        {9,
+         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
+         "that offer. You might need to release some expensive veterans to make room for a full roster."}};
     for (const auto& c : rooms) {
         l.G()[gi::kStage] = kStageDraftComplete;
         l.G()[gi::kSalaryCap] = c.cap;
@@ -203,7 +226,8 @@ TEST_F(PlayerSalTest, FaultyBoxesAreAnsweredAndRepaired) {
         d.Item<ui::Edit>(S::kFirstOfferId + 2).UserSetText("1234567890");
         d.Click(S::kSubmitId);
         EXPECT_EQ(l.host.Messages().back().text,
-                  "Please select a valid amount to offer this player. Values of more than $300,000,000 are excessive.");
+                  "Please select a valid amount to offer this player. Values of more than $300,000,000 are "
+                  "excessive.");
         EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId), texts::MoneyText(ask[0]));  // the dialog was reset
         EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId + 2), texts::MoneyText(ask[2]));
     });
@@ -239,22 +263,34 @@ TEST_F(PlayerSalTest, OffersAreCheckedInOrder) {
         Offer offer;
         const char* answer;
     } cases[] = {
-        {"no first season", {500, 0, 100, 0, 0, 0, 0, 0}, "You must offer my client a valid salary for the first season."},
-        {"a skipped year", {0, 100, 100, 0, 100, 0, 0, 0}, "You can not skip years when offering my client a salary."},
+        {"no first season",
+         {500, 0, 100, 0, 0, 0, 0, 0},
+         "You must offer my client a valid salary for the first season."},
+        {"a skipped year",
+         {0, 100, 100, 0, 100, 0, 0, 0},
+         "You can not skip years when offering my client a salary."},
         {"a drop below 80 %", {0, 1000, 799, 0, 0, 0, 0, 0}, kDrop},
-        {"below the minimum", {0, 60, 60, 49, 0, 0, 0, 0},
+        {"below the minimum",
+         {0, 60, 60, 49, 0, 0, 0, 0},
          "You must offer my client a salary of at least the league minimum of $500,000."},
-        {"three years, cheap", {0, 60, 60, 60, 0, 0, 0, 0},
+        {"three years, cheap",
+         {0, 60, 60, 60, 0, 0, 0, 0},
          "My client is reluctant to sign more than a two-year deal at this salary level."},
-        {"four years", {0, 300, 300, 300, 300, 0, 0, 0},
+        {"four years",
+         {0, 300, 300, 300, 300, 0, 0, 0},
          "My client is reluctant to sign more than a three-year deal at this salary level."},
-        {"five years", {0, 800, 800, 800, 800, 800, 0, 0},
+        {"five years",
+         {0, 800, 800, 800, 800, 800, 0, 0},
          "My client is reluctant to sign more than a four-year deal at this salary level."},
-        {"six years", {0, 1600, 1600, 1600, 1600, 1600, 1600, 0},
-         "My client is reluctant to sign more than a five-year deal at this salary level. The future may bring riches "
+        {"six years",
+         {0, 1600, 1600, 1600, 1600, 1600, 1600, 0},
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
+         "bring riches "
          "beyond imagination."},
-        {"seven years", {0, 1700, 1700, 1700, 1700, 1700, 1700, 1700},
-         "My client is reluctant to sign more than a five-year deal at this salary level. The future may bring riches "
+        {"seven years",
+         {0, 1700, 1700, 1700, 1700, 1700, 1700, 1700},
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
+         "bring riches "
          "beyond imagination."},
     };
     for (const auto& c : cases)
@@ -307,14 +343,37 @@ TEST_F(PlayerSalTest, AnswersFollowTheDemandAndTheDifficulty) {
         int demandAfter;
     } cases[] = {
         {80, 1, false, kRejected, 104},
-        {80, 0, false, "Your offer is on the right track, but my client is looking for a much bigger bonus in order to sign.", 101},
-        {80, 0, true, "Your offer includes a nice signing bonus, but my client is looking for a much bigger salary in order to sign.", 101},
-        {90, 1, false, "Your offer is on the right track, but my client is looking for a much bigger bonus in order to sign.", 101},
-        {90, 0, false, "Your offer is close to what we seek, but my client is looking for a bigger bonus in order to sign.", 101},
-        {90, 0, true, "Your offer includes a nice signing bonus, but my client is looking for a bigger salary in order to sign.", 101},
-        {95, 0, false, "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher signing bonus. You're welcome to continue negotiations.", 100},
-        {95, 0, true, "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher salary. You're welcome to continue negotiations.", 100},
-        {100, 1, false, "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher signing bonus. You're welcome to continue negotiations.", 100},
+        {80, 0, false,
+         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to "
+         "sign.",
+         101},
+        {80, 0, true,
+         "Your offer includes a nice signing bonus, but my client is looking for a much bigger salary in "
+         "order to sign.",
+         101},
+        {90, 1, false,
+         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to "
+         "sign.",
+         101},
+        {90, 0, false,
+         "Your offer is close to what we seek, but my client is looking for a bigger bonus in order to sign.",
+         101},
+        {90, 0, true,
+         "Your offer includes a nice signing bonus, but my client is looking for a bigger salary in order to "
+         "sign.",
+         101},
+        {95, 0, false,
+         "Your offer is very close to what we're looking for. My client would like a little more in the form "
+         "of a higher signing bonus. You're welcome to continue negotiations.",
+         100},
+        {95, 0, true,
+         "Your offer is very close to what we're looking for. My client would like a little more in the form "
+         "of a higher salary. You're welcome to continue negotiations.",
+         100},
+        {100, 1, false,
+         "Your offer is very close to what we're looking for. My client would like a little more in the form "
+         "of a higher signing bonus. You're welcome to continue negotiations.",
+         100},
         {100, 0, false, kAccepted, 100},
     };
     l.P(player)[pl::kCapCharge] = 1000;
@@ -322,7 +381,8 @@ TEST_F(PlayerSalTest, AnswersFollowTheDemandAndTheDifficulty) {
         l.P(player)[pl::kDemandPercent] = 100;
         if (c.answer == kAccepted) l.host.OnMessage(kAccepted, ui::IdNo);
         Run([&](S& d) {
-            const int value = static_cast<int>(static_cast<long long>(d.m_askValue) * c.percent / 100) - c.under;
+            const int value =
+                static_cast<int>(static_cast<long long>(d.m_askValue) * c.percent / 100) - c.under;
             EXPECT_EQ(Submit(d, Worth(value, c.bonusHeavy)), c.answer) << c.percent << " " << c.under;
         });
         if (c.answer != kAccepted) {
@@ -420,11 +480,13 @@ TEST_F(PlayerSalTest, SigningWritesTheContractTheMoneyAndTheLog) {
         const PlayerRecord& p = m.P(i);
         int years = 1;
         for (int k = 2; k <= 7; ++k) years += offer[static_cast<std::size_t>(k)] > 0;
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(p[pl::kSalary + k], offer[static_cast<std::size_t>(k + 1)]) << c.what;
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(p[pl::kSalary + k], offer[static_cast<std::size_t>(k + 1)]) << c.what;
         EXPECT_EQ(p[pl::kContractYears], years) << c.what;
         EXPECT_EQ(p[pl::kBonus], offer[0] / years) << c.what;
         EXPECT_EQ(p[pl::kCapCharge], p[pl::kBonus] + p[pl::kSalary]) << c.what;
-        EXPECT_EQ(p[pl::kContractStatus], c.contract == kContractExpired ? kContractSigned : c.contract) << c.what;
+        EXPECT_EQ(p[pl::kContractStatus], c.contract == kContractExpired ? kContractSigned : c.contract)
+            << c.what;
         EXPECT_EQ(p[pl::kTeam], kHuman + 1) << c.what;
         if (c.teamCode != kHuman + 1) {
             EXPECT_NE(p[pl::kUniform], 81) << c.what;  // a newcomer gets a free number

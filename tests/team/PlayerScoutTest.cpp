@@ -52,14 +52,14 @@ TEST(PlayerScoutTest, ScoutedFiguresShiftTheTruthByTheScoutsError) {
     const struct {
         int accuracy, error, field, truth, shown;
     } cases[] = {
-        {99, 20, 15, 500, 46},    // a perfect scout reads 10 low: (490 - 375) x 2 / 5
-        {0, 0, 15, 500, 38},      // shift -30
-        {0, 39, 15, 500, 61},     // shift +29
-        {50, 10, 15, 300, 2},     // held at 380 first
-        {99, 39, 15, 640, 100},   // held at 625
-        {99, 39, 130, 95, 99},    // 95 + 9 / 2, held at 98, plus 1
-        {99, 20, 130, 1, 1},      // 1 - 5 held at 0, plus 1
-        {0, 0, 130, 50, 36},      // 50 - 15 + 1
+        {99, 20, 15, 500, 46},   // a perfect scout reads 10 low: (490 - 375) x 2 / 5
+        {0, 0, 15, 500, 38},     // shift -30
+        {0, 39, 15, 500, 61},    // shift +29
+        {50, 10, 15, 300, 2},    // held at 380 first
+        {99, 39, 15, 640, 100},  // held at 625
+        {99, 39, 130, 95, 99},   // 95 + 9 / 2, held at 98, plus 1
+        {99, 20, 130, 1, 1},     // 1 - 5 held at 0, plus 1
+        {0, 0, 130, 50, 36},     // 50 - 15 + 1
     };
     CPlayerScoutDlg dlg;
     dlg.m_pPlayers = l.players.data();
@@ -99,10 +99,21 @@ TEST(PlayerScoutTest, RowsIconsAndFutureImprovementByPosition) {
         std::vector<std::string> labels;
         std::vector<int> icons;
     } cases[] = {
-        {kPosRB, {"Breakaway Runs", "Short Distance", "Third Down", "Yards Per Carry", "Pass Catching", "Fumbles", "Endurance"}, {2, 2, 2, 2, 4, 2, 13}},
-        {kPosFB, {"Run Blocking", "Short Distance", "Third Down", "Yards Per Carry", "Pass Catching", "3rd Down Passes", "Fumbles"}, {6, 2, 2, 2, 4, 4, 2}},
-        {kPosTE, {"Completion Pct", "Yards Per Catch", "Catch Frequency", "Third Down", "Fumbles", "Run Blocking"}, {4, 4, 4, 4, 4, 6}},
-        {kPosWR, {"Completion Pct", "Yards Per Catch", "Catch Frequency", "Third Down", "Punt Returns", "Kick Returns", "Fumbles"}, {4, 4, 4, 4, 9, 9, 4}},
+        {kPosRB,
+         {"Breakaway Runs", "Short Distance", "Third Down", "Yards Per Carry", "Pass Catching", "Fumbles",
+          "Endurance"},
+         {2, 2, 2, 2, 4, 2, 13}},
+        {kPosFB,
+         {"Run Blocking", "Short Distance", "Third Down", "Yards Per Carry", "Pass Catching",
+          "3rd Down Passes", "Fumbles"},
+         {6, 2, 2, 2, 4, 4, 2}},
+        {kPosTE,
+         {"Completion Pct", "Yards Per Catch", "Catch Frequency", "Third Down", "Fumbles", "Run Blocking"},
+         {4, 4, 4, 4, 4, 6}},
+        {kPosWR,
+         {"Completion Pct", "Yards Per Catch", "Catch Frequency", "Third Down", "Punt Returns",
+          "Kick Returns", "Fumbles"},
+         {4, 4, 4, 4, 9, 9, 4}},
         {kPosT, {"Run Blocking", "Pass Blocking"}, {6, 6}},
         {kPosP, {"Punt Distance", "Punts Returned", "Punts Inside 20"}, {9, 9, 9}},
         {kPosK, {"Field Goals", "FG Distance"}, {9, 9}},
@@ -136,7 +147,8 @@ TEST(PlayerScoutTest, TheCardOpensItWithTheTeamItNames) {
             EXPECT_EQ(d.GetDlgItemText(R::kTeamTextId), c.team);
             d.Click(ui::IdOk);
         });
-        const auto flags = l.Open(i, c.cardTeam, [](CPlayerViewDlg& d) { d.Click(CPlayerViewDlg::kScoutingReportId); });
+        const auto flags =
+            l.Open(i, c.cardTeam, [](CPlayerViewDlg& d) { d.Click(CPlayerViewDlg::kScoutingReportId); });
         EXPECT_EQ(flags.refresh, 0);
         EXPECT_EQ(l.host.DialogCount(R::IDD), 1);
     }

@@ -27,9 +27,17 @@ TEST(PlayerCardTextsTest, DraftHealthHeightAndExperience) {
     const struct {
         int weeks;
         const char* text;
-    } health[] = {{0, "Good"},           {1, "Probable"}, {2, "Questionable"},    {3, "Questionable"},
-                  {4, "Doubtful"},       {5, "Doubtful"}, {6, "Out"},             {11, "Out"},
-                  {12, "Out (Long Term)"}, {19, "Out (Long Term)"}, {20, "Out (Very Long Term)"}};
+    } health[] = {{0, "Good"},
+                  {1, "Probable"},
+                  {2, "Questionable"},
+                  {3, "Questionable"},
+                  {4, "Doubtful"},
+                  {5, "Doubtful"},
+                  {6, "Out"},
+                  {11, "Out"},
+                  {12, "Out (Long Term)"},
+                  {19, "Out (Long Term)"},
+                  {20, "Out (Very Long Term)"}};
     for (const auto& c : health) EXPECT_EQ(card::HealthText(c.weeks), c.text) << c.weeks;
 
     EXPECT_EQ(card::HeightText(603), "6-3");
@@ -43,8 +51,8 @@ TEST(PlayerCardTextsTest, DecimalsKeepTheirSign) {
     const struct {
         int value, places;
         const char* text;
-    } cases[] = {{5, 1, "0.5"},    {45, 1, "4.5"},   {-5, 1, "-0.5"}, {-45, 1, "-4.5"}, {0, 1, "0.0"},
-                 {5, 2, "0.05"},   {745, 2, "7.45"}, {-45, 2, "-0.45"}, {-5, 2, "-0.05"}, {1200, 2, "12.00"}};
+    } cases[] = {{5, 1, "0.5"},  {45, 1, "4.5"},   {-5, 1, "-0.5"},   {-45, 1, "-4.5"}, {0, 1, "0.0"},
+                 {5, 2, "0.05"}, {745, 2, "7.45"}, {-45, 2, "-0.45"}, {-5, 2, "-0.05"}, {1200, 2, "12.00"}};
     for (const auto& c : cases) EXPECT_EQ(card::DecimalText(c.value, c.places), c.text) << c.value;
 }
 
@@ -111,7 +119,9 @@ TEST_F(PlayerCardTest, OpensWithThePlayersDataPageAndHonours) {
     league.P(qb)[pl::kCarPassAtt] = 100;
     league.P(qb)[pl::kCarPassComp] = 60;
     // Honours of the newest season first; the 1996 one belongs to a player who had his id before him.
-    league.honors = {{league.P(qb)[pl::kId], 2002, 30}, {99, 2002, 0}, {league.P(qb)[pl::kId], 1999, 15},
+    league.honors = {{league.P(qb)[pl::kId], 2002, 30},
+                     {99, 2002, 0},
+                     {league.P(qb)[pl::kId], 1999, 15},
                      {league.P(qb)[pl::kId], 1996, 0}};
     league.Open(qb, kHuman, [](D& d) {
         EXPECT_EQ(d.Caption(), "12  First1 Last1  QB");
@@ -187,14 +197,16 @@ TEST_F(PlayerCardTest, ReleaseChargesThePaidSalaryAndTheBonusesLeft) {
         const std::string question =
             "If you release this player, you will save " + texts::MoneyText(c.saved) +
             " in salary and cap costs this season. His contract will count " + texts::MoneyText(c.charged) +
-            " against this year's salary cap and $1,000,000 against next year's salary cap. Do you wish to release him?";
+            " against this year's salary cap and $1,000,000 against next year's salary cap. Do you wish to "
+            "release him?";
         l.host.OnMessage(question, ui::IdYes);
-        const auto flags = l.Open(i, kOther, [](D& d) {  // opened from another team's list: the money is still ours
-            d.Click(D::kReleaseId);
-            EXPECT_EQ(d.GetDlgItemText(D::kTeamId), "Free Agent");
-            EXPECT_EQ(EnabledButtons(d), "OS");
-            EXPECT_EQ(d.Item(D::kNegotiateId).Text(), "&Offer Contract");
-        });
+        const auto flags =
+            l.Open(i, kOther, [](D& d) {  // opened from another team's list: the money is still ours
+                d.Click(D::kReleaseId);
+                EXPECT_EQ(d.GetDlgItemText(D::kTeamId), "Free Agent");
+                EXPECT_EQ(EnabledButtons(d), "OS");
+                EXPECT_EQ(d.Item(D::kNegotiateId).Text(), "&Offer Contract");
+            });
         EXPECT_EQ(l.host.MessageCount(question), 1) << c.week;
         EXPECT_EQ(flags.refresh, 1);
         EXPECT_EQ(l.G()[gi::kDeadMoney + 2 * kHuman], c.charged);

@@ -162,7 +162,8 @@ TEST_F(RecommendTest, EachSearchListsExactlyWhomItMayName) {
         {"a free agent", kTeamCodeFreeAgent, kContractSigned, 2, false, true, "Free Agent"},
         {"a free agent out of contract", kTeamCodeFreeAgent, kContractExpired, 7, false, true, "Free Agent"},
         {"a player of a code past the league", 60, kContractSigned, 3, false, true, "Free Agent"},
-        {"a player of the last code below the free agents", 48, kContractSigned, 3, true, false, "Free Agent"},
+        {"a player of the last code below the free agents", 48, kContractSigned, 3, true, false,
+         "Free Agent"},
     };
     const std::vector<int> kickers = OnlyKickers(static_cast<int>(kinds.size()));
     std::map<int, const Kind*> kindOf;
@@ -238,7 +239,8 @@ TEST_F(RecommendTest, ExperienceChoicesIncludeTheirBounds) {
         EXPECT_EQ(d.Item<ui::ComboBox>(D::kExperienceId).GetItemText(4), "6-9 years");
         for (std::size_t choice = 0; choice < expected.size(); ++choice) {
             std::vector<int> found;
-            for (int i : Search(d, kPosK, static_cast<int>(choice), kTwenty)) found.push_back(P(i)[pl::kExperience]);
+            for (int i : Search(d, kPosK, static_cast<int>(choice), kTwenty))
+                found.push_back(P(i)[pl::kExperience]);
             EXPECT_EQ(Sorted(found), expected[choice]) << choice;
         }
     });
@@ -249,8 +251,9 @@ TEST_F(RecommendTest, AnyPositionNamesTheBestTwentyUnderOneWaitCursor) {
         // The dialog opens on "Any", "Any" and "1 player" with nothing to act on.
         EXPECT_EQ(d.Item<ui::ComboBox>(D::kPositionId).GetCurSel(), 0);
         EXPECT_EQ(d.Item<ui::ComboBox>(D::kPositionId).GetCount(), 16);
-        EXPECT_EQ(d.Item<ui::ComboBox>(D::kMaximumId).GetItemText(d.Item<ui::ComboBox>(D::kMaximumId).GetCurSel()),
-                  "1 player");
+        EXPECT_EQ(
+            d.Item<ui::ComboBox>(D::kMaximumId).GetItemText(d.Item<ui::ComboBox>(D::kMaximumId).GetCurSel()),
+            "1 player");
         EXPECT_FALSE(d.Item(D::kPlayerInfoId).IsEnabled());
         EXPECT_FALSE(d.Item(D::kScoutingReportId).IsEnabled());
 
@@ -411,8 +414,8 @@ TEST_F(RecommendTest, TheRosterDialogOpensThemOnItsListAndActsOnTheirFlags) {
     auto computerSigned = [&] {
         int n = 0;
         for (int i = 0; i < View().m_playerCount; ++i)
-            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent && P(i)[pl::kTeam] != kTeamCodeFreeAgent &&
-                P(i)[pl::kTeam] != Human() + 1)
+            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent &&
+                P(i)[pl::kTeam] != kTeamCodeFreeAgent && P(i)[pl::kTeam] != Human() + 1)
                 ++n;
         return n;
     };
@@ -429,7 +432,8 @@ TEST_F(RecommendTest, TheRosterDialogOpensThemOnItsListAndActsOnTheirFlags) {
                 if (signing < 0 && P(i)[pl::kTeam] == kTeamCodeFreeAgent) signing = i;
             ASSERT_GE(signing, 0);
             const std::vector<int> listed = Listed(d);
-            d.m_list->UserClick(static_cast<int>(std::find(listed.begin(), listed.end(), signing) - listed.begin()));
+            d.m_list->UserClick(
+                static_cast<int>(std::find(listed.begin(), listed.end(), signing) - listed.begin()));
             host_.OnDialogOnce(CPlayerViewDlg::IDD, [](ui::Dialog& card) {
                 card.Click(CPlayerViewDlg::kNegotiateId);
                 if (card.IsOpen()) card.Click(ui::IdOk);

@@ -21,14 +21,20 @@ namespace {
 using R = CRosterDlg;
 
 TEST(RosterTextsTest, RoomCapAndAskingTexts) {
-    const std::vector<std::pair<int, std::string>> rooms = {
-        {0, "$0"}, {5, "$50,000"}, {45, "$450,000"}, {100, "$1,000,000"}, {1205, "$12,050,000"},
-        {1234, "$12,340,000"}, {-250, "($2,500,000)"}, {-5, "($50,000)"}};
+    const std::vector<std::pair<int, std::string>> rooms = {{0, "$0"},
+                                                            {5, "$50,000"},
+                                                            {45, "$450,000"},
+                                                            {100, "$1,000,000"},
+                                                            {1205, "$12,050,000"},
+                                                            {1234, "$12,340,000"},
+                                                            {-250, "($2,500,000)"},
+                                                            {-5, "($50,000)"}};
     for (const auto& [room, text] : rooms) EXPECT_EQ(R::RoomText(room), text) << room;
     EXPECT_EQ(R::CapText(515), "$51.5 million");
     EXPECT_EQ(R::CapText(600), "$60.0 million");
     EXPECT_EQ(R::AskingSalary({0, 0, 0, 0, 0, 0, 0, 0, 0}), 0);
-    EXPECT_EQ(R::AskingSalary({500, 0, 0, 0, 0, 0, 0, 0, 0}), 0);  // no season with a salary: the bonus is not spread
+    EXPECT_EQ(R::AskingSalary({500, 0, 0, 0, 0, 0, 0, 0, 0}),
+              0);  // no season with a salary: the bonus is not spread
     EXPECT_EQ(R::AskingSalary({100, 50, 60, 70, 0, 0, 0, 0, 0}), 100 / 3 + 50);
 }
 
@@ -58,7 +64,8 @@ protected:
 
     static std::vector<int> Rows(R& d) {
         std::vector<int> rows;
-        for (int r = 0; r < d.m_list->GetItemCount(); ++r) rows.push_back(static_cast<int>(d.m_list->GetItemData(r)));
+        for (int r = 0; r < d.m_list->GetItemCount(); ++r)
+            rows.push_back(static_cast<int>(d.m_list->GetItemData(r)));
         return rows;
     }
     static std::vector<int> Expected(const std::function<bool(const PlayerRecord&)>& listed) {
@@ -96,7 +103,8 @@ TEST_F(RosterTest, TeamAndFreeAgentListsHoldWhomTheyShould) {
     const int h = Human();
     // Another team's veteran out of contract is on the free-agent list; a young one is not.
     const int other = (h + 1) % G()[gi::kTeamCount];
-    const std::vector<int> others = Expected([&](const PlayerRecord& p) { return p[pl::kTeam] == other + 1; });
+    const std::vector<int> others =
+        Expected([&](const PlayerRecord& p) { return p[pl::kTeam] == other + 1; });
     ASSERT_GE(others.size(), 2u);
     P(others[0])[pl::kContractStatus] = kContractExpired;
     P(others[0])[pl::kExperience] = 5;
@@ -170,7 +178,8 @@ TEST_F(RosterTest, SortColumnIsKeptAndColumnModeIsNot) {
             if (column == 6) d.Click(R::kColumnModeId);
             d.m_list->UserClickColumn(column);
             const std::vector<int> rows = Rows(d);
-            for (std::size_t k = 1; k < rows.size(); ++k) EXPECT_TRUE(inOrder(rows[k - 1], rows[k])) << column;
+            for (std::size_t k = 1; k < rows.size(); ++k)
+                EXPECT_TRUE(inOrder(rows[k - 1], rows[k])) << column;
         });
         EXPECT_EQ(View().m_rosterSortColumn, column);
     }
@@ -182,7 +191,8 @@ TEST_F(RosterTest, SortColumnIsKeptAndColumnModeIsNot) {
             std::string a = d.m_list->GetItemText(r - 1, 0), b = d.m_list->GetItemText(r, 0);
             for (std::string* s : {&a, &b}) {
                 if (s->size() > 2 && s->substr(s->size() - 2) == " *") s->resize(s->size() - 2);
-                std::transform(s->begin(), s->end(), s->begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(s->begin(), s->end(), s->begin(),
+                               [](unsigned char c) { return std::tolower(c); });
             }
             EXPECT_LE(a, b);
         }
@@ -233,8 +243,8 @@ TEST_F(RosterTest, ASigningFromTheFreeAgentListRunsOneRoundOfComputerSignings) {
     auto computerSigned = [&] {
         int n = 0;
         for (int i = 0; i < View().m_playerCount; ++i)
-            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent && P(i)[pl::kTeam] != kTeamCodeFreeAgent &&
-                P(i)[pl::kTeam] != Human() + 1)
+            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent &&
+                P(i)[pl::kTeam] != kTeamCodeFreeAgent && P(i)[pl::kTeam] != Human() + 1)
                 ++n;
         return n;
     };

@@ -27,12 +27,10 @@ TEST(ScoutOverPiecesTest, TheScoutsEstimateOfPotentialAndOfARating) {
         int field, value, accuracy, errorDraw, expected;
     };
     const Case cases[] = {
-        {pl::kPotential, 60, 80, 5, 57},  // bias -4 - 5 = -9, halved toward zero to -4
+        {pl::kPotential, 60, 80, 5, 57},   // bias -4 - 5 = -9, halved toward zero to -4
         {pl::kPotential, 99, 99, 30, 99},  // held at 98, plus 1
         {pl::kPotential, 0, 0, 0, 1},      // far below 0 is held at 0
-        {pl::kOverall, 700, 99, 30, 100},
-        {pl::kOverall, 300, 99, 30, 2},
-        {pl::kOverall, 500, 99, 30, 50},
+        {pl::kOverall, 700, 99, 30, 100}, {pl::kOverall, 300, 99, 30, 2}, {pl::kOverall, 500, 99, 30, 50},
         {pl::kOverall, 500, 100, 45, 56},  // a late draw raises the estimate: bias 15
     };
     res::RegisterDialogTemplates();
@@ -68,10 +66,8 @@ TEST(ScoutOverPiecesTest, PrintedRowsKeepTheirColumns) {
         std::string scale, future2, exp2, signed5;
     };
     const Case cases[] = {
-        {100, 3, 1, 1, "20", " 0", " 1", "1999 "},
-        {3, 204, 6, 0, " 0", "NA", " 6", " UFA "},
-        {0, 200, 4, 0, " 0", "NA", " 4", "---- "},
-        {4, 94, 2, 0, " 1", "19", " 2", "---- "},
+        {100, 3, 1, 1, "20", " 0", " 1", "1999 "},  {3, 204, 6, 0, " 0", "NA", " 6", " UFA "},
+        {0, 200, 4, 0, " 0", "NA", " 4", "---- "},  {4, 94, 2, 0, " 1", "19", " 2", "---- "},
         {50, 1, 123, 3, "10", " 0", "12", "2001 "},
     };
     for (const Case& c : cases) {
@@ -82,7 +78,8 @@ TEST(ScoutOverPiecesTest, PrintedRowsKeepTheirColumns) {
         EXPECT_EQ(line.substr(60, 5), c.signed5) << c.years;
     }
     // A row text longer than 28 characters is cut.
-    EXPECT_EQ(D::PrintedRow(std::string(40, 'x'), 0, 0, 1, 1, 1999).substr(0, 36), std::string(28, 'x') + "        ");
+    EXPECT_EQ(D::PrintedRow(std::string(40, 'x'), 0, 0, 1, 1, 1999).substr(0, 36),
+              std::string(28, 'x') + "        ");
 }
 
 // ---- the dialog on a New Game league ----
@@ -127,7 +124,8 @@ protected:
     // The player indexes of the rows, top to bottom.
     static std::vector<int> RowPlayers(const D& d) {
         std::vector<int> rows;
-        for (int r = 0; r < d.m_list->GetItemCount(); ++r) rows.push_back(static_cast<int>(d.m_list->GetItemData(r)));
+        for (int r = 0; r < d.m_list->GetItemCount(); ++r)
+            rows.push_back(static_cast<int>(d.m_list->GetItemData(r)));
         return rows;
     }
 
@@ -153,8 +151,8 @@ TEST_F(ScoutOverLeagueTest, ListsTheHumanRosterByPositionUnderTheScoutsName) {
     ASSERT_GE(scout, 0);
     sys::NameLibrary first, last;
     ASSERT_TRUE(first.Load(View().m_firstNamesDll) && last.Load(View().m_lastNamesDll));
-    const std::string scoutName = std::string(first.String(View().m_pScouts[scout][staff::kFirstName])) + " " +
-                                  std::string(last.String(View().m_pScouts[scout][staff::kLastName]));
+    const std::string scoutName = std::string(first.String(View().m_pScouts[scout][staff::kFirstName])) +
+                                  " " + std::string(last.String(View().m_pScouts[scout][staff::kLastName]));
 
     EXPECT_EQ(RunOverview([&](D& d) {
                   EXPECT_EQ(d.Caption(), "From the desk of " + scoutName + " of the " + team);
@@ -169,7 +167,8 @@ TEST_F(ScoutOverLeagueTest, ListsTheHumanRosterByPositionUnderTheScoutsName) {
                   EXPECT_EQ(rows, byPosition);
                   const int i = rows.front();
                   EXPECT_EQ(d.m_list->GetItemText(0, 0).substr(0, 6), "  QB  ");
-                  EXPECT_EQ(d.m_list->GetItemText(0, 1), std::to_string(d.UserScoutedAttribute(i, pl::kOverall)));
+                  EXPECT_EQ(d.m_list->GetItemText(0, 1),
+                            std::to_string(d.UserScoutedAttribute(i, pl::kOverall)));
                   EXPECT_EQ(d.m_list->GetItemText(0, 3), std::to_string(P(i)[pl::kExperience]));
                   EXPECT_EQ(d.m_list.m_swatchColumns, 3);
               }),
@@ -285,7 +284,8 @@ TEST_F(ScoutOverLeagueTest, PrintsTheListInItsOrderAcrossPagesAndNothingOnCancel
     std::string title;
     RunOverview([&](D& d) {
         d.m_list->UserClickColumn(1);
-        for (int r = 0; r < d.m_list->GetItemCount(); ++r) rows.push_back(d.m_list->GetItemText(r, 0).substr(0, 28));
+        for (int r = 0; r < d.m_list->GetItemCount(); ++r)
+            rows.push_back(d.m_list->GetItemText(r, 0).substr(0, 28));
         title = d.Caption();
         d.Click(D::kPrintId);
         EXPECT_TRUE(d.IsOpen());

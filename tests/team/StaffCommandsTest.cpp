@@ -34,7 +34,8 @@ protected:
     static ui::ListView& List(ui::Dialog& d) { return d.Item<ui::ListView>(CScoutingDlg::kListId); }
     static int MarkedRows(ui::Dialog& d) {
         int marked = 0;
-        for (int r = 0; r < List(d).GetItemCount(); ++r) marked += List(d).GetItemText(r, 0).starts_with("**");
+        for (int r = 0; r < List(d).GetItemCount(); ++r)
+            marked += List(d).GetItemText(r, 0).starts_with("**");
         return marked;
     }
     template <class R>
@@ -69,7 +70,9 @@ TEST_F(StaffCommandsTest, CoachingStaffOutsideTheOffSeasonShowsOnlyEmployedViews
         EXPECT_EQ(MarkedRows(d), 1);
         // Column 2 sorts the highest salary first.
         List(d).UserClickColumn(2);
-        auto money = [&](int r) { return view().m_pCoaches[List(d).GetItemData(r) - view().m_scoutCount][staff::kSalary]; };
+        auto money = [&](int r) {
+            return view().m_pCoaches[List(d).GetItemData(r) - view().m_scoutCount][staff::kSalary];
+        };
         for (int r = 1; r < List(d).GetItemCount(); ++r) EXPECT_GE(money(r - 1), money(r));
         EXPECT_FALSE(d.Item(CScoutingDlg::kDetailsId).IsEnabled());
         d.Click(ui::IdOk);
@@ -100,7 +103,8 @@ TEST_F(StaffCommandsTest, HiringAnAvailableScoutChangesOnlyTheTwoScouts) {
             h.Click(CStaffHireDlg::kSubmitId);
             h.Click(ui::IdOk);
         });
-        host_.OnMessage("We accept your offer. Please select the YES button to finalize our contact.", ui::IdYes);
+        host_.OnMessage("We accept your offer. Please select the YES button to finalize our contact.",
+                        ui::IdYes);
         d.Click(CScoutingDlg::kDetailsId);
         // Refilled: the new scout has left the available view and the old one has come into it.
         EXPECT_EQ(List(d).GetItemCount(), available);
@@ -123,7 +127,8 @@ TEST_F(StaffCommandsTest, HiringAnAvailableScoutChangesOnlyTheTwoScouts) {
             }
         }
     EXPECT_EQ(changed, 2);
-    for (int i = 0; i < view().m_coachCount; ++i) EXPECT_EQ(view().m_pCoaches[i], coaches_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < view().m_coachCount; ++i)
+        EXPECT_EQ(view().m_pCoaches[i], coaches_[static_cast<std::size_t>(i)]);
     int logged = 0;
     for (int e = 0; e < gi::kTransactionCount; ++e) {
         const std::int32_t* now = view().m_pGameInfo->Transaction(e);

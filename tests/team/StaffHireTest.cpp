@@ -18,18 +18,29 @@ namespace {
 constexpr int kHuman = 3;
 constexpr const char* kClose =
     "Your offer is rejected. We're close, but you'll have to offer more in order to retain our services.";
-constexpr const char* kFar = "Your offer is rejected. You will have to offer much more to retain our services.";
-constexpr const char* kAsking = "Your offer is rejected. You will have to offer our asking price to retain our services.";
+constexpr const char* kFar =
+    "Your offer is rejected. You will have to offer much more to retain our services.";
+constexpr const char* kAsking =
+    "Your offer is rejected. You will have to offer our asking price to retain our services.";
 constexpr const char* kAccept = "We accept your offer. Please select the YES button to finalize our contact.";
 
 TEST(StaffTexts, MoneyGradesNamesAndOfferTexts) {
     using namespace staffhire;
-    for (auto [units, text] : std::vector<std::pair<int, std::string>>{
-             {0, "$00,000"}, {5, "$50,000"}, {75, "$750,000"}, {90, "$900,000"}, {150, "$1,500,000"},
-             {2500, "$25,000,000"}, {30000, "$300,000,000"}})
+    for (auto [units, text] : std::vector<std::pair<int, std::string>>{{0, "$00,000"},
+                                                                       {5, "$50,000"},
+                                                                       {75, "$750,000"},
+                                                                       {90, "$900,000"},
+                                                                       {150, "$1,500,000"},
+                                                                       {2500, "$25,000,000"},
+                                                                       {30000, "$300,000,000"}})
         EXPECT_EQ(StaffMoneyText(units), text) << units;
-    for (auto [rating, grade] : std::vector<std::pair<int, std::string>>{
-             {0, "POOR"}, {19, "POOR"}, {20, "FAIR"}, {59, "GOOD"}, {60, "VERY GOOD"}, {80, "EXCELLENT"}, {120, "EXCELLENT"}})
+    for (auto [rating, grade] : std::vector<std::pair<int, std::string>>{{0, "POOR"},
+                                                                         {19, "POOR"},
+                                                                         {20, "FAIR"},
+                                                                         {59, "GOOD"},
+                                                                         {60, "VERY GOOD"},
+                                                                         {80, "EXCELLENT"},
+                                                                         {120, "EXCELLENT"}})
         EXPECT_EQ(StaffGrade(rating), grade) << rating;
 
     // Name cut: 14 + 9 letters keep 11 + 9; 7 + 16 keep 7 + 13; 20 letters stay whole.
@@ -38,10 +49,20 @@ TEST(StaffTexts, MoneyGradesNamesAndOfferTexts) {
     EXPECT_EQ(StaffListName("Abcdefghij", "Abcdefghij"), "Abcdefghij, Abcdefghij");
 
     const std::vector<std::pair<std::string, std::optional<int>>> offers = {
-        {"1,500,000", 1500000}, {"$1500000", 1500000}, {"$1,500,000", 1500000}, {"$9,999", 9999},
-        {"$300,000,000", 300000000}, {"$ 1,500,000", std::nullopt}, {"1500000.00", std::nullopt},
-        {"1500000$", std::nullopt}, {"$$15", std::nullopt}, {"", std::nullopt}, {"$0", std::nullopt},
-        {"300,000,001", std::nullopt}, {"1,000,000,000", std::nullopt}, {"0000000001500000", std::nullopt}};
+        {"1,500,000", 1500000},
+        {"$1500000", 1500000},
+        {"$1,500,000", 1500000},
+        {"$9,999", 9999},
+        {"$300,000,000", 300000000},
+        {"$ 1,500,000", std::nullopt},
+        {"1500000.00", std::nullopt},
+        {"1500000$", std::nullopt},
+        {"$$15", std::nullopt},
+        {"", std::nullopt},
+        {"$0", std::nullopt},
+        {"300,000,001", std::nullopt},
+        {"1,000,000,000", std::nullopt},
+        {"0000000001500000", std::nullopt}};
     for (const auto& [text, dollars] : offers) EXPECT_EQ(ParseOfferDollars(text), dollars) << text;
 }
 
@@ -56,11 +77,13 @@ protected:
     // one on offer.
     void SetScouts(int salary, int acceptance) {
         for (auto& s : scouts) s.fill(50);
-        scouts[0][staff::kTeam] = kHuman, scouts[0][staff::kSalary] = 180, scouts[0][staff::kScoutAcceptance] = 90;
+        scouts[0][staff::kTeam] = kHuman, scouts[0][staff::kSalary] = 180,
+        scouts[0][staff::kScoutAcceptance] = 90;
         scouts[1][staff::kTeam] = 7, scouts[1][staff::kSalary] = 250;
         scouts[2][staff::kTeam] = kNoTeam, scouts[2][staff::kSalary] = salary;
         scouts[2][staff::kScoutAcceptance] = acceptance;
-        for (int i = 0; i < 3; ++i) scouts[i][staff::kLastName] = 100 + i, scouts[i][staff::kFirstName] = 200 + i;
+        for (int i = 0; i < 3; ++i)
+            scouts[i][staff::kLastName] = 100 + i, scouts[i][staff::kFirstName] = 200 + i;
     }
 
     // Opens the scout dialog for scout `index` and works it with `script`; it is closed afterwards.
@@ -99,8 +122,10 @@ TEST_F(StaffHireTest, RejectionsRaiseTheBarUntilOnlyTheAskingPriceWill) {
         EXPECT_EQ(d.GetDlgItemText(CStaffHireDlg::kPriceLabelId), "Asking Price: ");
         EXPECT_EQ(d.GetDlgItemText(CStaffHireDlg::kOfferId), "$2,000,000");
         EXPECT_EQ(d.GetDlgItemText(CStaffHireDlg::kTeamId), "Available");
-        const std::vector<std::tuple<std::string, std::string, int>> steps = {
-            {"$1,700,000", kClose, 91}, {"$1,300,000", kFar, 98}, {"$1,300,000", kAsking, 100}, {"$1,990,000", kAsking, 100}};
+        const std::vector<std::tuple<std::string, std::string, int>> steps = {{"$1,700,000", kClose, 91},
+                                                                              {"$1,300,000", kFar, 98},
+                                                                              {"$1,300,000", kAsking, 100},
+                                                                              {"$1,990,000", kAsking, 100}};
         for (const auto& [text, reply, acceptance] : steps) {
             Offer(d, text);
             EXPECT_EQ(LastMessage(), reply) << text;
@@ -115,7 +140,8 @@ TEST_F(StaffHireTest, CoachMarginAndTheCoarseBar) {
     for (auto [offer, reply, acceptance] : std::vector<std::tuple<std::string, std::string, int>>{
              {"1,700,000", kClose, 81}, {"1,600,000", kFar, 87}}) {
         std::array<CoachRecord, 1> coaches{};
-        coaches[0][staff::kTeam] = kNoTeam, coaches[0][staff::kSalary] = 300, coaches[0][staff::kCoachAcceptance] = 80;
+        coaches[0][staff::kTeam] = kNoTeam, coaches[0][staff::kSalary] = 300,
+        coaches[0][staff::kCoachAcceptance] = 80;
         CCoachHireDlg d;
         d.m_pCoaches = coaches.data();
         d.m_coachCount = 1;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/NewGameLeague.h"
@@ -55,12 +55,14 @@ protected:
     static std::vector<int> PlayersOf(int team, const std::function<bool(const PlayerRecord&)>& also = {}) {
         std::vector<int> out;
         for (int i = 0; i < Count(); ++i)
-            if (P(i)[pl::kTeam] == team + 1 && P(i)[pl::kContractYears] > 0 && (!also || also(P(i)))) out.push_back(i);
+            if (P(i)[pl::kTeam] == team + 1 && P(i)[pl::kContractYears] > 0 && (!also || also(P(i))))
+                out.push_back(i);
         return out;
     }
     static std::vector<int> Items(const CListViewEx& list) {
         std::vector<int> items;
-        for (int r = 0; r < list->GetItemCount(); ++r) items.push_back(static_cast<int>(list->GetItemData(r)));
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            items.push_back(static_cast<int>(list->GetItemData(r)));
         return items;
     }
 
@@ -121,43 +123,48 @@ TEST_F(TradeTest, ListsHoldTheTradablePlayersAndEveryOwnedPick) {
     needs.fill(kPosQB);
     needs[static_cast<std::size_t>(h)] = kPosG;
 
-    Open([&](T& d) {
-        EXPECT_EQ(d.Caption(), "Trade Players and Draft Picks");
-        EXPECT_EQ(d.GetDlgItemText(T::kTeamNameId), View().m_cities[h] + " " + View().m_nicknames[h]);
-        EXPECT_EQ(d.GetDlgItemText(T::kOwnNeedId), "Biggest Need: an offensive guard");
-        EXPECT_EQ(d.GetDlgItemText(T::kOpponentNeedId), "Biggest Need: a quarterback");
-        const std::vector<int> items = Items(d.m_ownList);
-        std::vector<int> expected(own.begin() + 1, own.end());
-        for (int r = 0; r < gi::kDraftRounds; ++r)
-            for (int t = 0; t < G()[gi::kTeamCount]; ++t)
-                if (G().PickOwner(r, t) == h) expected.push_back(Pick(r, t));
-        EXPECT_EQ(items, expected);
-        // Row texts: a player's name with position and experience, a pick's round and first owner.
-        const int row = d.m_ownList->FindItemByData(own[1]);
-        EXPECT_EQ(d.m_ownList->GetItemText(row, 2), std::to_string(P(own[1])[pl::kExperience]));
-        EXPECT_EQ(d.m_ownList->GetItemImage(row), P(own[1])[pl::kPosition]);
-        const int picked = d.m_ownList->FindItemByData(Pick(2, third));
-        EXPECT_EQ(d.m_ownList->GetItemText(picked, 0), "Third Round Draft Pick (" + View().m_abbreviations[third] + ")");
-        EXPECT_EQ(d.m_ownList->GetItemText(picked, 1), "--");
-        EXPECT_EQ(d.m_ownList->GetItemImage(picked), 0);
-        EXPECT_EQ(d.m_ownList->GetItemText(d.m_ownList->FindItemByData(Pick(1, h)), 0), "Second Round Draft Pick");
-        EXPECT_EQ(d.m_opponentList->GetItemText(d.m_opponentList->FindItemByData(Pick(0, h)), 0),
-                  "First Round Draft Pick (" + View().m_abbreviations[h] + ")");
-        // The opponent box lists every team but the human's.
-        EXPECT_EQ(d.Item<ui::ComboBox>(T::kOpponentBoxId).GetCount(), G()[gi::kTeamCount] - 1);
+    Open(
+        [&](T& d) {
+            EXPECT_EQ(d.Caption(), "Trade Players and Draft Picks");
+            EXPECT_EQ(d.GetDlgItemText(T::kTeamNameId), View().m_cities[h] + " " + View().m_nicknames[h]);
+            EXPECT_EQ(d.GetDlgItemText(T::kOwnNeedId), "Biggest Need: an offensive guard");
+            EXPECT_EQ(d.GetDlgItemText(T::kOpponentNeedId), "Biggest Need: a quarterback");
+            const std::vector<int> items = Items(d.m_ownList);
+            std::vector<int> expected(own.begin() + 1, own.end());
+            for (int r = 0; r < gi::kDraftRounds; ++r)
+                for (int t = 0; t < G()[gi::kTeamCount]; ++t)
+                    if (G().PickOwner(r, t) == h) expected.push_back(Pick(r, t));
+            EXPECT_EQ(items, expected);
+            // Row texts: a player's name with position and experience, a pick's round and first owner.
+            const int row = d.m_ownList->FindItemByData(own[1]);
+            EXPECT_EQ(d.m_ownList->GetItemText(row, 2), std::to_string(P(own[1])[pl::kExperience]));
+            EXPECT_EQ(d.m_ownList->GetItemImage(row), P(own[1])[pl::kPosition]);
+            const int picked = d.m_ownList->FindItemByData(Pick(2, third));
+            EXPECT_EQ(d.m_ownList->GetItemText(picked, 0),
+                      "Third Round Draft Pick (" + View().m_abbreviations[third] + ")");
+            EXPECT_EQ(d.m_ownList->GetItemText(picked, 1), "--");
+            EXPECT_EQ(d.m_ownList->GetItemImage(picked), 0);
+            EXPECT_EQ(d.m_ownList->GetItemText(d.m_ownList->FindItemByData(Pick(1, h)), 0),
+                      "Second Round Draft Pick");
+            EXPECT_EQ(d.m_opponentList->GetItemText(d.m_opponentList->FindItemByData(Pick(0, h)), 0),
+                      "First Round Draft Pick (" + View().m_abbreviations[h] + ")");
+            // The opponent box lists every team but the human's.
+            EXPECT_EQ(d.Item<ui::ComboBox>(T::kOpponentBoxId).GetCount(), G()[gi::kTeamCount] - 1);
 
-        // Sorting by name puts players first; no card or report for a pick.
-        d.m_ownList->UserClickColumn(0);
-        const std::vector<int> sorted = Items(d.m_ownList);
-        const auto firstPick = std::find_if(sorted.begin(), sorted.end(), [](int i) { return i >= Count(); });
-        EXPECT_TRUE(std::all_of(firstPick, sorted.end(), [](int i) { return i >= Count(); }));
-        EXPECT_TRUE(std::is_sorted(firstPick, sorted.end()));
-        ClickItem(d.m_ownList, Pick(1, h));
-        EXPECT_FALSE(d.Item(T::kOwnInfoId).IsEnabled());
-        EXPECT_FALSE(d.Item(T::kOwnScoutId).IsEnabled());
-        EXPECT_TRUE(d.Item(T::kOwnAddId).IsEnabled());
-        d.m_ownList->UserDoubleClick(d.m_ownList->FindItemByData(Pick(1, h)));
-    }, nullptr, &needs);
+            // Sorting by name puts players first; no card or report for a pick.
+            d.m_ownList->UserClickColumn(0);
+            const std::vector<int> sorted = Items(d.m_ownList);
+            const auto firstPick =
+                std::find_if(sorted.begin(), sorted.end(), [](int i) { return i >= Count(); });
+            EXPECT_TRUE(std::all_of(firstPick, sorted.end(), [](int i) { return i >= Count(); }));
+            EXPECT_TRUE(std::is_sorted(firstPick, sorted.end()));
+            ClickItem(d.m_ownList, Pick(1, h));
+            EXPECT_FALSE(d.Item(T::kOwnInfoId).IsEnabled());
+            EXPECT_FALSE(d.Item(T::kOwnScoutId).IsEnabled());
+            EXPECT_TRUE(d.Item(T::kOwnAddId).IsEnabled());
+            d.m_ownList->UserDoubleClick(d.m_ownList->FindItemByData(Pick(1, h)));
+        },
+        nullptr, &needs);
     EXPECT_EQ(host_.DialogCount(CPlayerViewDlg::IDD), 0);
 
     // During free agency and the draft a pick shows its number in the first round's order.
@@ -276,7 +283,8 @@ TEST_F(TradeTest, TheComputerGMJudgesTheOffer) {
     auto payroll = [&](int team) {
         long long total = G()[gi::kDeadMoney + 2 * team];
         for (int i = 0; i < Count(); ++i)
-            if (P(i)[pl::kTeam] == team + 1 && P(i)[pl::kContractStatus] != kContractExpired) total += P(i)[pl::kCapCharge];
+            if (P(i)[pl::kTeam] == team + 1 && P(i)[pl::kContractStatus] != kContractExpired)
+                total += P(i)[pl::kCapCharge];
         return total;
     };
     const int cap = 10 * G()[gi::kSalaryCap];
@@ -305,74 +313,178 @@ TEST_F(TradeTest, TheComputerGMJudgesTheOffer) {
         bool fromEMail = false;
         const char* avoid = nullptr;
     };
-    const char* kNotOwned = "Please don't try to trick the league by trading players or draft picks you don't own.";
+    const char* kNotOwned =
+        "Please don't try to trick the league by trading players or draft picks you don't own.";
     const std::vector<Case> cases = {
         {"accepted at frustration 0", {give}, {take}, [] {}, kAccepted, "Trade Accepted"},
-        {"one side empty, before the ownership checks", {expired}, {}, [&] { P(expired)[pl::kContractYears] = 0; },
-         "Both teams must give up players and/or draft choices in a trade.", "Trading Error"},
-        {"a player without contract years", {give, expired}, {take}, [&] { P(expired)[pl::kContractYears] = 0; },
-         kNotOwned, "Trading Error"},
-        {"a pick traded away", {Pick(2, h)}, {take}, [&] { G().PickOwner(2, h) = o; }, kNotOwned, "Trading Error"},
-        {"a player the opponent doesn't own", {give}, {expired}, [] {},
-         "Please don't try to trick the league by trading for players or draft picks your opponent doesn't own.",
+        {"one side empty, before the ownership checks",
+         {expired},
+         {},
+         [&] {
+             P(expired)[pl::kContractYears] = 0;
+         },
+         "Both teams must give up players and/or draft choices in a trade.",
          "Trading Error"},
-        {"frustration 200 still talks", {give}, {take}, [&] { G()[gi::kTradeFrustration + o] = 200; }, nullptr,
-         nullptr, false, "This particular general manager is frustrated"},
-        {"frustration 201", {give}, {take}, [&] { G()[gi::kTradeFrustration + o] = 201; },
-         "This particular general manager is frustrated", "Trade Rejected"},
-        {"an e-mailed offer unchanged skips the judgement", {give}, {take},
-         [&] { G()[gi::kTradeFrustration + o] = 201; }, kAccepted, "Trade Accepted", true},
-        {"human over the cap, trade raises his payroll", {give}, {take},
+        {"a player without contract years",
+         {give, expired},
+         {take},
+         [&] {
+             P(expired)[pl::kContractYears] = 0;
+         },
+         kNotOwned,
+         "Trading Error"},
+        {"a pick traded away",
+         {Pick(2, h)},
+         {take},
+         [&] { G().PickOwner(2, h) = o; },
+         kNotOwned,
+         "Trading Error"},
+        {"a player the opponent doesn't own",
+         {give},
+         {expired},
+         [] {},
+         "Please don't try to trick the league by trading for players or draft picks your opponent doesn't "
+         "own.",
+         "Trading Error"},
+        {"frustration 200 still talks",
+         {give},
+         {take},
+         [&] {
+             G()[gi::kTradeFrustration + o] = 200;
+         },
+         nullptr,
+         nullptr,
+         false,
+         "This particular general manager is frustrated"},
+        {"frustration 201",
+         {give},
+         {take},
+         [&] {
+             G()[gi::kTradeFrustration + o] = 201;
+         },
+         "This particular general manager is frustrated",
+         "Trade Rejected"},
+        {"an e-mailed offer unchanged skips the judgement",
+         {give},
+         {take},
+         [&] {
+             G()[gi::kTradeFrustration + o] = 201;
+         },
+         kAccepted,
+         "Trade Accepted",
+         true},
+        {"human over the cap, trade raises his payroll",
+         {give},
+         {take},
          [&] {
              P(take)[pl::kSalary] = P(give)[pl::kSalary] + 10;
              G()[gi::kDeadMoney + 2 * h] += static_cast<int>(cap - payroll(h));
          },
-         "You would exceed your salary cap if you made this trade.", "Trading Error"},
-        {"human over the cap, trade lowers his payroll", {give}, {take},
+         "You would exceed your salary cap if you made this trade.",
+         "Trading Error"},
+        {"human over the cap, trade lowers his payroll",
+         {give},
+         {take},
          [&] {
              P(take)[pl::kSalary] = P(give)[pl::kSalary] - 10;
              G()[gi::kDeadMoney + 2 * h] += static_cast<int>(cap - payroll(h) + 500);
          },
-         kAccepted, "Trade Accepted"},
-        {"opponent over the cap", {give}, {take},
+         kAccepted,
+         "Trade Accepted"},
+        {"opponent over the cap",
+         {give},
+         {take},
          [&] {
              P(take)[pl::kSalary] = P(give)[pl::kSalary] - 10;
              G()[gi::kDeadMoney + 2 * o] += static_cast<int>(cap - payroll(o));
          },
-         "Your oppponent would exceed the salary cap if you made this trade.", "Trading Error"},
-        {"rookie reserve during free agency", {give}, {take},
+         "Your oppponent would exceed the salary cap if you made this trade.",
+         "Trading Error"},
+        {"rookie reserve during free agency",
+         {give},
+         {take},
          [&] {
              G()[gi::kStage] = kStageFreeAgency;
              for (int s = 0; s < G()[gi::kTeamCount]; ++s) G().DraftOrder(0, s) = s;
              P(take)[pl::kSalary] = P(give)[pl::kSalary] + 10;
              G()[gi::kDeadMoney + 2 * h] += static_cast<int>(cap - payroll(h) - 10);
          },
-         "You need to leave salary cap room for the players you draft.", "Trading Error"},
-        {"no rookie reserve before free agency", {give}, {take},
+         "You need to leave salary cap room for the players you draft.",
+         "Trading Error"},
+        {"no rookie reserve before free agency",
+         {give},
+         {take},
          [&] {
              P(take)[pl::kSalary] = P(give)[pl::kSalary] + 10;
              G()[gi::kDeadMoney + 2 * h] += static_cast<int>(cap - payroll(h) - 10);
          },
-         kAccepted, "Trade Accepted"},
-        {"a star asked for", {give}, {take}, [&] { P(take)[pl::kStar] = 1; },
-         "Your opponent is unwilling to trade away a star player.", "Trade Rejected"},
-        {"a pick for an equal pick", {Pick(2, h)}, {Pick(2, o)}, [] {},
-         "Your opponent is unwilling to trade draft picks without adding value to the trade.", "Trading Error"},
-        {"a higher pick for a lower one", {Pick(1, h)}, {Pick(2, o)}, [] {}, kAccepted, "Trade Accepted"},
-        {"two picks count 100 less", {Pick(2, h), Pick(3, h)}, {Pick(1, o)}, [] {},
-         "Your opponent is unwilling to trade draft picks without adding value to the trade.", "Trading Error"},
-        {"two picks worth more than 100 over", {Pick(1, h), Pick(2, h)}, {Pick(1, o)}, [] {}, kAccepted,
+         kAccepted,
          "Trade Accepted"},
-        {"quarterback valued 251", {give}, {qb}, [&] { quarterbackValued(251); },
-         "Your opponent is unwilling to trade away its best quarterback.", "Trade Rejected"},
-        {"quarterback valued 250 is the first string", {give}, {qb}, [&] { quarterbackValued(250); },
-         "Your opponent is unwilling to trade away its first-string quarterback.", "Trade Rejected"},
-        {"injured 3 weeks", {give}, {take}, [&] { P(give)[pl::kInjuryWeeks] = 3; }, nullptr, nullptr, false,
+        {"a star asked for",
+         {give},
+         {take},
+         [&] {
+             P(take)[pl::kStar] = 1;
+         },
+         "Your opponent is unwilling to trade away a star player.",
+         "Trade Rejected"},
+        {"a pick for an equal pick",
+         {Pick(2, h)},
+         {Pick(2, o)},
+         [] {},
+         "Your opponent is unwilling to trade draft picks without adding value to the trade.",
+         "Trading Error"},
+        {"a higher pick for a lower one", {Pick(1, h)}, {Pick(2, o)}, [] {}, kAccepted, "Trade Accepted"},
+        {"two picks count 100 less",
+         {Pick(2, h), Pick(3, h)},
+         {Pick(1, o)},
+         [] {},
+         "Your opponent is unwilling to trade draft picks without adding value to the trade.",
+         "Trading Error"},
+        {"two picks worth more than 100 over",
+         {Pick(1, h), Pick(2, h)},
+         {Pick(1, o)},
+         [] {},
+         kAccepted,
+         "Trade Accepted"},
+        {"quarterback valued 251",
+         {give},
+         {qb},
+         [&] { quarterbackValued(251); },
+         "Your opponent is unwilling to trade away its best quarterback.",
+         "Trade Rejected"},
+        {"quarterback valued 250 is the first string",
+         {give},
+         {qb},
+         [&] { quarterbackValued(250); },
+         "Your opponent is unwilling to trade away its first-string quarterback.",
+         "Trade Rejected"},
+        {"injured 3 weeks",
+         {give},
+         {take},
+         [&] {
+             P(give)[pl::kInjuryWeeks] = 3;
+         },
+         nullptr,
+         nullptr,
+         false,
          "Your opponent is unwilling to trade for damaged goods."},
-        {"injured 4 weeks", {give}, {take}, [&] { P(give)[pl::kInjuryWeeks] = 4; },
-         "Your opponent is unwilling to trade for damaged goods.", "Trade Rejected"},
-        {"suspended", {give}, {take}, [&] { P(give)[pl::kRosterStatus] = kRosterSuspended; },
-         "Your opponent is unwilling to trade for damaged goods.", "Trade Rejected"},
+        {"injured 4 weeks",
+         {give},
+         {take},
+         [&] {
+             P(give)[pl::kInjuryWeeks] = 4;
+         },
+         "Your opponent is unwilling to trade for damaged goods.",
+         "Trade Rejected"},
+        {"suspended",
+         {give},
+         {take},
+         [&] {
+             P(give)[pl::kRosterStatus] = kRosterSuspended;
+         },
+         "Your opponent is unwilling to trade for damaged goods.",
+         "Trade Rejected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

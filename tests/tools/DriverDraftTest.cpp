@@ -41,8 +41,9 @@ TEST(DriverDraftTest, SeasonsPassEveryCheckAfterEveryPhaseAndLoadBackUnchanged) 
     driver.View().m_optAutoSave = 0;
 
     const std::vector<std::pair<std::string, int>> phases = {
-        {"simulate", kStageSeasonComplete}, {"endseason", kStageOffSeason}, {"freeagency", kStageFreeAgency},
-        {"draftperiod", kStageDraftMayBegin}, {"draft", kStageDraftComplete}, {"camp", kStageExhibition}};
+        {"simulate", kStageSeasonComplete}, {"endseason", kStageOffSeason},
+        {"freeagency", kStageFreeAgency},   {"draftperiod", kStageDraftMayBegin},
+        {"draft", kStageDraftComplete},     {"camp", kStageExhibition}};
     std::vector<std::pair<std::string, int>> seen;
     auto check = [&](const std::string& phase) {
         seen.push_back({phase, driver.Stage()});

@@ -51,9 +51,10 @@ TEST(DriverEndSeasonTest, TheRolloverPassesItsChecksAndTheGMCanRetireFromASave) 
         driver.View().m_honorCount += 1;
     }
     std::ostringstream out, err;
-    const int code = turf::driver::RunCommandLine({"--install", turf::staged::StageDir().string(), "--universe",
-                                                   universe.string(), "--check", "load", saved, "endseason", "--retire"},
-                                                  out, err);
+    const int code =
+        turf::driver::RunCommandLine({"--install", turf::staged::StageDir().string(), "--universe",
+                                      universe.string(), "--check", "load", saved, "endseason", "--retire"},
+                                     out, err);
     EXPECT_EQ(code, 0) << err.str();
     EXPECT_NE(out.str().find("endseason: year 1998, stage 11"), std::string::npos) << out.str();
 }
@@ -73,9 +74,9 @@ TEST(DriverEndSeasonTest, ASeasonAndItsOffSeasonRunCleanAndReplay) {
         std::ostringstream out, err;
         const auto universe = folder.path() / ("u" + std::to_string(run));
         const int code = turf::driver::RunCommandLine(
-            {"--install", turf::staged::StageDir().string(), "--universe", universe.string(), "--check", "new",
-             "--team", "3", "--gm", "Pat Doe", "--seed", "21", "simulate", "season", "endseason", "freeagency",
-             "draftperiod", "summary"},
+            {"--install", turf::staged::StageDir().string(), "--universe", universe.string(), "--check",
+             "new", "--team", "3", "--gm", "Pat Doe", "--seed", "21", "simulate", "season", "endseason",
+             "freeagency", "draftperiod", "summary"},
             out, err);
         ASSERT_EQ(code, 0) << err.str();
         outputs[run] = out.str();

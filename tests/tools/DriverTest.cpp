@@ -320,8 +320,8 @@ double Value(const std::string& out, const std::string& name) {
 
 TEST_F(DriverTest, GamesPrintsLeagueAveragesAndWritesItsFiles) {
     const std::string universe = Universe("g").string();
-    ASSERT_EQ(RunTool({"--universe", universe, "new", "--seed", "5", "--team", "0", "--gm", "Pat Doe", "games", "45",
-                       "--week", "8", "--logs"}),
+    ASSERT_EQ(RunTool({"--universe", universe, "new", "--seed", "5", "--team", "0", "--gm", "Pat Doe",
+                       "games", "45", "--week", "8", "--logs"}),
               0)
         << err_.str();
     const std::string out = out_.str();
@@ -372,8 +372,12 @@ TEST_F(DriverTest, WatchedGamesPlayAsSilentOnes) {
     std::vector<std::string> outs;
     for (const std::vector<std::string>& watch :
          {std::vector<std::string>{}, {"--watch", "2750", "--close", "0"}, {"--watch", "100"}}) {
-        std::vector<std::string> args = {"--universe", Universe("w" + std::to_string(outs.size())).string(), "new",
-                                         "--seed", "9", "--team", "1", "--gm", "Pat Doe", "games", "1"};
+        std::vector<std::string> args = {"--universe", Universe("w" + std::to_string(outs.size())).string(),
+                                         "new",        "--seed",
+                                         "9",          "--team",
+                                         "1",          "--gm",
+                                         "Pat Doe",    "games",
+                                         "1"};
         args.insert(args.end(), watch.begin(), watch.end());
         ASSERT_EQ(RunTool(args), 0) << err_.str();
         outs.push_back(out_.str());
@@ -397,8 +401,9 @@ TEST_F(DriverTest, ASeasonSimulatedWithChecksEndsWithItsChampion) {
     std::vector<std::vector<std::vector<std::uint8_t>>> saves;
     for (const char* name : {"s1", "s2"}) {
         const std::string universe = Universe(name).string();
-        ASSERT_EQ(RunTool({"--universe", universe, "--check", "new", "--seed", "11", "--team", "3", "--gm", "Pat Doe",
-                           "simulate", "week", "simulate", "weeks", "2", "simulate", "season", "saveas"}),
+        ASSERT_EQ(RunTool({"--universe", universe, "--check", "new", "--seed", "11", "--team", "3", "--gm",
+                           "Pat Doe", "simulate", "week", "simulate", "weeks", "2", "simulate", "season",
+                           "saveas"}),
                   0)
             << err_.str();
         EXPECT_NE(out_.str().find("simulate: week 2, stage 0"), std::string::npos) << out_.str();
@@ -407,7 +412,9 @@ TEST_F(DriverTest, ASeasonSimulatedWithChecksEndsWithItsChampion) {
         saves.push_back(SaveFiles(fs::path(universe), "00000001"));
     }
     EXPECT_TRUE(saves[0] == saves[1]) << "the same seed gives the same season";
-    EXPECT_EQ(RunTool({"--universe", Universe("s3").string(), "new", "--team", "0", "--gm", "X", "simulate", "month"}), 2);
+    EXPECT_EQ(RunTool({"--universe", Universe("s3").string(), "new", "--team", "0", "--gm", "X", "simulate",
+                       "month"}),
+              2);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST(ExpansionDriverTest, FreeAgencyInStageEightRunsTheExpansionDraftUnderTheChe
     v.m_entryYear[static_cast<std::size_t>(joining)] = info[gi::kYear];
     v.m_teamCount = joining + 1;
     info[gi::kTeamCount] = joining + 1;
-    for (int r = 0; r < gi::kDraftRounds; ++r) info[gi::kPickOwner + gi::kPickColumns * r + joining] = joining;
+    for (int r = 0; r < gi::kDraftRounds; ++r)
+        info[gi::kPickOwner + gi::kPickColumns * r + joining] = joining;
     info[gi::kStage] = kStageOffSeasonExpansion;
     for (const std::string& p : driver.CheckLeague()) ADD_FAILURE() << "before: " << p;
     // An exposure outside stage 8 is a fault the check names.

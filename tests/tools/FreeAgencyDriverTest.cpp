@@ -33,7 +33,8 @@ TEST(FreeAgencyDriverTest, BothStepsRunCleanOnAnOffSeasonLeague) {
     EXPECT_TRUE(driver.CheckLeague().empty());
     const CGridletView& v = driver.View();
     int expired = 0;
-    for (int i = 0; i < v.m_playerCount; ++i) expired += v.m_pPlayers[i][pl::kContractStatus] == kContractExpired;
+    for (int i = 0; i < v.m_playerCount; ++i)
+        expired += v.m_pPlayers[i][pl::kContractStatus] == kContractExpired;
     ASSERT_GT(expired, 0);
 
     sys::Srand(31);
@@ -46,12 +47,15 @@ TEST(FreeAgencyDriverTest, BothStepsRunCleanOnAnOffSeasonLeague) {
 
     int signedAgain = 0;
     for (int e = 0; e < gi::kTransactionCount; ++e) {
-        const int type = v.m_pGameInfo->v[static_cast<std::size_t>(gi::kTransactions + gi::kTransactionInts * e + tr::kType)];
+        const int type =
+            v.m_pGameInfo
+                ->v[static_cast<std::size_t>(gi::kTransactions + gi::kTransactionInts * e + tr::kType)];
         signedAgain += type == kTransResigned || type == kTransNewContract || type == kTransUnrestricted;
     }
     EXPECT_GT(signedAgain, 0);
     for (int i = 0; i < v.m_playerCount; ++i)
-        EXPECT_FALSE(v.m_pPlayers[i][pl::kContractStatus] == kContractFranchise && v.m_pPlayers[i][pl::kContractYears] == 0)
+        EXPECT_FALSE(v.m_pPlayers[i][pl::kContractStatus] == kContractFranchise &&
+                     v.m_pPlayers[i][pl::kContractYears] == 0)
             << "franchise player " << i << " left without a contract";
 }
 
@@ -60,12 +64,13 @@ TEST(FreeAgencyDriverTest, TheToolNamesTheStepsAndRefusesThemOutOfStage) {
         GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
     turf::test::ScratchFolder folder;
     std::ostringstream out, err;
-    const int code = turf::driver::RunCommandLine({"--install", turf::staged::StageDir().string(), "--universe",
-                                                   (folder.path() / "u").string(), "--check", "new", "--team", "0",
-                                                   "--gm", "X", "--seed", "5", "freeagency"},
-                                                  out, err);
+    const int code = turf::driver::RunCommandLine(
+        {"--install", turf::staged::StageDir().string(), "--universe", (folder.path() / "u").string(),
+         "--check", "new", "--team", "0", "--gm", "X", "--seed", "5", "freeagency"},
+        out, err);
     EXPECT_EQ(code, 1);
-    EXPECT_NE(err.str().find("freeagency: free agency begins in the off-season"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("freeagency: free agency begins in the off-season"), std::string::npos)
+        << err.str();
     EXPECT_NE(turf::driver::Usage().find("freeagency | draftperiod"), std::string::npos);
 }
 

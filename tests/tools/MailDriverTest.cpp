@@ -48,8 +48,9 @@ TEST(MailDriverTest, AnOfferIsAcceptedOrDeclinedThroughTheViewer) {
 
     const PendingTradeOffer accepted = PostOffer(v, team, 3);
     v.PostEvent("Tolvane", "Make Money Fast", "Hello\r\n");
-    EXPECT_EQ(driver.ReadMail(Driver::MailAnswer::kAccept),
-              (std::vector<std::string>{"Them - Trade Offer", "trade accepted", "Tolvane - Make Money Fast"}));
+    EXPECT_EQ(
+        driver.ReadMail(Driver::MailAnswer::kAccept),
+        (std::vector<std::string>{"Them - Trade Offer", "trade accepted", "Tolvane - Make Money Fast"}));
     EXPECT_EQ(v.m_pPlayers[accepted.playerAsked][pl::kTeam], team + 1);
     EXPECT_EQ(v.m_pPlayers[accepted.offeredItem1][pl::kTeam], human + 1);
     EXPECT_EQ(v.m_pGameInfo->PickOwner(3, team), human);
@@ -73,9 +74,12 @@ TEST(MailDriverTest, TheToolReadsTheMail) {
         GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
     turf::test::ScratchFolder folder;
     auto run = [&](std::vector<std::string> tail, std::ostringstream& out, std::ostringstream& err) {
-        std::vector<std::string> args = {"--install", turf::staged::StageDir().string(), "--universe",
-                                         (folder.path() / "u").string(), "--check", "new", "--team", "1",
-                                         "--gm", "X", "--seed", "5"};
+        std::vector<std::string> args = {"--install",  turf::staged::StageDir().string(),
+                                         "--universe", (folder.path() / "u").string(),
+                                         "--check",    "new",
+                                         "--team",     "1",
+                                         "--gm",       "X",
+                                         "--seed",     "5"};
         args.insert(args.end(), tail.begin(), tail.end());
         return turf::driver::RunCommandLine(args, out, err);
     };

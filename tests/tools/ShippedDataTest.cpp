@@ -14,11 +14,11 @@
 
 #include "fixtures/FileBytes.h"
 #include "fixtures/StagedInstall.h"
-#include "support/Problems.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
 #include "platform/Paths.h"
 #include "shell/TeamNames.h"
+#include "support/Problems.h"
 #include "tools/shipdata/GamePlans.h"
 #include "tools/shipdata/SeasonBuilder.h"
 #include "tools/shipdata/ShippedImages.h"

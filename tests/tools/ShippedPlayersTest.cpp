@@ -14,7 +14,6 @@
 
 #include "fixtures/FileBytes.h"
 #include "fixtures/StagedInstall.h"
-#include "support/Problems.h"
 #include "league/Encoding.h"
 #include "league/ShippedData.h"
 #include "league/ShippedReaders.h"
@@ -26,6 +25,7 @@
 #include "shell/GridletViewStartup.h"
 #include "shell/NameBlocks.h"
 #include "shell/TeamNames.h"
+#include "support/Problems.h"
 #include "tools/shipdata/PlayerBase.h"
 #include "tools/shipdata/ShippedImages.h"
 

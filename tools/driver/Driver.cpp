@@ -11,27 +11,27 @@
 #include <sstream>
 #include <string_view>
 
+#include "info/Oskerby.h"
 #include "league/LeagueCheck.h"
+#include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/DurableFiles.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "res/DialogTemplates.h"
-#include "info/Oskerby.h"
-#include "season/ExpansionDraft.h"
-#include "platform/Clock.h"
 #include "season/AmateurDraft.h"
+#include "season/ExpansionDraft.h"
 #include "season/FreeAgency.h"
 #include "season/ProtectDraft.h"
 #include "season/RollOver.h"
 #include "season/Simulate.h"
-#include "shell/CommandMap.h"
 #include "shell/Catalogue.h"
+#include "shell/CommandMap.h"
+#include "shell/EMailBox.h"
 #include "shell/FileLoad.h"
 #include "shell/FileNew.h"
 #include "shell/FileSave2.h"
 #include "shell/GameOption.h"
-#include "shell/EMailBox.h"
 #include "team/Trade.h"
 
 namespace turf::driver {
@@ -218,7 +218,8 @@ std::string Driver::Save(const std::optional<std::string>& description) {
 void Driver::SetRecordOptions(int gameLogs, int boxScores) {
     Run("options", [&] {
         for (int choice : {gameLogs, boxScores})
-            if (choice < 0 || choice > CGameOptionDlg::kMaxChoice) throw DriverError("an option must be 0, 1 or 2");
+            if (choice < 0 || choice > CGameOptionDlg::kMaxChoice)
+                throw DriverError("an option must be 0, 1 or 2");
         bool opened = false;
         Expect(CGameOptionDlg::IDD, [&](ui::Dialog& d) {
             opened = true;
@@ -290,7 +291,8 @@ void Driver::RunExpansionDraft() {
         d.Item<ui::Slider>(CExpansionDraftDlg::kSpeedId).UserSetPos(10);
         d.Click(CExpansionDraftDlg::kBeginId);
         host_.RunTimers(d, 1000000, [&d] { return d.m_draftState == CExpansionDraftDlg::kComplete; });
-        if (d.m_draftState != CExpansionDraftDlg::kComplete) throw DriverError("the expansion draft did not finish");
+        if (d.m_draftState != CExpansionDraftDlg::kComplete)
+            throw DriverError("the expansion draft did not finish");
         d.Click(ui::IdOk);
     });
     view_.OnProgressBeginExpansionDraft();
@@ -316,7 +318,8 @@ std::vector<std::string> Driver::ReadMail(MailAnswer answer) {
             const bool offer = view_.m_eMail.hasAction == 1 && view_.PendingOfferIsOpenable();
             const bool open = offer && answer != MailAnswer::kNone;
             lines.push_back(view_.m_eMail.from + " - " + view_.m_eMail.subject);
-            Expect(CEMailBoxDlg::IDD, [open](ui::Dialog& d) { d.Click(open ? CEMailBoxDlg::kActionId : ui::IdOk); });
+            Expect(CEMailBoxDlg::IDD,
+                   [open](ui::Dialog& d) { d.Click(open ? CEMailBoxDlg::kActionId : ui::IdOk); });
             if (open) {
                 Expect(CTradeDlg::IDD, [&](ui::Dialog& d) {
                     if (d.Item(CTradeDlg::kOfferTradeId).IsEnabled()) {
@@ -348,14 +351,16 @@ void Driver::Draft(const std::optional<fs::path>& importFile) {
     Run("draft", [&] {
         RequireGame();
         if (Stage() != kStageDraftMayBegin)
-            throw DriverError("the draft begins in the amateur draft period (stage 9) or from free agency (stage 5)");
+            throw DriverError(
+                "the draft begins in the amateur draft period (stage 9) or from free agency (stage 5)");
         sys::ScopedClock clock(host_.Clock());
         ExpectDraftRoomToTheEnd();
         draftClassStart_ = view_.m_playerCount;
         if (importFile) {
             host_.OnOpenFile(*importFile);
             view_.OnDraftImportDraft();
-            if (Stage() == kStageDraftMayBegin) throw DriverError("the draft file " + importFile->string() + " was not taken");
+            if (Stage() == kStageDraftMayBegin)
+                throw DriverError("the draft file " + importFile->string() + " was not taken");
         } else {
             view_.OnDraftDraftPlayers();
         }
@@ -377,7 +382,8 @@ void Driver::ResumeDraft() {
 void Driver::BeginTrainingCamp() {
     Run("camp", [&] {
         RequireGame();
-        if (Stage() != kStageDraftComplete) throw DriverError("training camp begins after the draft (stage 7)");
+        if (Stage() != kStageDraftComplete)
+            throw DriverError("training camp begins after the draft (stage 7)");
         view_.OnProgressBeginTrainingCamp();
     });
 }
@@ -386,11 +392,13 @@ void Driver::NextSeason(const PhaseHook& afterPhase) {
     auto after = [&afterPhase](const std::string& phase) {
         if (afterPhase) afterPhase(phase);
     };
-    if (Stage() != kStageSeasonComplete) throw DriverError("nextseason: the season is not complete (stage 3)");
+    if (Stage() != kStageSeasonComplete)
+        throw DriverError("nextseason: the season is not complete (stage 3)");
     EndSeason(false);
     after("endseason");
     if (Stage() != kStageOffSeason && Stage() != kStageOffSeasonExpansion)
-        throw DriverError("nextseason: the rollover left stage " + std::to_string(Stage()) + ", not the off-season");
+        throw DriverError("nextseason: the rollover left stage " + std::to_string(Stage()) +
+                          ", not the off-season");
     BeginFreeAgency();
     after("freeagency");
     BeginAmateurDraftPeriod();
@@ -427,12 +435,18 @@ RookieRange RookieRangeOf(int round, int pick, int m, int teams) {
             const int u = static_cast<int>((teams - pick) * 0.5) + 9;
             return {3, 6, k * m - 1, k * m + 11, (u - 1) * m, (u + 1) * m};
         }
-        case 2: return {3, 5, 3 * m - 5, 3 * m + 5, 3 * m - teams, 4 * m - 1};  // the pick is not kept
-        case 3: return {3, 5, 2 * m + 5, 2 * m + 15, static_cast<int>(0.9 * m), static_cast<int>(1.5 * m)};
-        case 4: return {3, 5, 2 * m - 5, 2 * m + 5, m / 2, m};
-        case 5: return {2, 4, m + 6, m + 9, m / 3, m / 2};
-        case 6: return {2, 4, m + 3, m + 6, 0, 0};
-        default: return {2, 3, m, m + 3, 0, 0};
+        case 2:
+            return {3, 5, 3 * m - 5, 3 * m + 5, 3 * m - teams, 4 * m - 1};  // the pick is not kept
+        case 3:
+            return {3, 5, 2 * m + 5, 2 * m + 15, static_cast<int>(0.9 * m), static_cast<int>(1.5 * m)};
+        case 4:
+            return {3, 5, 2 * m - 5, 2 * m + 5, m / 2, m};
+        case 5:
+            return {2, 4, m + 6, m + 9, m / 3, m / 2};
+        case 6:
+            return {2, 4, m + 3, m + 6, 0, 0};
+        default:
+            return {2, 3, m, m + 3, 0, 0};
     }
 }
 
@@ -443,7 +457,8 @@ std::set<std::pair<int, int>> ReleasedNames(const CGameInfo& info) {
     std::set<std::pair<int, int>> names;
     for (int i = 0; i < gi::kTransactionCount; ++i) {
         const int at = gi::kTransactions + gi::kTransactionInts * i;
-        if (info[at + tr::kType] == kTransReleased) names.emplace(info[at + tr::kLastName], info[at + tr::kFirstName]);
+        if (info[at + tr::kType] == kTransReleased)
+            names.emplace(info[at + tr::kLastName], info[at + tr::kFirstName]);
     }
     return names;
 }
@@ -479,7 +494,8 @@ void Driver::CheckDraft(std::vector<std::string>& problems) const {
         const int years = p[pl::kContractYears], salary = p[pl::kSalary];
         const long long bonus = static_cast<long long>(p[pl::kBonus]) * years;
         // A traded rookie's bonus stays behind with his old team as dead money.
-        const bool bonusFits = bonus == 0 || (bonus <= r.highestBonus && bonus > static_cast<long long>(r.lowestBonus) - years);
+        const bool bonusFits =
+            bonus == 0 || (bonus <= r.highestBonus && bonus > static_cast<long long>(r.lowestBonus) - years);
         bool fits = years >= r.fewestYears && years <= r.mostYears && salary >= r.lowestSalary &&
                     salary <= r.highestSalary && bonusFits && p[pl::kCapCharge] == p[pl::kBonus] + salary;
         for (int y = 1; y < years && fits; ++y)
@@ -508,11 +524,13 @@ std::vector<std::string> CheckExpansion(const CGridletView& v, bool afterRollove
         while (existing < teams && v.m_entryYear[static_cast<std::size_t>(existing)] < year) ++existing;
         for (int t = existing; t < teams; ++t) {
             if (v.m_entryYear[static_cast<std::size_t>(t)] != year)
-                fail("team " + std::to_string(t) + " of entry year " + std::to_string(v.m_entryYear[static_cast<std::size_t>(t)]) +
+                fail("team " + std::to_string(t) + " of entry year " +
+                     std::to_string(v.m_entryYear[static_cast<std::size_t>(t)]) +
                      " among the teams joining in " + std::to_string(year));
             for (int r = 0; r < gi::kDraftRounds; ++r)
                 if (info[gi::kPickOwner + gi::kPickColumns * r + t] != t)
-                    fail("joining team " + std::to_string(t) + " does not own its pick of round " + std::to_string(r + 1));
+                    fail("joining team " + std::to_string(t) + " does not own its pick of round " +
+                         std::to_string(r + 1));
         }
         if (existing == teams) fail("stage 8 without a joining team");
     }
@@ -570,16 +588,16 @@ struct StageMoves {
     std::vector<int> to;
 };
 const StageMoves kStageMoves[] = {
-    {0, {1, 2, 3}},      // the week board: exhibition, regular season, past the deadline, complete
-    {1, {2, 3}},         //
-    {2, {3}},            //
+    {0, {1, 2, 3}},       // the week board: exhibition, regular season, past the deadline, complete
+    {1, {2, 3}},          //
+    {2, {3}},             //
     {3, {4, 8, 10, 11}},  // End Season: off-season, expansion, the league closed, the GM retired
-    {4, {5, 11}},        // Begin Free Agency
-    {8, {4, 5, 11}},     // the expansion draft
-    {5, {9, 7}},         // Begin Amateur Draft Period; the driver's draft from free agency
-    {9, {6, 7}},         // the draft under way or complete
-    {6, {7}},            // Resume Draft
-    {7, {0}},            // Begin Training Camp
+    {4, {5, 11}},         // Begin Free Agency
+    {8, {4, 5, 11}},      // the expansion draft
+    {5, {9, 7}},          // Begin Amateur Draft Period; the driver's draft from free agency
+    {9, {6, 7}},          // the draft under way or complete
+    {6, {7}},             // Resume Draft
+    {7, {0}},             // Begin Training Camp
     // nextseason and seasons move through a whole off-season (see RunCommandLine)
 };
 
@@ -607,7 +625,8 @@ void Driver::EndSeason(bool retire) {
             static_cast<COskerbyDlg&>(d).m_retire = 1;
             d.EndDialog(ui::IdOk);
         });
-        if (v.m_optAutoSave == 1 && v.m_hasSaveEntry != 1) Expect(CFileSave2Dlg::IDD, SaveAsScript(std::nullopt));
+        if (v.m_optAutoSave == 1 && v.m_hasSaveEntry != 1)
+            Expect(CFileSave2Dlg::IDD, SaveAsScript(std::nullopt));
         draftClassStart_.reset();
         v.OnCommand(cmd::kEndSeason);
         rollover_ = before;
@@ -626,7 +645,8 @@ void Driver::CheckRollover(std::vector<std::string>& problems) const {
         if (year != rollover_->year) fail("the GM retired, yet the year is " + std::to_string(year));
         return;
     }
-    if (year != rollover_->year + 1) fail("year " + std::to_string(year) + " after " + std::to_string(rollover_->year));
+    if (year != rollover_->year + 1)
+        fail("year " + std::to_string(year) + " after " + std::to_string(rollover_->year));
     if (info[gi::kWeek] != 1) fail("week " + std::to_string(info[gi::kWeek]));
     if (stage != kStageOffSeason && stage != kStageOffSeasonExpansion && stage != kStageLeagueClosed)
         fail("stage " + std::to_string(stage));
@@ -757,7 +777,9 @@ GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs, st
         }
         a.games = played;
         const double teamGames = 2.0 * std::max(played, 1);
-        auto ratio = [](long long x, long long y) { return y > 0 ? static_cast<double>(x) / static_cast<double>(y) : 0.0; };
+        auto ratio = [](long long x, long long y) {
+            return y > 0 ? static_cast<double>(x) / static_cast<double>(y) : 0.0;
+        };
         a.points = points / teamGames;
         a.plays = plays / teamGames;
         a.completionPct = 100.0 * ratio(comp, att);
@@ -910,9 +932,14 @@ const std::vector<CommandRules>& Rules() {
         {"games", {"--week", "--watch", "--close"}, 1, {"--logs"}},
         {"simulate", {}, 1},
         {"endseason", {}, 0, {"--retire"}},
-        {"freeagency", {}, 0}, {"draftperiod", {}, 0},
+        {"freeagency", {}, 0},
+        {"draftperiod", {}, 0},
         {"mail", {}, 0, {"--accept", "--decline"}},
-        {"draft", {"--import"}, 0}, {"resume", {}, 0}, {"camp", {}, 0}, {"nextseason", {}, 0}, {"seasons", {}, 1},
+        {"draft", {"--import"}, 0},
+        {"resume", {}, 0},
+        {"camp", {}, 0},
+        {"nextseason", {}, 0},
+        {"seasons", {}, 1},
     };
     return rules;
 }
@@ -1012,7 +1039,8 @@ CommandLine Parse(const std::vector<std::string>& args) {
         Command c{args[i], {}, {}};
         while (i + 1 < args.size()) {
             const std::string& next = args[i + 1];
-            if (IsOption(next) && std::find(rules->flags.begin(), rules->flags.end(), next) != rules->flags.end()) {
+            if (IsOption(next) &&
+                std::find(rules->flags.begin(), rules->flags.end(), next) != rules->flags.end()) {
                 c.options[args[++i]].assign(1, '1');
             } else if (IsOption(next)) {
                 ++i;
@@ -1032,9 +1060,11 @@ CommandLine Parse(const std::vector<std::string>& args) {
                                                              : " needs a save number"));
         if (c.name == "games") ParseNumber<int>("the number of games", c.operands[0]);
         if (c.name == "seasons") ParseNumber<int>("the number of seasons", c.operands[0]);
-        if (c.name == "simulate" && c.operands[0] != "week" && c.operands[0] != "season" && c.operands[0] != "weeks")
+        if (c.name == "simulate" && c.operands[0] != "week" && c.operands[0] != "season" &&
+            c.operands[0] != "weeks")
             throw UsageError("simulate takes week, weeks N or season");
-        if (c.name == "simulate" && c.operands[0] == "weeks") ParseNumber<int>("the number of weeks", c.operands[1]);
+        if (c.name == "simulate" && c.operands[0] == "weeks")
+            ParseNumber<int>("the number of weeks", c.operands[1]);
         if (const std::string* w = Find(c, "--week")) ParseNumber<int>("--week", *w);
         if (const std::string* w = Find(c, "--watch")) ParseNumber<int>("--watch", *w);
         if (const std::string* w = Find(c, "--close")) ParseNumber<int>("--close", *w);
@@ -1053,8 +1083,10 @@ void RunEndSeason(Driver& driver, bool retire, std::ostream& out) {
 
 // Begin Free Agency Period or Begin Amateur Draft Period, and the stage it leaves.
 void RunOffSeasonStep(Driver& driver, const std::string& name, std::ostream& out) {
-    if (name == "freeagency") driver.BeginFreeAgency();
-    else driver.BeginAmateurDraftPeriod();
+    if (name == "freeagency")
+        driver.BeginFreeAgency();
+    else
+        driver.BeginAmateurDraftPeriod();
     out << name << ": stage " << (*driver.View().m_pGameInfo)[gi::kStage] << "\n";
 }
 
@@ -1063,7 +1095,8 @@ void RunMail(Driver& driver, const Command& c, std::ostream& out) {
     const bool accept = Find(c, "--accept") != nullptr, decline = Find(c, "--decline") != nullptr;
     if (accept && decline) throw DriverError("mail takes --accept or --decline, not both");
     const Driver::MailAnswer answer =
-        accept ? Driver::MailAnswer::kAccept : (decline ? Driver::MailAnswer::kDecline : Driver::MailAnswer::kNone);
+        accept ? Driver::MailAnswer::kAccept
+               : (decline ? Driver::MailAnswer::kDecline : Driver::MailAnswer::kNone);
     const std::vector<std::string> lines = driver.ReadMail(answer);
     if (lines.empty()) out << "mail: nothing waits\n";
     for (const std::string& line : lines) out << "mail: " << line << "\n";
@@ -1092,11 +1125,14 @@ void RunDraftStep(Driver& driver, const Command& c, std::ostream& out) {
 void RunSeasons(Driver& driver, const Command& c, std::ostream& out, const Driver::PhaseHook& afterPhase) {
     auto report = [&](const std::string& phase) {
         const CGameInfo& info = *driver.View().m_pGameInfo;
-        out << c.name << ": " << phase << ": year " << info[gi::kYear] << ", stage " << info[gi::kStage] << "\n";
+        out << c.name << ": " << phase << ": year " << info[gi::kYear] << ", stage " << info[gi::kStage]
+            << "\n";
         if (afterPhase) afterPhase(phase);
     };
-    if (c.name == "nextseason") driver.NextSeason(report);
-    else driver.Seasons(ParseNumber<int>("the number of seasons", c.operands[0]), report);
+    if (c.name == "nextseason")
+        driver.NextSeason(report);
+    else
+        driver.Seasons(ParseNumber<int>("the number of seasons", c.operands[0]), report);
 }
 
 void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Driver::PhaseHook& afterPhase) {
@@ -1125,8 +1161,11 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Drive
         out << "options: game logs " << v.m_optGameLogs << ", box scores " << v.m_optBoxScores << "\n";
     } else if (c.name == "simulate") {
         const CGameInfo& info = *driver.View().m_pGameInfo;
-        if (c.operands[0] == "season") driver.SimulateSeason();
-        else driver.SimulateWeeks(c.operands[0] == "week" ? 1 : ParseNumber<int>("the number of weeks", c.operands[1]));
+        if (c.operands[0] == "season")
+            driver.SimulateSeason();
+        else
+            driver.SimulateWeeks(
+                c.operands[0] == "week" ? 1 : ParseNumber<int>("the number of weeks", c.operands[1]));
         out << "simulate: week " << info[gi::kWeek] << ", stage " << info[gi::kStage] << "\n";
     } else if (c.name == "endseason") {
         RunEndSeason(driver, Find(c, "--retire") != nullptr, out);
@@ -1144,7 +1183,8 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Drive
         std::optional<Driver::Watch> watch;
         if (const std::string* w = Find(c, "--watch")) {
             watch = Driver::Watch{ParseNumber<int>("--watch", *w), 1};
-            if (const std::string* close = Find(c, "--close")) watch->closeWhenDone = ParseNumber<int>("--close", *close);
+            if (const std::string* close = Find(c, "--close"))
+                watch->closeWhenDone = ParseNumber<int>("--close", *close);
         }
         out << FormatAverages(driver.PlayGames(ParseNumber<int>("the number of games", c.operands[0]), week,
                                                Find(c, "--logs") != nullptr, watch));
@@ -1158,7 +1198,8 @@ std::string Usage() {
            "Runs the game's own commands headless, in order, answering their dialogs.\n"
            "  --install DIR     the install folder with the shipped data (default: as the game finds it)\n"
            "  --universe DIR    the folder of saved games (created when new)\n"
-           "  --check           checks the league's invariants and the stage's move after every command; a violation ends the run\n"
+           "  --check           checks the league's invariants and the stage's move after every command; a "
+           "violation ends the run\n"
            "Commands:\n"
            "  new --team K --gm NAME [--seed N] [--difficulty 0|1|2] [--expansion 0|1]\n"
            "                    begins a new game as franchise K (its index in the team names)\n"
@@ -1167,17 +1208,25 @@ std::string Usage() {
            "  load N            loads the save with number N\n"
            "  summary           prints the league: teams, rosters, cap totals, depth charts\n"
            "  options [--logs 0|1|2] [--boxes 0|1|2]\n"
-           "                    Game > Options: game logs and box scores of no games, the GM's team's, or all\n"
+           "                    Game > Options: game logs and box scores of no games, the GM's team's, or "
+           "all\n"
            "  simulate week | simulate weeks N | simulate season\n"
            "                    Season > Simulate Games: the week board's Simulate Entire Week (N times),\n"
            "                    or Simulate Entire Year\n"
-           "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue (or Retire)\n"
-           "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur Draft Period\n"
-           "                    (in an expansion year: Set Protection List by Recommend Players, then the expansion draft)\n"
-           "  mail [--accept | --decline]  EMail > Receive Message until none waits, printing sender and subject;\n"
-           "                    a trade offer is opened and its \"Trade Accepted\" answered Yes or No (else left)\n"
-           "  draft [--import FILE]  Draft > Draft Players (or Import Draft of FILE) from stage 9 (or 5): the clock run\n"
-           "                    to the end, the scout making the GM's picks; resume: Draft > Resume Draft (stage 6)\n"
+           "  endseason [--retire]  Progress > End Season: the rollover, the evaluation answered Continue "
+           "(or Retire)\n"
+           "  freeagency | draftperiod  Progress > Begin Free Agency Period (answered Yes) | Begin Amateur "
+           "Draft Period\n"
+           "                    (in an expansion year: Set Protection List by Recommend Players, then the "
+           "expansion draft)\n"
+           "  mail [--accept | --decline]  EMail > Receive Message until none waits, printing sender and "
+           "subject;\n"
+           "                    a trade offer is opened and its \"Trade Accepted\" answered Yes or No (else "
+           "left)\n"
+           "  draft [--import FILE]  Draft > Draft Players (or Import Draft of FILE) from stage 9 (or 5): "
+           "the clock run\n"
+           "                    to the end, the scout making the GM's picks; resume: Draft > Resume Draft "
+           "(stage 6)\n"
            "  camp              Progress > Begin Training Camp (stage 7)\n"
            "  nextseason        from a completed season: endseason, freeagency, draftperiod, draft and camp\n"
            "  seasons N         N times: simulate season, then nextseason\n"
@@ -1228,7 +1277,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 std::vector<std::string> problems = driver.CheckLeague();
                 const int stage = driver.Stage();
                 if (!LegalStageMove(phaseStage, stage))
-                    problems.push_back("stage " + std::to_string(phaseStage) + " moved to " + std::to_string(stage));
+                    problems.push_back("stage " + std::to_string(phaseStage) + " moved to " +
+                                       std::to_string(stage));
                 phaseStage = stage;
                 if (!problems.empty()) throw PhaseCheckFailed{phase, std::move(problems)};
             };
@@ -1247,8 +1297,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             std::vector<std::string> problems = driver.CheckLeague();
             const int stageAfter = driver.Stage();
             if (c.name != "new" && c.name != "load" && !LegalStageMove(stageBefore, stageAfter))
-                problems.push_back("stage " + std::to_string(stageBefore) + " moved to " + std::to_string(stageAfter));
-            for (const std::string& p : problems) err << "turf_driver: check after " << c.name << ": " << p << "\n";
+                problems.push_back("stage " + std::to_string(stageBefore) + " moved to " +
+                                   std::to_string(stageAfter));
+            for (const std::string& p : problems)
+                err << "turf_driver: check after " << c.name << ": " << p << "\n";
             if (!problems.empty()) return 1;
         }
     } catch (const DriverError& e) {

@@ -173,7 +173,8 @@ public:
         int intervalMs = 3000;
         int closeWhenDone = 1;
     };
-    GameAverages PlayGames(int count, std::optional<int> week, bool logs, std::optional<Watch> watch = std::nullopt);
+    GameAverages PlayGames(int count, std::optional<int> week, bool logs,
+                           std::optional<Watch> watch = std::nullopt);
 
     CGridletView& View() { return view_; }
     const CGridletView& View() const { return view_; }

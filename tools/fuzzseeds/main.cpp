@@ -87,7 +87,8 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
         options.gmName = "Pat Doe";
         driver.NewGame(options);
         const fs::path base = universe / driver.SaveAs();
-        for (const SaveTarget& t : kSaveTargets) corpus.AddFile(t.name, "new-game", SaveFilePath(base, t.file));
+        for (const SaveTarget& t : kSaveTargets)
+            corpus.AddFile(t.name, "new-game", SaveFilePath(base, t.file));
     }
     corpus.AddFile("catalogue", "new-game", universe / kCatalogueFile);
     corpus.AddFile("gm_records", "new-game", universe / kGMRecordsFile);
@@ -111,8 +112,9 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
         CGridletView view;
         view.m_gmRecordsPath = work / kGMRecordsFile;
         for (std::size_t i = 0; i < view.m_gmRecords.size(); ++i)
-            view.m_gmRecords[i] = {"Pat Doe " + std::to_string(i), 900 - static_cast<int>(i), 2000, 1,
-                                   static_cast<int>(i), "Mon Jan 03 10:00:00 2000"};
+            view.m_gmRecords[i] = {
+                "Pat Doe " + std::to_string(i), 900 - static_cast<int>(i), 2000, 1, static_cast<int>(i),
+                "Mon Jan 03 10:00:00 2000"};
         view.m_saveCounter = 70000;
         view.m_nextGameLogNumber = 123456;
         view.m_nextBoxScoreNumber = 9999999;
@@ -142,7 +144,8 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
             std::vector<int> perTeam(kMaxTeams + 1, 0);
             for (const PlayerRecord& p : players) {
                 const int team = p[pl::kTeam];
-                if (team >= 0 && team <= kMaxTeams && perTeam[static_cast<std::size_t>(team)]++ < 2) few.push_back(p);
+                if (team >= 0 && team <= kMaxTeams && perTeam[static_cast<std::size_t>(team)]++ < 2)
+                    few.push_back(p);
             }
             corpus.Add("shipped_players", "few", shipped::EncodePlayers(few));
         }
@@ -159,7 +162,8 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
         put(3);
         for (int position : {kPosQB, kPosWR, kPosS}) {
             const int inches = position == kPosQB ? 75 : 72;
-            for (int w : {position, position + 1, position, inches / 12 * 100 + inches % 12, 200, 1978, 7}) put(w);
+            for (int w : {position, position + 1, position, inches / 12 * 100 + inches % 12, 200, 1978, 7})
+                put(w);
             for (int a = 0; a < pl::kAttrCount; ++a) put(400 + a);
         }
         corpus.Add("draft_file", "three", gaf);
@@ -169,8 +173,16 @@ void WriteSeeds(const fs::path& stage, const fs::path& out) {
     for (const char* name : {kFirstNamesFile, kLastNamesFile, kCollegeNamesFile})
         corpus.AddFile("name_library", fs::path(name).stem().string(), stage / name);
     corpus.Add("name_library", "small",
-               sys::EncodeNameLibrary({{1, "Aaron"}, {2, "Abel"}, {999, "2"}, {1001, "Bo"}, {1999, "1"},
-                                       {2001, "Cy"}, {2999, "1"}, {3001, "Dag"}, {3999, "1"}, {9999, "1"}}));
+               sys::EncodeNameLibrary({{1, "Aaron"},
+                                       {2, "Abel"},
+                                       {999, "2"},
+                                       {1001, "Bo"},
+                                       {1999, "1"},
+                                       {2001, "Cy"},
+                                       {2999, "1"},
+                                       {3001, "Dag"},
+                                       {3999, "1"},
+                                       {9999, "1"}}));
 }
 
 }  // namespace

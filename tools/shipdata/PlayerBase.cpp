@@ -10,8 +10,8 @@
 
 #include "league/PlayerTables.h"
 #include "league/ShippedData.h"
-#include "platform/Files.h"
 #include "platform/Crt.h"
+#include "platform/Files.h"
 #include "shell/GridletView.h"
 #include "shell/NameBlocks.h"
 #include "tools/shipdata/PlayerCareers.h"
@@ -28,7 +28,8 @@ namespace {
 
 std::vector<std::string> ReadList(const fs::path& path) {
     std::vector<std::uint8_t> bytes;
-    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) throw std::runtime_error("cannot read " + path.string());
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok)
+        throw std::runtime_error("cannot read " + path.string());
     return ParseNameList(std::string(bytes.begin(), bytes.end()));
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 std::string ReadText(const fs::path& path) {
     std::vector<std::uint8_t> bytes;
-    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok) throw std::runtime_error("cannot read " + path.string());
+    if (sys::ReadFileBytes(path, bytes) != sys::ReadStatus::Ok)
+        throw std::runtime_error("cannot read " + path.string());
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -14,14 +14,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
 #include <set>
-
 
 namespace ui::qt {
 namespace {
@@ -157,8 +156,9 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
         case NodeKind::Cells: {
             // A board of fixed square cells: every child gets exactly the cells it covers. A cell is
             // as large as its dialog units allow both across and down, so that the board keeps to the
-            // room the template gives it whatever the font's proportions. On a black ground the board sits in the middle of a black area that takes the room the
-            // dialog has to spare; otherwise it is centred across.
+            // room the template gives it whatever the font's proportions. On a black ground the board sits in
+            // the middle of a black area that takes the room the dialog has to spare; otherwise it is centred
+            // across.
             const bool black = node.style & StyleBlackRect;
             QWidget* ground = nullptr;
             if (black) {

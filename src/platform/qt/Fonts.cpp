@@ -9,7 +9,6 @@
 #include <system_error>
 #include <vector>
 
-
 namespace ui::qt {
 
 int InstallProgramFonts(const std::filesystem::path& folder) {
@@ -31,7 +30,8 @@ int InstallProgramFonts(const std::filesystem::path& folder) {
 
 QFont TemplateFont(std::string_view face, int points) {
     std::string lower(face);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     const bool mono = lower.find("courier") != std::string::npos || lower.find("mono") != std::string::npos ||
                       lower.find("fixed") != std::string::npos;
     QFont font(QString::fromLatin1(mono ? kMonoFamily : kSansFamily));

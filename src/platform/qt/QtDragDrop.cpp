@@ -100,9 +100,10 @@ protected:
                 const unsigned allowed = FromQtActions(drag->possibleActions());
                 unsigned effect = DropEffectNone;
                 face_.Guard([&] {
-                    effect = (event->type() == QEvent::DragEnter ? target->OnDragEnter(control_, data, allowed)
-                                                                  : target->OnDragOver(control_, data, allowed)) &
-                             allowed;
+                    effect =
+                        (event->type() == QEvent::DragEnter ? target->OnDragEnter(control_, data, allowed)
+                                                            : target->OnDragOver(control_, data, allowed)) &
+                        allowed;
                 });
                 // An enter is always taken, so that the moves that follow are asked too.
                 if (effect != DropEffectNone) {
@@ -190,7 +191,8 @@ private:
 std::unique_ptr<QMimeData> ToMime(const DragData& data) {
     auto mime = std::make_unique<QMimeData>();
     for (const auto& [format, bytes] : data.Formats())
-        mime->setData(QString::fromStdString(format), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        mime->setData(QString::fromStdString(format),
+                      QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     return mime;
 }
 
@@ -199,7 +201,8 @@ DragData FromMime(const QMimeData* mime) {
     if (!mime) return data;
     for (const QString& format : mime->formats()) {
         const QByteArray bytes = mime->data(format);
-        data.Set(format.toStdString(), std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        data.Set(format.toStdString(),
+                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     return data;
 }

@@ -23,7 +23,7 @@ constexpr int kPictureWidth = 371;
 constexpr int kPictureHeight = 260;
 static_assert(kTitleArea.right() < kPictureWidth && kTitleArea.bottom() <= kPictureHeight);
 constexpr int kApplicationIcon = 128;
-constexpr int kTaskListBanner = 239;  // 340 x 45 pixels
+constexpr int kTaskListBanner = 239;   // 340 x 45 pixels
 constexpr int kWeekBoardBanner = 241;  // 278 x 45 pixels
 
 // A small deterministic generator for the crowd's speckles, so the picture is the same every run.
@@ -380,7 +380,8 @@ QImage DrawGamePicture() {
 namespace {
 
 // A banner of the program's screens: a strip of turf with yard lines, a title in gold and a ball.
-QImage DrawBanner(int width, int height, const QString& title, double titleSize, double titleCentre, double ballX) {
+QImage DrawBanner(int width, int height, const QString& title, double titleSize, double titleCentre,
+                  double ballX) {
     QImage image(width, height, QImage::Format_ARGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -395,7 +396,8 @@ QImage DrawBanner(int width, int height, const QString& title, double titleSize,
     shade.setColorAt(0.75, QColor(8, 30, 14, 60));
     shade.setColorAt(1.0, QColor(8, 30, 14, 0));
     p.fillRect(image.rect(), shade);
-    const QPainterPath path = CentredText(title, BoldFont(titleSize, true), titleCentre, height * 33.0 / 45.0);
+    const QPainterPath path =
+        CentredText(title, BoldFont(titleSize, true), titleCentre, height * 33.0 / 45.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 150));
     p.drawPath(path.translated(2, 2));

@@ -29,8 +29,8 @@ inline constexpr std::array<int, 6> kApplicationIconSizes{16, 32, 48, 64, 128, 2
 // for a command without one.
 QIcon ToolbarIcon(int commandId);
 
-// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the window icon.
-// Needs a QApplication; calling it again does nothing.
+// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the window
+// icon. Needs a QApplication; calling it again does nothing.
 void RegisterArtwork();
 
 }  // namespace shellqt
