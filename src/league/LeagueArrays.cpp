@@ -1,9 +1,8 @@
-// LeagueArrays: freeing the arrays of a game, moving a loaded set in, pointing a league logic object at them.
+// LeagueArrays: freeing the arrays of a game, moving a loaded set in (LeagueContext.cpp points a league
+// logic object at them).
 #include "league/LeagueArrays.h"
 
 #include <utility>
-
-#include "league/LeagueLogic.h"
 
 void LeagueArrays::FreeLeagueArrays() {
     TakeLeagueArrays(LeagueArrays{});
@@ -32,15 +31,4 @@ void LeagueArrays::TakeLeagueArrays(LeagueArrays&& from) noexcept {
     take(m_pHallOfFame, from.m_pHallOfFame);
     take(m_hallOfFameCount, from.m_hallOfFameCount);
     take(m_pTeamStats, from.m_pTeamStats);
-}
-
-void LeagueArrays::PointLeagueLogic(CLeagueLogic& logic) const {
-    logic.m_pPlayers = m_pPlayers.get();
-    logic.m_playerCount = m_playerCount;
-    logic.m_pScouts = m_pScouts.get();
-    logic.m_scoutCount = m_scoutCount;
-    logic.m_pGameInfo = m_pGameInfo.get();
-    logic.m_pTeamPrefs = m_pTeamPrefs.get();
-    logic.m_pSchedule = m_pSchedule.get();
-    logic.m_pTeamStats = m_pTeamStats.get();
 }

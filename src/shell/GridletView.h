@@ -14,6 +14,7 @@
 
 #include "league/Encoding.h"
 #include "league/LeagueArrays.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Files.h"
@@ -169,6 +170,8 @@ public:
     std::filesystem::path m_firstNamesDll;
     std::filesystem::path m_lastNamesDll;
     std::filesystem::path m_collegeNamesDll;
+    // The open game and the name libraries, for a dialog's or a logic holder's TakeLeague.
+    LeagueContext League() const { return {*this, m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll}; }
 
     // ---- saved-game files: writers and readers ---------------------------------------------------------
     // Writes the nine files of the open game under `base` (universe folder / eight digits, without

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -18,7 +19,7 @@ class CPrintBuf;
 // Sort keys by player index (not by row): the current estimate and the future key.
 using ScoutOverviewKeys = std::vector<std::array<int, 2>>;
 
-class CScoutOverDlg : public ui::Dialog {
+class CScoutOverDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 254 };
     static constexpr int kListId = 1805;
@@ -30,14 +31,8 @@ public:
 
     // ---- filled by the launcher ----
     std::array<std::string, kMaxTeams> m_teamFullNames;  // city, a blank, nickname
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;  // only handed on to the player card
-    int m_honorCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
+    // and the league (TakeLeague): players, game info, scouts, honours (only handed on to the player
+    // card) and the name libraries.
 
     // ---- the dialog's own ----
     CLVValue m_list;

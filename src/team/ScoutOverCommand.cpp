@@ -10,16 +10,7 @@ void CGridletView::OnRosterScoutOverview() {
         // A full team name holds at most 35 characters.
         dialog.m_teamFullNames[at] = (m_cities[at] + " " + m_nicknames[at]).substr(0, 35);
     }
-    dialog.m_pPlayers = m_pPlayers.get();
-    dialog.m_playerCount = m_playerCount;
-    dialog.m_pHonors = m_pHonors.get();
-    dialog.m_honorCount = m_honorCount;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pScouts = m_pScouts.get();
-    dialog.m_scoutCount = m_scoutCount;
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
-    dialog.m_collegeNamesDll = m_collegeNamesDll;
+    dialog.TakeLeague(League());
     dialog.DoModal();
     if (dialog.m_changed == 1) RunFreeAgentSignings(1);
 }
