@@ -38,6 +38,10 @@ void LeagueMembers::TakeLeague(const LeagueContext& league) {
     m_collegeNamesDll = league.collegeNamesDll;
 }
 
+void LeagueMembers::TakeLeague(const LeagueMembers& holder) {
+    *this = holder;
+}
+
 void LeagueMembers::PointLeagueLogic(CLeagueLogic& logic) const {
     logic.m_pPlayers = m_pPlayers;
     logic.m_playerCount = m_playerCount;

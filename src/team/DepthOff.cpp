@@ -51,7 +51,7 @@ void CDepthChartDlg::ShowScoutingReport(int entry) {
     if (entry < 0 || entry >= kEmptyEntry || m_entryPlayerId[static_cast<std::size_t>(entry)] == 0) return;
     const auto e = static_cast<std::size_t>(entry);
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = m_entryPlayerIndex[e];
     report.m_playerName = m_longText[e];
     const int position = m_pPlayers[m_entryPlayerIndex[e]][pl::kPosition];
@@ -120,11 +120,7 @@ void CDepthChartDlg::InitLabels(bool offense) {
 }
 
 void CDepthChartDlg::Recommend(int keepFirst, int keepLast, int first, int last, int* slotTable) {
-    m_logic.m_playerCount = m_playerCount;
-    m_logic.m_scoutCount = m_scoutCount;
-    m_logic.m_pTeamPrefs = m_pTeamPrefs;
-    m_logic.m_pPlayers = m_pPlayers;
-    m_logic.m_pScouts = m_pScouts;
+    PointLeagueLogic(m_logic);
     m_logic.BuildDepthChart(m_humanTeam);
     std::int32_t* chart = Chart();
     for (int k = keepFirst; k <= keepLast; ++k) chart[k] = m_savedChart[static_cast<std::size_t>(k)];

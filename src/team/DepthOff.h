@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -15,7 +15,7 @@
 
 // What both depth-chart dialogs have: the members the launcher fills, the roster entry table the
 // slots and entries read, the entries' labels and the steps that are the same in both.
-class CDepthChartDlg : public ui::Dialog {
+class CDepthChartDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum {
         kFirstLabelId = 1224,  // entry 0; entry i (1..45) is 1286 + i
@@ -28,14 +28,8 @@ public:
     // Filled by the launcher.
     int m_humanTeam = 0;
     std::string m_teamName;  // city, a blank and nickname
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;  // not read
-    CTeamPrefs* m_pTeamPrefs = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
+    // and the league (LeagueMembers): players, depth charts, scouts and the first and last name
+    // libraries.
 
     // 0 at opening; 1 once OK passed the error checks (the launcher then stores the chart).
     int m_accepted = 0;

@@ -110,14 +110,7 @@ void FillDepthChart(CDepthChartDlg& dialog, CGridletView& view) {
     dialog.m_humanTeam = view.m_humanTeam;
     const auto team = static_cast<std::size_t>(view.m_humanTeam);
     dialog.m_teamName = (view.m_cities[team] + " " + view.m_nicknames[team]).substr(0, kFullNameChars);
-    dialog.m_pPlayers = view.m_pPlayers.get();
-    dialog.m_playerCount = view.m_playerCount;
-    dialog.m_pTeamPrefs = view.m_pTeamPrefs.get();
-    dialog.m_pGameInfo = view.m_pGameInfo.get();
-    dialog.m_scoutCount = view.m_scoutCount;
-    dialog.m_pScouts = view.m_pScouts.get();
-    dialog.m_firstNamesDll = view.m_firstNamesDll;
-    dialog.m_lastNamesDll = view.m_lastNamesDll;
+    dialog.TakeLeague(view.League());
 }
 
 }  // namespace

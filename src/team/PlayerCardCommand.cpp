@@ -4,14 +4,9 @@
 
 int CGridletView::RunPlayerCard(int playerIndex, int team, int statRange, int statPage) {
     if (playerIndex < 0 || playerIndex >= m_playerCount) return 0;
-    PlayerCardSource source = PlayerCardSource::Of(*this);
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
-    source.cities = m_cities.data();
-    source.nicknames = m_nicknames.data();
     CPlayerViewDlg card;
-    FillPlayerCard(card, source, playerIndex, team);
+    FillPlayerCard(card, PlayerCardSource::Of(League(), m_cities.data(), m_nicknames.data()), playerIndex,
+                   team);
     card.m_statRange = statRange;
     card.m_statPage = statPage;
     card.DoModal();

@@ -106,7 +106,7 @@ void CPlayerSalDlg::Reset() {
     }
     m_minSalaryText = texts::MoneyText(g[gi::kMinSalary]);
 
-    m_logic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_logic);
     m_logic.ContractDemand(p[pl::kOverall], p[pl::kPosition], p[pl::kExperience], p[pl::kBirthYear],
                            p[pl::kDraftCode], p[pl::kAllTimeStarts], p[pl::kCapCharge], m_pOffer.data());
     for (int row = 0; row < kRows; ++row) SetDlgItemText(kFirstRequestingId + row, "");
@@ -346,8 +346,7 @@ void CPlayerSalDlg::Sign(int years) {
                 type = kTransUnrestricted;
         }
         if (!own) {
-            m_logic.m_pPlayers = m_pPlayers;
-            m_logic.m_playerCount = m_playerCount;
+            PointLeagueLogic(m_logic);
             p[pl::kUniform] = m_logic.PickUniformNumber(p[pl::kPosition], human);
             p[pl::kTeam] = human + 1;
         }

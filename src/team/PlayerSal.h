@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 
-class CPlayerSalDlg : public ui::Dialog {
+class CPlayerSalDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 151 };
     static constexpr int kRows = 8;  // signing bonus, then seasons 1..7
@@ -31,11 +32,9 @@ public:
     CPlayerSalDlg();
 
     // ---- filled by the opener (the player card) ----
-    PlayerRecord* m_pPlayers = nullptr;
-    CGameInfo* m_pGameInfo = nullptr;
     std::string m_caption;  // the player's name, two blanks, his position
     int m_playerIndex = 0;
-    int m_playerCount = 0;
+    // and the league (LeagueMembers): the players and the game info.
 
     // ---- the negotiation ----
     std::array<int, 9> m_pOffer{};  // 0 the whole signing bonus, 1..7 the salaries of seasons 1..7

@@ -72,7 +72,7 @@ void CPlayerScoutDlg::DoDataExchange(ui::DataExchange& dx) {
 
 int CPlayerScoutDlg::ScoutedValue(int attribute) {
     // The report reads the human scouts' view exactly as every other list of the game does.
-    m_logic.m_pPlayers = m_pPlayers;
+    PointLeagueLogic(m_logic);
     return m_logic.UserScoutedAttribute(m_playerIndex, attribute);
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/LVScout.h"
 
-class CPlayerScoutDlg : public ui::Dialog {
+class CPlayerScoutDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 153 };
     static constexpr int kTeamTextId = 1218;
@@ -24,7 +25,7 @@ public:
     CPlayerScoutDlg();
 
     // ---- filled by every opener ----
-    PlayerRecord* m_pPlayers = nullptr;
+    // the league (LeagueMembers): the players.
     int m_playerIndex = 0;
     std::string m_playerName;    // as the opener shows it
     std::string m_positionCode;  // two letters

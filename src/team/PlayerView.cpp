@@ -326,13 +326,19 @@ void CPlayerViewDlg::FillHonors() {
     }
 }
 
-PlayerCardSource PlayerCardSource::Of(const LeagueArrays& league) {
+PlayerCardSource PlayerCardSource::Of(const LeagueContext& league, const std::string* cities,
+                                      const std::string* nicknames) {
+    LeagueMembers members;
+    members.TakeLeague(league);
+    return Of(members, cities, nicknames);
+}
+
+PlayerCardSource PlayerCardSource::Of(const LeagueMembers& league, const std::string* cities,
+                                      const std::string* nicknames) {
     PlayerCardSource s;
-    s.players = league.m_pPlayers.get();
-    s.playerCount = league.m_playerCount;
-    s.gameInfo = league.m_pGameInfo.get();
-    s.honors = league.m_pHonors.get();
-    s.honorCount = league.m_honorCount;
+    s.TakeLeague(league);
+    s.cities = cities;
+    s.nicknames = nicknames;
     return s;
 }
 
@@ -341,20 +347,13 @@ void FillPlayerCard(CPlayerViewDlg& card, const PlayerCardSource& source, int pl
         if (t < 0 || t >= kMaxTeams || !source.cities || !source.nicknames) return std::string();
         return CutTo(source.cities[t] + " " + source.nicknames[t], CPlayerViewDlg::kTeamTextChars);
     };
-    const PlayerRecord& p = source.players[playerIndex];
+    const PlayerRecord& p = source.m_pPlayers[playerIndex];
     card.m_playerIndex = playerIndex;
-    card.m_pPlayers = source.players;
-    card.m_playerCount = source.playerCount;
-    card.m_pGameInfo = source.gameInfo;
-    card.m_pHonors = source.honors;
-    card.m_honorCount = source.honorCount;
-    card.m_firstNamesDll = source.firstNamesDll;
-    card.m_lastNamesDll = source.lastNamesDll;
-    card.m_collegeNamesDll = source.collegeNamesDll;
+    card.TakeLeague(source);
     card.m_playerTeamText = p[pl::kTeam] == kTeamCodeFreeAgent ? "Free Agent" : teamName(p[pl::kTeam] - 1);
     card.m_team = team;
     card.m_teamText = teamName(team);
-    card.m_humanTeamText = teamName((*source.gameInfo)[gi::kHumanTeam]);
+    card.m_humanTeamText = teamName((*source.m_pGameInfo)[gi::kHumanTeam]);
     card.m_statRange = 0;
     card.m_statPage = card::StatPageOf(p[pl::kPosition]) - 1;
 }

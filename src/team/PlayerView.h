@@ -4,15 +4,15 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
+#include <type_traits>
 
-#include "league/LeagueArrays.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 
-class CPlayerViewDlg : public ui::Dialog {
+class CPlayerViewDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 146 };
     // Value statics.
@@ -45,17 +45,13 @@ public:
     // was picked from. It only names the card's team; rosters are counted and changed on the
     // human team (CGameInfo int 5), the only team the GM manages.
     int m_team = 0;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
+    // and the league (LeagueMembers): the card reads the players, the game info, the honours and the
+    // three name libraries.
     std::string m_playerTeamText;  // "Free Agent", or the name of the player's team
     std::string m_teamText;        // the name of m_team
     std::string m_humanTeamText;   // the name of the human team: Team reads it once he signs there
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
-    int m_statRange = 0;  // radio: 0 Career Statistics, 1 Season Statistics
-    int m_statPage = 0;   // radio: 0 Passing .. 4 Kicking (StatPageRadioOf)
+    int m_statRange = 0;           // radio: 0 Career Statistics, 1 Season Statistics
+    int m_statPage = 0;            // radio: 0 Passing .. 4 Kicking (StatPageRadioOf)
 
     // ---- the card's own state ----
     int m_page = 1;        // 1 passing, 2 rushing/receiving, 3 returns/fumbles, 4 defense, 5 kicking
@@ -95,34 +91,37 @@ private:
     void LogTransaction(int type);
 };
 
-// What every opener of the card has at hand.
-struct PlayerCardSource {
-    PlayerRecord* players = nullptr;
-    int playerCount = 0;
-    CGameInfo* gameInfo = nullptr;
-    HonorRecord* honors = nullptr;
-    int honorCount = 0;
-    std::filesystem::path firstNamesDll, lastNamesDll, collegeNamesDll;
-    // The team-names table by team index (city, nickname).
+// What every opener of the card has at hand: the league and the team-names table by team index
+// (city, nickname).
+struct PlayerCardSource : LeagueMembers {
     const std::string* cities = nullptr;
     const std::string* nicknames = nullptr;
 
-    // The players, game info and honours of an open game; the caller adds the paths and names.
-    static PlayerCardSource Of(const LeagueArrays& league);
-    // The records and library paths a dialog was handed, under the members every dialog that opens
-    // the card keeps them in (m_pPlayers, m_playerCount, m_pGameInfo, m_pHonors, m_honorCount and
-    // the three library paths); the caller adds the team names.
+    // The open game as the view hands it out, with the view's team names.
+    static PlayerCardSource Of(const LeagueContext& league, const std::string* cities,
+                               const std::string* nicknames);
+    // The league a dialog was handed, with the team names it keeps.
+    static PlayerCardSource Of(const LeagueMembers& league, const std::string* cities,
+                               const std::string* nicknames);
+    // The league a dialog was handed; the caller adds the team names. A dialog that keeps the
+    // records under members of its own hands on the players, the game info, the honours and the
+    // library paths (m_pPlayers, m_playerCount, m_pGameInfo, m_pHonors, m_honorCount and the three
+    // paths).
     template <class Dialog>
     static PlayerCardSource OfDialog(const Dialog& d) {
         PlayerCardSource s;
-        s.players = d.m_pPlayers;
-        s.playerCount = d.m_playerCount;
-        s.gameInfo = d.m_pGameInfo;
-        s.honors = d.m_pHonors;
-        s.honorCount = d.m_honorCount;
-        s.firstNamesDll = d.m_firstNamesDll;
-        s.lastNamesDll = d.m_lastNamesDll;
-        s.collegeNamesDll = d.m_collegeNamesDll;
+        if constexpr (std::is_base_of_v<LeagueMembers, Dialog>) {
+            s.TakeLeague(d);
+        } else {
+            s.m_pPlayers = d.m_pPlayers;
+            s.m_playerCount = d.m_playerCount;
+            s.m_pGameInfo = d.m_pGameInfo;
+            s.m_pHonors = d.m_pHonors;
+            s.m_honorCount = d.m_honorCount;
+            s.m_firstNamesDll = d.m_firstNamesDll;
+            s.m_lastNamesDll = d.m_lastNamesDll;
+            s.m_collegeNamesDll = d.m_collegeNamesDll;
+        }
         return s;
     }
 };

@@ -255,9 +255,7 @@ void CPlayerViewDlg::OnChangeNumber() {
 
 void CPlayerViewDlg::OnNegotiateSalary() {
     CPlayerSalDlg dlg;
-    dlg.m_pPlayers = m_pPlayers;
-    dlg.m_playerCount = m_playerCount;
-    dlg.m_pGameInfo = m_pGameInfo;
+    dlg.TakeLeague(*this);
     dlg.m_playerIndex = m_playerIndex;
     dlg.m_caption = m_fullName + "  " + PositionCode();
     dlg.DoModal();
@@ -276,7 +274,7 @@ void CPlayerViewDlg::OnNegotiateSalary() {
 void CPlayerViewDlg::OnScoutingReport() {
     const PlayerRecord& p = Player();
     CPlayerScoutDlg dlg;
-    dlg.m_pPlayers = m_pPlayers;
+    dlg.TakeLeague(*this);
     dlg.m_playerIndex = m_playerIndex;
     dlg.m_positionCode = PositionCode();
     dlg.m_playerName = m_fullName;

@@ -112,8 +112,7 @@ void CRecommendDlg::OnSearch() {
     const ExperienceChoice& range =
         kExperienceChoices[std::min<std::size_t>(static_cast<std::size_t>(experience), 5)];
     const int position = std::max(Item<ui::ComboBox>(kPositionId).GetCurSel(), 0);
-    m_logic.m_pPlayers = m_pPlayers;
-    m_logic.m_playerCount = m_playerCount;
+    PointLeagueLogic(m_logic);
 
     m_results.fill(-1);
     // Each place goes to the best candidate not yet placed; on equal ratings the earlier player.
@@ -192,7 +191,7 @@ void CRecommendDlg::OnScoutingReport() {
     if (player < 0) return;
     const PlayerRecord& p = m_pPlayers[player];
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = player;
     report.m_playerName = m_resultNames[static_cast<std::size_t>(m_list->GetItemData(row))];
     const int position = p[pl::kPosition];
@@ -203,18 +202,11 @@ void CRecommendDlg::OnScoutingReport() {
 }
 
 void FillRecommendDialog(CRecommendDlg& dialog, const PlayerCardSource& source, int searchMode) {
-    const int teams = std::clamp((*source.gameInfo)[gi::kTeamCount], 0, kMaxTeams);
+    const int teams = std::clamp((*source.m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams);
     for (int t = 0; t < teams && source.cities && source.nicknames; ++t)
         dialog.m_teamFullNames[static_cast<std::size_t>(t)] =
             (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
-    dialog.m_firstNamesDll = source.firstNamesDll;
-    dialog.m_lastNamesDll = source.lastNamesDll;
-    dialog.m_collegeNamesDll = source.collegeNamesDll;
-    dialog.m_pPlayers = source.players;
-    dialog.m_playerCount = source.playerCount;
-    dialog.m_pGameInfo = source.gameInfo;
-    dialog.m_pHonors = source.honors;
-    dialog.m_honorCount = source.honorCount;
+    dialog.TakeLeague(source);
     dialog.m_searchMode = searchMode == CRecommendDlg::kSearchFreeAgents ? CRecommendDlg::kSearchFreeAgents
                                                                          : CRecommendDlg::kSearchRosters;
     dialog.m_sourceRadio = dialog.m_searchMode == CRecommendDlg::kSearchFreeAgents ? 1 : 0;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -15,7 +15,7 @@
 
 struct PlayerCardSource;
 
-class CRecommendDlg : public ui::Dialog {
+class CRecommendDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 187 };
     static constexpr int kListId = 1615, kPositionId = 1616, kExperienceId = 1617, kExistingRostersId = 1618,
@@ -30,12 +30,8 @@ public:
 
     // ---- filled by the opener (FillRecommendDialog fills them all) ----
     std::array<std::string, kMaxTeams> m_teamFullNames;  // city, a blank, nickname
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    HonorRecord* m_pHonors = nullptr;  // only handed on to the player card
-    int m_honorCount = 0;
+    // and the league (LeagueMembers): players, game info and the name libraries, with the honours
+    // it only hands on to the player card.
     int m_sourceRadio = 0;  // radio: 0 existing rosters, 1 free agents
     int m_searchMode = kSearchRosters;
 

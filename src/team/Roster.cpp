@@ -148,7 +148,7 @@ void CRosterDlg::FillRosterList() {
     m_sortNames.assign(static_cast<std::size_t>(std::max(m_playerCount, 0)), std::string());
     m_sortColleges.assign(m_sortNames.size(), std::string());
     m_sortKeys.assign(m_sortNames.size(), 0);
-    m_logic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_logic);
     int rowsCap = 0, rowsActive = 0;
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
@@ -303,10 +303,7 @@ void CRosterDlg::OnPlayerInformation() {
 }
 
 PlayerCardSource CRosterDlg::CardSource() const {
-    PlayerCardSource source = PlayerCardSource::OfDialog(*this);
-    source.cities = m_cities;
-    source.nicknames = m_nicknames;
-    return source;
+    return PlayerCardSource::Of(*this, m_cities, m_nicknames);
 }
 
 void CRosterDlg::OnRecommendPlayers() {
@@ -325,7 +322,7 @@ void CRosterDlg::OnScoutingReport() {
     const int player = static_cast<int>(m_list->GetItemData(row));
     const PlayerRecord& p = m_pPlayers[player];
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = player;
     report.m_playerName = m_sortNames[static_cast<std::size_t>(player)];
     const int position = p[pl::kPosition];
@@ -393,9 +390,8 @@ void CRosterDlg::PrintRoster() {
     if (target->EndPage()) target->EndDoc();
 }
 
-void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                      int showTeam, int sortColumn) {
-    const CGameInfo& info = *source.gameInfo;
+void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, int showTeam, int sortColumn) {
+    const CGameInfo& info = *source.m_pGameInfo;
     dialog.m_showTeam = showTeam;
     dialog.m_boxTeam = info[gi::kHumanTeam];
     dialog.m_teamCount = info[gi::kTeamCount];
@@ -405,16 +401,15 @@ void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutR
             (source.cities[t] + " " + source.nicknames[t]).substr(0, 35);
     dialog.m_cities = source.cities;
     dialog.m_nicknames = source.nicknames;
-    dialog.m_pPlayers = source.players;
-    dialog.m_playerCount = source.playerCount;
-    dialog.m_pGameInfo = source.gameInfo;
-    dialog.m_pHonors = source.honors;
-    dialog.m_honorCount = source.honorCount;
-    dialog.m_pScouts = scouts;
-    dialog.m_scoutCount = scoutCount;
-    dialog.m_firstNamesDll = source.firstNamesDll;
-    dialog.m_lastNamesDll = source.lastNamesDll;
-    dialog.m_collegeNamesDll = source.collegeNamesDll;
+    dialog.TakeLeague(source);
     dialog.m_listKind = showTeam == CRosterDlg::kFreeAgentList ? 1 : 0;
     dialog.m_sortColumn = sortColumn;
+}
+
+void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
+                      int showTeam, int sortColumn) {
+    PlayerCardSource withScouts = source;
+    withScouts.m_pScouts = scouts;
+    withScouts.m_scoutCount = scoutCount;
+    FillRosterDialog(dialog, withScouts, showTeam, sortColumn);
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -15,7 +15,7 @@
 
 struct PlayerCardSource;
 
-class CRosterDlg : public ui::Dialog {
+class CRosterDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 139 };
     static constexpr int kTeamBoxId = 1039, kTeamRostersId = 1044, kFreeAgentsId = 1045, kListId = 1040,
@@ -35,14 +35,8 @@ public:
     // The team-names table the player card names teams from (city, nickname by team index).
     const std::string* m_cities = nullptr;
     const std::string* m_nicknames = nullptr;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
+    // and the league (LeagueMembers): players, game info and the name libraries, with the honours
+    // and the scouts it hands on to the dialogs opened from the list.
     int m_listKind = 0;    // radio: 0 team rosters, 1 free agents
     int m_sortColumn = 1;  // the list column the rows are sorted by (read back)
 
@@ -105,8 +99,10 @@ private:
     ui::ImageList m_imageList{12, 12};
 };
 
-// Fills what every opener gives the roster dialog: the league's records, libraries and team names
-// from `source`, the scouts, the list shown (`showTeam`, 98 the free agents) with its radio, the
-// human team in the team box, and the sort column the opener keeps between openings.
+// Fills what every opener gives the roster dialog: the league and the team names from `source`, the
+// list shown (`showTeam`, 98 the free agents) with its radio, the human team in the team box, and the
+// sort column the opener keeps between openings.
+void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, int showTeam, int sortColumn);
+// The same for an opener whose source does not carry the scouts: `scouts` and `scoutCount` stand in.
 void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
                       int showTeam, int sortColumn);

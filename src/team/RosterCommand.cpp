@@ -6,14 +6,9 @@
 
 void CGridletView::ShowRosterDialog(int team) {
     if (!m_pGameInfo || !m_pPlayers) return;
-    PlayerCardSource source = PlayerCardSource::Of(*this);
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
-    source.cities = m_cities.data();
-    source.nicknames = m_nicknames.data();
     CRosterDlg dialog;
-    FillRosterDialog(dialog, source, m_pScouts.get(), m_scoutCount, team, m_rosterSortColumn);
+    FillRosterDialog(dialog, PlayerCardSource::Of(League(), m_cities.data(), m_nicknames.data()), team,
+                     m_rosterSortColumn);
     dialog.DoModal();
     m_rosterSortColumn = dialog.m_sortColumn;
     if (dialog.m_changed == 1) RunFreeAgentSignings(1);

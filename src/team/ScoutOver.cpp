@@ -54,8 +54,7 @@ void CScoutOverDlg::DoDataExchange(ui::DataExchange& dx) {
 
 int CScoutOverDlg::UserScoutedAttribute(int i, int field) const {
     CLeagueLogic logic;
-    logic.m_pPlayers = m_pPlayers;
-    logic.m_playerCount = m_playerCount;
+    PointLeagueLogic(logic);
     return logic.UserScoutedAttribute(i, field);
 }
 

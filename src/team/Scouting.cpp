@@ -174,7 +174,7 @@ void CScoutingDlg::OnViewDetails() {
     const int shownTeam = team < kNoTeam ? team : m_humanTeam;
     auto fill = [&](CStaffHireDlg& d) {
         d.m_viewMode = m_viewMode;
-        d.m_pGameInfo = m_pGameInfo;
+        d.TakeLeague(*this);
         d.m_staffIndex = index;
         d.m_teamName = TeamText(m_teamFullNames, shownTeam);
         d.m_name = m_keys.at(static_cast<std::size_t>(k)).name;
@@ -182,14 +182,10 @@ void CScoutingDlg::OnViewDetails() {
     };
     if (coaches) {
         CCoachHireDlg d;
-        d.m_pCoaches = m_pCoaches;
-        d.m_coachCount = m_coachCount;
         fill(d);
         d.DoModal();
     } else {
         CScoutHireDlg d;
-        d.m_pScouts = m_pScouts;
-        d.m_scoutCount = m_scoutCount;
         fill(d);
         d.DoModal();
     }

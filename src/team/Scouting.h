@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -20,7 +20,7 @@ namespace staffhire {
 std::string StaffListName(std::string_view last, std::string_view first);
 }  // namespace staffhire
 
-class CScoutingDlg : public ui::Dialog {
+class CScoutingDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 143 };
     static constexpr int kHiredScoutsId = 1045;
@@ -36,14 +36,10 @@ public:
 
     // ---- filled by the launcher ----
     int m_humanTeam = 0;
-    CGameInfo* m_pGameInfo = nullptr;
     std::vector<std::string> m_teamFullNames;  // city, blank, nickname
     std::vector<std::string> m_abbreviations;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll;
-    int m_scoutCount = 0;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_coachCount = 0;
-    CoachRecord* m_pCoaches = nullptr;
+    // and the league (LeagueMembers): game info, scouts, coaches and the first and last name
+    // libraries.
     int m_viewMode = 0;  // 0 employed scouts, 1 available scouts, 2 employed coaches, 3 available coaches
 
     CListViewEx m_list;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "league/LeagueContext.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 
@@ -43,7 +44,7 @@ inline constexpr int kMaxOfferDollars = 300000000;
 
 }  // namespace staffhire
 
-class CStaffHireDlg : public ui::Dialog {
+class CStaffHireDlg : public ui::Dialog, public LeagueMembers {
 public:
     // The same control ids in both templates.
     static constexpr int kTeamId = 1060;
@@ -63,11 +64,11 @@ public:
 
     // ---- filled by the staff list ----
     int m_viewMode = 0;
-    CGameInfo* m_pGameInfo = nullptr;
     int m_staffIndex = 0;
     std::string m_teamName;  // his team's full name, or the human team's when he is unemployed
     std::string m_name;      // last name, comma, first name
     int m_humanTeam = 0;
+    // and the league (LeagueMembers): the game info, and the scouts or the coaches.
 
     // ---- its own ----
     int m_offer = 0;  // units of $10,000
@@ -106,8 +107,6 @@ public:
     static constexpr int kBannerBitmap = 237;
     static const staffhire::StaffKind kKind;
     CScoutHireDlg() : CStaffHireDlg(kKind) {}
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
     void NegotiateScoutOffer() { NegotiateOffer(); }
 
 protected:
@@ -122,8 +121,6 @@ public:
     static constexpr int kBannerBitmap = 233;
     static const staffhire::StaffKind kKind;
     CCoachHireDlg() : CStaffHireDlg(kKind) {}
-    CoachRecord* m_pCoaches = nullptr;
-    int m_coachCount = 0;
     void NegotiateCoachOffer() { NegotiateOffer(); }
 
 protected:

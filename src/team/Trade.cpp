@@ -354,10 +354,7 @@ void CTradeDlg::OnPlayerInformation(const Side& side) {
 }
 
 PlayerCardSource CTradeDlg::CardSource() const {
-    PlayerCardSource source = PlayerCardSource::OfDialog(*this);
-    source.cities = m_cities;
-    source.nicknames = m_nicknames;
-    return source;
+    return PlayerCardSource::Of(*this, m_cities, m_nicknames);
 }
 
 void CTradeDlg::OnRecommendPlayers() {
@@ -371,7 +368,7 @@ void CTradeDlg::OnScoutingReport(const Side& side) {
     if (player < 0 || player >= m_playerCount) return;
     const int position = m_pPlayers[player][pl::kPosition];
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = player;
     report.m_playerName = m_nameTable[static_cast<std::size_t>(player)];
     report.m_positionCode =
@@ -395,10 +392,9 @@ int CTradeDlg::CompareItems(int a, int b, int column) const {
     return Ascending(y[pl::kExperience], x[pl::kExperience]);
 }
 
-void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                     const std::string* abbreviations, const int* needPositions, int opponent,
-                     const PendingTradeOffer* offer) {
-    const CGameInfo& info = *source.gameInfo;
+void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, const std::string* abbreviations,
+                     const int* needPositions, int opponent, const PendingTradeOffer* offer) {
+    const CGameInfo& info = *source.m_pGameInfo;
     dialog.m_humanTeam = info[gi::kHumanTeam];
     dialog.m_teamCount = std::clamp(static_cast<int>(info[gi::kTeamCount]), 0, kMaxTeams);
     for (int t = 0; t < dialog.m_teamCount; ++t) {
@@ -410,16 +406,7 @@ void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRec
     }
     dialog.m_cities = source.cities;
     dialog.m_nicknames = source.nicknames;
-    dialog.m_pPlayers = source.players;
-    dialog.m_playerCount = source.playerCount;
-    dialog.m_pGameInfo = source.gameInfo;
-    dialog.m_pHonors = source.honors;
-    dialog.m_honorCount = source.honorCount;
-    dialog.m_pScouts = scouts;
-    dialog.m_scoutCount = scoutCount;
-    dialog.m_firstNamesDll = source.firstNamesDll;
-    dialog.m_lastNamesDll = source.lastNamesDll;
-    dialog.m_collegeNamesDll = source.collegeNamesDll;
+    dialog.TakeLeague(source);
     if (offer) {
         dialog.m_opponent = offer->proposingTeam;
         dialog.m_fromEMail = 1;
@@ -432,4 +419,13 @@ void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRec
         dialog.m_fromEMail = 0;
         dialog.m_offer1 = dialog.m_offer2 = dialog.m_request1 = dialog.m_request2 = -1;
     }
+}
+
+void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
+                     const std::string* abbreviations, const int* needPositions, int opponent,
+                     const PendingTradeOffer* offer) {
+    PlayerCardSource withScouts = source;
+    withScouts.m_pScouts = scouts;
+    withScouts.m_scoutCount = scoutCount;
+    FillTradeDialog(dialog, withScouts, abbreviations, needPositions, opponent, offer);
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -23,7 +23,7 @@ struct PendingTradeOffer;
 inline constexpr std::string_view kTradeAcceptedQuestion =
     "The trade offer is accepted. Please select the YES button to finalize the deal.";
 
-class CTradeDlg : public ui::Dialog {
+class CTradeDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 234 };
     // The human team's side, then the opponent's.
@@ -51,14 +51,8 @@ public:
     // The team-names table the player card names teams from (city, nickname by team index).
     const std::string* m_cities = nullptr;
     const std::string* m_nicknames = nullptr;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
+    // and the league (LeagueMembers): players, game info, scouts and the name libraries, with the
+    // honours it hands on to the player card.
     // 1 while the dialog shows a computer GM's e-mailed offer unchanged: Offer Trade then carries it
     // out without judging it again. Adding or removing an item clears it.
     int m_fromEMail = 0;
@@ -159,10 +153,13 @@ private:
         m_requestImages{12, 12};
 };
 
-// Fills everything a launcher gives the trade dialog: the league's records, libraries and team
-// names from `source`, the scouts, each team's abbreviation and weakest position (by team index),
-// and either the opponent shown first or, with `offer`, a computer GM's e-mailed offer: its team as
-// the opponent, the player it asks for in the human's list and the items it offers in its own.
+// Fills everything a launcher gives the trade dialog: the league and the team names from `source`,
+// each team's abbreviation and weakest position (by team index), and either the opponent shown first
+// or, with `offer`, a computer GM's e-mailed offer: its team as the opponent, the player it asks for
+// in the human's list and the items it offers in its own.
+void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, const std::string* abbreviations,
+                     const int* needPositions, int opponent, const PendingTradeOffer* offer = nullptr);
+// The same for an opener whose source does not carry the scouts: `scouts` and `scoutCount` stand in.
 void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
                      const std::string* abbreviations, const int* needPositions, int opponent,
                      const PendingTradeOffer* offer = nullptr);

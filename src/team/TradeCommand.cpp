@@ -9,17 +9,12 @@
 
 int CGridletView::RunTradeDialog(const PendingTradeOffer* offer) {
     if (!m_pGameInfo || !m_pPlayers) return 0;
-    PlayerCardSource source = PlayerCardSource::Of(*this);
-    source.firstNamesDll = m_firstNamesDll;
-    source.lastNamesDll = m_lastNamesDll;
-    source.collegeNamesDll = m_collegeNamesDll;
-    source.cities = m_cities.data();
-    source.nicknames = m_nicknames.data();
     std::array<int, kMaxTeams> needs{};
     const int teams = std::clamp(m_teamCount, 0, kMaxTeams);
     for (int t = 0; t < teams; ++t) needs[static_cast<std::size_t>(t)] = FindNeedPosition(t);
     CTradeDlg dialog;
-    FillTradeDialog(dialog, source, m_pScouts.get(), m_scoutCount, m_abbreviations.data(), needs.data(),
+    FillTradeDialog(dialog, PlayerCardSource::Of(League(), m_cities.data(), m_nicknames.data()),
+                    m_abbreviations.data(), needs.data(),
                     CTradeDlg::FirstOpponent((*m_pGameInfo)[gi::kHumanTeam]), offer);
     dialog.DoModal();
     return dialog.m_changed;

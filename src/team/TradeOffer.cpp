@@ -31,11 +31,7 @@ struct OfferSide {
 }  // namespace
 
 int CTradeDlg::PlayerTradeValue(int player) {
-    m_logic.m_pPlayers = m_pPlayers;
-    m_logic.m_playerCount = m_playerCount;
-    m_logic.m_pScouts = m_pScouts;
-    m_logic.m_scoutCount = m_scoutCount;
-    m_logic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_logic);
     if (player < 0 || player >= m_playerCount) return 0;
     return trade::PlayerTradeValue(m_logic, m_opponent, player);
 }
@@ -49,11 +45,7 @@ int CTradeDlg::RookieCapUnits(int team, int given1, int given2, int received1, i
 }
 
 void CTradeDlg::OnOfferTrade() {
-    m_logic.m_pPlayers = m_pPlayers;
-    m_logic.m_playerCount = m_playerCount;
-    m_logic.m_pScouts = m_pScouts;
-    m_logic.m_scoutCount = m_scoutCount;
-    m_logic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_logic);
     CGameInfo& info = *m_pGameInfo;
     const int human = m_humanTeam;
     const int opponent = m_opponent;
@@ -261,8 +253,7 @@ void CTradeDlg::ExecuteTrade(int offerPlayer1, int offerPlayer2, int requestPlay
         info[gi::kTradeFrustration + m_opponent] += m_logic.RandomInRange(30, 60);
         return;
     }
-    m_logic.m_pPlayers = m_pPlayers;
-    m_logic.m_playerCount = m_playerCount;
+    PointLeagueLogic(m_logic);
     // Picks first, then players.
     for (int pick : {offerPick1, offerPick2})
         if (pick != kNone) trade::MovePick(info, pick, m_humanTeam, m_opponent);

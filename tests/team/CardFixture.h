@@ -82,14 +82,14 @@ struct CardLeague {
 
     PlayerCardSource Source() {
         PlayerCardSource s;
-        s.players = players.data();
-        s.playerCount = static_cast<int>(players.size());
-        s.gameInfo = info.get();
-        s.honors = honors.data();
-        s.honorCount = static_cast<int>(honors.size());
-        s.firstNamesDll = folder.path() / "first.tbl";
-        s.lastNamesDll = folder.path() / "last.tbl";
-        s.collegeNamesDll = folder.path() / "colleges.tbl";
+        s.m_pPlayers = players.data();
+        s.m_playerCount = static_cast<int>(players.size());
+        s.m_pGameInfo = info.get();
+        s.m_pHonors = honors.data();
+        s.m_honorCount = static_cast<int>(honors.size());
+        s.m_firstNamesDll = folder.path() / "first.tbl";
+        s.m_lastNamesDll = folder.path() / "last.tbl";
+        s.m_collegeNamesDll = folder.path() / "colleges.tbl";
         s.cities = cities;
         s.nicknames = nicknames;
         return s;

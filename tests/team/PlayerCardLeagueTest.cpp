@@ -73,14 +73,10 @@ protected:
 
     // Opens the card on player i for the GM's team and runs the script; returns the card's flags.
     std::pair<int, int> Open(int i, const std::function<void(D&)>& script) {
-        PlayerCardSource source = PlayerCardSource::Of(View());
-        source.firstNamesDll = View().m_firstNamesDll;
-        source.lastNamesDll = View().m_lastNamesDll;
-        source.collegeNamesDll = colleges_;
-        source.cities = View().m_cities.data();
-        source.nicknames = View().m_nicknames.data();
         CPlayerViewDlg card;
-        FillPlayerCard(card, source, i, Human());
+        FillPlayerCard(
+            card, PlayerCardSource::Of(View().League(), View().m_cities.data(), View().m_nicknames.data()), i,
+            Human());
         host_.OnDialogOnce(D::IDD, [&](ui::Dialog& d) {
             script(static_cast<D&>(d));
             if (d.IsOpen()) d.Click(ui::IdOk);

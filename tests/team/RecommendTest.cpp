@@ -70,13 +70,7 @@ protected:
     static std::string FullName(int team) { return View().m_cities[team] + " " + View().m_nicknames[team]; }
 
     static PlayerCardSource Source() {
-        PlayerCardSource source = PlayerCardSource::Of(View());
-        source.firstNamesDll = View().m_firstNamesDll;
-        source.lastNamesDll = View().m_lastNamesDll;
-        source.collegeNamesDll = View().m_collegeNamesDll;
-        source.cities = View().m_cities.data();
-        source.nicknames = View().m_nicknames.data();
-        return source;
+        return PlayerCardSource::Of(View().League(), View().m_cities.data(), View().m_nicknames.data());
     }
 
     // Opens the recommendations as the trade dialog would, runs the script in them, then closes them.

@@ -71,17 +71,11 @@ protected:
     void Open(const std::function<void(T&)>& script, const PendingTradeOffer* offer = nullptr,
               const std::array<int, kMaxTeams>* needs = nullptr, ui::TestHost* host = nullptr) {
         CGridletView& v = View();
-        PlayerCardSource source = PlayerCardSource::Of(v);
-        source.firstNamesDll = v.m_firstNamesDll;
-        source.lastNamesDll = v.m_lastNamesDll;
-        source.collegeNamesDll = v.m_collegeNamesDll;
-        source.cities = v.m_cities.data();
-        source.nicknames = v.m_nicknames.data();
         std::array<int, kMaxTeams> fallback{};
         fallback.fill(kPosT);
         T dialog;
-        FillTradeDialog(dialog, source, v.m_pScouts.get(), v.m_scoutCount, v.m_abbreviations.data(),
-                        (needs ? *needs : fallback).data(), Opponent(), offer);
+        FillTradeDialog(dialog, PlayerCardSource::Of(v.League(), v.m_cities.data(), v.m_nicknames.data()),
+                        v.m_abbreviations.data(), (needs ? *needs : fallback).data(), Opponent(), offer);
         (host ? *host : host_).OnDialogOnce(T::IDD, [&](ui::Dialog& d) {
             script(dynamic_cast<T&>(d));
             if (d.IsOpen()) d.Click(ui::IdOk);
