@@ -111,6 +111,32 @@ protected:
     void OnDestroy() override;
 
 private:
+    // ---- the steps of Offer Trade, in the order they run (TradeOffer.cpp) ----
+    struct OfferSide;
+    // Reads the human's list and the opponent's into the sides (and m_offer1 .. m_request2); false,
+    // after its message, when a list is empty or holds an item that is not its team's to trade.
+    bool ReadTradeLists(OfferSide& offer, OfferSide& request);
+    // Reads one trade list; false when an item is not the team's to trade.
+    bool ReadTradeList(const CListViewEx& list, int team, OfferSide& side) const;
+    // The cap charges of the team's players under contract and its dead money, in $10,000.
+    long long Payroll(int team) const;
+    // False, after its message, when either payroll would break the salary cap once the players'
+    // salaries change hands, or leave too little room for the rookies while the draft is ahead.
+    bool FitsUnderTheCap(const OfferSide& offer, const OfferSide& request) const;
+    // False, after its message, when the human asks for a star player.
+    bool AsksForNoStar(const OfferSide& request) const;
+    // The picks' value to the opponent, the human's minus its own; false, after its message, when the
+    // picks add nothing to the trade.
+    bool PicksAddValue(const OfferSide& offer, const OfferSide& request, int& pickBalance) const;
+    // False, after its message, when the opponent keeps its best or first-string quarterback or
+    // refuses an injured or inactive player offered to it.
+    bool OpponentAcceptsThePlayers(const OfferSide& offer, const OfferSide& request) const;
+    // The players' trade values and the roster strength weighed against the opponent's frustration:
+    // the trade carried out, or how far the offer falls short.
+    void WeighOffer(const OfferSide& offer, const OfferSide& request, int pickBalance, int frustration);
+    // ExecuteTrade on the two sides.
+    void CarryOut(const OfferSide& offer, const OfferSide& request);
+
     // One side of the dialog: its team, lists, buttons and texts.
     struct Side {
         CListViewEx CTradeDlg::*roster;
