@@ -172,31 +172,59 @@ void CPlayerSalDlg::OnSpin(int row, ui::NotifyArgs& args) {
     WriteOfferBoxes();
 }
 
+// What the offer in the boxes amounts to.
+struct CPlayerSalDlg::OfferTerms {
+    int years = 1;             // the signing bonus's season and every later one with a salary
+    int value = 0;             // ContractValue, less what back-loaded salaries add
+    std::int64_t capCost = 0;  // the first season's cap charge over the player's current one
+    bool bonusHeavy = false;   // the bonus exceeds the first two salaries
+    bool backLoaded = false;   // a salary more than half again the one before
+};
+
 void CPlayerSalDlg::OnSubmitOffer() {
     if (!ReadOffer()) return;
+    OfferTerms terms = TermsOfOffer();
     PlayerRecord& p = Player();
-    CGameInfo& g = *m_pGameInfo;
-    const auto& o = m_pOffer;
-    int years = 1;
-    for (std::size_t k = 2; k <= 7; ++k)
-        if (o[k] > 0) ++years;
-    int value = ContractValue(o, years);
-    const std::int64_t capCost = o[0] / years + o[1] - p[pl::kBonus] - p[pl::kSalary];
     if (p[pl::kDemandPercent] > 100) p[pl::kDemandPercent] = 100;
-    const bool bonusHeavy = o[0] > o[1] + o[2];
-    const int minSalary = g[gi::kMinSalary];
-
-    if (p[pl::kGrudge] > 2) {
-        Reply("Due to past injustices, my client is unwilling to sign with your team", kRejectedCaption);
+    if (!OfferFitsUnderTheCap(terms) || !SalariesAreValid(terms) || !LengthSuitsTheSalary(terms) ||
+        !MeetsTheDemand(terms))
         return;
+    if (ui::MessageBox("We accept your offer. Please select the YES button to finalize our contact.",
+                       "Offer Accepted", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
+        p[pl::kDemandPercent] = 100;
+        p[pl::kGrudge] += 1;
+        return;
+    }
+    Sign(terms.years);
+    m_signed = 1;
+    EndDialog(ui::IdOk);
+}
+
+CPlayerSalDlg::OfferTerms CPlayerSalDlg::TermsOfOffer() const {
+    const PlayerRecord& p = Player();
+    const auto& o = m_pOffer;
+    OfferTerms terms;
+    for (std::size_t k = 2; k <= 7; ++k)
+        if (o[k] > 0) ++terms.years;
+    terms.value = ContractValue(o, terms.years);
+    terms.capCost = o[0] / terms.years + o[1] - p[pl::kBonus] - p[pl::kSalary];
+    terms.bonusHeavy = o[0] > o[1] + o[2];
+    return terms;
+}
+
+bool CPlayerSalDlg::OfferFitsUnderTheCap(const OfferTerms& terms) const {
+    const std::int64_t capCost = terms.capCost;
+    if (Player()[pl::kGrudge] > 2) {
+        Reply("Due to past injustices, my client is unwilling to sign with your team", kRejectedCaption);
+        return false;
     }
     if (capCost > m_capRoom) {
         std::string text = "This contract would cost " + texts::MoneyText(capCost) +
                            " under the salary cap. You don't have enough cap room to make that offer.";
-        if (m_capRoom < kRoomNoteFactor * minSalary)
+        if (m_capRoom < kRoomNoteFactor * (*m_pGameInfo)[gi::kMinSalary])
             text += " You might need to release some expensive veterans to make room for a full roster.";
         Reply(text, kInvalidCaption);
-        return;
+        return false;
     }
     if (capCost > m_capRoomAfterRookies) {
         Reply("You need to leave " + m_rookieReserveText +
@@ -205,26 +233,30 @@ void CPlayerSalDlg::OnSubmitOffer() {
                   texts::MoneyText(capCost) + " under the salary cap, leaving only " +
                   texts::MoneyText(m_capRoom - capCost) + " for your rookies.",
               kInvalidCaption);
-        return;
+        return false;
     }
+    return true;
+}
 
+bool CPlayerSalDlg::SalariesAreValid(OfferTerms& terms) {
+    const auto& o = m_pOffer;
+    const int minSalary = (*m_pGameInfo)[gi::kMinSalary];
     enum class Phase { First, Paying, Ended } phase = Phase::First;
-    bool backLoaded = false;
     for (std::size_t k = 1; k <= 7; ++k) {
         const int salary = o[k];
         const int previous = o[k - 1];
         if (phase == Phase::First && salary == 0) {
             Reply("You must offer my client a valid salary for the first season.", kInvalidCaption);
-            return;
+            return false;
         }
         if (phase == Phase::Paying && salary > previous * 3 / 2) {
-            backLoaded = true;
-            value -= salary - previous;
+            terms.backLoaded = true;
+            terms.value -= salary - previous;
         }
         if (k == 1) phase = Phase::Paying;
         if (phase == Phase::Ended && salary > 0) {
             Reply("You can not skip years when offering my client a salary.", kInvalidCaption);
-            return;
+            return false;
         }
         if (salary == 0) phase = Phase::Ended;
         if (phase == Phase::Paying && k >= 2 && salary < static_cast<int>(previous * 0.8)) {
@@ -233,17 +265,20 @@ void CPlayerSalDlg::OnSubmitOffer() {
                 "see a "
                 "significant drop in salary from one year to the next. We're seeking a more balanced deal.",
                 kRejectedCaption);
-            return;
+            return false;
         }
         if (phase == Phase::Paying && salary > 0 && salary < minSalary) {
             Reply("You must offer my client a salary of at least the league minimum of " + m_minSalaryText +
                       ".",
                   kInvalidCaption);
             Reset();
-            return;
+            return false;
         }
     }
+    return true;
+}
 
+bool CPlayerSalDlg::LengthSuitsTheSalary(const OfferTerms& terms) const {
     struct LengthRule {
         int minimums, years;
         const char* text;
@@ -256,67 +291,61 @@ void CPlayerSalDlg::OnSubmitOffer() {
          "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
          "bring riches beyond imagination."},
     };
+    const int minSalary = (*m_pGameInfo)[gi::kMinSalary];
     for (const LengthRule& rule : kLengthRules)
-        if (value < rule.minimums * minSalary && years > rule.years && m_askYears < rule.years + 1) {
+        if (terms.value < rule.minimums * minSalary && terms.years > rule.years &&
+            m_askYears < rule.years + 1) {
             Reply(rule.text, kRejectedCaption);
-            return;
+            return false;
         }
+    return true;
+}
 
-    int& demand = p[pl::kDemandPercent];
+bool CPlayerSalDlg::MeetsTheDemand(const OfferTerms& terms) {
+    int& demand = Player()[pl::kDemandPercent];
     auto threshold = [&](int percent) { return static_cast<std::int64_t>(m_askValue) * percent / 100; };
-    const bool mild = g[gi::kDifficulty] != 0;
-    if (value < threshold(demand)) {
-        if (backLoaded) {
-            Reply(
-                "A 'back-loaded' contract gives you too much incentive to release my client when the money "
-                "gets "
-                "better. We're seeking a more balanced deal.",
-                kRejectedCaption);
-        } else if (value < threshold(demand - 20)) {
-            Reply(
-                "Your offer is rejected. It's not very close to what my client is looking for. You'll have "
-                "to "
-                "offer much closer to our asking price in order to negotiate a contract.",
-                kRejectedCaption);
-            demand += 4;  // kept above 100 until the next offer lowers it
-        } else if (value < threshold(demand - 10)) {
-            Reply(
-                bonusHeavy
-                    ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger "
-                      "salary in order to sign."
-                    : "Your offer is on the right track, but my client is looking for a much bigger bonus "
-                      "in order to sign.",
-                kRejectedCaption);
-            if (mild) demand += 1;
-        } else if (value < threshold(demand - 5)) {
-            Reply(bonusHeavy
-                      ? "Your offer includes a nice signing bonus, but my client is looking for a bigger "
-                        "salary in order to sign."
-                      : "Your offer is close to what we seek, but my client is looking for a bigger bonus in "
-                        "order to sign.",
-                  kRejectedCaption);
-            if (mild) demand += 1;
-        } else {
-            Reply(
-                bonusHeavy
-                    ? "Your offer is very close to what we're looking for. My client would like a little "
-                      "more in the form of a higher salary. You're welcome to continue negotiations."
-                    : "Your offer is very close to what we're looking for. My client would like a little "
-                      "more in the form of a higher signing bonus. You're welcome to continue negotiations.",
-                kRejectedCaption);
-        }
-        return;
+    const bool mild = (*m_pGameInfo)[gi::kDifficulty] != 0;
+    const int value = terms.value;
+    const bool bonusHeavy = terms.bonusHeavy;
+    if (value >= threshold(demand)) return true;
+    if (terms.backLoaded) {
+        Reply(
+            "A 'back-loaded' contract gives you too much incentive to release my client when the money "
+            "gets "
+            "better. We're seeking a more balanced deal.",
+            kRejectedCaption);
+    } else if (value < threshold(demand - 20)) {
+        Reply(
+            "Your offer is rejected. It's not very close to what my client is looking for. You'll have "
+            "to "
+            "offer much closer to our asking price in order to negotiate a contract.",
+            kRejectedCaption);
+        demand += 4;  // kept above 100 until the next offer lowers it
+    } else if (value < threshold(demand - 10)) {
+        Reply(bonusHeavy
+                  ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger "
+                    "salary in order to sign."
+                  : "Your offer is on the right track, but my client is looking for a much bigger bonus "
+                    "in order to sign.",
+              kRejectedCaption);
+        if (mild) demand += 1;
+    } else if (value < threshold(demand - 5)) {
+        Reply(bonusHeavy
+                  ? "Your offer includes a nice signing bonus, but my client is looking for a bigger "
+                    "salary in order to sign."
+                  : "Your offer is close to what we seek, but my client is looking for a bigger bonus in "
+                    "order to sign.",
+              kRejectedCaption);
+        if (mild) demand += 1;
+    } else {
+        Reply(bonusHeavy
+                  ? "Your offer is very close to what we're looking for. My client would like a little "
+                    "more in the form of a higher salary. You're welcome to continue negotiations."
+                  : "Your offer is very close to what we're looking for. My client would like a little "
+                    "more in the form of a higher signing bonus. You're welcome to continue negotiations.",
+              kRejectedCaption);
     }
-
-    if (ui::MessageBox("We accept your offer. Please select the YES button to finalize our contact.",
-                       "Offer Accepted", ui::MbYesNo | ui::MbIconWarning) != ui::IdYes) {
-        demand = 100;
-        p[pl::kGrudge] += 1;
-        return;
-    }
-    Sign(years);
-    m_signed = 1;
-    EndDialog(ui::IdOk);
+    return false;
 }
 
 void CPlayerSalDlg::Sign(int years) {

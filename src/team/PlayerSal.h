@@ -61,6 +61,23 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // ---- the steps of Submit Offer, in the order they run ----
+    struct OfferTerms;
+    // The contract's length, value, cap cost and weight on the bonus, from the offer read.
+    OfferTerms TermsOfOffer() const;
+    // False, after the agent's answer, when the player holds a grudge against the team or the cap
+    // room (before or after the rookies' reserve) is too small for the contract.
+    bool OfferFitsUnderTheCap(const OfferTerms& terms) const;
+    // Walks the seasons' salaries: false, after the answer, for a missing first salary, a skipped
+    // season, a steep drop or a salary under the league minimum (which also resets the boxes). A
+    // back-loaded salary marks the terms and takes its rise off their value.
+    bool SalariesAreValid(OfferTerms& terms);
+    // False, after the answer, for a long contract at a low salary level the player will not sign.
+    bool LengthSuitsTheSalary(const OfferTerms& terms) const;
+    // False, after the answer, when the value falls short of the player's demand; his demand rises
+    // by how far it falls short.
+    bool MeetsTheDemand(const OfferTerms& terms);
+
     PlayerRecord& Player() const { return m_pPlayers[m_playerIndex]; }
     int HumanTeam() const { return (*m_pGameInfo)[gi::kHumanTeam]; }
     void WriteOfferBoxes();
