@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
+#include "support/SharedLeagueTest.h"
 #include "team/CardFixture.h"
 #include "team/PlayerPos.h"
 #include "team/PlayerSal.h"
@@ -21,32 +21,14 @@ namespace {
 
 using D = CPlayerViewDlg;
 
-class PlayerCardLeagueTest : public ::testing::Test {
+class PlayerCardLeagueTest : public turf::test::SharedLeagueTest {
 protected:
-    static void SetUpTestSuite() {
-        league_ = new engine_fixture::NewGameLeague();
-        CGridletView& v = league_->view;
-        colleges_ = v.m_collegeNamesDll;
-        players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
-        info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
-    }
-    static void TearDownTestSuite() {
-        delete league_;
-        league_ = nullptr;
-        info_.reset();
-    }
     void SetUp() override {
-        std::copy(players_.begin(), players_.end(), View().m_pPlayers.get());
-        *View().m_pGameInfo = *info_;
+        SharedLeagueTest::SetUp();
         // The GM's roster as the scouts leave it on game day varies; start from everyone active.
         for (int i = 0; i < View().m_playerCount; ++i)
             if (P(i)[pl::kTeam] == Human() + 1) P(i)[pl::kRosterStatus] = kRosterActive;
     }
-
-    static CGridletView& View() { return league_->view; }
-    static int Human() { return (*View().m_pGameInfo)[gi::kHumanTeam]; }
-    static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
-    static CGameInfo& G() { return *View().m_pGameInfo; }
 
     // The first player that satisfies the test.
     static int Find(const std::function<bool(const PlayerRecord&)>& test) {
@@ -132,19 +114,7 @@ protected:
             for (int k = first; k <= last; ++k) s.insert({i, k});
         return s;
     }
-
-    static engine_fixture::NewGameLeague* league_;
-    static std::filesystem::path colleges_;
-    static std::vector<PlayerRecord> players_;
-    static std::unique_ptr<CGameInfo> info_;
-    ui::TestHost host_;
-    ui::ScopedHost scoped_{host_};
 };
-
-engine_fixture::NewGameLeague* PlayerCardLeagueTest::league_ = nullptr;
-std::filesystem::path PlayerCardLeagueTest::colleges_;
-std::vector<PlayerRecord> PlayerCardLeagueTest::players_;
-std::unique_ptr<CGameInfo> PlayerCardLeagueTest::info_;
 
 TEST_F(PlayerCardLeagueTest, OpensForOwnOtherAndFreePlayersThroughTheStages) {
     const struct {

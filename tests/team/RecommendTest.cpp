@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
+#include "support/SharedLeagueTest.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -27,13 +27,13 @@ using D = CRecommendDlg;
 // Indexes of the combo boxes' entries.
 constexpr int kAnyPosition = 0, kAnyExperience = 0, kOne = 0, kFive = 1, kTwenty = 3;
 
-class RecommendTest : public ::testing::Test {
+class RecommendTest : public turf::test::SharedLeagueTest {
 protected:
     static void SetUpTestSuite() {
-        league_ = new engine_fixture::NewGameLeague();
-        CGridletView& v = league_->view;
+        SharedLeagueTest::SetUpTestSuite();
+        CGridletView& v = View();
         // The league's own names, and a few long ones for the players a test names.
-        const std::filesystem::path folder = league_->folder.path();
+        const std::filesystem::path folder = League().folder.path();
         std::vector<sys::NameLibrary::Entry> first, last;
         for (int id = 1; id <= 40; ++id) {
             first.push_back({id, "Name" + std::to_string(id)});
@@ -49,24 +49,9 @@ protected:
         sys::WriteNameLibrary(v.m_firstNamesDll, first);
         sys::WriteNameLibrary(v.m_lastNamesDll, last);
         sys::WriteNameLibrary(v.m_collegeNamesDll, {{1, "College"}});
-        players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
-        info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
-    }
-    static void TearDownTestSuite() {
-        delete league_;
-        league_ = nullptr;
-        info_.reset();
-    }
-    void SetUp() override {
-        std::copy(players_.begin(), players_.end(), View().m_pPlayers.get());
-        *View().m_pGameInfo = *info_;
     }
 
-    static CGridletView& View() { return league_->view; }
-    static int Human() { return G()[gi::kHumanTeam]; }
     static int Teams() { return G()[gi::kTeamCount]; }
-    static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
-    static CGameInfo& G() { return *View().m_pGameInfo; }
     static std::string FullName(int team) { return View().m_cities[team] + " " + View().m_nicknames[team]; }
 
     static PlayerCardSource Source() {
@@ -127,12 +112,6 @@ protected:
         P(i)[pl::kScoutErrorDraw] = 30;  // no error
         P(i)[pl::kFieldGoals] = P(i)[pl::kFgDistance] = 375 + rating * 5 / 2;
     }
-
-    static inline engine_fixture::NewGameLeague* league_ = nullptr;
-    static inline std::vector<PlayerRecord> players_;
-    static inline std::unique_ptr<CGameInfo> info_;
-    ui::TestHost host_;
-    ui::ScopedHost scoped_{host_};
 };
 
 TEST_F(RecommendTest, EachSearchListsExactlyWhomItMayName) {
@@ -405,14 +384,6 @@ TEST_F(RecommendTest, TheRosterDialogOpensThemOnItsListAndActsOnTheirFlags) {
             P(i)[pl::kExperience] = std::max(P(i)[pl::kExperience], 5);
             P(i)[pl::kGrudge] = 0;
         }
-    auto computerSigned = [&] {
-        int n = 0;
-        for (int i = 0; i < View().m_playerCount; ++i)
-            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent &&
-                P(i)[pl::kTeam] != kTeamCodeFreeAgent && P(i)[pl::kTeam] != Human() + 1)
-                ++n;
-        return n;
-    };
     host_.OnDialog(CPlayerSalDlg::IDD, [](ui::Dialog& d) { d.Click(CPlayerSalDlg::kSubmitId); });
     int signing = -1;
     host_.OnDialogOnce(CRosterDlg::IDD, [&](ui::Dialog& dialog) {
@@ -441,12 +412,12 @@ TEST_F(RecommendTest, TheRosterDialogOpensThemOnItsListAndActsOnTheirFlags) {
         EXPECT_EQ(roster.m_list->FindItemByData(signing), -1);
         EXPECT_EQ(roster.m_list->GetSelectedRow(), count - 2);
         EXPECT_TRUE(roster.Item(CRosterDlg::kPlayerInfoId).IsEnabled());
-        EXPECT_EQ(computerSigned(), 0);  // not while the dialog is open
+        EXPECT_EQ(SignedByComputerTeams(), 0);  // not while the dialog is open
         roster.Click(ui::IdOk);
     });
     View().OnCommand(cmd::kFreeAgents);
     EXPECT_EQ(P(signing)[pl::kTeam], Human() + 1);
-    EXPECT_GT(computerSigned(), 0);
+    EXPECT_GT(SignedByComputerTeams(), 0);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
 #include "shell/PrintBuf.h"
+#include "support/SharedLeagueTest.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerView.h"
 #include "team/Roster.h"
@@ -38,29 +38,12 @@ TEST(RosterTextsTest, RoomCapAndAskingTexts) {
     EXPECT_EQ(R::AskingSalary({100, 50, 60, 70, 0, 0, 0, 0, 0}), 100 / 3 + 50);
 }
 
-class RosterTest : public ::testing::Test {
+class RosterTest : public turf::test::SharedLeagueTest {
 protected:
-    static void SetUpTestSuite() {
-        league_ = new engine_fixture::NewGameLeague();
-        CGridletView& v = league_->view;
-        players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
-        info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
-    }
-    static void TearDownTestSuite() {
-        delete league_;
-        league_ = nullptr;
-        info_.reset();
-    }
     void SetUp() override {
-        std::copy(players_.begin(), players_.end(), View().m_pPlayers.get());
-        *View().m_pGameInfo = *info_;
+        SharedLeagueTest::SetUp();
         View().m_rosterSortColumn = 1;
     }
-
-    static CGridletView& View() { return league_->view; }
-    static int Human() { return (*View().m_pGameInfo)[gi::kHumanTeam]; }
-    static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
-    static CGameInfo& G() { return *View().m_pGameInfo; }
 
     static std::vector<int> Rows(R& d) {
         std::vector<int> rows;
@@ -89,12 +72,7 @@ protected:
         EXPECT_EQ(host_.DialogCount(R::IDD), ++runs_);
     }
 
-    static inline engine_fixture::NewGameLeague* league_ = nullptr;
-    static inline std::vector<PlayerRecord> players_;
-    static inline std::unique_ptr<CGameInfo> info_;
     int runs_ = 0;
-    ui::TestHost host_;
-    ui::ScopedHost scoped_{host_};
 };
 
 TEST_F(RosterTest, TeamAndFreeAgentListsHoldWhomTheyShould) {
@@ -240,21 +218,13 @@ TEST_F(RosterTest, ASigningFromTheFreeAgentListRunsOneRoundOfComputerSignings) {
             P(i)[pl::kContractStatus] = kContractExpired;
             P(i)[pl::kExperience] = std::max(P(i)[pl::kExperience], 5);
         }
-    auto computerSigned = [&] {
-        int n = 0;
-        for (int i = 0; i < View().m_playerCount; ++i)
-            if (players_[static_cast<std::size_t>(i)][pl::kTeam] == kTeamCodeFreeAgent &&
-                P(i)[pl::kTeam] != kTeamCodeFreeAgent && P(i)[pl::kTeam] != Human() + 1)
-                ++n;
-        return n;
-    };
     // Looking at a free agent's card without signing him: no round.
     Run(cmd::kFreeAgents, [&](R& d) {
         host_.OnDialogOnce(CPlayerViewDlg::IDD, [](ui::Dialog& card) { card.Click(ui::IdOk); });
         d.m_list->UserDoubleClick(0);
         EXPECT_EQ(d.m_changed, 0);
     });
-    EXPECT_EQ(computerSigned(), 0);
+    EXPECT_EQ(SignedByComputerTeams(), 0);
 
     host_.OnDialog(CPlayerSalDlg::IDD, [](ui::Dialog& d) { d.Click(CPlayerSalDlg::kSubmitId); });
     int signing = -1;
@@ -273,10 +243,10 @@ TEST_F(RosterTest, ASigningFromTheFreeAgentListRunsOneRoundOfComputerSignings) {
         });
         d.Click(R::kPlayerInfoId);
         EXPECT_EQ(d.m_changed, 1);
-        EXPECT_EQ(computerSigned(), 0);  // not while the dialog is open
+        EXPECT_EQ(SignedByComputerTeams(), 0);  // not while the dialog is open
     });
     EXPECT_EQ(P(signing)[pl::kTeam], Human() + 1);
-    EXPECT_GT(computerSigned(), 0);
+    EXPECT_GT(SignedByComputerTeams(), 0);
 }
 
 TEST_F(RosterTest, PrintoutListsEveryRowInListOrderAcrossPages) {

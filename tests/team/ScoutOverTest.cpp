@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
 #include "shell/CommandMap.h"
+#include "support/SharedLeagueTest.h"
 #include "team/PlayerView.h"
 #include "team/ScoutOver.h"
 
@@ -84,31 +84,16 @@ TEST(ScoutOverPiecesTest, PrintedRowsKeepTheirColumns) {
 
 // ---- the dialog on a New Game league ----
 
-class ScoutOverLeagueTest : public ::testing::Test {
+class ScoutOverLeagueTest : public turf::test::SharedLeagueTest {
 protected:
     static void SetUpTestSuite() {
         res::RegisterDialogTemplates();
-        league_ = new engine_fixture::NewGameLeague();
-        CGridletView& v = league_->view;
-        players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
-        scouts_.assign(v.m_pScouts.get(), v.m_pScouts.get() + v.m_scoutCount);
-        info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
-    }
-    static void TearDownTestSuite() {
-        delete league_;
-        league_ = nullptr;
-        info_.reset();
+        SharedLeagueTest::SetUpTestSuite();
     }
     void SetUp() override {
-        std::copy(players_.begin(), players_.end(), View().m_pPlayers.get());
-        std::copy(scouts_.begin(), scouts_.end(), View().m_pScouts.get());
-        *View().m_pGameInfo = *info_;
+        SharedLeagueTest::SetUp();
         host_.AllowAnyMessage();
     }
-
-    static CGridletView& View() { return league_->view; }
-    static int Human() { return (*View().m_pGameInfo)[gi::kHumanTeam]; }
-    static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
 
     // Runs Scout Overview from the command map; the script works in the open dialog, which is then
     // closed with Exit. Returns how many times the dialog opened.
@@ -128,19 +113,7 @@ protected:
             rows.push_back(static_cast<int>(d.m_list->GetItemData(r)));
         return rows;
     }
-
-    ui::TestHost host_;
-    ui::ScopedHost scoped_{host_};
-    static engine_fixture::NewGameLeague* league_;
-    static std::vector<PlayerRecord> players_;
-    static std::vector<ScoutRecord> scouts_;
-    static std::unique_ptr<CGameInfo> info_;
 };
-
-engine_fixture::NewGameLeague* ScoutOverLeagueTest::league_ = nullptr;
-std::vector<PlayerRecord> ScoutOverLeagueTest::players_;
-std::vector<ScoutRecord> ScoutOverLeagueTest::scouts_;
-std::unique_ptr<CGameInfo> ScoutOverLeagueTest::info_;
 
 TEST_F(ScoutOverLeagueTest, ListsTheHumanRosterByPositionUnderTheScoutsName) {
     ASSERT_TRUE(View().IsCommandEnabled(cmd::kScoutOverview));

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "season/TradeRules.h"
 #include "shell/CommandMap.h"
+#include "support/SharedLeagueTest.h"
 #include "team/PlayerView.h"
 #include "team/Recommend.h"
 #include "team/Trade.h"
@@ -22,34 +22,18 @@ namespace {
 
 using T = CTradeDlg;
 
-class TradeTest : public ::testing::Test {
+class TradeTest : public turf::test::SharedLeagueTest {
 protected:
     static void SetUpTestSuite() {
-        league_ = new engine_fixture::NewGameLeague();
-        CGridletView& v = league_->view;
-        v.m_collegeNamesDll = league_->folder.path() / "colleges.tbl";
+        SharedLeagueTest::SetUpTestSuite();
+        CGridletView& v = View();
+        v.m_collegeNamesDll = League().folder.path() / "colleges.tbl";
         std::vector<sys::NameLibrary::Entry> entries;
         for (int id = 1; id <= 300; ++id) entries.push_back({id, "College" + std::to_string(id)});
         sys::WriteNameLibrary(v.m_collegeNamesDll, entries);
-        players_.assign(v.m_pPlayers.get(), v.m_pPlayers.get() + v.m_playerCount);
-        info_ = std::make_unique<CGameInfo>(*v.m_pGameInfo);
-    }
-    static void TearDownTestSuite() {
-        delete league_;
-        league_ = nullptr;
-        info_.reset();
-    }
-    void SetUp() override { Restore(); }
-    static void Restore() {
-        std::copy(players_.begin(), players_.end(), View().m_pPlayers.get());
-        *View().m_pGameInfo = *info_;
     }
 
-    static CGridletView& View() { return league_->view; }
-    static CGameInfo& G() { return *View().m_pGameInfo; }
-    static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
     static int Count() { return View().m_playerCount; }
-    static int Human() { return G()[gi::kHumanTeam]; }
     static int Opponent() { return T::FirstOpponent(Human()); }
     static int Pick(int round, int team) { return Count() + round * 100 + team; }
     static std::vector<int> PlayersOf(int team, const std::function<bool(const PlayerRecord&)>& also = {}) {
@@ -96,12 +80,6 @@ protected:
         ClickItem(d.m_opponentList, item);
         d.Click(T::kOpponentAddId);
     }
-
-    static inline engine_fixture::NewGameLeague* league_ = nullptr;
-    static inline std::vector<PlayerRecord> players_;
-    static inline std::unique_ptr<CGameInfo> info_;
-    ui::TestHost host_;
-    ui::ScopedHost scoped_{host_};
 };
 
 TEST_F(TradeTest, ListsHoldTheTradablePlayersAndEveryOwnedPick) {
