@@ -31,6 +31,16 @@ void SharedLeagueTest::Restore() {
     *View().m_pGameInfo = *info_;
 }
 
+void SharedLeagueTest::OpenFreeAgencyToVeterans() {
+    G()[gi::kStage] = kStageFreeAgency;
+    G()[gi::kSalaryCap] = 9000;
+    for (int i = 0; i < View().m_playerCount; ++i)
+        if (P(i)[pl::kTeam] == kTeamCodeFreeAgent) {
+            P(i)[pl::kContractStatus] = kContractExpired;
+            P(i)[pl::kExperience] = std::max(P(i)[pl::kExperience], 5);
+        }
+}
+
 int SharedLeagueTest::SignedByComputerTeams() {
     int n = 0;
     for (int i = 0; i < View().m_playerCount; ++i)

@@ -27,6 +27,9 @@ protected:
     static CGameInfo& G() { return *View().m_pGameInfo; }
     static PlayerRecord& P(int i) { return View().m_pPlayers[i]; }
     static int Human() { return G()[gi::kHumanTeam]; }
+    // Free agency with a salary cap of $900 million, every free agent a veteran (five years or more)
+    // whose contract ran out: the players the computer GMs sign in their rounds.
+    static void OpenFreeAgencyToVeterans();
     // How many of the players who were free agents when the suite made the league a computer team
     // has signed since.
     static int SignedByComputerTeams();

@@ -376,14 +376,9 @@ TEST_F(RecommendTest, TheRosterDialogOpensThemOnItsListAndActsOnTheirFlags) {
 
     // A free agent signed from the recommendations: the free-agent list is rebuilt with the row at
     // the selected position selected, and closing it runs one round of computer signings.
-    G()[gi::kStage] = kStageFreeAgency;
-    G()[gi::kSalaryCap] = 9000;
+    OpenFreeAgencyToVeterans();
     for (int i = 0; i < View().m_playerCount; ++i)
-        if (P(i)[pl::kTeam] == kTeamCodeFreeAgent) {
-            P(i)[pl::kContractStatus] = kContractExpired;
-            P(i)[pl::kExperience] = std::max(P(i)[pl::kExperience], 5);
-            P(i)[pl::kGrudge] = 0;
-        }
+        if (P(i)[pl::kTeam] == kTeamCodeFreeAgent) P(i)[pl::kGrudge] = 0;
     host_.OnDialog(CPlayerSalDlg::IDD, [](ui::Dialog& d) { d.Click(CPlayerSalDlg::kSubmitId); });
     int signing = -1;
     host_.OnDialogOnce(CRosterDlg::IDD, [&](ui::Dialog& dialog) {

@@ -210,14 +210,8 @@ TEST_F(RosterTest, AReleaseFromTheCardSelectsTheRowThatTookItsPlace) {
 
 TEST_F(RosterTest, ASigningFromTheFreeAgentListRunsOneRoundOfComputerSignings) {
     host_.AllowAnyMessage();
-    G()[gi::kStage] = kStageFreeAgency;
-    G()[gi::kSalaryCap] = 9000;
     // The computer GMs go after veterans whose contracts ran out.
-    for (int i = 0; i < View().m_playerCount; ++i)
-        if (P(i)[pl::kTeam] == kTeamCodeFreeAgent) {
-            P(i)[pl::kContractStatus] = kContractExpired;
-            P(i)[pl::kExperience] = std::max(P(i)[pl::kExperience], 5);
-        }
+    OpenFreeAgencyToVeterans();
     // Looking at a free agent's card without signing him: no round.
     Run(cmd::kFreeAgents, [&](R& d) {
         host_.OnDialogOnce(CPlayerViewDlg::IDD, [](ui::Dialog& card) { card.Click(ui::IdOk); });
