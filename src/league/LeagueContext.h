@@ -48,6 +48,8 @@ struct LeagueMembers {
 
     // Takes every block, count and library path of the league.
     void TakeLeague(const LeagueContext& league);
+    // Takes what another holder was handed: a dialog that opens another hands on its league.
+    void TakeLeague(const LeagueMembers& league) { *this = league; }
     // Points the league logic object at the blocks taken, as LeagueArrays::PointLeagueLogic points it
     // at the view's: players, scouts (with their counts), game info, game plans and depth charts,
     // schedule and team statistics.
