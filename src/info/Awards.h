@@ -2,13 +2,13 @@
 // newest season, one row per winner.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 
 #include "info/ListDialog.h"
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 
-class CAwardsDlg : public tables::ListDialog {
+class CAwardsDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 189 };
     static constexpr int kListId = 1628;
@@ -19,15 +19,8 @@ public:
 
     CAwardsDlg();
 
-    // Filled by the launcher.
-    const CGameInfo* m_pGameInfo = nullptr;
-    const PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    const HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
-    std::filesystem::path m_collegeNamesDll;
+    // Filled by the launcher: the league (TakeLeague: game info, players, honours and the name
+    // libraries) and the teams' texts.
     tables::TeamTexts m_abbreviations;
     tables::TeamTexts m_teamFullNames;
     // Opens the player card of a winner (his player index); the launcher sets it. Nothing the card

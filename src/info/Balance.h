@@ -5,10 +5,11 @@
 #include <array>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 
-class CBalanceDlg : public ui::Dialog {
+class CBalanceDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 246 };
     static constexpr int kTeamComboId = 1780;
@@ -29,10 +30,10 @@ public:
 
     CBalanceDlg();
 
-    // Filled by the launcher: city labels without marks and full names by team index, the league.
+    // Filled by the launcher: city labels without marks and full names by team index, the league
+    // (TakeLeague: game info).
     std::array<std::string, kMaxTeams> m_teamLabels;
     std::array<std::string, kMaxTeams> m_teamFullNames;
-    CGameInfo* m_pGameInfo = nullptr;
 
     int m_shownTeam = 0;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -20,7 +21,7 @@ struct BettingGameRow {
     int homeBet = 0;
 };
 
-class CBettingDlg : public ui::Dialog {
+class CBettingDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 166 };
     static constexpr int kPreviousWeekId = 1515;
@@ -35,9 +36,8 @@ public:
 
     CBettingDlg();
 
-    // Filled by the launcher.
-    int m_week = 0;  // the week shown first: the current week
-    CSchedule* m_pSchedule = nullptr;
+    // Filled by the launcher: the league (TakeLeague: the schedule, where the bets are kept), and:
+    int m_week = 0;               // the week shown first: the current week
     int m_teamCount = kMaxTeams;  // teams that can make a row
     std::array<std::string, kMaxTeams> m_teamFullNames;
     std::array<int, kMaxTeams> m_strength{};

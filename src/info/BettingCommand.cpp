@@ -7,16 +7,12 @@
 
 void CGridletView::OnSeasonPlaceBets() {
     CBettingDlg board;
-    m_leagueLogic.m_pSchedule = m_pSchedule.get();
-    m_leagueLogic.m_pGameInfo = m_pGameInfo.get();
-    m_leagueLogic.m_pTeamPrefs = m_pTeamPrefs.get();
-    m_leagueLogic.m_pPlayers = m_pPlayers.get();
-    m_leagueLogic.m_playerCount = m_playerCount;
+    PointLeagueLogic(m_leagueLogic);
     board.m_strength = ComputeBettingStrengths(m_leagueLogic, m_teamCount);
     for (int t = 0; t < kMaxTeams; ++t)
         m_powerRatings[static_cast<std::size_t>(t)] = m_leagueLogic.m_powerMatrix[t][42];
     board.m_week = (*m_pGameInfo)[gi::kWeek];
-    board.m_pSchedule = m_pSchedule.get();
+    board.TakeLeague(League());
     board.m_teamCount = m_teamCount;
     for (int t = 0; t < std::min(m_teamCount, kMaxTeams); ++t) {
         const auto i = static_cast<std::size_t>(t);

@@ -3,8 +3,9 @@
 
 #include "info/ListDialog.h"
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 
-class CBowlWinnerDlg : public tables::ListDialog {
+class CBowlWinnerDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 190 };
     static constexpr int kListId = 1629;
@@ -12,10 +13,7 @@ public:
 
     CBowlWinnerDlg();
 
-    // Filled by the launcher.
-    const SeasonHistoryRecord* m_pSeasonHistory = nullptr;
-    int m_seasonHistoryCount = 0;
-    const CGameInfo* m_pGameInfo = nullptr;
+    // Filled by the launcher: the league (TakeLeague: season history and game info), and:
     int m_firstSeason = 0;
     tables::TeamTexts m_teamFullNames;
 

@@ -46,15 +46,13 @@ void CGridletView::OnFranchiseBalanceSheet() {
         dialog.m_teamLabels[static_cast<std::size_t>(t)] = CityLabel(*this, t, false);
         dialog.m_teamFullNames[static_cast<std::size_t>(t)] = FullName(*this, t);
     }
-    dialog.m_pGameInfo = m_pGameInfo.get();
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnFranchiseTicketPrices() {
     CTicketsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pStadiums = m_pStadiums.get();
-    dialog.m_pSchedule = m_pSchedule.get();
+    dialog.TakeLeague(League());
     for (int t = 0; t < LeagueTeams(*this); ++t)
         dialog.m_teamFullNames[static_cast<std::size_t>(t)] = FullName(*this, t);
     StadiumRecord& own = m_pStadiums[HumanTeam(*this)];
@@ -75,8 +73,7 @@ void CGridletView::OnFranchiseStadiumProposal() {
         return;
     }
     CProposalDlg dialog;
-    dialog.m_pStadiums = m_pStadiums.get();
-    dialog.m_pGameInfo = m_pGameInfo.get();
+    dialog.TakeLeague(League());
     dialog.m_teamFullName = FullName(*this, HumanTeam(*this));
     dialog.m_projectRadio = own[sd::kPlanState] == 2 && own[sd::kPlanKind] != 1 ? 1 : 0;
     dialog.DoModal();
@@ -94,17 +91,14 @@ void CGridletView::OnFranchiseValue() {
         dialog.m_teamLabels[static_cast<std::size_t>(t)] = CityLabel(*this, t, true);
     ComputeTeamScores();
     std::copy(std::begin(m_teamScores), std::end(m_teamScores), dialog.m_teamScores.begin());
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pStadiums = m_pStadiums.get();
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnFranchiseGMPerformance() {
     CGMPerformanceDlg dialog;
     dialog.m_teamFullName = FullName(*this, HumanTeam(*this));
-    dialog.m_pSeasonHistory = m_pSeasonHistory.get();
-    dialog.m_seasonHistoryCount = m_pSeasonHistory ? m_seasonHistoryCount : 0;
-    dialog.m_pGenMgr = m_pGenMgr.get();
+    dialog.TakeLeague(League());
     dialog.m_firstSeason = m_entryYear[0];
     dialog.m_bettingAllowed = m_optBetting;
     dialog.DoModal();

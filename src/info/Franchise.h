@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "shell/LVValue.h"
 
-class CFranchiseDlg : public ui::Dialog {
+class CFranchiseDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 247 };
     static constexpr int kListId = 1781;
@@ -19,11 +20,10 @@ public:
 
     CFranchiseDlg();
 
-    // Filled by the launcher: marked city labels, roster scores, the league and its stadiums.
+    // Filled by the launcher: marked city labels, roster scores, the league and its stadiums
+    // (TakeLeague: game info and stadiums).
     std::array<std::string, kMaxTeams> m_teamLabels;
     std::array<int, kMaxTeams> m_teamScores{};
-    CGameInfo* m_pGameInfo = nullptr;
-    StadiumRecord* m_pStadiums = nullptr;
 
     // One team's figures in column order 1-5: stadium, roster, support, economy, value ($10,000).
     struct Figures {

@@ -2,12 +2,11 @@
 // first.
 #pragma once
 
-#include <filesystem>
-
 #include "info/ListDialog.h"
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 
-class CFristPicksDlg : public tables::ListDialog {
+class CFristPicksDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 233 };
     static constexpr int kListId = 1656;
@@ -15,14 +14,9 @@ public:
 
     CFristPicksDlg();
 
-    // Filled by the launcher.
-    const SeasonHistoryRecord* m_pSeasonHistory = nullptr;
-    int m_seasonHistoryCount = 0;
-    const CGameInfo* m_pGameInfo = nullptr;
+    // Filled by the launcher: the league (TakeLeague: season history, game info and the name
+    // libraries), and:
     tables::TeamTexts m_teamLabels;  // city labels without marks
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
-    std::filesystem::path m_collegeNamesDll;
 
 protected:
     bool OnInitDialog() override;

@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "shell/lviewex.h"
 
-class CGMPerformanceDlg : public ui::Dialog {
+class CGMPerformanceDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 249 };
     static constexpr int kListId = 1784;
@@ -21,11 +22,8 @@ public:
 
     CGMPerformanceDlg();
 
-    // Filled by the launcher.
+    // Filled by the launcher: the league (TakeLeague: season history and the GM's record), and:
     std::string m_teamFullName;
-    SeasonHistoryRecord* m_pSeasonHistory = nullptr;
-    int m_seasonHistoryCount = 0;
-    CGenMgr* m_pGenMgr = nullptr;
     int m_firstSeason = 0;
     int m_bettingAllowed = 0;
 

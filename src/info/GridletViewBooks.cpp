@@ -30,13 +30,6 @@ books::TeamTexts Abbreviations(const CGridletView& view) {
     return TeamTable(view, [&view](std::size_t t) { return view.m_abbreviations[t]; });
 }
 
-// The paths of the first-name and last-name libraries.
-template <class Dlg>
-void CopyNamePaths(const CGridletView& view, Dlg& dialog) {
-    dialog.m_firstNamesDll = view.m_firstNamesDll;
-    dialog.m_lastNamesDll = view.m_lastNamesDll;
-}
-
 // The card a list opens, run by the view.
 books::PlayerCardRunner CardRunner(CGridletView& view) {
     return [&view](const books::PlayerCardRequest& r) {
@@ -53,13 +46,7 @@ void CGridletView::OnSeasonIndividualStatistics() {
     dialog.m_humanTeam = (*m_pGameInfo)[gi::kHumanTeam];
     dialog.m_selectedTeam = dialog.m_humanTeam;
     dialog.m_teamCount = (*m_pGameInfo)[gi::kTeamCount];
-    dialog.m_pPlayers = m_pPlayers.get();
-    dialog.m_playerCount = m_playerCount;
-    dialog.m_pHonors = m_pHonors.get();
-    dialog.m_honorCount = m_honorCount;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    CopyNamePaths(*this, dialog);
-    dialog.m_collegeNamesDll = m_collegeNamesDll;
+    dialog.TakeLeague(League());
     dialog.m_viewRadio = 1;
     dialog.m_categoryRadio = 0;
     dialog.m_sortRadio = 0;
@@ -76,22 +63,19 @@ void CGridletView::OnSeasonIndividualStatistics() {
 
 void CGridletView::OnRecordsCareerRecords() {
     CCareerRecsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    CopyNamePaths(*this, dialog);
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsSeasonRecords() {
     CSeasonRecsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    CopyNamePaths(*this, dialog);
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsGameRecords() {
     CGameRecsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    CopyNamePaths(*this, dialog);
+    dialog.TakeLeague(League());
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.DoModal();
 }
@@ -99,21 +83,13 @@ void CGridletView::OnRecordsGameRecords() {
 void CGridletView::OnRecordsFranchiseRecords() {
     CTeamRecordsDlg dialog;
     dialog.m_teamName = FullNames(*this)[static_cast<std::size_t>(std::clamp(m_humanTeam, 0, kMaxTeams - 1))];
-    CopyNamePaths(*this, dialog);
-    dialog.m_pTotals = m_pFranchiseTotals.get();
-    dialog.m_totalsCount = m_franchiseTotalsCount;
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnRosterInjuryLog() {
     CInjuryListDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pPlayers = m_pPlayers.get();
-    dialog.m_playerCount = m_playerCount;
-    dialog.m_pHonors = m_pHonors.get();
-    dialog.m_honorCount = m_honorCount;
-    CopyNamePaths(*this, dialog);
-    dialog.m_collegeNamesDll = m_collegeNamesDll;
+    dialog.TakeLeague(League());
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.m_teamFullNames = FullNames(*this);
     dialog.m_runPlayerCard = CardRunner(*this);
@@ -122,8 +98,7 @@ void CGridletView::OnRosterInjuryLog() {
 
 void CGridletView::OnRosterTransactionLog() {
     CTransactionsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    CopyNamePaths(*this, dialog);
+    dialog.TakeLeague(League());
     dialog.m_abbreviations = Abbreviations(*this);
     dialog.DoModal();
 }

@@ -55,9 +55,7 @@ void ShowStandings(CGridletView& view, int regularSeason) {
         logic.m_conference[t] = view.m_conference[static_cast<std::size_t>(t)];
         logic.m_division[t] = view.m_division[static_cast<std::size_t>(t)];
     }
-    logic.m_pSchedule = view.m_pSchedule.get();
-    logic.m_pGameInfo = view.m_pGameInfo.get();
-    logic.m_pTeamStats = view.m_pTeamStats.get();
+    view.PointLeagueLogic(logic);
     logic.ComputeStandings();
     std::copy(std::begin(logic.m_standings), std::end(logic.m_standings), view.m_standings.begin());
 
@@ -73,15 +71,17 @@ void ShowStandings(CGridletView& view, int regularSeason) {
     dialog.m_teamCount = count;
     dialog.m_teamFullNames = TeamFullNames(view);
     dialog.m_regularSeason = regularSeason;
-    dialog.m_pSchedule = view.m_pSchedule.get();
+    dialog.TakeLeague(view.League());
     dialog.DoModal();
 }
 
 }  // namespace
 
 void CGridletView::OnSeasonSchedules() {
+    LeagueMembers league;
+    league.TakeLeague(League());
     ShowTeamSchedule(HumanTeamOf(*this), CScheduleDlg::kRegularSeason, TeamCountOf(*this),
-                     TeamFullNames(*this), m_pSchedule.get());
+                     TeamFullNames(*this), league);
 }
 
 void CGridletView::OnSeasonStandings() {
@@ -93,8 +93,7 @@ void CGridletView::OnSeasonExhibitionStandings() {
 }
 
 void CGridletView::OnSeasonPowerRatings() {
-    m_leagueLogic.m_pSchedule = m_pSchedule.get();
-    m_leagueLogic.m_pGameInfo = m_pGameInfo.get();
+    PointLeagueLogic(m_leagueLogic);
     m_leagueLogic.ComputePowerRatings();
     const int count = TeamCountOf(*this);
     for (int t = 0; t < count; ++t)
@@ -121,8 +120,7 @@ void CGridletView::OnSeasonTeamStatistics() {
         dialog.m_conferences[static_cast<std::size_t>(t)] = m_conference[static_cast<std::size_t>(t)];
     }
     dialog.m_teamFullNames = TeamFullNames(*this);
-    dialog.m_pSchedule = m_pSchedule.get();
-    dialog.m_pTeamStats = m_pTeamStats.get();
+    dialog.TakeLeague(League());
     dialog.m_viewRadio = 0;
     dialog.m_filterRadio = 0;
     dialog.m_sortRadio = 0;
@@ -134,21 +132,13 @@ void CGridletView::OnRecordsTeamPerformances() {
     dialog.m_teamLabels = TeamLabels(*this, true);
     dialog.m_teamFullNames = TeamFullNames(*this);
     dialog.m_teamCount = TeamCountOf(*this);
-    dialog.m_pTeamStats = m_pTeamStats.get();
-    dialog.m_pSchedule = m_pSchedule.get();
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsSeasonAwards() {
     CAwardsDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pPlayers = m_pPlayers.get();
-    dialog.m_playerCount = m_playerCount;
-    dialog.m_pHonors = m_pHonors.get();
-    dialog.m_honorCount = m_honorCount;
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
-    dialog.m_collegeNamesDll = m_collegeNamesDll;
+    dialog.TakeLeague(League());
     const int count = TeamCountOf(*this);
     for (int t = 0; t < count; ++t)
         dialog.m_abbreviations[static_cast<std::size_t>(t)] = m_abbreviations[static_cast<std::size_t>(t)];
@@ -162,9 +152,7 @@ void CGridletView::OnRecordsSeasonAwards() {
 
 void CGridletView::OnRecordsBowlWinners() {
     CBowlWinnerDlg dialog;
-    dialog.m_pSeasonHistory = m_pSeasonHistory.get();
-    dialog.m_seasonHistoryCount = m_seasonHistoryCount;
-    dialog.m_pGameInfo = m_pGameInfo.get();
+    dialog.TakeLeague(League());
     dialog.m_firstSeason = m_entryYear[0];
     dialog.m_teamFullNames = TeamFullNames(*this);
     dialog.DoModal();
@@ -173,21 +161,12 @@ void CGridletView::OnRecordsBowlWinners() {
 void CGridletView::OnDraftPastFirstSelections() {
     CFristPicksDlg dialog;
     dialog.m_teamLabels = TeamLabels(*this, false);
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pSeasonHistory = m_pSeasonHistory.get();
-    dialog.m_seasonHistoryCount = m_seasonHistoryCount;
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
-    dialog.m_collegeNamesDll = m_collegeNamesDll;
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }
 
 void CGridletView::OnRecordsHallOfFame() {
     CHallOfFameDlg dialog;
-    dialog.m_pGameInfo = m_pGameInfo.get();
-    dialog.m_pHallOfFame = m_pHallOfFame.get();
-    dialog.m_hallOfFameCount = m_hallOfFameCount;
-    dialog.m_firstNamesDll = m_firstNamesDll;
-    dialog.m_lastNamesDll = m_lastNamesDll;
+    dialog.TakeLeague(League());
     dialog.DoModal();
 }

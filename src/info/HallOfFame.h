@@ -2,25 +2,21 @@
 // position, induction year and vote, sortable by column.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "info/ListDialog.h"
+#include "league/LeagueContext.h"
 
-class CHallOfFameDlg : public tables::ListDialog {
+class CHallOfFameDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 230 };
     static constexpr int kListId = 1644;
 
     CHallOfFameDlg();
 
-    // Filled by the launcher.
-    const CGameInfo* m_pGameInfo = nullptr;
-    const HallOfFameEntry* m_pHallOfFame = nullptr;
-    int m_hallOfFameCount = 0;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
+    // Filled by the launcher: the league (TakeLeague: game info, the Hall of Fame and the first- and
+    // last-name libraries).
 
     // Compares two rows (their item data: the order they were listed in) by a column: names
     // without regard to case, positions smaller first, induction order, votes larger first.

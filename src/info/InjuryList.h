@@ -2,32 +2,25 @@
 // his injury and when he may return; a double-click opens his card.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "info/BookTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/lviewex.h"
 
-class CInjuryListDlg : public ui::Dialog {
+class CInjuryListDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 185 };
     static constexpr int kListId = 1545;
 
     CInjuryListDlg();
 
-    // Filled by the launcher.
-    CGameInfo* m_pGameInfo = nullptr;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
-    std::filesystem::path m_collegeNamesDll;
+    // Filled by the launcher: the league (TakeLeague: game info, players, honours and the name
+    // libraries), and:
     books::TeamTexts m_abbreviations;
     books::TeamTexts m_teamFullNames;  // city, a blank, nickname
     // The player card a double-click opens (not opened while empty).

@@ -5,11 +5,12 @@
 #include <array>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 
-class CProposalDlg : public ui::Dialog {
+class CProposalDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 244 };
     static constexpr int kTypeComboId = 1705;
@@ -54,9 +55,7 @@ public:
 
     CProposalDlg();
 
-    // Filled by the launcher.
-    StadiumRecord* m_pStadiums = nullptr;
-    CGameInfo* m_pGameInfo = nullptr;
+    // Filled by the launcher: the league (TakeLeague: stadiums and game info), and:
     std::string m_teamFullName;
     int m_projectRadio = 0;  // 0 "&Renovation", 1 "&New Construction"
 

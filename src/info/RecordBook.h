@@ -3,24 +3,22 @@
 // and CGameRecsDlg choose the book.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "info/BookTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/lviewex.h"
 
-class CRecordBookDlg : public ui::Dialog {
+class CRecordBookDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum class Book { Career, Season, Game };
 
-    // Filled by the launcher.
-    CGameInfo* m_pGameInfo = nullptr;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
+    // Filled by the launcher: the league (TakeLeague: game info and the first- and last-name
+    // libraries).
 
     CListViewEx m_list;
 

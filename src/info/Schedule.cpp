@@ -123,13 +123,13 @@ void CScheduleDlg::FillSchedule() {
 }
 
 void ShowTeamSchedule(int team, int part, int teamCount, const tables::TeamTexts& fullNames,
-                      const CSchedule* schedule) {
+                      const LeagueMembers& league) {
     CScheduleDlg dialog;
     dialog.m_team = team;
     dialog.m_teamCount = teamCount;
     dialog.m_teamFullNames = fullNames;
     dialog.m_part = part;
     dialog.m_seasonRadio = part;
-    dialog.m_pSchedule = schedule;
+    dialog.TakeLeague(league);
     dialog.DoModal();
 }

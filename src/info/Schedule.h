@@ -5,9 +5,10 @@
 #include <string>
 
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 #include "platform/Dialog.h"
 
-class CScheduleDlg : public ui::Dialog {
+class CScheduleDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 147 };
     static constexpr int kTeamComboId = 1120;
@@ -32,7 +33,7 @@ public:
     int m_team = 0;          // the team shown
     int m_teamCount = 0;
     tables::TeamTexts m_teamFullNames;  // city, a blank, nickname
-    const CSchedule* m_pSchedule = nullptr;
+    // and the league (TakeLeague): the schedule.
 
     void OnSelchangeTeam();
     void OnExhibitionGames();
@@ -46,6 +47,7 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override;
 };
 
-// Runs Team Schedules on a team and a part of the season, as the tables' double clicks do.
+// Runs Team Schedules on a team and a part of the season, as the tables' double clicks do, with the
+// league the caller was handed.
 void ShowTeamSchedule(int team, int part, int teamCount, const tables::TeamTexts& fullNames,
-                      const CSchedule* schedule);
+                      const LeagueMembers& league);

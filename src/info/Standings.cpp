@@ -85,5 +85,5 @@ void CStandingsDlg::OnDblclkDivision(int division) {
     for (int r = 0; r < list.GetItemCount(); ++r)
         if (list.GetItemState(r, ui::StateSelected) != 0) team = static_cast<int>(list.GetItemData(r));
     if (team < 0) return;
-    ShowTeamSchedule(team, m_regularSeason != 0 ? 1 : 0, m_teamCount, m_teamFullNames, m_pSchedule);
+    ShowTeamSchedule(team, m_regularSeason != 0 ? 1 : 0, m_teamCount, m_teamFullNames, *this);
 }

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "shell/lviewex.h"
 
-class CStandingsDlg : public ui::Dialog {
+class CStandingsDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 162 };
     static constexpr int kFirstListId = 1364;  // 1364-1369: division ids 0-5
@@ -27,7 +28,7 @@ public:
     tables::TeamTexts m_teamLabels;                       // "**" in front for the human's team
     tables::TeamTexts m_teamFullNames;                    // handed on to Team Schedules
     int m_regularSeason = 0;
-    const CSchedule* m_pSchedule = nullptr;
+    // and the league (TakeLeague): the schedule, handed on to Team Schedules.
 
     std::array<CListViewEx, kDivisions> m_divisionLists;
 

@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "info/BookTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -25,7 +25,7 @@ enum StatsCategory : int {
     kStatsKicking = 4
 };
 
-class CStatsDlg : public ui::Dialog {
+class CStatsDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 163 };
     static constexpr int kCareerId = 1078;
@@ -52,14 +52,7 @@ public:
     int m_humanTeam = 0;
     int m_selectedTeam = 0;  // the team of the one-team view
     int m_teamCount = 0;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
-    std::filesystem::path m_collegeNamesDll;
+    // and the league (TakeLeague): players, honours, game info and the name libraries.
     // The radio values of the four groups (view, category, sort, team), set at opening only.
     int m_viewRadio = 1;
     int m_categoryRadio = 0;

@@ -72,8 +72,8 @@ void CTeamRecordsDlg::FindRecordHolder(int category) {
     long long best = -1;
     int ties = 0;
     int holders[2] = {-1, -1};
-    for (int r = 0; r < (m_pTotals ? m_totalsCount : 0); ++r) {
-        const long long v = m_pTotals[r][static_cast<std::size_t>(category)];
+    for (int r = 0; r < (m_pFranchiseTotals ? m_franchiseTotalsCount : 0); ++r) {
+        const long long v = m_pFranchiseTotals[r][static_cast<std::size_t>(category)];
         if (v == best) {
             if (ties < 2) holders[ties] = r;
             ++ties;
@@ -85,7 +85,7 @@ void CTeamRecordsDlg::FindRecordHolder(int category) {
         }
     }
     auto name = [this](int r) {
-        const FranchisePlayerTotals& row = m_pTotals[r];
+        const FranchisePlayerTotals& row = m_pFranchiseTotals[r];
         return texts::PlayerFullName(m_firstNames.String(row[ft::kFirstName]),
                                      m_lastNames.String(row[ft::kLastName]));
     };

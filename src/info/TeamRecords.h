@@ -2,9 +2,9 @@
 // human's franchise with the highest total in games for it during the GM's tenure.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -12,7 +12,7 @@
 #include "platform/NameLibrary.h"
 #include "shell/lviewex.h"
 
-class CTeamRecordsDlg : public ui::Dialog {
+class CTeamRecordsDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 181 };
     static constexpr int kListId = 1540;
@@ -20,12 +20,9 @@ public:
 
     CTeamRecordsDlg();
 
-    // Filled by the launcher.
+    // Filled by the launcher: the league (TakeLeague: the franchise totals and the first- and
+    // last-name libraries), and:
     std::string m_teamName;  // city, a blank, nickname
-    const FranchisePlayerTotals* m_pTotals = nullptr;
-    int m_totalsCount = 0;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
 
     // The texts of the category being built.
     std::string m_holderText;

@@ -259,5 +259,5 @@ void CTeamStatDlg::OnDblclkList() {
         if (m_list->GetItemState(r, ui::StateSelected) != 0) row = static_cast<int>(m_list->GetItemData(r));
     // A totals row stands for no team: it opens nothing.
     if (row < 0 || row >= kFirstTotalsRow || row >= m_teamCount) return;
-    ShowTeamSchedule(row, CScheduleDlg::kRegularSeason, m_teamCount, m_teamFullNames, m_pSchedule);
+    ShowTeamSchedule(row, CScheduleDlg::kRegularSeason, m_teamCount, m_teamFullNames, *this);
 }

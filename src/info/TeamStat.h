@@ -6,11 +6,12 @@
 #include <string>
 
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "shell/lviewex.h"
 
-class CTeamStatDlg : public ui::Dialog {
+class CTeamStatDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 180 };
     static constexpr int kListId = 1530;
@@ -55,9 +56,8 @@ public:
     int m_humanTeam = 0;
     int m_teamCount = 0;
     std::array<int, kRows> m_conferences{};
-    const TeamStatRecord* m_pTeamStats = nullptr;
     tables::TeamTexts m_teamFullNames;  // handed on to Team Schedules
-    const CSchedule* m_pSchedule = nullptr;
+    // and the league (TakeLeague): the team statistics and the schedule (handed on to Team Schedules).
 
     // The dialog's state.
     int m_view = 0;         // 0 offense, 1 defense, 2 turnovers, 3 miscellaneous

@@ -52,5 +52,5 @@ void CTeamVicDlg::OnDblClkList() {
     const int row = m_list->GetSelectedRow();
     if (row < 0) return;
     const int team = static_cast<int>(m_list->GetItemData(row));
-    ShowTeamSchedule(team, CScheduleDlg::kRegularSeason, m_teamCount, m_teamFullNames, m_pSchedule);
+    ShowTeamSchedule(team, CScheduleDlg::kRegularSeason, m_teamCount, m_teamFullNames, *this);
 }

@@ -4,8 +4,9 @@
 
 #include "info/ListDialog.h"
 #include "info/TableTexts.h"
+#include "league/LeagueContext.h"
 
-class CTeamVicDlg : public tables::ListDialog {
+class CTeamVicDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 245 };
     static constexpr int kListId = 1728;
@@ -16,9 +17,8 @@ public:
     // Filled by the launcher.
     tables::TeamTexts m_teamLabels;  // "**" in front for the human's team
     int m_teamCount = 0;
-    const TeamStatRecord* m_pTeamStats = nullptr;
     tables::TeamTexts m_teamFullNames;  // handed on to Team Schedules
-    const CSchedule* m_pSchedule = nullptr;
+    // and the league (TakeLeague): the team statistics and the schedule (handed on to Team Schedules).
 
     // Labels by name without regard to case; the four counts larger first.
     int CompareRows(int a, int b, int column) const;

@@ -5,12 +5,13 @@
 #include <array>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "shell/LVScout.h"
 
-class CTicketsDlg : public ui::Dialog {
+class CTicketsDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 243 };
     static constexpr int kTeamComboId = 1671;
@@ -42,10 +43,7 @@ public:
 
     CTicketsDlg();
 
-    // Filled by the launcher.
-    CGameInfo* m_pGameInfo = nullptr;
-    StadiumRecord* m_pStadiums = nullptr;  // 42 records
-    CSchedule* m_pSchedule = nullptr;
+    // Filled by the launcher: the league (TakeLeague: game info, the 42 stadiums, schedule), and:
     std::array<std::string, kMaxTeams> m_teamFullNames;
     StadiumRecord m_humanStadium{};  // a copy of the human team's record; OK writes the prices into it
 

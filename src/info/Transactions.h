@@ -3,28 +3,26 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "info/BookTexts.h"
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/lviewex.h"
 
-class CTransactionsDlg : public ui::Dialog {
+class CTransactionsDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 186 };
     static constexpr int kListId = 1613;
 
     CTransactionsDlg();
 
-    // Filled by the launcher.
-    CGameInfo* m_pGameInfo = nullptr;
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
+    // Filled by the launcher: the league (TakeLeague: game info and the first- and last-name
+    // libraries), and:
     books::TeamTexts m_abbreviations;
 
     CListViewEx m_list;

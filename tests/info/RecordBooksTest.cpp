@@ -183,8 +183,8 @@ protected:
         });
         CTeamRecordsDlg dialog;
         dialog.m_teamName = "Boston Bears";
-        dialog.m_pTotals = totals.data();
-        dialog.m_totalsCount = static_cast<int>(totals.size());
+        dialog.m_pFranchiseTotals = totals.data();
+        dialog.m_franchiseTotalsCount = static_cast<int>(totals.size());
         dialog.m_firstNamesDll = league.FirstNames();
         dialog.m_lastNamesDll = league.LastNames();
         dialog.DoModal();
