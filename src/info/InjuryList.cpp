@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "res/RowIcons.h"
+#include "shell/RowIcons.h"
 #include "team/ListTexts.h"
 
 CInjuryListDlg::CInjuryListDlg() : ui::Dialog(IDD) {
