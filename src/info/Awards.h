@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CAwardsDlg : public tables::ListDialog {
 public:

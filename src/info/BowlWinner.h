@@ -1,8 +1,8 @@
 // CBowlWinnerDlg, the Turfwright Bowl winners: the champion of every completed season.
 #pragma once
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CBowlWinnerDlg : public tables::ListDialog {
 public:

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CFristPicksDlg : public tables::ListDialog {
 public:

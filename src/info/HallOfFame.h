@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "info/ListDialog.h"
+#include "shared/ListDialog.h"
 
 class CHallOfFameDlg : public tables::ListDialog {
 public:

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "shared/ListTexts.h"
 #include "shell/RowIcons.h"
-#include "team/ListTexts.h"
 
 CInjuryListDlg::CInjuryListDlg() : ui::Dialog(IDD) {
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs& args) {

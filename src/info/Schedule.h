@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "info/TableTexts.h"
 #include "platform/Dialog.h"
+#include "shared/TableTexts.h"
 
 class CScheduleDlg : public ui::Dialog {
 public:

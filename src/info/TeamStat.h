@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "info/TableTexts.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
+#include "shared/TableTexts.h"
 #include "shell/lviewex.h"
 
 class CTeamStatDlg : public ui::Dialog {

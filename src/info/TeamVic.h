@@ -2,8 +2,8 @@
 // championship-game appearances and championships, sorted by wins or by a clicked column.
 #pragma once
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CTeamVicDlg : public tables::ListDialog {
 public:

@@ -12,7 +12,7 @@
 #include "fixtures/NewGameLeague.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 #include "shell/CommandMap.h"
 #include "team/PlayerView.h"
 #include "team/Recommend.h"
