@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/PlayGame.h"
 #include "fixtures/NewGameLeague.h"
 #include "platform/Crt.h"
 #include "platform/TestHost.h"

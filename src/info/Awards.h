@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
 #include "league/LeagueContext.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CAwardsDlg : public tables::ListDialog, public LeagueMembers {
 public:

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/Host.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // CBowlWinnerDlg, the Turfwright Bowl winners: the champion of every completed season.
 #pragma once
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
 #include "league/LeagueContext.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CBowlWinnerDlg : public tables::ListDialog, public LeagueMembers {
 public:

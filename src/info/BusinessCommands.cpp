@@ -12,8 +12,8 @@
 #include "info/Proposal.h"
 #include "info/Tickets.h"
 #include "league/SaveFormat.h"
+#include "shared/ListTexts.h"
 #include "shell/GridletView.h"
-#include "team/ListTexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace texts {
 

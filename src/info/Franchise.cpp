@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "info/BusinessLists.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 // first.
 #pragma once
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
+#include <filesystem>
 #include "league/LeagueContext.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CFristPicksDlg : public tables::ListDialog, public LeagueMembers {
 public:

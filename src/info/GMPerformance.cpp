@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "info/BusinessLists.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 CGMPerformanceDlg::CGMPerformanceDlg() : ui::Dialog(IDD) {}
 

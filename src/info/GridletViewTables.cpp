@@ -12,8 +12,8 @@
 #include "info/Standings.h"
 #include "info/TeamStat.h"
 #include "info/TeamVic.h"
+#include "shared/ListTexts.h"
 #include "shell/GridletView.h"
-#include "team/ListTexts.h"
 #include "team/PlayerView.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "info/FristPicks.h"
-#include "info/TableTexts.h"
 #include "platform/Crt.h"
+#include "shared/TableTexts.h"
 
 CHallOfFameDlg::CHallOfFameDlg() : tables::ListDialog(IDD, kListId) {
     OnNotify(kListId, ui::Notify::ColumnClick, [this](ui::NotifyArgs& args) { OnColumnClick(args.column); });

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "info/ListDialog.h"
 #include "league/LeagueContext.h"
+#include "shared/ListDialog.h"
 
 class CHallOfFameDlg : public tables::ListDialog, public LeagueMembers {
 public:

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "res/RowIcons.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
+#include "shell/RowIcons.h"
 
 CInjuryListDlg::CInjuryListDlg() : ui::Dialog(IDD) {
     OnNotify(kListId, ui::Notify::DoubleClick, [this](ui::NotifyArgs& args) {

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "info/TableTexts.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
+#include "shared/TableTexts.h"
 #include "shell/LVScout.h"
 
 class CPowerRankDlg : public ui::Dialog {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "info/BusinessTexts.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

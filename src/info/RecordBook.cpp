@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "info/BookTexts.h"
 #include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
+#include "shared/BookTexts.h"
 #include "shell/lviewex.h"
 
 class CRecordBookDlg : public ui::Dialog, public LeagueMembers {

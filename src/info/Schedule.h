@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "info/TableTexts.h"
 #include "league/LeagueContext.h"
 #include "platform/Dialog.h"
+#include "shared/TableTexts.h"
 
 class CScheduleDlg : public ui::Dialog, public LeagueMembers {
 public:

@@ -8,7 +8,7 @@
 
 #include "platform/Crt.h"
 #include "platform/Host.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "info/BookTexts.h"
-#include "team/ListTexts.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "info/TableTexts.h"
 #include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
+#include "shared/TableTexts.h"
 #include "shell/lviewex.h"
 
 class CTeamStatDlg : public ui::Dialog, public LeagueMembers {

@@ -2,9 +2,9 @@
 // championship-game appearances and championships, sorted by wins or by a clicked column.
 #pragma once
 
-#include "info/ListDialog.h"
-#include "info/TableTexts.h"
 #include "league/LeagueContext.h"
+#include "shared/ListDialog.h"
+#include "shared/TableTexts.h"
 
 class CTeamVicDlg : public tables::ListDialog, public LeagueMembers {
 public:

@@ -6,7 +6,7 @@
 
 #include "info/BusinessLists.h"
 #include "info/BusinessTexts.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

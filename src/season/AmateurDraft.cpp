@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <string>
 
-#include "info/TableTexts.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "season/DraftOrder.h"
+#include "shared/ListTexts.h"
+#include "shared/TableTexts.h"
 #include "shell/NameLibraries.h"
-#include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 #include "team/Roster.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "info/TableTexts.h"
+#include "shared/TableTexts.h"
 
 CDraftOrderDlg::CDraftOrderDlg() : tables::ListDialog(IDD, kListId) {}
 

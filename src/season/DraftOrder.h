@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "info/ListDialog.h"
 #include "league/MainClass.h"
+#include "shared/ListDialog.h"
 
 class CDraftOrderDlg : public tables::ListDialog {
 public:

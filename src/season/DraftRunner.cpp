@@ -13,8 +13,8 @@
 #include "platform/NameLibrary.h"
 #include "season/AmateurDraft.h"
 #include "season/DraftFile.h"
+#include "shared/ListTexts.h"
 #include "shell/GridletView.h"
-#include "team/ListTexts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "season/AmateurDraft.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/Host.h"
 #include "season/ExpansionDraft.h"
 #include "season/ProtectDraft.h"
+#include "shared/ListTexts.h"
 #include "shell/GridletView.h"
-#include "team/ListTexts.h"
 
 namespace {
 

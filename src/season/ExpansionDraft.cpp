@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "info/BookTexts.h"
 #include "platform/Host.h"
+#include "shared/BookTexts.h"
 
 namespace {
 

@@ -54,11 +54,6 @@ void LogPlayer(CGameInfo& info, const PlayerRecord& p, int type, int team, int o
 
 }  // namespace
 
-RosterWorkCounts& RosterWorkCalls() {
-    static RosterWorkCounts counts;
-    return counts;
-}
-
 int CGridletView::FreeAgencyPayroll(int team) const {
     const CGameInfo& info = *m_pGameInfo;
     int payroll = info[gi::kDeadMoney + 2 * team];

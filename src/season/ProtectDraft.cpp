@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "info/BookTexts.h"
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "team/ListTexts.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Scoreboard.h"
+#include "engine/PlayGame.h"
 #include "league/LeagueArrays.h"
+#include "league/LeagueLogic.h"
 #include "platform/Dialog.h"
 #include "platform/NameLibrary.h"
 

@@ -11,7 +11,7 @@
 #include "platform/NameLibrary.h"
 #include "season/AmateurDraft.h"
 #include "season/FreeAgency.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 #include "shell/GridletView.h"
 #include "shell/GridletViewStartup.h"
 #include "shell/NameLibraries.h"

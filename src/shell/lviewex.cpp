@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/Dialog.h"
-#include "res/RowIcons.h"
+#include "shell/RowIcons.h"
 
 namespace {
 

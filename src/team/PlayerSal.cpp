@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/Host.h"
-#include "season/TradeRules.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
+#include "shared/TradeRules.h"
 
 namespace {
 

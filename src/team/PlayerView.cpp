@@ -8,8 +8,8 @@
 
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shared/ListTexts.h"
 #include "shell/NameLibraries.h"
-#include "team/ListTexts.h"
 
 namespace {
 

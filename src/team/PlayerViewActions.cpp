@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/Host.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 #include "team/PlayerPos.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerScout.h"

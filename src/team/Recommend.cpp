@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
-#include "team/ListTexts.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 

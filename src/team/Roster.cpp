@@ -5,14 +5,14 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "info/BookTexts.h"
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/Print.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 #include "shell/NameLibraries.h"
 #include "shell/PrintBuf.h"
-#include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 #include "team/Recommend.h"

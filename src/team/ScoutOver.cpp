@@ -7,12 +7,12 @@
 #include <memory>
 #include <new>
 
-#include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/Print.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 #include "shell/PrintBuf.h"
-#include "team/ListTexts.h"
 #include "team/PlayerView.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "info/BookTexts.h"
 #include "platform/Crt.h"
+#include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
 #include "shell/EMailSlots.h"
-#include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 #include "team/Recommend.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Host.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 #include "team/Trade.h"
 
 namespace {

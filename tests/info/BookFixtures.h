@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "fixtures/ScratchFolder.h"
-#include "info/BookTexts.h"
 #include "league/MainClass.h"
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
+#include "shared/BookTexts.h"
 
 namespace books_test {
 

@@ -6,7 +6,7 @@
 
 #include "info/BookFixtures.h"
 #include "info/InjuryList.h"
-#include "res/RowIcons.h"
+#include "shell/RowIcons.h"
 
 namespace {
 

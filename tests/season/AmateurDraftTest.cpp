@@ -13,7 +13,7 @@
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
 #include "season/AmateurDraft.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 #include "support/DraftRoomLeague.h"
 #include "team/Trade.h"
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Scoreboard.h"
 #include "fixtures/NewGameLeague.h"
 #include "platform/TestHost.h"
 #include "season/Simulate.h"

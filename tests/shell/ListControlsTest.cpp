@@ -7,9 +7,9 @@
 
 #include "platform/Dialog.h"
 #include "platform/Template.h"
-#include "res/RowIcons.h"
 #include "shell/LVScout.h"
 #include "shell/LVValue.h"
+#include "shell/RowIcons.h"
 #include "shell/lviewex.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 

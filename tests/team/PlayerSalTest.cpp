@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "season/TradeRules.h"
+#include "shared/ListTexts.h"
+#include "shared/TradeRules.h"
 #include "team/CardFixture.h"
-#include "team/ListTexts.h"
 #include "team/PlayerSal.h"
 
 namespace {

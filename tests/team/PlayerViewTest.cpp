@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/ListTexts.h"
 #include "team/CardFixture.h"
-#include "team/ListTexts.h"
 #include "team/PlayerView.h"
 
 namespace {

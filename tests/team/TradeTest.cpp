@@ -11,7 +11,7 @@
 
 #include "platform/NameLibrary.h"
 #include "platform/TestHost.h"
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 #include "shell/CommandMap.h"
 #include "support/SharedLeagueTest.h"
 #include "team/PlayerView.h"

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/PlayGame.h"
 #include "info/Oskerby.h"
 #include "league/LeagueCheck.h"
 #include "platform/Clock.h"
@@ -740,9 +741,9 @@ GameAverages Driver::PlayGames(int count, std::optional<int> week, bool logs, st
                     setup.watch = 1;
                     setup.timerInterval = watch->intervalMs;
                     setup.closeWhenDone = watch->closeWhenDone;
-                    host_.OnDialogOnce(CScoreboardDlg::IDD, [](ui::Dialog& d) {
-                        while (!d.HasEnded() && d.HasTimer(CScoreboardDlg::kTimerId))
-                            d.FireTimer(CScoreboardDlg::kTimerId);
+                    host_.OnDialogOnce(kScoreboardTemplateId, [](ui::Dialog& d) {
+                        while (!d.HasEnded() && d.HasTimer(kScoreboardTimerId))
+                            d.FireTimer(kScoreboardTimerId);
                         if (!d.HasEnded()) d.PressEscape();  // the user closes the finished board
                     });
                 }

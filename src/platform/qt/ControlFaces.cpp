@@ -793,121 +793,139 @@ QSize LineEditWidget::sizeHint() const {
 // ---------------------------------------------------------------------------------------------
 // Building
 
-QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control, QWidget* parent,
-                            std::vector<std::unique_ptr<ControlFace>>& faces) {
-    std::unique_ptr<ControlFace> bound;
+namespace {
+
+// A control's widget and, for a control the dialog holds, the face that binds the two.
+struct ControlWidget {
     QWidget* widget = nullptr;
+    std::unique_ptr<ControlFace> bound;
+};
+
+// The widget with a face of type F when the dialog holds the control.
+template <class F, class W>
+ControlWidget Bind(DialogFace& face, Control* control, W* widget) {
+    ControlWidget built;
+    built.widget = widget;
+    if (control) built.bound = std::make_unique<F>(face, *control, widget);
+    return built;
+}
+
+// Push buttons, check boxes, radio buttons and group boxes.
+ControlWidget MakeButton(DialogFace& face, const Node& spec, Control* control, QWidget* parent) {
     switch (spec.control) {
         case ControlKind::PushButton: {
             auto* b = new QPushButton(ToQt(spec.caption), parent);
             b->setAutoDefault(false);
             b->setDefault(spec.style & StyleDefault);
-            widget = b;
-            if (control) bound = std::make_unique<ButtonFace>(face, *control, b);
-            break;
+            return Bind<ButtonFace>(face, control, b);
         }
-        case ControlKind::CheckBox: {
-            auto* b = new QCheckBox(ToQt(spec.caption), parent);
-            widget = b;
-            if (control) bound = std::make_unique<ButtonFace>(face, *control, b);
-            break;
-        }
+        case ControlKind::CheckBox:
+            return Bind<ButtonFace>(face, control, new QCheckBox(ToQt(spec.caption), parent));
         case ControlKind::RadioButton: {
             auto* b = new QRadioButton(ToQt(spec.caption), parent);
             b->setAutoExclusive(false);  // the logic decides which buttons of a group are checked
-            widget = b;
-            if (control) bound = std::make_unique<ButtonFace>(face, *control, b);
-            break;
+            return Bind<ButtonFace>(face, control, b);
         }
-        case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(ToQt(spec.caption), parent);
-            widget = box;
-            if (control) bound = std::make_unique<GroupBoxFace>(face, *control, box);
-            break;
-        }
-        case ControlKind::Static: {
-            if (spec.style & StyleBlackRect) {
-                auto* frame = new QFrame(parent);
-                frame->setAutoFillBackground(true);
-                QPalette pal = frame->palette();
-                pal.setColor(QPalette::Window, Qt::black);
-                frame->setPalette(pal);
-                widget = frame;
-            } else {
-                widget = MakeLabel(spec, parent);
-            }
-            if (control) bound = std::make_unique<StaticFace>(face, *control, widget);
-            break;
-        }
-        case ControlKind::Picture: {
-            auto* picture = new PictureWidget(spec.image, spec.style & StyleStretch, parent);
-            widget = picture;
-            if (control) bound = std::make_unique<PictureFace>(face, *control, picture);
-            break;
-        }
-        case ControlKind::Edit: {
-            if (spec.style & StyleMultiline) {
-                auto* text = new QPlainTextEdit(parent);
-                text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-                widget = text;
-                if (control) bound = std::make_unique<TextEditFace>(face, *control, text);
-            } else {
-                auto* line = new LineEditWidget(parent);
-                widget = line;
-                if (control) bound = std::make_unique<LineEditFace>(face, *control, line);
-            }
-            break;
-        }
+        default:
+            return Bind<GroupBoxFace>(face, control, new QGroupBox(ToQt(spec.caption), parent));
+    }
+}
+
+// A static text, or a black frame.
+ControlWidget MakeStatic(DialogFace& face, const Node& spec, Control* control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    if (spec.style & StyleBlackRect) {
+        auto* frame = new QFrame(parent);
+        frame->setAutoFillBackground(true);
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        frame->setPalette(pal);
+        widget = frame;
+    } else {
+        widget = MakeLabel(spec, parent);
+    }
+    return Bind<StaticFace>(face, control, widget);
+}
+
+// A multi-line text or a one-line edit.
+ControlWidget MakeEdit(DialogFace& face, const Node& spec, Control* control, QWidget* parent) {
+    if (spec.style & StyleMultiline) {
+        auto* text = new QPlainTextEdit(parent);
+        text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        return Bind<TextEditFace>(face, control, text);
+    }
+    return Bind<LineEditFace>(face, control, new LineEditWidget(parent));
+}
+
+// Combo boxes, list boxes and list views.
+ControlWidget MakeList(DialogFace& face, const Node& spec, Control* control, QWidget* parent) {
+    switch (spec.control) {
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(parent);
             combo->setEditable(!(spec.style & StyleDropList));
             combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-            if (control) bound = std::make_unique<ComboFace>(face, *control, combo);
-            break;
+            return Bind<ComboFace>(face, control, combo);
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(parent);
             list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            widget = list;
-            if (control) bound = std::make_unique<ListBoxFace>(face, *control, list);
-            break;
+            return Bind<ListBoxFace>(face, control, list);
         }
-        case ControlKind::ListView: {
+        default: {
+            ControlWidget built;
             if (control) {
                 auto& logic = static_cast<ListView&>(*control);
                 auto* view = new ListViewWidget(face, logic, parent);
                 auto* model = new ListViewModel(logic, view);
-                widget = view;
-                bound = std::make_unique<ListViewFace>(face, *control, view, model);
+                built.widget = view;
+                built.bound = std::make_unique<ListViewFace>(face, *control, view, model);
             } else {
-                widget = new QTreeView(parent);
+                built.widget = new QTreeView(parent);
             }
-            break;
-        }
-        case ControlKind::Spin: {
-            auto* arrows = new SpinArrows(parent);
-            widget = arrows;
-            if (control) bound = std::make_unique<SpinFace>(face, *control, arrows);
-            break;
-        }
-        case ControlKind::Slider: {
-            auto* slider = new QSlider(Qt::Horizontal, parent);
-            widget = slider;
-            if (control) bound = std::make_unique<SliderFace>(face, *control, slider);
-            break;
-        }
-        case ControlKind::Progress: {
-            auto* bar = new QProgressBar(parent);
-            widget = bar;
-            if (control) bound = std::make_unique<ProgressFace>(face, *control, bar);
-            break;
+            return built;
         }
     }
+}
+
+// The widget of a control of the template, with its face when the dialog holds the control.
+ControlWidget MakeControl(DialogFace& face, const Node& spec, Control* control, QWidget* parent) {
+    switch (spec.control) {
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::GroupBox:
+            return MakeButton(face, spec, control, parent);
+        case ControlKind::Static:
+            return MakeStatic(face, spec, control, parent);
+        case ControlKind::Picture:
+            return Bind<PictureFace>(face, control,
+                                     new PictureWidget(spec.image, spec.style & StyleStretch, parent));
+        case ControlKind::Edit:
+            return MakeEdit(face, spec, control, parent);
+        case ControlKind::ComboBox:
+        case ControlKind::ListBox:
+        case ControlKind::ListView:
+            return MakeList(face, spec, control, parent);
+        case ControlKind::Spin:
+            return Bind<SpinFace>(face, control, new SpinArrows(parent));
+        case ControlKind::Slider:
+            return Bind<SliderFace>(face, control, new QSlider(Qt::Horizontal, parent));
+        case ControlKind::Progress:
+            return Bind<ProgressFace>(face, control, new QProgressBar(parent));
+    }
+    return {};
+}
+
+}  // namespace
+
+QWidget* BuildControlWidget(DialogFace& face, const Node& spec, Control* control, QWidget* parent,
+                            std::vector<std::unique_ptr<ControlFace>>& faces) {
+    ControlWidget built = MakeControl(face, spec, control, parent);
+    QWidget* widget = built.widget;
     if (spec.style & StyleDisabled) widget->setEnabled(false);
-    if (bound) {
-        bound->SyncAll();
-        faces.push_back(std::move(bound));
+    if (built.bound) {
+        built.bound->SyncAll();
+        faces.push_back(std::move(built.bound));
     } else if (spec.style & StyleHidden) {
         widget->setVisible(false);
     }

@@ -103,119 +103,18 @@ QWidget* DialogFace::WidgetOf(int id) const {
 DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
     Built built;
     switch (node.kind) {
-        case NodeKind::Control: {
-            Control* control = node.IsAddressable() ? dialog_.FindItem(node.id) : nullptr;
-            QWidget* w = BuildControlWidget(*this, node, control, parent, faces_);
-            if (node.width > 0) {
-                w->setMinimumWidth(PxX(node.width));
-                if (auto* line = dynamic_cast<LineEditWidget*>(w)) line->SetPreferredWidth(PxX(node.width));
-            }
-            if (node.height > 0) {
-                w->setMinimumHeight(PxY(node.height));
-                // A multi-line edit's own size hint is a fixed 192 pixels: one with a height in
-                // the template keeps that height, and the room to spare goes to the other parts.
-                if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setMaximumHeight(PxY(node.height));
-            }
-            if (node.IsAddressable()) widgets_[node.id] = w;
-            built.widget = w;
-            break;
-        }
+        case NodeKind::Control:
+            return BuildControl(node, parent);
         case NodeKind::Row:
         case NodeKind::Column:
-        case NodeKind::ButtonBox: {
-            bool vertical =
-                node.kind == NodeKind::Column || (node.kind == NodeKind::ButtonBox && node.vertical);
-            QBoxLayout* box = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
-            if (node.style & StyleTight) box->setSpacing(0);
-            if (node.kind == NodeKind::ButtonBox && !vertical) box->addStretch(1);
-            for (const Node& child : node.children) AddToBox(box, BuildNode(child, parent));
-            if (node.kind == NodeKind::ButtonBox && vertical) box->addStretch(1);
-            built.layout = box;
-            break;
-        }
-        case NodeKind::Grid: {
-            auto* grid = new QGridLayout;
-            int row = 0;
-            int column = 0;
-            for (const Node& child : node.children) {
-                int span = std::clamp(child.span, 1, node.columns);
-                if (column + span > node.columns) {
-                    ++row;
-                    column = 0;
-                }
-                Built cell = BuildNode(child, parent);
-                if (cell.widget)
-                    grid->addWidget(cell.widget, row, column, 1, span);
-                else if (cell.layout)
-                    grid->addLayout(cell.layout, row, column, 1, span);
-                column += span;
-            }
-            built.layout = grid;
-            break;
-        }
-        case NodeKind::Cells: {
-            // A board of fixed square cells: every child gets exactly the cells it covers. A cell is
-            // as large as its dialog units allow both across and down, so that the board keeps to the
-            // room the template gives it whatever the font's proportions. On a black ground the board sits in
-            // the middle of a black area that takes the room the dialog has to spare; otherwise it is centred
-            // across.
-            const bool black = node.style & StyleBlackRect;
-            QWidget* ground = nullptr;
-            if (black) {
-                ground = new QWidget(parent);
-                ground->setAutoFillBackground(true);
-                QPalette pal = ground->palette();
-                pal.setColor(QPalette::Window, Qt::black);
-                pal.setColor(QPalette::WindowText, QColor(240, 240, 232));
-                ground->setPalette(pal);
-                ground->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            }
-            auto* board = new QWidget(black ? ground : parent);
-            const int cell = std::min(PxX(node.cell), PxY(node.cell));
-            auto* grid = new QGridLayout(board);
-            grid->setContentsMargins(0, 0, 0, 0);
-            grid->setSpacing(0);
-            for (int c = 0; c < node.columns; ++c) grid->setColumnMinimumWidth(c, cell);
-            for (int r = 0; r < node.rows; ++r) grid->setRowMinimumHeight(r, cell);
-            for (const Node& child : node.children) {
-                Built inCell = BuildNode(child, board);
-                if (inCell.widget) {
-                    inCell.widget->setFixedSize(cell * child.span, cell * child.rowSpan);
-                    grid->addWidget(inCell.widget, child.atRow, child.atColumn, child.rowSpan, child.span);
-                } else if (inCell.layout) {
-                    grid->addLayout(inCell.layout, child.atRow, child.atColumn, child.rowSpan, child.span);
-                }
-            }
-            board->setFixedSize(cell * node.columns, cell * node.rows);
-            if (black) {
-                auto* middle = new QHBoxLayout(ground);
-                middle->setContentsMargins(0, 0, 0, 0);
-                middle->addWidget(board, 0, Qt::AlignCenter);
-                built.widget = ground;
-            } else {
-                auto* centred = new QHBoxLayout;
-                centred->addStretch(1);
-                centred->addWidget(board);
-                centred->addStretch(1);
-                built.layout = centred;
-            }
-            break;
-        }
-        case NodeKind::Group: {
-            auto* box = node.children.empty() ? new CaptionOnlyGroupBox(ToQt(node.caption), parent)
-                                              : new QGroupBox(ToQt(node.caption), parent);
-            auto* inner = new QVBoxLayout(box);
-            for (const Node& child : node.children) AddToBox(inner, BuildNode(child, box));
-            if (node.width > 0) box->setMinimumWidth(PxX(node.width));
-            if (node.height > 0) box->setMinimumHeight(PxY(node.height));
-            if (node.IsAddressable()) {
-                widgets_[node.id] = box;
-                if (Control* control = dialog_.FindItem(node.id))
-                    faces_.push_back(BindGroupBox(*this, *control, box));
-            }
-            built.widget = box;
-            break;
-        }
+        case NodeKind::ButtonBox:
+            return BuildBox(node, parent);
+        case NodeKind::Grid:
+            return BuildGrid(node, parent);
+        case NodeKind::Cells:
+            return BuildCells(node, parent);
+        case NodeKind::Group:
+            return BuildGroup(node, parent);
         case NodeKind::Stretch:
             built.stretch = true;
             break;
@@ -225,6 +124,127 @@ DialogFace::Built DialogFace::BuildNode(const Node& node, QWidget* parent) {
         case NodeKind::Empty:
             break;
     }
+    return built;
+}
+
+DialogFace::Built DialogFace::BuildControl(const Node& node, QWidget* parent) {
+    Control* control = node.IsAddressable() ? dialog_.FindItem(node.id) : nullptr;
+    QWidget* w = BuildControlWidget(*this, node, control, parent, faces_);
+    if (node.width > 0) {
+        w->setMinimumWidth(PxX(node.width));
+        if (auto* line = dynamic_cast<LineEditWidget*>(w)) line->SetPreferredWidth(PxX(node.width));
+    }
+    if (node.height > 0) {
+        w->setMinimumHeight(PxY(node.height));
+        // A multi-line edit's own size hint is a fixed 192 pixels: one with a height in
+        // the template keeps that height, and the room to spare goes to the other parts.
+        if (auto* text = qobject_cast<QPlainTextEdit*>(w)) text->setMaximumHeight(PxY(node.height));
+    }
+    if (node.IsAddressable()) widgets_[node.id] = w;
+    Built built;
+    built.widget = w;
+    return built;
+}
+
+// A row, a column or a button box: a box layout; a button box keeps its buttons to the right (across)
+// or to the top (down).
+DialogFace::Built DialogFace::BuildBox(const Node& node, QWidget* parent) {
+    bool vertical = node.kind == NodeKind::Column || (node.kind == NodeKind::ButtonBox && node.vertical);
+    QBoxLayout* box = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+    if (node.style & StyleTight) box->setSpacing(0);
+    if (node.kind == NodeKind::ButtonBox && !vertical) box->addStretch(1);
+    for (const Node& child : node.children) AddToBox(box, BuildNode(child, parent));
+    if (node.kind == NodeKind::ButtonBox && vertical) box->addStretch(1);
+    Built built;
+    built.layout = box;
+    return built;
+}
+
+DialogFace::Built DialogFace::BuildGrid(const Node& node, QWidget* parent) {
+    auto* grid = new QGridLayout;
+    int row = 0;
+    int column = 0;
+    for (const Node& child : node.children) {
+        int span = std::clamp(child.span, 1, node.columns);
+        if (column + span > node.columns) {
+            ++row;
+            column = 0;
+        }
+        Built cell = BuildNode(child, parent);
+        if (cell.widget)
+            grid->addWidget(cell.widget, row, column, 1, span);
+        else if (cell.layout)
+            grid->addLayout(cell.layout, row, column, 1, span);
+        column += span;
+    }
+    Built built;
+    built.layout = grid;
+    return built;
+}
+
+// A board of fixed square cells: every child gets exactly the cells it covers. A cell is as large as
+// its dialog units allow both across and down, so that the board keeps to the room the template gives
+// it whatever the font's proportions. On a black ground the board sits in the middle of a black area
+// that takes the room the dialog has to spare; otherwise it is centred across.
+DialogFace::Built DialogFace::BuildCells(const Node& node, QWidget* parent) {
+    const bool black = node.style & StyleBlackRect;
+    QWidget* ground = nullptr;
+    if (black) {
+        ground = new QWidget(parent);
+        ground->setAutoFillBackground(true);
+        QPalette pal = ground->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, QColor(240, 240, 232));
+        ground->setPalette(pal);
+        ground->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    auto* board = new QWidget(black ? ground : parent);
+    const int cell = std::min(PxX(node.cell), PxY(node.cell));
+    auto* grid = new QGridLayout(board);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int c = 0; c < node.columns; ++c) grid->setColumnMinimumWidth(c, cell);
+    for (int r = 0; r < node.rows; ++r) grid->setRowMinimumHeight(r, cell);
+    for (const Node& child : node.children) {
+        Built inCell = BuildNode(child, board);
+        if (inCell.widget) {
+            inCell.widget->setFixedSize(cell * child.span, cell * child.rowSpan);
+            grid->addWidget(inCell.widget, child.atRow, child.atColumn, child.rowSpan, child.span);
+        } else if (inCell.layout) {
+            grid->addLayout(inCell.layout, child.atRow, child.atColumn, child.rowSpan, child.span);
+        }
+    }
+    board->setFixedSize(cell * node.columns, cell * node.rows);
+    Built built;
+    if (black) {
+        auto* middle = new QHBoxLayout(ground);
+        middle->setContentsMargins(0, 0, 0, 0);
+        middle->addWidget(board, 0, Qt::AlignCenter);
+        built.widget = ground;
+    } else {
+        auto* centred = new QHBoxLayout;
+        centred->addStretch(1);
+        centred->addWidget(board);
+        centred->addStretch(1);
+        built.layout = centred;
+    }
+    return built;
+}
+
+DialogFace::Built DialogFace::BuildGroup(const Node& node, QWidget* parent) {
+    auto* box = node.children.empty() ? new CaptionOnlyGroupBox(ToQt(node.caption), parent)
+                                      : new QGroupBox(ToQt(node.caption), parent);
+    auto* inner = new QVBoxLayout(box);
+    for (const Node& child : node.children) AddToBox(inner, BuildNode(child, box));
+    if (node.width > 0) box->setMinimumWidth(PxX(node.width));
+    if (node.height > 0) box->setMinimumHeight(PxY(node.height));
+    if (node.IsAddressable()) {
+        widgets_[node.id] = box;
+        if (Control* control = dialog_.FindItem(node.id))
+            faces_.push_back(BindGroupBox(*this, *control, box));
+    }
+    Built built;
+    built.widget = box;
     return built;
 }
 

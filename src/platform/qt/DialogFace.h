@@ -67,7 +67,14 @@ private:
         bool stretch = false;
         int gap = -1;
     };
+    // Builds the widget or layout of one node of the template, its children included.
     Built BuildNode(const Node& node, QWidget* parent);
+    // The steps of BuildNode, one per kind of node.
+    Built BuildControl(const Node& node, QWidget* parent);
+    Built BuildBox(const Node& node, QWidget* parent);
+    Built BuildGrid(const Node& node, QWidget* parent);
+    Built BuildCells(const Node& node, QWidget* parent);
+    Built BuildGroup(const Node& node, QWidget* parent);
     void AddToBox(QBoxLayout* box, const Built& built);
     // The window over the lower right corner of its owner's client area; false while the owner is
     // not on screen yet.

@@ -1,10 +1,10 @@
 // The rules every trade shares: position weights, pick numbers, rookie salary units and the moves.
-#include "season/TradeRules.h"
+#include "shared/TradeRules.h"
 
 #include <algorithm>
 #include <array>
 
-#include "season/FreeAgency.h"
+#include "shared/RosterWork.h"
 
 namespace trade {
 

@@ -1,5 +1,5 @@
 // Number texts, name libraries, row icons, team texts and the card's page for the player books.
-#include "info/BookTexts.h"
+#include "shared/BookTexts.h"
 
 #include <cstdlib>
 #include <string_view>

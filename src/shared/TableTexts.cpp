@@ -1,5 +1,5 @@
 // The texts, icons and name libraries the league tables share.
-#include "info/TableTexts.h"
+#include "shared/TableTexts.h"
 
 #include <cstdlib>
 #include <string_view>

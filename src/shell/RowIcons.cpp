@@ -1,5 +1,5 @@
 // The row icon strip, drawn pixel by pixel: position discs and their marks, squares and shields.
-#include "res/RowIcons.h"
+#include "shell/RowIcons.h"
 
 #include <array>
 #include <cstddef>

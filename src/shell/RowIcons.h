@@ -1,4 +1,5 @@
-// The strip of 85 row icons of the list dialogs (bitmap 142) and its mask (bitmap 155).
+// The strip of 85 row icons of the list controls (bitmap 142) and its mask (bitmap 155), kept beside the
+// list control that loads them, below the dialogs whose lists show them.
 #pragma once
 
 #include "platform/Graphics.h"

@@ -1,5 +1,5 @@
 // Shared list texts: money, seats, team labels, cut player names and player row icons.
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 #include <algorithm>
 
