@@ -6,11 +6,10 @@
 
 #include "info/BookTexts.h"
 #include "platform/Host.h"
+#include "team/ListTexts.h"
 
 namespace {
 
-constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                           "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 // How many players of each position a joining team takes before it looks elsewhere.
 constexpr int kQuota[16] = {0, 3, 3, 2, 2, 4, 2, 4, 4, 1, 1, 4, 4, 5, 4, 4};
 constexpr int kMaxLossLimit = 6;
@@ -54,7 +53,7 @@ bool CExpansionDraftDlg::OnInitDialog() {
     m_playersLost.fill(0);
     m_taken.assign(static_cast<std::size_t>(m_expansionCount), std::array<int, 16>{});
     for (int c = 0; c < 16; ++c) {
-        m_positionAbbr[static_cast<std::size_t>(c)] = kPositionAbbr[c];
+        m_positionAbbr[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
         m_quota[static_cast<std::size_t>(c)] = kQuota[c];
     }
     m_clockDelay = kStartDelayMs;

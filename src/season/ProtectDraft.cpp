@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                           "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-
 int Ascending(int a, int b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
@@ -52,7 +49,7 @@ bool CProtectDraftDlg::OnInitDialog() {
     EnableItem(kScoutingReportId, false);
     EnableItem(kPlayerInfoId, false);
     EnableItem(kExposeId, false);
-    for (int c = 0; c < 16; ++c) m_positionAbbr[static_cast<std::size_t>(c)] = kPositionAbbr[c];
+    for (int c = 0; c < 16; ++c) m_positionAbbr[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
     m_names.assign(static_cast<std::size_t>(std::max(m_playerCount, 0)), std::string());
     m_exposedCount = 0;
     m_sortColumn = 1;

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-
 // The experience combo box: its entries and the range of years each stands for.
 struct ExperienceChoice {
     const char* text;
@@ -57,7 +54,7 @@ void CRecommendDlg::DoDataExchange(ui::DataExchange& dx) {
 
 bool CRecommendDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
 
     auto& position = Item<ui::ComboBox>(kPositionId);
     position.AddString("Any");

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr const char* kNeedPhrases[16] = {"",
                                           " quarterback",
                                           " running back",
@@ -93,7 +91,7 @@ void CTradeDlg::DoDataExchange(ui::DataExchange& dx) {
 bool CTradeDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     for (int c = 0; c < 16; ++c) {
-        m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+        m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
         m_needPhrases[static_cast<std::size_t>(c)] = kNeedPhrases[c];
     }
     constexpr auto kLeft = ui::ColumnFormat::Left;
