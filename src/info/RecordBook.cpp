@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 
 namespace {
@@ -92,7 +93,7 @@ bool CRecordBookDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;

@@ -6,6 +6,7 @@
 
 #include "info/BookTexts.h"
 #include "platform/Host.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 
 namespace {
@@ -38,7 +39,7 @@ bool CExpansionDraftDlg::OnInitDialog() {
     const CGameInfo& info = *m_pGameInfo;
     const int year = info[gi::kYear];
     SetCaption(std::to_string(year) + " Expansion Draft");
-    books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{m_firstNames, m_firstNamesDll}, {m_lastNames, m_lastNamesDll}});
     m_draftState = kNotBegun;
     // The league's teams are in the order of their entry years: the joining teams come last.
     const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);

@@ -8,6 +8,7 @@
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -66,7 +67,7 @@ void CProtectDraftDlg::OnDestroy() {
 void CProtectDraftDlg::FillProtectionList() {
     ui::WaitCursor wait;
     sys::NameLibrary firstNames, lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     m_exposedCount = 0;
     m_list->DeleteAllItems();
     m_names.resize(static_cast<std::size_t>(std::max(m_playerCount, 0)));

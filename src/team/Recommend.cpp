@@ -8,6 +8,7 @@
 #include "info/BookTexts.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -132,7 +133,7 @@ void CRecommendDlg::OnSearch() {
     }
 
     sys::NameLibrary firstNames, lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     m_list->DeleteAllItems();
     OnClickList();
     for (int place = 0; place < kPlaces; ++place) {

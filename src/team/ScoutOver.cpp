@@ -11,6 +11,7 @@
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "platform/Print.h"
+#include "shell/NameLibraries.h"
 #include "shell/PrintBuf.h"
 #include "team/ListTexts.h"
 #include "team/PlayerView.h"
@@ -102,7 +103,7 @@ std::string CScoutOverDlg::RowText(const std::string& label, std::string first, 
 void CScoutOverDlg::FillScoutOverview() {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     const CGameInfo& info = *m_pGameInfo;
     const int human = info[gi::kHumanTeam];

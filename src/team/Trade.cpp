@@ -7,6 +7,7 @@
 #include "info/BookTexts.h"
 #include "platform/Crt.h"
 #include "shell/EMailSlots.h"
+#include "shell/NameLibraries.h"
 #include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
@@ -107,7 +108,7 @@ bool CTradeDlg::OnInitDialog() {
     for (CListViewEx* list : {&m_offerList, &m_requestList})
         books::InsertColumns(*list, m_logic, {{"Player", 85, kLeft}, {"Pos", 15, kCenter}}, 100, 0);
 
-    books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{m_firstNames, m_firstNamesDll}, {m_lastNames, m_lastNamesDll}});
     m_nameTable.assign(static_cast<std::size_t>(std::max(m_playerCount, 0) + gi::kDraftRounds),
                        std::string());
     for (int r = 0; r < gi::kDraftRounds; ++r)
