@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "shell/NameLibraries.h"
+#include "team/ListTexts.h"
+
 const char* PositionLabel(int position) {
-    static const char* const kLabels[] = {"QB", "RB", "FB", "TE", "WR", "C",  "G", "T",
-                                          "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-    return position >= 1 && position <= kPositionCount ? kLabels[position - 1] : "";
+    return position >= 1 && position <= kPositionCount ? texts::kPositionCodes[position] : "";
 }
 
 CFristPicksDlg::CFristPicksDlg() : tables::ListDialog(IDD, kListId) {}
@@ -15,7 +16,7 @@ bool CFristPicksDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     tables::PlayerNames names(m_firstNamesDll, m_lastNamesDll);
     sys::NameLibrary colleges;
-    tables::LoadNameLibraryOrEnd(colleges, m_collegeNamesDll);
+    names::LoadOrEnd({{colleges, m_collegeNamesDll}});
 
     tables::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;

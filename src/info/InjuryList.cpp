@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 #include "shell/RowIcons.h"
 
 CInjuryListDlg::CInjuryListDlg() : ui::Dialog(IDD) {
@@ -34,7 +35,7 @@ bool CInjuryListDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     books::AttachRowIcons(m_imageList, m_list);
     constexpr auto kLeft = ui::ColumnFormat::Left;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
@@ -15,24 +17,31 @@ struct Category {
     bool tenths;
 };
 
-constexpr std::array<Category, gi::kCareerRecordCount> kCareer{{
-    {"Games Started", kPosC, false},
-    {"Pass Completions", kPosQB, false},
-    {"Passing Yards", kPosQB, false},
-    {"Touchdown Passes", kPosQB, false},
-    {"Rushing Attempts", kPosRB, false},
-    {"Rushing Yards", kPosRB, false},
-    {"Touchdown Runs", kPosRB, false},
-    {"Receptions", kPosTE, false},
-    {"Receiving Yards", kPosTE, false},
-    {"Touchdown Catches", kPosTE, false},
-    {"Interceptions", kPosCB, false},
-    {"Tackles", kPosCB, false},
-    {"Sacks", kPosCB, true},
-    {"Field Goals", kPosK, false},
-}};
+// Every category of the three books, once; each book lists the ones it keeps, in its order.
+enum CategoryId : std::uint8_t {
+    kGamesStarted,
+    kPassAttempts,
+    kPassCompletions,
+    kPassingYards,
+    kTouchdownPasses,
+    kQuarterbackRating,
+    kRushingAttempts,
+    kRushingYards,
+    kTouchdownRuns,
+    kYardsPerCarry,
+    kReceptions,
+    kReceivingYards,
+    kTouchdownCatches,
+    kInterceptions,
+    kTackles,
+    kSacks,
+    kFieldGoals,
+    kCategoryCount
+};
 
-constexpr std::array<Category, gi::kSeasonRecordCount> kSeason{{
+constexpr std::array<Category, kCategoryCount> kCategories{{
+    {"Games Started", kPosC, false},
+    {"Pass Attempts", kPosQB, false},
     {"Pass Completions", kPosQB, false},
     {"Passing Yards", kPosQB, false},
     {"Touchdown Passes", kPosQB, false},
@@ -50,17 +59,19 @@ constexpr std::array<Category, gi::kSeasonRecordCount> kSeason{{
     {"Field Goals", kPosK, false},
 }};
 
-constexpr std::array<Category, gi::kGameRecordCount> kGame{{
-    {"Pass Attempts", kPosQB, false},
-    {"Pass Completions", kPosQB, false},
-    {"Passing Yards", kPosQB, false},
-    {"Rushing Attempts", kPosRB, false},
-    {"Rushing Yards", kPosRB, false},
-    {"Receptions", kPosTE, false},
-    {"Receiving Yards", kPosTE, false},
-    {"Tackles", kPosCB, false},
-    {"Sacks", kPosCB, true},
-}};
+constexpr std::array<CategoryId, gi::kCareerRecordCount> kCareer{
+    kGamesStarted,  kPassCompletions, kPassingYards, kTouchdownPasses, kRushingAttempts,
+    kRushingYards,  kTouchdownRuns,   kReceptions,   kReceivingYards,  kTouchdownCatches,
+    kInterceptions, kTackles,         kSacks,        kFieldGoals};
+
+constexpr std::array<CategoryId, gi::kSeasonRecordCount> kSeason{
+    kPassCompletions, kPassingYards,  kTouchdownPasses, kQuarterbackRating, kRushingAttempts,  kRushingYards,
+    kTouchdownRuns,   kYardsPerCarry, kReceptions,      kReceivingYards,    kTouchdownCatches, kInterceptions,
+    kTackles,         kSacks,         kFieldGoals};
+
+constexpr std::array<CategoryId, gi::kGameRecordCount> kGame{
+    kPassAttempts,   kPassCompletions, kPassingYards, kRushingAttempts, kRushingYards, kReceptions,
+    kReceivingYards, kTackles,         kSacks};
 
 const std::string kNone = "---";
 
@@ -82,7 +93,7 @@ bool CRecordBookDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;
@@ -105,13 +116,13 @@ bool CRecordBookDlg::OnInitDialog() {
             {{"Category", 190, kLeft}, {"Player", 210, kLeft}, {"Record", 70, kRight}, {"Year", 70, kRight}},
             540, 0);
 
-    std::span<const Category> categories = m_book == Book::Career   ? std::span<const Category>(kCareer)
-                                           : m_book == Book::Season ? std::span<const Category>(kSeason)
-                                                                    : std::span<const Category>(kGame);
+    std::span<const CategoryId> categories = m_book == Book::Career   ? std::span<const CategoryId>(kCareer)
+                                             : m_book == Book::Season ? std::span<const CategoryId>(kSeason)
+                                                                      : std::span<const CategoryId>(kGame);
     CGameInfo& info = *m_pGameInfo;
     const int teamCount = info[gi::kTeamCount];
     for (int k = 0; k < static_cast<int>(categories.size()); ++k) {
-        const Category& category = categories[static_cast<std::size_t>(k)];
+        const Category& category = kCategories[categories[static_cast<std::size_t>(k)]];
         const std::int32_t* entry = m_book == Book::Career   ? info.CareerRecord(k)
                                     : m_book == Book::Season ? info.SeasonRecord(k)
                                                              : info.GameRecord(k);

@@ -9,6 +9,7 @@
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ bool CStatsDlg::OnInitDialog() {
 
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     // The names are read once here and kept for every refill.
     for (int i = 0; i < players; ++i) {

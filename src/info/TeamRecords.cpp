@@ -5,6 +5,7 @@
 
 #include "shared/BookTexts.h"
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CTeamRecordsDlg::DoDataExchange(ui::DataExchange& dx) {
 
 bool CTeamRecordsDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{m_firstNames, m_firstNamesDll}, {m_lastNames, m_lastNamesDll}});
 
     SetCaption("Franchise Records - " + m_teamName);
     SetDlgItemText(kInfoTextId, "Franchise records apply only to games played for the " + m_teamName +

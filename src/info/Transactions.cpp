@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Crt.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool CTransactionsDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     books::AttachRowIcons(m_imageList, m_list);
     m_list.m_noSelectionHighlight = 1;

@@ -282,26 +282,6 @@ int CLeagueLogic::DivisionTieBreak2(int a, int b) {
     return RandomInRange(0, 1) == 0 ? a : b;
 }
 
-int CLeagueLogic::DivisionTieBreak3(int t1, int t2, int t3) {
-    return standings::DivisionBest(*this, {t1, t2, t3});
-}
-
-int CLeagueLogic::DivisionTieBreak4(int t1, int t2, int t3, int t4) {
-    return standings::DivisionBest(*this, {t1, t2, t3, t4});
-}
-
-int CLeagueLogic::DivisionTieBreak5(int t1, int t2, int t3, int t4, int t5) {
-    return standings::DivisionBest(*this, {t1, t2, t3, t4, t5});
-}
-
-int CLeagueLogic::DivisionTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6) {
-    return standings::DivisionBest(*this, {t1, t2, t3, t4, t5, t6});
-}
-
-int CLeagueLogic::DivisionTieBreak7(int t1, int t2, int t3, int t4, int t5, int t6, int t7) {
-    return standings::DivisionBest(*this, {t1, t2, t3, t4, t5, t6, t7});
-}
-
 int CLeagueLogic::SeedTieBreak2(int a, int b) {
     using namespace standings;
     int best = FirstDifference(*this, a, b, kSeedPctStep, kCommonGames);
@@ -311,20 +291,4 @@ int CLeagueLogic::SeedTieBreak2(int a, int b) {
                           : FirstDifference(*this, a, b, kSeedCrossConferenceSteps, kCommonGames);
     if (best != kUndecided) return best;
     return RandomInRange(0, 1) == 0 ? a : b;
-}
-
-int CLeagueLogic::SeedTieBreak3(int t1, int t2, int t3) {
-    return standings::SeedBest(*this, {t1, t2, t3});
-}
-
-int CLeagueLogic::SeedTieBreak4(int t1, int t2, int t3, int t4) {
-    return standings::SeedBest(*this, {t1, t2, t3, t4});
-}
-
-int CLeagueLogic::SeedTieBreak5(int t1, int t2, int t3, int t4, int t5) {
-    return standings::SeedBest(*this, {t1, t2, t3, t4, t5});
-}
-
-int CLeagueLogic::SeedTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6) {
-    return standings::SeedBest(*this, {t1, t2, t3, t4, t5, t6});
 }

@@ -68,19 +68,12 @@ public:
     void RankDivision5(int t1, int t2, int t3, int t4, int t5);
     void RankDivision6(int t1, int t2, int t3, int t4, int t5, int t6);
     void RankDivision7(int t1, int t2, int t3, int t4, int t5, int t6, int t7);
-    // The best of teams of one division, in ascending index order (only while the ranks are built).
+    // The better of two teams of one division (only while the ranks are built); a longer list goes to
+    // standings::DivisionBest (StandingsShared.h).
     int DivisionTieBreak2(int a, int b);
-    int DivisionTieBreak3(int t1, int t2, int t3);
-    int DivisionTieBreak4(int t1, int t2, int t3, int t4);
-    int DivisionTieBreak5(int t1, int t2, int t3, int t4, int t5);
-    int DivisionTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6);
-    int DivisionTieBreak7(int t1, int t2, int t3, int t4, int t5, int t6, int t7);
-    // The best of teams of different divisions, in division-id order (only while the ranks are built).
+    // The better of two teams of different divisions (only while the ranks are built); a longer list
+    // goes to standings::SeedBest.
     int SeedTieBreak2(int a, int b);
-    int SeedTieBreak3(int t1, int t2, int t3);
-    int SeedTieBreak4(int t1, int t2, int t3, int t4);
-    int SeedTieBreak5(int t1, int t2, int t3, int t4, int t5);
-    int SeedTieBreak6(int t1, int t2, int t3, int t4, int t5, int t6);
 
     // ---- power ratings and team strength (GlView4.cpp) --------------------------------------------
     // Rebuilds m_powerMatrix from the regular season's results (m_pSchedule, m_pGameInfo); the

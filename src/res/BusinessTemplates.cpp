@@ -13,6 +13,7 @@
 #include "platform/Template.h"
 #include "res/BusinessArtwork.h"
 #include "res/DialogTemplates.h"
+#include "res/TemplateParts.h"
 
 namespace res {
 namespace {
@@ -83,9 +84,7 @@ void RegisterStadiumProposal() {
         Template(D::IDD, "Stadium Proposal")
             .Size(330, 270)
             .Body(Column({
-                Picture(D::kBannerId, ui::ImageRef::Resource(ui::ImageKind::Bitmap, D::kBannerBitmap))
-                    .StretchImage()
-                    .Size(206, 45),
+                BitmapPicture(D::kBannerId, D::kBannerBitmap, 206, 45),
                 Row({Radio(D::kRenovationId, "&Renovation").Group(),
                      Radio(D::kNewConstructionId, "&New Construction"), Stretch(), Label("Type:"),
                      DropList(D::kTypeComboId).Width(110)}),

@@ -99,4 +99,13 @@ void DrawDotText(ui::Bitmap& b, int x, int y, std::string_view text, const DotPe
     }
 }
 
+void DrawDotTitle(ui::Bitmap& b, std::string_view title, int left, const DotPen& pen,
+                  std::optional<DotShadow> shadow) {
+    const int x = left + (b.width - left - DotTextWidth(title, pen.pitch)) / 2;
+    const int y = (b.height - 7 * pen.pitch) / 2;
+    if (shadow)
+        DrawDotText(b, x + shadow->offset, y + shadow->offset, title, {pen.pitch, pen.dot, shadow->ink});
+    DrawDotText(b, x, y, title, pen);
+}
+
 }  // namespace res

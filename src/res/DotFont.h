@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "platform/Graphics.h"
@@ -30,5 +31,15 @@ struct DotPen {
 int DotTextWidth(std::string_view text, int pitch);
 // Draws the text with its top-left dot at (x, y).
 void DrawDotText(ui::Bitmap& b, int x, int y, std::string_view text, const DotPen& pen);
+
+// The shadow of a banner's title: the same dots in its own ink, `offset` pixels down and to the right.
+struct DotShadow {
+    ui::Color ink;
+    int offset = 1;
+};
+// A banner's title: centred across the picture from column `left` to its right edge and centred from
+// top to bottom, over its shadow when it has one.
+void DrawDotTitle(ui::Bitmap& b, std::string_view title, int left, const DotPen& pen,
+                  std::optional<DotShadow> shadow = std::nullopt);
 
 }  // namespace res

@@ -149,8 +149,7 @@ ui::Bitmap PowerRatingsBanner() {
     }
     constexpr std::string_view kTitle = "POWER RATINGS";
     constexpr int kLamp = 4;  // pixels per lamp
-    DrawDotText(banner, (banner.width - DotTextWidth(kTitle, kLamp)) / 2, (banner.height - 7 * kLamp) / 2,
-                kTitle, {kLamp, kLamp - 1, lamp});
+    DrawDotTitle(banner, kTitle, 0, {kLamp, kLamp - 1, lamp});
     return banner;
 }
 

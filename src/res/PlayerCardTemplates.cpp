@@ -11,6 +11,7 @@
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
 #include "res/DotFont.h"
+#include "res/TemplateParts.h"
 #include "team/PlayerPos.h"
 #include "team/PlayerSal.h"
 #include "team/PlayerScout.h"
@@ -23,14 +24,6 @@ namespace {
 using namespace ui::tpl;
 
 // ---- artwork ----------------------------------------------------------------------------------
-
-// The title in dots of `scale` pixels, with a dark shadow, centred on the banner's right part.
-void DrawTitle(ui::Bitmap& b, std::string_view title, int left, int scale) {
-    const int x = left + (b.width - left - DotTextWidth(title, scale)) / 2;
-    const int y = (b.height - 7 * scale) / 2;
-    DrawDotText(b, x + 1, y + 1, title, {scale, scale, ui::Rgb(10, 40, 10)});
-    DrawDotText(b, x, y, title, {scale, scale, ui::Rgb(255, 236, 150)});
-}
 
 // A football lying across the banner's left end.
 void DrawFootball(ui::Bitmap& b, int cx, int cy, int rx, int ry) {
@@ -62,7 +55,8 @@ ui::Bitmap Banner(int width, int height, std::string_view title) {
     DrawFootball(b, 26, height / 2, 20, 11);
     const int room = width - 56;
     const int scale = std::max(1, std::min(3, room / (6 * static_cast<int>(title.size()))));
-    DrawTitle(b, title, 52, scale);
+    // The title in dots of `scale` pixels, with a dark shadow, centred on the banner's right part.
+    DrawDotTitle(b, title, 52, {scale, scale, ui::Rgb(255, 236, 150)}, DotShadow{ui::Rgb(10, 40, 10), 1});
     return b;
 }
 
@@ -101,12 +95,6 @@ void RegisterArtwork() {
                       Banner(340, 45, "SCOUTING REPORT"));
     ui::RegisterImage(ui::ImageKind::Bitmap, CPlayerSalDlg::kBannerBitmap,
                       Banner(375, 45, "CONTRACT NEGOTIATION"));
-}
-
-ui::Node BitmapPicture(int id, int bitmap, int width, int height) {
-    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap))
-        .StretchImage()
-        .Size(width, height);
 }
 
 // ---- templates --------------------------------------------------------------------------------
@@ -185,16 +173,15 @@ void RegisterChoice(int id, std::string caption, std::string group, int listId) 
 void RegisterScoutingReport() {
     using D = CPlayerScoutDlg;
     constexpr int kWidth = 240, kHeight = 230;
-    ui::RegisterTemplate(Template(D::IDD, "Scouting Report")
-                             .Size(kWidth, kHeight)
-                             .Body(Column({
-                                 Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9355 / 10000,
-                                                    kHeight * 1245 / 10000),
-                                      Stretch()}),
-                                 GroupBox("Team", {Text(D::kTeamTextId)}),
-                                 ListView(D::kListId).OwnerDraw().NoSortHeader().Size(220, 120),
-                                 Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
-                             })));
+    ui::RegisterTemplate(
+        Template(D::IDD, "Scouting Report")
+            .Size(kWidth, kHeight)
+            .Body(Column({
+                BannerRow(D::kBannerId, D::kBannerBitmap, kWidth * 9355 / 10000, kHeight * 1245 / 10000),
+                GroupBox("Team", {Text(D::kTeamTextId)}),
+                ListView(D::kListId).OwnerDraw().NoSortHeader().Size(220, 120),
+                Buttons({DefButton(ui::IdOk, "Exit").Width(60)}),
+            })));
 }
 
 void RegisterNegotiation() {
@@ -211,21 +198,20 @@ void RegisterNegotiation() {
         grid.push_back(Text(D::kFirstRequestingId + r).Right().Sunken().Width(65));
         grid.push_back(Row({Edit(D::kFirstOfferId + r).Right().Width(65), Spin(D::kFirstSpinId + r)}));
     }
-    ui::RegisterTemplate(Template(D::IDD, "Negotiate Player Contract")
-                             .Size(kWidth, kHeight)
-                             .Body(Column({
-                                 Row({BitmapPicture(D::kBannerId, D::kBannerBitmap, kWidth * 9328 / 10000,
-                                                    kHeight * 1224 / 10000),
-                                      Stretch()}),
-                                 Grid(4, grid),
-                                 Row({Label("Room Under Salary Cap"),
-                                      Edit(D::kCapRoomId).ReadOnly().Right().Width(70), Stretch()}),
-                                 Label("This season's cap cost for a contract is the salary for this season, "
-                                       "plus a pro-rated portion "
-                                       "of the signing bonus.")
-                                     .Multiline(),
-                                 Buttons({Button(D::kSubmitId, "Submit Offer"), DefButton(ui::IdOk, "Exit")}),
-                             })));
+    ui::RegisterTemplate(
+        Template(D::IDD, "Negotiate Player Contract")
+            .Size(kWidth, kHeight)
+            .Body(Column({
+                BannerRow(D::kBannerId, D::kBannerBitmap, kWidth * 9328 / 10000, kHeight * 1224 / 10000),
+                Grid(4, grid),
+                Row({Label("Room Under Salary Cap"), Edit(D::kCapRoomId).ReadOnly().Right().Width(70),
+                     Stretch()}),
+                Label("This season's cap cost for a contract is the salary for this season, "
+                      "plus a pro-rated portion "
+                      "of the signing bonus.")
+                    .Multiline(),
+                Buttons({Button(D::kSubmitId, "Submit Offer"), DefButton(ui::IdOk, "Exit")}),
+            })));
 }
 
 }  // namespace

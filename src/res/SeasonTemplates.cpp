@@ -1,6 +1,7 @@
 // Dialog templates of the week board, the drafts and the season dialogs.
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/TemplateParts.h"
 #include "season/DraftOrder.h"
 #include "season/Simulate.h"
 
@@ -28,10 +29,7 @@ void RegisterWeekBoard() {
             .Size(412, 299)
             .Body(Column({
                 // The banner is stretched over 0.4466 of the board's width and 0.1003 of its height.
-                Row({Picture(D::kBannerId, ui::ImageRef::Resource(ui::ImageKind::Bitmap, D::kBannerBitmap))
-                         .StretchImage()
-                         .Size(412 * 4466 / 10000, 299 * 1003 / 10000),
-                     Stretch()}),
+                BannerRow(D::kBannerId, D::kBannerBitmap, 412 * 4466 / 10000, 299 * 1003 / 10000),
                 Row(columns),
                 Check(D::kViewScoreboardId, "&View scoreboard when simulating"),
                 Row({Button(D::kSimulateSelectedId, "Simulate &Selected Game Only"),

@@ -10,6 +10,7 @@
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
 #include "res/DotFont.h"
+#include "res/TemplateParts.h"
 #include "team/Scouting.h"
 #include "team/StaffHire.h"
 
@@ -31,17 +32,8 @@ ui::Bitmap StaffBanner(std::string_view title, ui::Color top, ui::Color shadow) 
     }
     FillBox(b, 0, 3, kWidth, 2, ui::Rgb(255, 255, 255));
     FillBox(b, 0, kHeight - 5, kWidth, 2, ui::Rgb(255, 255, 255));
-    const int x = (kWidth - DotTextWidth(title, kScale)) / 2;
-    const int y = (kHeight - 7 * kScale) / 2;
-    DrawDotText(b, x + 2, y + 2, title, {kScale, kScale, shadow});
-    DrawDotText(b, x, y, title, {kScale, kScale, ui::Rgb(255, 255, 255)});
+    DrawDotTitle(b, title, 0, {kScale, kScale, ui::Rgb(255, 255, 255)}, DotShadow{shadow, 2});
     return b;
-}
-
-ui::Node BitmapPicture(int id, int bitmap, int width, int height) {
-    return Picture(id, ui::ImageRef::Resource(ui::ImageKind::Bitmap, bitmap))
-        .StretchImage()
-        .Size(width, height);
 }
 
 void RegisterStaffList() {
@@ -82,8 +74,7 @@ void RegisterHire(int id, const char* caption, int bannerId, int bitmap, int hei
         Template(id, caption)
             .Size(width, height)
             .Body(Column({
-                Row({BitmapPicture(bannerId, bitmap, width * 9559 / 10000, height * heightShare / 10000),
-                     Stretch()}),
+                BannerRow(bannerId, bitmap, width * 9559 / 10000, height * heightShare / 10000),
                 Row({GroupBox("Reputation", {Grid(2, grades)}),
                      Column({Grid(2, {Label("Team:"), Text(D::kTeamId).Width(90),
                                       Text(D::kPriceLabelId).Width(50), Text(D::kPriceValueId).Width(60),

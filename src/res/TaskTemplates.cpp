@@ -2,6 +2,7 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
+#include "res/TemplateParts.h"
 #include "shell/Tips.h"
 
 namespace res {
@@ -18,19 +19,15 @@ constexpr int kBannerHeight = kHeight * 985 / 10000;
 void RegisterTaskTemplates() {
     using namespace ui::tpl;
     using D = CTipsDlg;
-    ui::RegisterTemplate(
-        Template(D::IDD, "Current Task List")
-            .Size(kWidth, kHeight)
-            .With(ui::DialogToolWindow | ui::DialogNoSysMenu | ui::DialogVisible)
-            .Body(Column({
-                Row({Picture(D::kBannerId, ui::ImageRef::Resource(ui::ImageKind::Bitmap, D::kBannerBitmap))
-                         .StretchImage()
-                         .Size(kBannerWidth, kBannerHeight),
-                     Stretch()}),
-                Edit(D::kTaskTextId).Multiline().ReadOnly(),
-                Check(D::kDontShowCheckId, "Don't show task list in the future"),
-                Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
-            })));
+    ui::RegisterTemplate(Template(D::IDD, "Current Task List")
+                             .Size(kWidth, kHeight)
+                             .With(ui::DialogToolWindow | ui::DialogNoSysMenu | ui::DialogVisible)
+                             .Body(Column({
+                                 BannerRow(D::kBannerId, D::kBannerBitmap, kBannerWidth, kBannerHeight),
+                                 Edit(D::kTaskTextId).Multiline().ReadOnly(),
+                                 Check(D::kDontShowCheckId, "Don't show task list in the future"),
+                                 Row({Stretch(), DefButton(ui::IdOk, "Exit").Width(50), Stretch()}),
+                             })));
 }
 
 }  // namespace res

@@ -18,13 +18,6 @@
 #include "team/Roster.h"
 #include "team/Trade.h"
 
-namespace {
-
-constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                           "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
-
-}  // namespace
-
 CAmateurDraftDlg::CAmateurDraftDlg() : ui::Dialog(IDD) {
     OnCommand(kBeginId, [this] { OnBeginDraft(); });
     OnCommand(kPauseId, [this] { OnPauseDraft(); });
@@ -89,8 +82,8 @@ bool CAmateurDraftDlg::OnInitDialog() {
     filter.ResetContent();
     filter.AddString("Any");
     for (int c = 0; c < 16; ++c) {
-        m_positionAbbr[static_cast<std::size_t>(c)] = kPositionAbbr[c];
-        if (c > 0) filter.AddString(kPositionAbbr[c]);
+        m_positionAbbr[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
+        if (c > 0) filter.AddString(texts::kPositionCodes[c]);
     }
     filter.SetCurSel(0);
     for (const int id : {kAnnouncementId, kPicksLogId}) {

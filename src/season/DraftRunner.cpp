@@ -15,14 +15,13 @@
 #include "season/DraftFile.h"
 #include "shared/ListTexts.h"
 #include "shell/GridletView.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
 constexpr std::string_view kImportErrorText =
     "The draft file you've chosen is not compatible with this version of Turfwright";
 constexpr std::string_view kImportErrorCaption = "Import Draft Error";
-constexpr std::string_view kLibraryText = "Check to ensure there is adequate hard disk space available.";
-constexpr std::string_view kLibraryCaption = "Unable to Load Library";
 
 // The largest draft file worth reading: a class as large as a saved game's player count allows.
 constexpr std::size_t kLargestDraftFile =
@@ -48,12 +47,8 @@ CGridletView::DraftClassRead CGridletView::ReadDraftClass(const std::filesystem:
 
     // Every name and college id must be one the libraries hold.
     std::array<sys::NameLibrary, 3> libraries;
-    const std::filesystem::path paths[3] = {m_lastNamesDll, m_firstNamesDll, m_collegeNamesDll};
-    for (std::size_t k = 0; k < libraries.size(); ++k)
-        if (!libraries[k].Load(paths[k])) {
-            ui::MessageBox(kLibraryText, kLibraryCaption, ui::MbOk | ui::MbIconError);
-            ui::EndProgram(1);
-        }
+    names::LoadOrEnd(
+        {{libraries[0], m_lastNamesDll}, {libraries[1], m_firstNamesDll}, {libraries[2], m_collegeNamesDll}});
     auto holds = [](const sys::NameLibrary& library) {
         return [&library](int id) { return !library.String(id).empty(); };
     };

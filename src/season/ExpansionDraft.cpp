@@ -6,11 +6,11 @@
 
 #include "platform/Host.h"
 #include "shared/BookTexts.h"
+#include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 
 namespace {
 
-constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                           "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 // How many players of each position a joining team takes before it looks elsewhere.
 constexpr int kQuota[16] = {0, 3, 3, 2, 2, 4, 2, 4, 4, 1, 1, 4, 4, 5, 4, 4};
 constexpr int kMaxLossLimit = 6;
@@ -39,7 +39,7 @@ bool CExpansionDraftDlg::OnInitDialog() {
     const CGameInfo& info = *m_pGameInfo;
     const int year = info[gi::kYear];
     SetCaption(std::to_string(year) + " Expansion Draft");
-    books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{m_firstNames, m_firstNamesDll}, {m_lastNames, m_lastNamesDll}});
     m_draftState = kNotBegun;
     // The league's teams are in the order of their entry years: the joining teams come last.
     const int teams = std::clamp(info[gi::kTeamCount], 0, kMaxTeams);
@@ -54,7 +54,7 @@ bool CExpansionDraftDlg::OnInitDialog() {
     m_playersLost.fill(0);
     m_taken.assign(static_cast<std::size_t>(m_expansionCount), std::array<int, 16>{});
     for (int c = 0; c < 16; ++c) {
-        m_positionAbbr[static_cast<std::size_t>(c)] = kPositionAbbr[c];
+        m_positionAbbr[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
         m_quota[static_cast<std::size_t>(c)] = kQuota[c];
     }
     m_clockDelay = kStartDelayMs;

@@ -9,13 +9,11 @@
 #include "platform/NameLibrary.h"
 #include "shared/BookTexts.h"
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 
 namespace {
-
-constexpr const char* kPositionAbbr[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                           "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 int Ascending(int a, int b) {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -52,7 +50,7 @@ bool CProtectDraftDlg::OnInitDialog() {
     EnableItem(kScoutingReportId, false);
     EnableItem(kPlayerInfoId, false);
     EnableItem(kExposeId, false);
-    for (int c = 0; c < 16; ++c) m_positionAbbr[static_cast<std::size_t>(c)] = kPositionAbbr[c];
+    for (int c = 0; c < 16; ++c) m_positionAbbr[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
     m_names.assign(static_cast<std::size_t>(std::max(m_playerCount, 0)), std::string());
     m_exposedCount = 0;
     m_sortColumn = 1;
@@ -69,7 +67,7 @@ void CProtectDraftDlg::OnDestroy() {
 void CProtectDraftDlg::FillProtectionList() {
     ui::WaitCursor wait;
     sys::NameLibrary firstNames, lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     m_exposedCount = 0;
     m_list->DeleteAllItems();
     m_names.resize(static_cast<std::size_t>(std::max(m_playerCount, 0)));

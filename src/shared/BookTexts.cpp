@@ -42,11 +42,6 @@ std::string GroupedText(long long value) {
     return value < 0 ? "-" + digits : digits;
 }
 
-void LoadNameLibraries(sys::NameLibrary& firstNames, sys::NameLibrary& lastNames,
-                       const std::filesystem::path& firstPath, const std::filesystem::path& lastPath) {
-    names::LoadOrEnd({{firstNames, firstPath}, {lastNames, lastPath}});
-}
-
 void AttachRowIcons(ui::ImageList& images, CListViewEx& list) {
     if (images.Count() == 0) AddRowIcons(images);
     list->SetImageList(&images, ui::ImageListKind::Small);

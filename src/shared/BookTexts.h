@@ -29,12 +29,6 @@ std::string HundredthsText(long long hundredths);
 // A whole number with a comma between groups of three digits (40007 gives "40,007", 999 "999").
 std::string GroupedText(long long value);
 
-// Loads the first-name and last-name libraries; when either cannot be loaded it shows "Check to
-// ensure there is adequate hard disk space available." captioned "Unable to Load Library" and ends
-// the program with exit code 1.
-void LoadNameLibraries(sys::NameLibrary& firstNames, sys::NameLibrary& lastNames,
-                       const std::filesystem::path& firstPath, const std::filesystem::path& lastPath);
-
 // Fills the image list with the 85 row icons and makes it the list's small-image list.
 void AttachRowIcons(ui::ImageList& images, CListViewEx& list);
 

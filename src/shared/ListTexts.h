@@ -2,6 +2,7 @@
 // team labels of their lists, the way a player's name is cut to fit a list and a player's row icon.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "league/MainClass.h"
 
 namespace texts {
+
+// The abbreviation of each position code (PlayerRecord int 4) in the lists and cards; code 0 has none.
+inline constexpr std::array<const char*, 16> kPositionCodes = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
+                                                               "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 // An amount in units of $10,000 as dollars with commas between groups of three digits: 0 gives "$0",
 // 150 gives "$1,500,000". A negative amount carries its sign in front of the dollar sign

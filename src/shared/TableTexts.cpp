@@ -43,13 +43,8 @@ void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list) {
     list->SetImageList(&images, ui::ImageListKind::Small);
 }
 
-void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path& path) {
-    names::LoadOrEnd({{library, path}});
-}
-
 PlayerNames::PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
-    LoadNameLibraryOrEnd(first, firstNames);
-    LoadNameLibraryOrEnd(last, lastNames);
+    names::LoadOrEnd({{first, firstNames}, {last, lastNames}});
 }
 
 }  // namespace tables

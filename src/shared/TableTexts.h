@@ -37,9 +37,6 @@ std::string CrowdText(int hundreds);
 // small images.
 void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list);
 
-// Loads a name library; when it cannot be loaded, tells the GM and ends the program.
-void LoadNameLibraryOrEnd(sys::NameLibrary& library, const std::filesystem::path& path);
-
 // The first-name and last-name libraries while a list is built.
 struct PlayerNames {
     sys::NameLibrary first;

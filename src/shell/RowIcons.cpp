@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "res/DotFont.h"
+
 namespace res {
 namespace {
 
@@ -34,10 +36,11 @@ const std::array<ui::Color, 16> kPositionColors = {
 };
 // clang-format on
 
-// Small pictures: '#' is a drawn pixel, anything else is left alone.
-using Pattern = std::array<std::string_view, 7>;
-constexpr Pattern kLetterF = {"#####", "#....", "#....", "####.", "#....", "#....", "#...."};
-constexpr Pattern kLetterT = {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."};
+// Small pictures: '#' is a drawn pixel, anything else is left alone. The letters F and T are those
+// of the banners' dot lettering, a pixel a dot.
+using Pattern = DotGlyph;
+const Pattern& kLetterF = *DotGlyphOf('F');
+const Pattern& kLetterT = *DotGlyphOf('T');
 constexpr Pattern kTower = {"#.#.#.#", "#######", ".#####.", ".##.##.", ".#####.", ".#####.", "#######"};
 constexpr Pattern kFunnel = {"#######", "#######", ".#####.", "..###..", "...#...", "...#...", "...#..."};
 constexpr Pattern kArrow = {".....#....", ".....##...", "########..", "#########.",

@@ -9,6 +9,7 @@
 #include "platform/NameLibrary.h"
 #include "shell/NameLibraries.h"
 #include "team/DepthDef.h"
+#include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 
 namespace {
@@ -21,9 +22,6 @@ constexpr std::string_view kCannotSimulate =
 // The roster list's names: the last name at most 12 characters, both together at most 20.
 constexpr std::size_t kLastNameChars = 12;
 constexpr std::size_t kNameChars = 20;
-
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 // The offense's groups of three slots, starter first, in screen order, with their words.
 constexpr const char* kOffenseWords[] = {"Quarterback", "Running Back",  "Fullback",    "Tight End",
@@ -70,7 +68,7 @@ void CDepthChartDlg::BuildRosterEntries(int first, int last, int* slotTable) {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
     names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
-    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
 
     const std::int32_t* chart = Chart();
     std::size_t made = 0;
@@ -87,7 +85,7 @@ void CDepthChartDlg::BuildRosterEntries(int first, int last, int* slotTable) {
             const int position = p[pl::kPosition];
             m_shortText[made] = head + lastName;
             m_longText[made] = head + firstName + " " + lastName + " " +
-                               (position >= 1 && position <= 15 ? kPositionCodes[position] : "");
+                               (position >= 1 && position <= 15 ? texts::kPositionCodes[position] : "");
             m_entryPlayerId[made] = p[pl::kId];
             m_entryPosition[made] = position;
             m_entryPlayerIndex[made] = i;

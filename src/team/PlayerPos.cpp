@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "team/ListTexts.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr std::string_view kConfirmText =
     "reinstate old ratings. Do you wish to continue?";
 constexpr std::string_view kConfirmCaption = "Change Position";
 
-constexpr std::array<const char*, 16> kCodes = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                                "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr std::array<int, 16> kTypicalWeight = {0,   0,   213, 238, 254, 192, 293, 305,
                                                 312, 209, 194, 274, 293, 241, 190, 202};
 
@@ -68,7 +67,8 @@ bool CPlayerPosDlg::OnInitDialog() {
     m_accepted = 0;
     auto& list = Item<ui::ComboBox>(kPositionListId);
     list.ResetContent();
-    for (const Move& m : MovesFrom(m_position)) list.AddString(kCodes[static_cast<std::size_t>(m.to)]);
+    for (const Move& m : MovesFrom(m_position))
+        list.AddString(texts::kPositionCodes[static_cast<std::size_t>(m.to)]);
     list.SetCurSel(0);
     return true;
 }

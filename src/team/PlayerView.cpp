@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kBlankLabel = "  ";
 constexpr const char* kBlankValue = "   ";
 
-constexpr std::array<const char*, 16> kPositionCodes = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                                        "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr std::array<const char*, 15> kPositionNames = {
     "Quarterback", "Running Back", "Fullback", "Tight End", "Wide Receiver", "Center",
     "Guard",       "Tackle",       "Punter",   "Kicker",    "Defensive End", "Defensive Tackle",
@@ -276,7 +274,8 @@ bool CPlayerViewDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     sys::NameLibrary first, last, colleges;
     names::LoadOrEnd({{first, m_firstNamesDll}, {last, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
-    for (std::size_t i = 0; i < kPositionCodes.size(); ++i) m_positionCodes[i] = kPositionCodes[i];
+    for (std::size_t i = 0; i < texts::kPositionCodes.size(); ++i)
+        m_positionCodes[i] = texts::kPositionCodes[i];
     const PlayerRecord& p = Player();
     // The library gives at most 79 characters of each name, as the card's name buffers hold.
     m_fullName = texts::PlayerFullName(first.String(p[pl::kFirstName]), last.String(p[pl::kLastName]));

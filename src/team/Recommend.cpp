@@ -9,13 +9,11 @@
 #include "platform/NameLibrary.h"
 #include "shared/BookTexts.h"
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 
 namespace {
-
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 
 // The experience combo box: its entries and the range of years each stands for.
 struct ExperienceChoice {
@@ -57,7 +55,7 @@ void CRecommendDlg::DoDataExchange(ui::DataExchange& dx) {
 
 bool CRecommendDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
 
     auto& position = Item<ui::ComboBox>(kPositionId);
     position.AddString("Any");
@@ -134,7 +132,7 @@ void CRecommendDlg::OnSearch() {
     }
 
     sys::NameLibrary firstNames, lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
     m_list->DeleteAllItems();
     OnClickList();
     for (int place = 0; place < kPlaces; ++place) {

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr const char* kFreeAgentText = "Free Agent";
 
 int Ascending(int a, int b) {
@@ -117,7 +115,7 @@ void CRosterDlg::FillRosterList() {
     sys::NameLibrary firstNames, lastNames, colleges;
     names::LoadOrEnd(
         {{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}, {colleges, m_collegeNamesDll}});
-    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+    for (int c = 0; c < 16; ++c) m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
     m_list->DeleteAllItems();
     EnableItem(kScoutingReportId, false);
     EnableItem(kPlayerInfoId, false);

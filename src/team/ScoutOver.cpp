@@ -12,6 +12,7 @@
 #include "platform/Print.h"
 #include "shared/BookTexts.h"
 #include "shared/ListTexts.h"
+#include "shell/NameLibraries.h"
 #include "shell/PrintBuf.h"
 #include "team/PlayerView.h"
 
@@ -101,7 +102,7 @@ std::string CScoutOverDlg::RowText(const std::string& label, std::string first, 
 void CScoutOverDlg::FillScoutOverview() {
     sys::NameLibrary firstNames;
     sys::NameLibrary lastNames;
-    books::LoadNameLibraries(firstNames, lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{firstNames, m_firstNamesDll}, {lastNames, m_lastNamesDll}});
 
     const CGameInfo& info = *m_pGameInfo;
     const int human = info[gi::kHumanTeam];

@@ -3,8 +3,8 @@
 #include "team/Scouting.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
 #include "shell/NameLibraries.h"
@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kRadioIds[4] = {CScoutingDlg::kHiredScoutsId, CScoutingDlg::kAvailableScoutsId,
                               CScoutingDlg::kHiredCoachesId, CScoutingDlg::kAvailableCoachesId};
-
-int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-        const int cb = std::tolower(static_cast<unsigned char>(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 // A team's text from a table of the launcher's; a record naming a team beyond it shows none.
 std::string TeamText(const std::vector<std::string>& texts, int team) {
@@ -141,9 +131,9 @@ int CScoutingDlg::CompareStaff(std::intptr_t a, std::intptr_t b, int column) con
     const StaffSortKey& kb = m_keys.at(static_cast<std::size_t>(b));
     switch (column) {
         case 0:
-            return CompareNoCase(ka.name, kb.name);
+            return sys::CompareNoCase(ka.name, kb.name);
         case 1:
-            return CompareNoCase(ka.team, kb.team);
+            return sys::CompareNoCase(ka.team, kb.team);
         case 2:
             return ka.salary == kb.salary ? 0 : (ka.salary > kb.salary ? -1 : 1);
         default:

@@ -8,14 +8,13 @@
 #include "shared/BookTexts.h"
 #include "shared/ListTexts.h"
 #include "shell/EMailSlots.h"
+#include "shell/NameLibraries.h"
 #include "team/PlayerScout.h"
 #include "team/PlayerView.h"
 #include "team/Recommend.h"
 
 namespace {
 
-constexpr const char* kPositionCodes[16] = {"",  "QB", "RB", "FB", "TE", "WR", "C",  "G",
-                                            "T", "P",  "K",  "DE", "DT", "LB", "CB", "S"};
 constexpr const char* kNeedPhrases[16] = {"",
                                           " quarterback",
                                           " running back",
@@ -93,7 +92,7 @@ void CTradeDlg::DoDataExchange(ui::DataExchange& dx) {
 bool CTradeDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     for (int c = 0; c < 16; ++c) {
-        m_positionCodes[static_cast<std::size_t>(c)] = kPositionCodes[c];
+        m_positionCodes[static_cast<std::size_t>(c)] = texts::kPositionCodes[c];
         m_needPhrases[static_cast<std::size_t>(c)] = kNeedPhrases[c];
     }
     constexpr auto kLeft = ui::ColumnFormat::Left;
@@ -109,7 +108,7 @@ bool CTradeDlg::OnInitDialog() {
     for (CListViewEx* list : {&m_offerList, &m_requestList})
         books::InsertColumns(*list, m_logic, {{"Player", 85, kLeft}, {"Pos", 15, kCenter}}, 100, 0);
 
-    books::LoadNameLibraries(m_firstNames, m_lastNames, m_firstNamesDll, m_lastNamesDll);
+    names::LoadOrEnd({{m_firstNames, m_firstNamesDll}, {m_lastNames, m_lastNamesDll}});
     m_nameTable.assign(static_cast<std::size_t>(std::max(m_playerCount, 0) + gi::kDraftRounds),
                        std::string());
     for (int r = 0; r < gi::kDraftRounds; ++r)

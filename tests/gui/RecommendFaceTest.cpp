@@ -4,13 +4,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <filesystem>
 
 #include "GuiSupport.h"
-#include "fixtures/NewGameLeague.h"
-#include "fixtures/StagedInstall.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
+#include "support/StagedNamesLeague.h"
 #include "team/Recommend.h"
 #include "team/Roster.h"
 
@@ -19,13 +17,8 @@ namespace {
 using gtest_gui::Pump;
 
 TEST(RecommendFace, OpensFromTheRosterAndShowsASearch) {
-    engine_fixture::NewGameLeague league;
+    turf::test::StagedNamesLeague league;
     CGridletView& view = league.view;
-    const std::filesystem::path stage = turf::staged::StageDir();
-    for (auto [path, file] : {std::pair{&view.m_firstNamesDll, "FNames.strings"},
-                              std::pair{&view.m_lastNamesDll, "LNames.strings"},
-                              std::pair{&view.m_collegeNamesDll, "CNames.strings"}})
-        if (std::filesystem::exists(stage / file)) *path = stage / file;
 
     ui::TestHost host;
     ui::ScopedHost scoped(host);

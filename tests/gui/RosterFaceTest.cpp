@@ -5,10 +5,9 @@
 #include <filesystem>
 
 #include "GuiSupport.h"
-#include "fixtures/NewGameLeague.h"
-#include "fixtures/StagedInstall.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
+#include "support/StagedNamesLeague.h"
 #include "team/Roster.h"
 
 namespace {
@@ -16,13 +15,8 @@ namespace {
 using gtest_gui::Pump;
 
 TEST(RosterFace, OpensFromBothCommandsWithItsRowsOnScreen) {
-    engine_fixture::NewGameLeague league;
+    turf::test::StagedNamesLeague league;
     CGridletView& view = league.view;
-    const std::filesystem::path stage = turf::staged::StageDir();
-    for (auto [path, file] : {std::pair{&view.m_firstNamesDll, "FNames.strings"},
-                              std::pair{&view.m_lastNamesDll, "LNames.strings"},
-                              std::pair{&view.m_collegeNamesDll, "CNames.strings"}})
-        if (std::filesystem::exists(stage / file)) *path = stage / file;
     ASSERT_TRUE(std::filesystem::exists(view.m_collegeNamesDll));
 
     ui::TestHost host;

@@ -3,14 +3,12 @@
 // and a picture is saved for a look.
 #include <QImage>
 #include <QPushButton>
-#include <filesystem>
 
 #include "GuiSupport.h"
-#include "fixtures/NewGameLeague.h"
-#include "fixtures/StagedInstall.h"
 #include "platform/TestHost.h"
 #include "shell/CommandMap.h"
 #include "shell/EMailBox.h"
+#include "support/StagedNamesLeague.h"
 #include "team/Trade.h"
 
 namespace {
@@ -18,13 +16,8 @@ namespace {
 using gtest_gui::Pump;
 
 TEST(TradeFace, OpensThroughViewTradeWithTheOfferOnScreen) {
-    engine_fixture::NewGameLeague league;
+    turf::test::StagedNamesLeague league;
     CGridletView& view = league.view;
-    const std::filesystem::path stage = turf::staged::StageDir();
-    for (auto [path, file] : {std::pair{&view.m_firstNamesDll, "FNames.strings"},
-                              std::pair{&view.m_lastNamesDll, "LNames.strings"},
-                              std::pair{&view.m_collegeNamesDll, "CNames.strings"}})
-        if (std::filesystem::exists(stage / file)) *path = stage / file;
 
     const int human = (*view.m_pGameInfo)[gi::kHumanTeam];
     const int team = CTradeDlg::FirstOpponent(human);

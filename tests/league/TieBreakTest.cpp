@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "league/StandingsShared.h"
 #include "support/SeasonFixture.h"
 
 namespace {
@@ -14,23 +15,14 @@ using season_fixture::RawFor;
 using season_fixture::SeasonFixture;
 
 int CallDivision(CLeagueLogic& lg, const std::vector<int>& t) {
-    switch (t.size()) {
-        case 2:
-            return lg.DivisionTieBreak2(t[0], t[1]);
-        case 3:
-            return lg.DivisionTieBreak3(t[0], t[1], t[2]);
-        case 4:
-            return lg.DivisionTieBreak4(t[0], t[1], t[2], t[3]);
-        case 5:
-            return lg.DivisionTieBreak5(t[0], t[1], t[2], t[3], t[4]);
-        case 6:
-            return lg.DivisionTieBreak6(t[0], t[1], t[2], t[3], t[4], t[5]);
-        case 7:
-            return lg.DivisionTieBreak7(t[0], t[1], t[2], t[3], t[4], t[5], t[6]);
-        default:
-            ADD_FAILURE() << "no division tie-break for " << t.size();
-            return -1;
+    if (t.size() == 2) return lg.DivisionTieBreak2(t[0], t[1]);
+    if (t.size() < 3 || t.size() > 7) {
+        ADD_FAILURE() << "no division tie-break for " << t.size();
+        return -1;
     }
+    standings::TeamList list;
+    for (int team : t) list.Add(team);
+    return standings::DivisionBest(lg, list);
 }
 
 // The comparisons, as the tests arrange them.
@@ -202,7 +194,7 @@ TEST(DivisionTieBreak, TwoLeadersRestartWithTheTwoTeamProcedure) {
     f.Play(20, 0, 20, 10);
     f.Row(0)[sr::kDivNetPoints] = 50;
     DrawScript noDraws;
-    EXPECT_EQ(f.logic.DivisionTieBreak4(0, 1, 2, 3), 2);
+    EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2, 3}), 2);
 }
 
 TEST(DivisionTieBreak, ThreeLeadersRestartAmongThemselves) {
@@ -214,7 +206,7 @@ TEST(DivisionTieBreak, ThreeLeadersRestartAmongThemselves) {
     f.Play(4, 3, 20, 10);
     f.Row(0)[sr::kDivPct] = 900;
     DrawScript noDraws;
-    EXPECT_EQ(f.logic.DivisionTieBreak5(0, 1, 2, 3, 4), 3);
+    EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2, 3, 4}), 3);
 }
 
 TEST(DivisionTieBreak, ThreeTeamsHeadToHead) {
@@ -225,7 +217,7 @@ TEST(DivisionTieBreak, ThreeTeamsHeadToHead) {
         f.Play(1, 2, 10, 20);
         f.Row(0)[sr::kDivPct] = 900;
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.DivisionTieBreak3(0, 1, 2), 2);
+        EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2}), 2);
     }
     {
         // 0 and 1 beat 2 and split their meetings: the two-team procedure takes them from its
@@ -238,7 +230,7 @@ TEST(DivisionTieBreak, ThreeTeamsHeadToHead) {
         f.Row(1)[sr::kDivPct] = 600;
         f.Row(2)[sr::kDivPct] = 900;
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.DivisionTieBreak3(0, 1, 2), 1);
+        EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2}), 1);
     }
 }
 
@@ -255,7 +247,7 @@ TEST(DivisionTieBreak, ListCommonOpponentsNeedFourGamesEach) {
         if (fourthGame) f.Play(2, 23, 20, 10);
         f.Row(0)[sr::kDivNetPoints] = 50;
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.DivisionTieBreak3(0, 1, 2), fourthGame ? 2 : 0);
+        EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2}), fourthGame ? 2 : 0);
     }
 }
 
@@ -267,9 +259,9 @@ TEST(DivisionTieBreak, ValuesBelowTheFloorNeverLead) {
     f.Row(2)[sr::kDivNetPoints] = -1200;
     f.Row(1)[sr::kNetPoints] = 10;
     DrawScript noDraws;
-    EXPECT_EQ(f.logic.DivisionTieBreak3(0, 1, 2), 1);
+    EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2}), 1);
     f.Row(2)[sr::kDivNetPoints] = -999;
-    EXPECT_EQ(f.logic.DivisionTieBreak3(0, 1, 2), 2);
+    EXPECT_EQ(standings::DivisionBest(f.logic, {0, 1, 2}), 2);
 }
 
 // ---- seeding tie-breaks ---------------------------------------------------------------------------
@@ -338,12 +330,12 @@ TEST(SeedTieBreak, ThreeTeamsOfOneConferenceGoThroughTheConferenceSteps) {
         }
         Arrange(f, kSeedConferenceSteps, k, winner, losers, 4);
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.SeedTieBreak3(0, 5, 10), winner) << Name(kSeedConferenceSteps[k]);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10}), winner) << Name(kSeedConferenceSteps[k]);
     }
     for (int position = 0; position < 3; ++position) {
         SeasonFixture f;
         DrawScript script{RawFor(position, 3)};
-        EXPECT_EQ(f.logic.SeedTieBreak3(0, 5, 10), teams[static_cast<std::size_t>(position)]);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10}), teams[static_cast<std::size_t>(position)]);
         EXPECT_EQ(script.Draws(), 1);
     }
 }
@@ -352,14 +344,14 @@ TEST(SeedTieBreak, PercentageLeadersRestart) {
     SeasonFixture f;
     DrawScript noDraws;
     f.Row(20)[sr::kPct] = 700;
-    EXPECT_EQ(f.logic.SeedTieBreak5(0, 5, 10, 15, 20), 20);
+    EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10, 15, 20}), 20);
     // Two leaders of one conference go to the two-team procedure: conference percentage.
     f.Row(5)[sr::kPct] = 700;
     f.Row(10)[sr::kPct] = 700;
     f.Row(20)[sr::kPct] = 0;
     f.Row(10)[sr::kConfPct] = 300;
     f.Row(0)[sr::kConfPct] = 900;
-    EXPECT_EQ(f.logic.SeedTieBreak6(0, 5, 10, 15, 20, 25), 10);
+    EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10, 15, 20, 25}), 10);
 }
 
 TEST(SeedTieBreak, EqualPercentagesSplitByConference) {
@@ -372,9 +364,9 @@ TEST(SeedTieBreak, EqualPercentagesSplitByConference) {
         f.Row(15)[sr::kScheduleStrength] = 900;
         f.Row(20)[sr::kScheduleStrength] = 300;
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.SeedTieBreak3(0, 15, 20), 0);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 15, 20}), 0);
         f.Row(20)[sr::kScheduleStrength] = 500;
-        EXPECT_EQ(f.logic.SeedTieBreak3(0, 15, 20), 20);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 15, 20}), 20);
     }
     {
         // Six leaders: each conference's best by its three-team procedure, then the higher
@@ -386,8 +378,8 @@ TEST(SeedTieBreak, EqualPercentagesSplitByConference) {
         f.Row(5)[sr::kScheduleStrength] = 400;
         f.Row(25)[sr::kScheduleStrength] = 450;
         DrawScript noDraws;
-        EXPECT_EQ(f.logic.SeedTieBreak6(0, 5, 10, 15, 20, 25), 25);
-        EXPECT_EQ(f.logic.SeedTieBreak4(0, 5, 15, 25), 25);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10, 15, 20, 25}), 25);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 15, 25}), 25);
     }
 }
 
@@ -398,21 +390,21 @@ TEST(SeedTieBreak, OrderOfTheDrawsWhenEverythingIsLevel) {
     {
         SeasonFixture f;
         DrawScript script{0, 32767, 32767};
-        EXPECT_EQ(f.logic.SeedTieBreak6(0, 5, 10, 15, 20, 25), 15);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10, 15, 20, 25}), 15);
         EXPECT_EQ(script.Draws(), 3);
     }
     // Five teams (3 + 2): the conference-1 side draws first.
     {
         SeasonFixture f;
         DrawScript script{0, 32767, 32767};
-        EXPECT_EQ(f.logic.SeedTieBreak5(0, 5, 10, 15, 20), 20);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 10, 15, 20}), 20);
         EXPECT_EQ(script.Draws(), 3);
     }
     // Four teams (2 + 2): two draws for the pairs, one for the final.
     {
         SeasonFixture f;
         DrawScript script{32767, 0, 0};
-        EXPECT_EQ(f.logic.SeedTieBreak4(0, 5, 15, 20), 5);
+        EXPECT_EQ(standings::SeedBest(f.logic, {0, 5, 15, 20}), 5);
         EXPECT_EQ(script.Draws(), 3);
     }
 }

@@ -501,13 +501,18 @@ void DrawDisk(QPainter& p) {
     p.drawRect(QRectF(9.5, 2.5, 1.5, 3));
 }
 
-void DrawCoin(QPainter& p) {
-    QRadialGradient gold(QPointF(6, 5), 9);
-    gold.setColorAt(0, QColor(255, 236, 140));
-    gold.setColorAt(1, QColor(206, 150, 20));
-    p.setPen(QPen(QColor(120, 80, 0), 1));
-    p.setBrush(gold);
+// The round button ground: a disc lit from its upper left, from `light` to `dark`, with a rim.
+void DrawLitDisc(QPainter& p, const QColor& light, const QColor& dark, const QColor& rim) {
+    QRadialGradient shade(QPointF(6, 5), 9);
+    shade.setColorAt(0, light);
+    shade.setColorAt(1, dark);
+    p.setPen(QPen(rim, 1));
+    p.setBrush(shade);
     p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
+}
+
+void DrawCoin(QPainter& p) {
+    DrawLitDisc(p, QColor(255, 236, 140), QColor(206, 150, 20), QColor(120, 80, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 100, 40));
     p.drawPath(CentredText(QStringLiteral("$"), BoldFont(10), 8, 11));
@@ -578,12 +583,7 @@ void DrawEnvelope(QPainter& p) {
 }
 
 void DrawAbout(QPainter& p) {
-    QRadialGradient blue(QPointF(6, 5), 9);
-    blue.setColorAt(0, QColor(120, 170, 250));
-    blue.setColorAt(1, QColor(30, 80, 180));
-    p.setPen(QPen(QColor(16, 40, 110), 1));
-    p.setBrush(blue);
-    p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
+    DrawLitDisc(p, QColor(120, 170, 250), QColor(30, 80, 180), QColor(16, 40, 110));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(CentredText(QStringLiteral("?"), BoldFont(10), 8, 11.2));
