@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "shared/ListTexts.h"
 #include "shell/NameLibraries.h"
-#include "team/ListTexts.h"
 
 const char* PositionLabel(int position) {
     return position >= 1 && position <= kPositionCount ? texts::kPositionCodes[position] : "";

@@ -7,9 +7,9 @@
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "platform/NameLibrary.h"
+#include "shared/ListTexts.h"
 #include "shell/NameLibraries.h"
 #include "team/DepthDef.h"
-#include "team/ListTexts.h"
 #include "team/PlayerScout.h"
 
 namespace {

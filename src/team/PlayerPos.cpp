@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Host.h"
-#include "team/ListTexts.h"
+#include "shared/ListTexts.h"
 
 namespace {
 
