@@ -327,32 +327,53 @@ void CSimulateDlg::SettleBet(std::int32_t* slot, CGenMgr& gm) {
 
 void CSimulateDlg::SimulateGame(int rowIndex) {
     WeekBoardRow& row = m_rows[static_cast<std::size_t>(rowIndex)];
-    CGameInfo& info = *m_pGameInfo;
-    const int week = info[gi::kWeek];
-    const int human = info[gi::kHumanTeam];
+    const int week = (*m_pGameInfo)[gi::kWeek];
+    const auto [home, visitor] = HomeAndVisitor(row, week);
+    PointLogicAtLeague();
+    // The GM's own roster is checked before anything of the game is booked, so a refused game books
+    // no gate and its retry does not book it twice.
+    if (!HumanRosterReady(home, visitor)) return;
+    const int attendance = ComputeGameAttendance(home, visitor);
+    PrepareRosters(home, visitor);
+    LoadNamesOnce();
+    const GameOutcome o = PlayGame(GameSetupFor(home, visitor, attendance));
+    CountWin(o, home, visitor, week);
+    AppendGameIndexes(o, home, visitor);
+    RecordResult(row, o, week, attendance);
+    PayWeekSalaries(row, week);
+    FormatTeamRecords();
+    ShowWeekBoard();
+}
 
+std::array<int, 2> CSimulateDlg::HomeAndVisitor(const WeekBoardRow& row, int week) const {
     // Home and visitor as the away team's slot of the week says.
     int home = row.home, visitor = row.away;
     ForEachSlotOfWeek(*m_pSchedule, row.away, week, [&](const std::int32_t* slot) {
         home = slot[ss::kAway] == 0 ? row.away : row.home;
         visitor = slot[ss::kAway] == 0 ? row.home : row.away;
     });
+    return {home, visitor};
+}
 
+void CSimulateDlg::PointLogicAtLeague() {
     m_leagueLogic.m_playerCount = m_playerCount;
     m_leagueLogic.m_scoutCount = m_scoutCount;
     m_leagueLogic.m_pTeamPrefs = m_pTeamPrefs;
     m_leagueLogic.m_pPlayers = m_pPlayers;
     m_leagueLogic.m_pScouts = m_pScouts;
     m_leagueLogic.m_pGameInfo = m_pGameInfo;
+}
 
-    // The GM's own roster is checked before anything of the game is booked, so a refused game books
-    // no gate and its retry does not book it twice.
-    if (m_optScoutsManage == 0) {
-        for (int team : {home, visitor})
-            if (team == human) CheckHumanRoster(team);
-        if (m_stopRequested == 1) return;
-    }
-    const int attendance = ComputeGameAttendance(home, visitor);
+bool CSimulateDlg::HumanRosterReady(int home, int visitor) {
+    if (m_optScoutsManage != 0) return true;
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
+    for (int team : {home, visitor})
+        if (team == human) CheckHumanRoster(team);
+    return m_stopRequested != 1;
+}
+
+void CSimulateDlg::PrepareRosters(int home, int visitor) {
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
     if (m_optScoutsManage == 1) {
         for (int team : {home, visitor}) {
             if (team != human) continue;
@@ -371,13 +392,18 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
         m_leagueLogic.ManageRoster(team);
         m_leagueLogic.BuildDepthChart(team);
     }
+}
 
-    if (!m_namesLoaded) {
-        if (!m_names.Load(m_firstNamesDll, m_lastNamesDll)) {
-            names::EndForMissingLibrary();
-        }
-        m_namesLoaded = true;
+void CSimulateDlg::LoadNamesOnce() {
+    if (m_namesLoaded) return;
+    if (!m_names.Load(m_firstNamesDll, m_lastNamesDll)) {
+        names::EndForMissingLibrary();
     }
+    m_namesLoaded = true;
+}
+
+GameSetup CSimulateDlg::GameSetupFor(int home, int visitor, int attendance) const {
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
     GameSetup setup;
     setup.players = m_pPlayers;
     setup.playerCount = m_playerCount;
@@ -408,15 +434,17 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
     setup.firstNames = &m_names.first;
     setup.lastNames = &m_names.last;
     setup.countDownInjuries = true;
-    const GameOutcome o = PlayGame(setup);
+    return setup;
+}
 
+void CSimulateDlg::CountWin(const GameOutcome& o, int home, int visitor, int week) {
     const int winner = o.homeScore > o.visitorScore ? home : visitor;
     m_lastWinner = winner;
     if (week == 26) m_pTeamStats[winner][ts::kChampionships] += 1;
     if (week >= 6 && week <= 26 && o.homeScore != o.visitorScore) m_pTeamStats[winner][ts::kAllTimeWins] += 1;
+}
 
-    AppendGameIndexes(o, home, visitor);
-
+void CSimulateDlg::RecordResult(WeekBoardRow& row, const GameOutcome& o, int week, int attendance) {
     const std::array<int, 2> ratings = ResultRatings(o.homeScore, o.visitorScore);
     m_stopRequested = o.stopRequested;
     m_timerMs = o.timerInterval;
@@ -434,16 +462,16 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
             if (m_pGenMgr) SettleBet(slot, *m_pGenMgr);
         });
     }
-    if (week >= 6 && week <= 22) {
-        for (int team : {row.away, row.home}) {
-            long long salaries = 0;
-            for (int i = 0; i < m_playerCount; ++i)
-                if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
-            info.Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
-        }
+}
+
+void CSimulateDlg::PayWeekSalaries(const WeekBoardRow& row, int week) {
+    if (week < 6 || week > 22) return;
+    for (int team : {row.away, row.home}) {
+        long long salaries = 0;
+        for (int i = 0; i < m_playerCount; ++i)
+            if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
+        m_pGameInfo->Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
     }
-    FormatTeamRecords();
-    ShowWeekBoard();
 }
 
 void CSimulateDlg::AppendGameIndexes(const GameOutcome& outcome, int home, int visitor) {

@@ -120,6 +120,28 @@ public:
     // After a game: the game-log and box-score index entries of the files the game wrote.
     void AppendGameIndexes(const GameOutcome& outcome, int home, int visitor);
 
+private:
+    // SimulateGame's steps, in the order it runs them.
+    // The game's home team and visitor, as the board row's away team's slot of the week says.
+    std::array<int, 2> HomeAndVisitor(const WeekBoardRow& row, int week) const;
+    // Points the league logic at the players, scouts, game info and team preferences.
+    void PointLogicAtLeague();
+    // The human's roster check (unless the scouts manage it); false when it stops the game.
+    bool HumanRosterReady(int home, int visitor);
+    // The scouts' and computer GMs' roster work before the game: injured players replaced, the
+    // roster managed and the depth chart built; the first game of a week lets the GMs move first.
+    void PrepareRosters(int home, int visitor);
+    // Loads the name libraries the first time a game needs them; ends the program when one is missing.
+    void LoadNamesOnce();
+    // The scoreboard's set-up of the game from the league, the board's options and the team texts.
+    GameSetup GameSetupFor(int home, int visitor, int attendance) const;
+    // The winner's championships and all-time wins.
+    void CountWin(const GameOutcome& outcome, int home, int visitor, int week);
+    // The result on the board row and in both teams' slots of the week (bets settled there).
+    void RecordResult(WeekBoardRow& row, const GameOutcome& outcome, int week, int attendance);
+    // In the regular season both teams pay a sixteenth of their players' salaries.
+    void PayWeekSalaries(const WeekBoardRow& row, int week);
+
 protected:
     bool OnInitDialog() override;
 
@@ -149,6 +171,8 @@ public:
     // Refreshes m_standings; in weeks 23-26 also writes that round's playoff pairings, counts the
     // appearances and notes how far the human's team got.
     void SetUpPlayoffRound();
+    // Ranks the standings again into m_standings (in the playoffs with the year's own draws).
+    void RefreshStandings(bool playoffs);
     // The season's honors (rows 0-54 of m_pHonors), award counts, champion and the human's record.
     void ChooseSeasonAwards();
     // The season score of player i from his season statistics (offensive linemen draw a share).
