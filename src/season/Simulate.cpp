@@ -101,17 +101,9 @@ std::string CSimulateDlg::WeekTitle() const {
 void CSimulateDlg::BuildWeekBoard() {
     SetCaption(WeekTitle());
     m_rows.fill(WeekBoardRow{});
-    m_rowCount = 0;
     // A slot whose opponent already stands in a row of the week (a schedule that does not mirror)
     // would play that team twice in one week: it makes no row.
-    ForEachGameOfWeek(*m_pSchedule, kMaxTeams, m_boardWeek, kRows, [&](const WeekGame& game) {
-        WeekBoardRow& row = m_rows[static_cast<std::size_t>(m_rowCount++)];
-        row.home = game.home;
-        row.away = game.away;
-        row.played = game.played ? 1 : 0;
-        row.homeScore = game.homeScore;
-        row.awayScore = game.awayScore;
-    });
+    m_rowCount = LayGamesOfWeek(*m_pSchedule, kMaxTeams, m_boardWeek, m_rows);
     EnableItem(kPreviousWeekId, m_boardWeek != 1);
     EnableItem(kNextWeekId, m_boardWeek != 26);
     FormatTeamRecords();
@@ -163,10 +155,10 @@ void CSimulateDlg::ShowWeekBoard() {
             continue;
         }
         const WeekBoardRow& row = m_rows[static_cast<std::size_t>(k)];
-        SetDlgItemText(c.awayText, m_recordLabels[static_cast<std::size_t>(row.away)]);
+        SetDlgItemText(c.awayText, m_recordLabels[static_cast<std::size_t>(row.visitor)]);
         SetDlgItemText(c.homeText, m_recordLabels[static_cast<std::size_t>(row.home)]);
         if (row.played) {
-            SetDlgItemText(c.awayScore, std::to_string(row.awayScore));
+            SetDlgItemText(c.awayScore, std::to_string(row.visitorScore));
             SetDlgItemText(c.homeScore, std::to_string(row.homeScore));
             CheckDlgButton(c.select, 0);
             ShowItem(c.select, false);
@@ -346,11 +338,11 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
 }
 
 std::array<int, 2> CSimulateDlg::HomeAndVisitor(const WeekBoardRow& row, int week) const {
-    // Home and visitor as the away team's slot of the week says.
-    int home = row.home, visitor = row.away;
-    ForEachSlotOfWeek(*m_pSchedule, row.away, week, [&](const std::int32_t* slot) {
-        home = slot[ss::kAway] == 0 ? row.away : row.home;
-        visitor = slot[ss::kAway] == 0 ? row.home : row.away;
+    // Home and visitor as the slot of the week of the board row's visitor says.
+    int home = row.home, visitor = row.visitor;
+    ForEachSlotOfWeek(*m_pSchedule, row.visitor, week, [&](const std::int32_t* slot) {
+        home = slot[ss::kAway] == 0 ? row.visitor : row.home;
+        visitor = slot[ss::kAway] == 0 ? row.home : row.visitor;
     });
     return {home, visitor};
 }
@@ -450,9 +442,9 @@ void CSimulateDlg::RecordResult(WeekBoardRow& row, const GameOutcome& o, int wee
     m_timerMs = o.timerInterval;
     m_lastGameMvp = o.mvp;
     row.played = 1;
-    row.awayScore = o.visitorScore;
+    row.visitorScore = o.visitorScore;
     row.homeScore = o.homeScore;
-    for (int team : {row.away, row.home}) {
+    for (int team : {row.visitor, row.home}) {
         ForEachSlotOfWeek(*m_pSchedule, team, week, [&](std::int32_t* slot) {
             slot[ss::kAttendance] = attendance;
             const bool atHome = slot[ss::kAway] == 0;
@@ -466,7 +458,7 @@ void CSimulateDlg::RecordResult(WeekBoardRow& row, const GameOutcome& o, int wee
 
 void CSimulateDlg::PayWeekSalaries(const WeekBoardRow& row, int week) {
     if (week < 6 || week > 22) return;
-    for (int team : {row.away, row.home}) {
+    for (int team : {row.visitor, row.home}) {
         long long salaries = 0;
         for (int i = 0; i < m_playerCount; ++i)
             if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];

@@ -34,12 +34,13 @@ struct TeamNameTable {
 GameSetup GameDaySetup(LeagueArrays& league, const TeamNameTable& names, int home, int visitor,
                        const GameDayNames& libraries);
 
-// One game of the week board: played (0/1), away team, home team (team indexes; 99 none), scores.
+// One game of the week board: played (0/1), away team (the visitor), home team (team indexes; 99
+// none), scores.
 struct WeekBoardRow {
     int played = 0;
-    int away = 99;
+    int visitor = 99;
     int home = 99;
-    int awayScore = 0;
+    int visitorScore = 0;
     int homeScore = 0;
 };
 
