@@ -48,6 +48,8 @@ struct LeagueMembers {
 
     // Takes every block, count and library path of the league.
     void TakeLeague(const LeagueContext& league);
+    // Takes what another holder took: a dialog hands the league it was given on to one it opens.
+    void TakeLeague(const LeagueMembers& from) { *this = from; }
     // Points the league logic object at the blocks taken, as LeagueArrays::PointLeagueLogic points it
     // at the view's: players, scouts (with their counts), game info, game plans and depth charts,
     // schedule and team statistics.

@@ -187,10 +187,8 @@ void CSimulateDlg::SetUpPlayoffRound() {
 }
 
 void CSimulateDlg::RefreshStandings(bool playoffs) {
+    PointLeagueLogic(m_leagueLogic);
     m_leagueLogic.m_regularSeason = 1;
-    m_leagueLogic.m_pSchedule = m_pSchedule;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
-    m_leagueLogic.m_pTeamStats = m_pTeamStats;
     for (int t = 0; t < kMaxTeams; ++t) {
         m_leagueLogic.m_conference[t] = m_conference[static_cast<std::size_t>(t)];
         m_leagueLogic.m_division[t] = m_division[static_cast<std::size_t>(t)];

@@ -210,11 +210,7 @@ void CSimulateDlg::OnPreviousWeek() {
 
 void CSimulateDlg::OnBetting() {
     CLeagueLogic logic;
-    logic.m_pSchedule = m_pSchedule;
-    logic.m_pGameInfo = m_pGameInfo;
-    logic.m_pTeamPrefs = m_pTeamPrefs;
-    logic.m_pPlayers = m_pPlayers;
-    logic.m_playerCount = m_playerCount;
+    PointLeagueLogic(logic);
     const int teams = std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams);
     CBettingDlg board;
     board.m_strength = ComputeBettingStrengths(logic, teams);
@@ -321,7 +317,7 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
     WeekBoardRow& row = m_rows[static_cast<std::size_t>(rowIndex)];
     const int week = (*m_pGameInfo)[gi::kWeek];
     const auto [home, visitor] = HomeAndVisitor(row, week);
-    PointLogicAtLeague();
+    PointLeagueLogic(m_leagueLogic);
     // The GM's own roster is checked before anything of the game is booked, so a refused game books
     // no gate and its retry does not book it twice.
     if (!HumanRosterReady(home, visitor)) return;
@@ -345,15 +341,6 @@ std::array<int, 2> CSimulateDlg::HomeAndVisitor(const WeekBoardRow& row, int wee
         visitor = slot[ss::kAway] == 0 ? row.home : row.visitor;
     });
     return {home, visitor};
-}
-
-void CSimulateDlg::PointLogicAtLeague() {
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_scoutCount = m_scoutCount;
-    m_leagueLogic.m_pTeamPrefs = m_pTeamPrefs;
-    m_leagueLogic.m_pPlayers = m_pPlayers;
-    m_leagueLogic.m_pScouts = m_pScouts;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
 }
 
 bool CSimulateDlg::HumanRosterReady(int home, int visitor) {
