@@ -139,14 +139,12 @@ public:
         }
     }
 
-    // 9. The GM's review; a GM who retires ends the game here (true).
-    bool RetireAfterReview() {
-        if (v.ReviewGeneralManager() != 1) return false;
+    // 9. A GM who retires in the review ends the game here.
+    void EndForRetiredGM() {
         v.UpdateGMSeasonRecords();
         v.UpdateGMCareerRecords();
         info[gi::kStage] = kStageRetired;
         v.m_eMailWaiting = 0;
-        return true;
     }
 
     // 10, 11. The new year; a cap already past the strike line closes the league after this rollover.
@@ -335,7 +333,10 @@ void CGridletView::RollOverSeason() {
     ComputeFranchiseValues();  // 6.
     step.SetReviewBonus();
     step.BookSeasonFinances();
-    if (step.RetireAfterReview()) return;
+    if (ReviewGeneralManager() == 1) {  // 9. The GM's review.
+        step.EndForRetiredGM();
+        return;
+    }
     step.OpenNewYear();
     step.RaiseCapAndMinimum();
     step.RollOverStadiums();
