@@ -70,18 +70,10 @@ CBettingDlg::Line CBettingDlg::GameLine(int visitorStrength, int homeStrength) {
 void CBettingDlg::LoadWeek() {
     SetCaption(WeekCaption(m_week));
     m_games.fill(BettingGameRow{});
-    m_gameCount = 0;
     const int teams = std::clamp(m_teamCount, 0, kMaxTeams);
     // Rows in the order of the lower team of each game; only teams of the league facing another
     // team of the league make a row.
-    ForEachGameOfWeek(*m_pSchedule, teams, m_week, kGames, [&](const WeekGame& game) {
-        BettingGameRow& row = m_games[static_cast<std::size_t>(m_gameCount++)];
-        row.home = game.home;
-        row.visitor = game.away;
-        row.played = game.played ? 1 : 0;
-        row.homeScore = game.homeScore;
-        row.visitorScore = game.awayScore;
-    });
+    m_gameCount = LayGamesOfWeek(*m_pSchedule, teams, m_week, m_games);
     for (int r = 0; r < m_gameCount; ++r) {
         BettingGameRow& row = m_games[static_cast<std::size_t>(r)];
         const auto i = static_cast<std::size_t>(r);

@@ -289,24 +289,20 @@ void ForEachSlotOfWeek(Schedule& schedule, int team, int week, F&& visit) {
     }
 }
 
-// One game of a week between two teams, as the week board and the betting board list it.
-struct WeekGame {
-    int home = 0;
-    int away = 0;
-    bool played = false;  // its slots hold a rating, so the scores are final
-    int homeScore = 0;
-    int awayScore = 0;
-};
 // clang-format on
 
-// The games of a week among the teams 0..teams-1, in the order of each game's lower team: a team's
-// first slot of the week whose opponent is another of these teams not yet paired makes the game, so
-// a schedule that does not mirror never plays a team twice in one week. At most `limit` games.
-template <class Schedule, class F>
-void ForEachGameOfWeek(const Schedule& schedule, int teams, int week, int limit, F&& visit) {
+// Lays the games of a week among the teams 0..teams-1 into a board's rows (the week board's and
+// the betting board's), from the first row on and at most as many as there are rows: each row's
+// played flag (1 when its slots hold a rating, so the scores are final), home team, visitor and
+// both scores (0 while not played); a row's other fields are left as they are. Games come in the order of
+// each game's lower team: a team's first slot of the week whose opponent is another of these teams not yet
+// paired makes the game, so a schedule that does not mirror never plays a team twice in one week.
+// Returns the number of rows laid.
+template <class Schedule, class Row, std::size_t N>
+int LayGamesOfWeek(const Schedule& schedule, int teams, int week, std::array<Row, N>& rows) {
     std::array<bool, 64> paired{};
     int games = 0;
-    for (int t = 0; t < teams && t < 64 && games < limit; ++t) {
+    for (int t = 0; t < teams && t < 64 && games < static_cast<int>(N); ++t) {
         if (paired[static_cast<std::size_t>(t)]) continue;
         const std::int32_t* found = nullptr;
         ForEachSlotOfWeek(schedule, t, week, [&](const std::int32_t* slot) {
@@ -318,18 +314,18 @@ void ForEachGameOfWeek(const Schedule& schedule, int teams, int week, int limit,
         if (!found) continue;
         const int opponent = found[ss::kOpponent] - 1;
         const bool home = found[ss::kAway] == 0;
-        WeekGame game;
-        game.home = home ? t : opponent;
-        game.away = home ? opponent : t;
-        if (found[ss::kRating] > 0) {
-            game.played = true;
-            game.homeScore = home ? found[ss::kOwnScore] : found[ss::kOppScore];
-            game.awayScore = home ? found[ss::kOppScore] : found[ss::kOwnScore];
-        }
+        Row& row = rows[static_cast<std::size_t>(games)];
+        row.home = home ? t : opponent;
+        row.visitor = home ? opponent : t;
+        row.played = found[ss::kRating] > 0 ? 1 : 0;
+        const int ownScore = row.played ? found[ss::kOwnScore] : 0;
+        const int oppScore = row.played ? found[ss::kOppScore] : 0;
+        row.homeScore = home ? ownScore : oppScore;
+        row.visitorScore = home ? oppScore : ownScore;
         paired[static_cast<std::size_t>(t)] = paired[static_cast<std::size_t>(opponent)] = true;
         ++games;
-        visit(game);
     }
+    return games;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -58,14 +58,6 @@ int CAmateurDraftDlg::OverallSelection() const {
     return (m_round - 1) * TeamCount() + m_pick;
 }
 
-void CAmateurDraftDlg::PointLeagueLogic() {
-    m_leagueLogic.m_pPlayers = m_pPlayers;
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_pScouts = m_pScouts;
-    m_leagueLogic.m_scoutCount = m_scoutCount;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Opening the room.
 
@@ -205,7 +197,7 @@ std::string CAmateurDraftDlg::RatingText(int rating) {
 }
 
 int CAmateurDraftDlg::ListRating(int player) {
-    PointLeagueLogic();
+    PointLeagueLogic(m_leagueLogic);
     const int teams = TeamCount();
     if (teams <= 0) return 65 / 8;
     long long sum = 0;
@@ -423,7 +415,7 @@ void CAmateurDraftDlg::OnScoutingReport() {
 void CAmateurDraftDlg::OnViewDraftOrder() {
     CDraftOrderDlg order;
     order.m_teamLabels = m_teamLabels;
-    order.m_pGameInfo = m_pGameInfo;
+    order.TakeLeague(*this);
     order.m_round = m_round;
     order.DoModal();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -20,7 +21,7 @@ namespace ui {
 class TestHost;
 }
 
-class CAmateurDraftDlg : public ui::Dialog {
+class CAmateurDraftDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 231 };
     static constexpr int kTimerId = 1100;
@@ -35,23 +36,13 @@ public:
 
     CAmateurDraftDlg();
 
-    // ---- inputs, filled by the runner before the room opens ----
+    // ---- inputs, filled by the runner before the room opens (the league: TakeLeague) ----
     int m_humanTeam = 0;
     std::array<std::string, kMaxTeams> m_teamLabels;     // city, a blank and nickname
     std::array<std::string, kMaxTeams> m_cityLabels;     // the city label (city plus letters when shared)
     std::array<std::string, kMaxTeams> m_abbreviations;  // three letters
     std::array<int, kMaxTeams> m_needPosition{};         // each team's weakest position (for trades)
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    SeasonHistoryRecord* m_pSeasonHistory = nullptr;
-    int m_seasonHistoryCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    int m_rosterSortColumn = 1;  // in and out: the roster dialog's sort column
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
+    int m_rosterSortColumn = 1;                          // in and out: the roster dialog's sort column
     // The team-names table by team index (city, nickname), for the player card the roster opens.
     const std::string* m_cities = nullptr;
     const std::string* m_nicknames = nullptr;
@@ -142,9 +133,6 @@ public:
     int RookieCapUnits(int team) const;
     // The selection text of the last selection ("City - Name, POS, College").
     std::string m_lastSelectionText;
-
-    // Copies the player and scout arrays and counts into the room's league logic.
-    void PointLeagueLogic();
 
 protected:
     bool OnInitDialog() override;

@@ -5,10 +5,11 @@
 #include <array>
 #include <string>
 
+#include "league/LeagueContext.h"
 #include "league/MainClass.h"
 #include "shared/ListDialog.h"
 
-class CDraftOrderDlg : public tables::ListDialog {
+class CDraftOrderDlg : public tables::ListDialog, public LeagueMembers {
 public:
     enum { IDD = 232 };
     static constexpr int kListId = 1655;
@@ -16,10 +17,9 @@ public:
 
     CDraftOrderDlg();
 
-    // Filled by the caller; nothing is read back.
+    // Filled by the caller (the league: TakeLeague; only the game info is read); nothing is read back.
     std::array<std::string, kMaxTeams> m_teamLabels;  // city, a blank and nickname
-    const CGameInfo* m_pGameInfo = nullptr;
-    int m_round = 1;  // 1..7
+    int m_round = 1;                                  // 1..7
 
     // The text of selection slot `slot` (0-based) of the round.
     std::string RowText(int slot) const;

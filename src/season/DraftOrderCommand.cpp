@@ -14,7 +14,7 @@ void CGridletView::OnDraftDraftOrder() {
         label += m_nicknames[i];
         dialog.m_teamLabels[i] = label.substr(0, 35);
     }
-    dialog.m_pGameInfo = m_pGameInfo.get();
+    dialog.TakeLeague(League());
     dialog.m_round = 1;
     dialog.DoModal();
 }

@@ -205,19 +205,8 @@ bool CGridletView::RunDraftRoom() {
         room.m_abbreviations[k] = m_abbreviations[k];
         room.m_needPosition[k] = FindNeedPosition(t);
     }
-    room.m_pPlayers = m_pPlayers.get();
-    room.m_playerCount = m_playerCount;
-    room.m_pHonors = m_pHonors.get();
-    room.m_honorCount = m_honorCount;
-    room.m_pSeasonHistory = m_pSeasonHistory.get();
-    room.m_seasonHistoryCount = m_seasonHistoryCount;
-    room.m_pGameInfo = m_pGameInfo.get();
-    room.m_pScouts = m_pScouts.get();
-    room.m_scoutCount = m_scoutCount;
+    room.TakeLeague(League());
     room.m_rosterSortColumn = m_rosterSortColumn;
-    room.m_firstNamesDll = m_firstNamesDll;
-    room.m_lastNamesDll = m_lastNamesDll;
-    room.m_collegeNamesDll = m_collegeNamesDll;
     room.m_cities = m_cities.data();
     room.m_nicknames = m_nicknames.data();
     room.DoModal();

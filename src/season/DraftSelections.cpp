@@ -70,7 +70,7 @@ int CAmateurDraftDlg::ChooseProspect(int team, int spread, bool anyPosition) {
 }
 
 void CAmateurDraftDlg::MakeComputerPick() {
-    PointLeagueLogic();
+    PointLeagueLogic(m_leagueLogic);
     const int team = CurrentOwner();
     if (team < 0 || team >= TeamCount()) {
         // A selection nobody can make is passed over.
@@ -104,7 +104,7 @@ void CAmateurDraftDlg::RecordSelection(int team, int player) {
     }
     PlayerRecord& p = m_pPlayers[player];
     p[pl::kTeam] = team + 1;
-    PointLeagueLogic();
+    PointLeagueLogic(m_leagueLogic);
     p[pl::kUniform] = m_leagueLogic.PickUniformNumber(p[pl::kPosition], team);
     SignRookieContract(m_round, m_pick, player);
     p[pl::kDraftCode] = m_round == 1 ? 100 + m_pick : m_round;
@@ -189,7 +189,7 @@ void CAmateurDraftDlg::SignRookieContract(int round, int pick, int player) {
 }
 
 int CAmateurDraftDlg::TradePickForVeteran(int team, int prospect) {
-    PointLeagueLogic();
+    PointLeagueLogic(m_leagueLogic);
     CGameInfo& info = *m_pGameInfo;
     const int teams = TeamCount();
     int candidates = 0;

@@ -21,16 +21,7 @@ void CGridletView::OnProgressSetProtectionList() {
         const auto k = static_cast<std::size_t>(t);
         dlg.m_teamLabels[k] = m_cities[k] + " " + m_nicknames[k];
     }
-    dlg.m_pPlayers = m_pPlayers.get();
-    dlg.m_playerCount = m_playerCount;
-    dlg.m_pHonors = m_pHonors.get();
-    dlg.m_pGameInfo = m_pGameInfo.get();
-    dlg.m_honorCount = m_honorCount;
-    dlg.m_pScouts = m_pScouts.get();
-    dlg.m_scoutCount = m_scoutCount;
-    dlg.m_firstNamesDll = m_firstNamesDll;
-    dlg.m_lastNamesDll = m_lastNamesDll;
-    dlg.m_collegeNamesDll = m_collegeNamesDll;
+    dlg.TakeLeague(League());
     dlg.DoModal();
 }
 
@@ -65,13 +56,7 @@ void CGridletView::OnProgressBeginExpansionDraft() {
         dlg.m_cityLabels[k] =
             texts::TeamListLabel(t, teams, m_cities.data(), m_nicknames.data(), m_humanTeam, false);
     }
-    dlg.m_pScouts = m_pScouts.get();
-    dlg.m_scoutCount = m_scoutCount;
-    dlg.m_pPlayers = m_pPlayers.get();
-    dlg.m_playerCount = m_playerCount;
-    dlg.m_pGameInfo = m_pGameInfo.get();
-    dlg.m_firstNamesDll = m_firstNamesDll;
-    dlg.m_lastNamesDll = m_lastNamesDll;
+    dlg.TakeLeague(League());
     dlg.DoModal();
     if (dlg.m_draftState != CExpansionDraftDlg::kComplete) return;
 

@@ -155,11 +155,7 @@ int CExpansionDraftDlg::ChooseExpansionPlayer(int team) {
 }
 
 void CExpansionDraftDlg::MakeExpansionPick() {
-    m_leagueLogic.m_pPlayers = m_pPlayers;
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_pScouts = m_pScouts;
-    m_leagueLogic.m_scoutCount = m_scoutCount;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_leagueLogic);
     const int team = m_existingCount + m_pick - 1;
     const std::string& city = m_cityLabels[static_cast<std::size_t>(std::clamp(team, 0, kMaxTeams - 1))];
     const int player = ChooseExpansionPlayer(team);

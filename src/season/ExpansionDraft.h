@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
@@ -33,7 +34,7 @@ inline constexpr std::string_view kHaltDraftText =
     "your players, and they want them now!";
 inline constexpr std::string_view kHaltDraftCaption = "Halt Expansion Draft";
 
-class CExpansionDraftDlg : public ui::Dialog {
+class CExpansionDraftDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 229 };
     static constexpr int kLogId = 1640, kAnnouncementId = 1641, kSpeedId = 1642, kBeginId = 1643;
@@ -44,16 +45,10 @@ public:
 
     CExpansionDraftDlg();
 
-    // ---- filled by Begin Expansion Draft ----
+    // ---- filled by Begin Expansion Draft (the league: TakeLeague) ----
     std::array<std::string, kMaxTeams> m_abbreviations;
     std::array<int, kMaxTeams> m_entryYear{};  // each team's first season
     std::array<std::string, kMaxTeams> m_cityLabels;
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll;
 
     // ---- read back ----
     int m_draftState = kNotBegun;

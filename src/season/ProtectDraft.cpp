@@ -152,11 +152,7 @@ void CProtectDraftDlg::OnExposePlayer() {
 }
 
 void CProtectDraftDlg::OnRecommendPlayers() {
-    m_leagueLogic.m_pPlayers = m_pPlayers;
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_pScouts = m_pScouts;
-    m_leagueLogic.m_scoutCount = m_scoutCount;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
+    PointLeagueLogic(m_leagueLogic);
     m_leagueLogic.ExposeForExpansionDraft(m_humanTeam);
     FillProtectionList();
 }

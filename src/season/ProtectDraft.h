@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "league/LeagueContext.h"
 #include "league/LeagueLogic.h"
 #include "league/MainClass.h"
 #include "platform/Dialog.h"
 #include "platform/Graphics.h"
 #include "shell/lviewex.h"
 
-class CProtectDraftDlg : public ui::Dialog {
+class CProtectDraftDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 228 };
     static constexpr int kListId = 1639, kPlayerInfoId = 1638, kScoutingReportId = 1637, kRecommendId = 1636,
@@ -24,18 +25,10 @@ public:
 
     CProtectDraftDlg();
 
-    // ---- filled by Set Protection List; nothing is read back ----
+    // ---- filled by Set Protection List (the league: TakeLeague); nothing is read back ----
     int m_humanTeam = 0;
     int m_teamCount = 0;
     std::array<std::string, kMaxTeams> m_teamLabels;  // city, a blank, nickname
-    PlayerRecord* m_pPlayers = nullptr;
-    int m_playerCount = 0;
-    HonorRecord* m_pHonors = nullptr;
-    int m_honorCount = 0;
-    CGameInfo* m_pGameInfo = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    int m_scoutCount = 0;
-    std::filesystem::path m_firstNamesDll, m_lastNamesDll, m_collegeNamesDll;
 
     // ---- the dialog's own state ----
     int m_sortColumn = 1;    // 0 name, 1 position, 2 experience

@@ -20,16 +20,6 @@ bool OnTeam(const PlayerRecord& p, int team) {
     return p[pl::kTeam] == team + 1;
 }
 
-// Points the board's league logic at the arrays the board holds.
-void PointLogic(CSimulateDlg& board) {
-    CLeagueLogic& logic = board.m_leagueLogic;
-    logic.m_pPlayers = board.m_pPlayers;
-    logic.m_playerCount = board.m_playerCount;
-    logic.m_pScouts = board.m_pScouts;
-    logic.m_scoutCount = board.m_scoutCount;
-    logic.m_pGameInfo = board.m_pGameInfo;
-}
-
 void LogPlayer(CGameInfo& info, const PlayerRecord& p, int type, int team) {
     info.LogTransaction(p[pl::kLastName], p[pl::kFirstName], type, team, 0, p[pl::kPosition]);
 }
@@ -59,7 +49,7 @@ constexpr std::string_view kGapText =
 }  // namespace
 
 void CSimulateDlg::ReplaceInjuredPlayers(int team) {
-    PointLogic(*this);
+    PointLeagueLogic(m_leagueLogic);
     CGameInfo& info = *m_pGameInfo;
     for (int i = 0; i < m_playerCount; ++i) {
         PlayerRecord& injured = m_pPlayers[i];
@@ -102,7 +92,7 @@ void CSimulateDlg::ReplaceInjuredPlayers(int team) {
 }
 
 int CSimulateDlg::FindReplacementFreeAgent(int position, int team) {
-    PointLogic(*this);
+    PointLeagueLogic(m_leagueLogic);
     int best = kNoPlayer;
     int bestValue = 0;
     for (int i = 0; i < m_playerCount; ++i) {
@@ -180,7 +170,7 @@ void CSimulateDlg::RunComputerGMMoves() {
         if (m_leagueLogic.RandomInRange(0, 5) != kDrawnOneInSix) continue;
         const int team = m_leagueLogic.RandomInRange(0, info[gi::kTeamCount] - 1);
         if (team == info[gi::kHumanTeam]) continue;  // the human's roster is his own
-        PointLogic(*this);
+        PointLeagueLogic(m_leagueLogic);
         m_leagueLogic.UpgradeWeakestPosition(team);
     }
 }

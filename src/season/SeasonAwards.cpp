@@ -47,6 +47,103 @@ struct SeasonDraws {
     }
 };
 
+// Each conference's six seeds: its best teams by league rank.
+SeedLists SeedConferences(const StandingsRow* standings, const std::array<int, kMaxTeams>& conference,
+                          int teams) {
+    SeedLists seeds;
+    for (auto& list : seeds) list.fill(kNone);
+    std::array<int, 2> seeded = {0, 0};
+    for (int rank = 1; rank <= teams; ++rank) {
+        for (int t = 0; t < teams; ++t) {
+            if (standings[t][sr::kLeagueRank] != rank) continue;
+            const int c = conference[static_cast<std::size_t>(t)] - 1;
+            if (c < 0 || c > 1) continue;
+            int& count = seeded[static_cast<std::size_t>(c)];
+            if (count < kSeedsPerConference)
+                seeds[static_cast<std::size_t>(c)][static_cast<std::size_t>(count++)] = t;
+        }
+    }
+    return seeds;
+}
+
+// The pairings of one playoff week on the league's schedule, with the appearances they count and
+// how far the human's team got.
+struct PlayoffBracket {
+    CSchedule& schedule;
+    const StandingsRow* standings;
+    TeamStatRecord* teamStats;           // null: appearances are not counted
+    SeasonHistoryRecord* seasonHistory;  // null: the human's progress is not noted
+    int teams;
+    int human;
+
+    int RankOf(int t) const { return standings[t][sr::kLeagueRank]; }
+    void SetProgress(int progress) const {
+        if (seasonHistory) seasonHistory[0][sh::kPlayoffProgress] = progress;
+    }
+
+    // Week 26: the winners of round 3 meet, the better ranked at home.
+    void PairFinal() const {
+        int finalists[2] = {kNone, kNone};
+        int found = 0;
+        for (int t = 0; t < teams && found < 2; ++t) {
+            if (RoundSlot(schedule, t, 3)[ss::kWeek] == 3 && WonRound(schedule, t, 3)) finalists[found++] = t;
+        }
+        if (found < 2) return;
+        const bool firstHosts = RankOf(finalists[0]) < RankOf(finalists[1]);
+        Host(schedule, 4, firstHosts ? finalists[0] : finalists[1], firstHosts ? finalists[1] : finalists[0]);
+        for (int t : finalists) {
+            if (teamStats) teamStats[t][ts::kBowlAppearances] += 1;
+            if (t == human) SetProgress(4);
+        }
+    }
+
+    // Week 23 in a conference: seed 3 hosts seed 6, seed 4 hosts seed 5; every seed appears.
+    void PairWildCardRound(const std::array<int, kSeedsPerConference>& s) const {
+        Host(schedule, 1, s[2], s[5]);
+        Host(schedule, 1, s[3], s[4]);
+        for (int t : s) {
+            if (t == kNone) continue;
+            if (teamStats) teamStats[t][ts::kPlayoffAppearances] += 1;
+            if (t == human) SetProgress(1);
+        }
+    }
+
+    // Week 24 in a conference: seeds 1 and 2 host the wild-card winners.
+    void PairQuarterfinals(const std::array<int, kSeedsPerConference>& s) const {
+        if (s[2] == kNone || s[3] == kNone || s[4] == kNone || s[5] == kNone) return;
+        const int w36 = WonRound(schedule, s[2], 1) ? s[2] : s[5];
+        const int w45 = WonRound(schedule, s[3], 1) ? s[3] : s[4];
+        if (w36 == s[5]) {
+            // Seed 6 is the worst seed left: seed 1 takes it, seed 2 the winner of 4 against 5.
+            Host(schedule, 2, s[0], w36);
+            Host(schedule, 2, s[1], w45);
+        } else {
+            Host(schedule, 2, s[0], w45);
+            Host(schedule, 2, s[1], w36);
+        }
+        for (int t : {s[0], s[1], w36, w45}) {
+            if (t == human) SetProgress(2);
+        }
+    }
+
+    // Week 25 in a conference: the two quarterfinal winners, the better ranked at home.
+    void PairLeagueFinal(const std::array<int, kSeedsPerConference>& s) const {
+        if (s[0] == kNone || s[1] == kNone) return;
+        auto survivor = [this](int seed) {
+            return WonRound(schedule, seed, 2) ? seed : RoundSlot(schedule, seed, 2)[ss::kOpponent] - 1;
+        };
+        const int a = survivor(s[0]);
+        const int b = survivor(s[1]);
+        if (a < 0 || b < 0 || a >= teams || b >= teams) return;  // a round not played
+        if (RankOf(a) < RankOf(b)) {
+            Host(schedule, 3, a, b);
+        } else {
+            Host(schedule, 3, b, a);
+        }
+        if (a == human || b == human) SetProgress(3);
+    }
+};
+
 // Places of one all-league team by position code 1..15 (25 in all).
 // clang-format off
 constexpr std::array<int, kPositionCount + 1> kAllLeagueQuota = {
@@ -66,16 +163,32 @@ constexpr int kRowChampionshipMvp = 54;
 }  // namespace
 
 void CSimulateDlg::SetUpPlayoffRound() {
-    CGameInfo& info = *m_pGameInfo;
+    const CGameInfo& info = *m_pGameInfo;
     const int week = info[gi::kWeek];
-    const int teams = std::min(info[gi::kTeamCount], kMaxTeams);
-    const int human = info[gi::kHumanTeam];
     const bool playoffs = week >= kFirstPlayoffWeek && week <= kLastPlayoffWeek;
+    RefreshStandings(playoffs);
+    if (!playoffs) return;
 
+    const int teams = std::min(info[gi::kTeamCount], kMaxTeams);
+    const PlayoffBracket bracket{*m_pSchedule,     m_standings, m_pTeamStats,
+                                 m_pSeasonHistory, teams,       info[gi::kHumanTeam]};
+    if (week == kLastPlayoffWeek) {
+        bracket.PairFinal();
+        return;
+    }
+    for (const auto& s : SeedConferences(m_standings, m_conference, teams)) {
+        if (week == kFirstPlayoffWeek)
+            bracket.PairWildCardRound(s);
+        else if (week == kFirstPlayoffWeek + 1)
+            bracket.PairQuarterfinals(s);
+        else
+            bracket.PairLeagueFinal(s);
+    }
+}
+
+void CSimulateDlg::RefreshStandings(bool playoffs) {
+    PointLeagueLogic(m_leagueLogic);
     m_leagueLogic.m_regularSeason = 1;
-    m_leagueLogic.m_pSchedule = m_pSchedule;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
-    m_leagueLogic.m_pTeamStats = m_pTeamStats;
     for (int t = 0; t < kMaxTeams; ++t) {
         m_leagueLogic.m_conference[t] = m_conference[static_cast<std::size_t>(t)];
         m_leagueLogic.m_division[t] = m_division[static_cast<std::size_t>(t)];
@@ -85,90 +198,13 @@ void CSimulateDlg::SetUpPlayoffRound() {
         // again, so in the playoffs those draws come from a generator of their own started from the
         // season's year: every round, and a game saved and loaded in between, then finds the same
         // seeds and ranks, and the shared generator is left where it was.
-        sys::ScopedRandSource seasonDraws(SeasonDraws{static_cast<std::uint32_t>(info[gi::kYear])});
+        sys::ScopedRandSource seasonDraws(SeasonDraws{static_cast<std::uint32_t>((*m_pGameInfo)[gi::kYear])});
         m_leagueLogic.ComputeStandings();
     } else {
         m_leagueLogic.ComputeStandings();
     }
     std::copy(std::begin(m_leagueLogic.m_standings), std::end(m_leagueLogic.m_standings),
               std::begin(m_standings));
-    if (!playoffs) return;
-
-    SeedLists seeds;
-    for (auto& list : seeds) list.fill(kNone);
-    std::array<int, 2> seeded = {0, 0};
-    for (int rank = 1; rank <= teams; ++rank) {
-        for (int t = 0; t < teams; ++t) {
-            if (m_standings[t][sr::kLeagueRank] != rank) continue;
-            const int c = m_conference[static_cast<std::size_t>(t)] - 1;
-            if (c < 0 || c > 1) continue;
-            int& count = seeded[static_cast<std::size_t>(c)];
-            if (count < kSeedsPerConference)
-                seeds[static_cast<std::size_t>(c)][static_cast<std::size_t>(count++)] = t;
-        }
-    }
-    auto rankOf = [this](int t) { return m_standings[t][sr::kLeagueRank]; };
-    auto setProgress = [this](int progress) {
-        if (m_pSeasonHistory) m_pSeasonHistory[0][sh::kPlayoffProgress] = progress;
-    };
-    CSchedule& schedule = *m_pSchedule;
-
-    if (week == kLastPlayoffWeek) {
-        int finalists[2] = {kNone, kNone};
-        int found = 0;
-        for (int t = 0; t < teams && found < 2; ++t) {
-            if (RoundSlot(schedule, t, 3)[ss::kWeek] == 3 && WonRound(schedule, t, 3)) finalists[found++] = t;
-        }
-        if (found < 2) return;
-        const bool firstHosts = rankOf(finalists[0]) < rankOf(finalists[1]);
-        Host(schedule, 4, firstHosts ? finalists[0] : finalists[1], firstHosts ? finalists[1] : finalists[0]);
-        for (int t : finalists) {
-            if (m_pTeamStats) m_pTeamStats[t][ts::kBowlAppearances] += 1;
-            if (t == human) setProgress(4);
-        }
-        return;
-    }
-
-    for (const auto& s : seeds) {
-        if (week == kFirstPlayoffWeek) {
-            Host(schedule, 1, s[2], s[5]);
-            Host(schedule, 1, s[3], s[4]);
-            for (int t : s) {
-                if (t == kNone) continue;
-                if (m_pTeamStats) m_pTeamStats[t][ts::kPlayoffAppearances] += 1;
-                if (t == human) setProgress(1);
-            }
-        } else if (week == kFirstPlayoffWeek + 1) {
-            if (s[2] == kNone || s[3] == kNone || s[4] == kNone || s[5] == kNone) continue;
-            const int w36 = WonRound(schedule, s[2], 1) ? s[2] : s[5];
-            const int w45 = WonRound(schedule, s[3], 1) ? s[3] : s[4];
-            if (w36 == s[5]) {
-                // Seed 6 is the worst seed left: seed 1 takes it, seed 2 the winner of 4 against 5.
-                Host(schedule, 2, s[0], w36);
-                Host(schedule, 2, s[1], w45);
-            } else {
-                Host(schedule, 2, s[0], w45);
-                Host(schedule, 2, s[1], w36);
-            }
-            for (int t : {s[0], s[1], w36, w45}) {
-                if (t == human) setProgress(2);
-            }
-        } else {
-            if (s[0] == kNone || s[1] == kNone) continue;
-            auto survivor = [&schedule](int seed) {
-                return WonRound(schedule, seed, 2) ? seed : RoundSlot(schedule, seed, 2)[ss::kOpponent] - 1;
-            };
-            const int a = survivor(s[0]);
-            const int b = survivor(s[1]);
-            if (a < 0 || b < 0 || a >= teams || b >= teams) continue;  // a round not played
-            if (rankOf(a) < rankOf(b)) {
-                Host(schedule, 3, a, b);
-            } else {
-                Host(schedule, 3, b, a);
-            }
-            if (a == human || b == human) setProgress(3);
-        }
-    }
 }
 
 int CSimulateDlg::PlayerSeasonScore(int i) {

@@ -101,17 +101,9 @@ std::string CSimulateDlg::WeekTitle() const {
 void CSimulateDlg::BuildWeekBoard() {
     SetCaption(WeekTitle());
     m_rows.fill(WeekBoardRow{});
-    m_rowCount = 0;
     // A slot whose opponent already stands in a row of the week (a schedule that does not mirror)
     // would play that team twice in one week: it makes no row.
-    ForEachGameOfWeek(*m_pSchedule, kMaxTeams, m_boardWeek, kRows, [&](const WeekGame& game) {
-        WeekBoardRow& row = m_rows[static_cast<std::size_t>(m_rowCount++)];
-        row.home = game.home;
-        row.away = game.away;
-        row.played = game.played ? 1 : 0;
-        row.homeScore = game.homeScore;
-        row.awayScore = game.awayScore;
-    });
+    m_rowCount = LayGamesOfWeek(*m_pSchedule, kMaxTeams, m_boardWeek, m_rows);
     EnableItem(kPreviousWeekId, m_boardWeek != 1);
     EnableItem(kNextWeekId, m_boardWeek != 26);
     FormatTeamRecords();
@@ -163,10 +155,10 @@ void CSimulateDlg::ShowWeekBoard() {
             continue;
         }
         const WeekBoardRow& row = m_rows[static_cast<std::size_t>(k)];
-        SetDlgItemText(c.awayText, m_recordLabels[static_cast<std::size_t>(row.away)]);
+        SetDlgItemText(c.awayText, m_recordLabels[static_cast<std::size_t>(row.visitor)]);
         SetDlgItemText(c.homeText, m_recordLabels[static_cast<std::size_t>(row.home)]);
         if (row.played) {
-            SetDlgItemText(c.awayScore, std::to_string(row.awayScore));
+            SetDlgItemText(c.awayScore, std::to_string(row.visitorScore));
             SetDlgItemText(c.homeScore, std::to_string(row.homeScore));
             CheckDlgButton(c.select, 0);
             ShowItem(c.select, false);
@@ -218,11 +210,7 @@ void CSimulateDlg::OnPreviousWeek() {
 
 void CSimulateDlg::OnBetting() {
     CLeagueLogic logic;
-    logic.m_pSchedule = m_pSchedule;
-    logic.m_pGameInfo = m_pGameInfo;
-    logic.m_pTeamPrefs = m_pTeamPrefs;
-    logic.m_pPlayers = m_pPlayers;
-    logic.m_playerCount = m_playerCount;
+    PointLeagueLogic(logic);
     const int teams = std::clamp((*m_pGameInfo)[gi::kTeamCount], 0, kMaxTeams);
     CBettingDlg board;
     board.m_strength = ComputeBettingStrengths(logic, teams);
@@ -327,32 +315,44 @@ void CSimulateDlg::SettleBet(std::int32_t* slot, CGenMgr& gm) {
 
 void CSimulateDlg::SimulateGame(int rowIndex) {
     WeekBoardRow& row = m_rows[static_cast<std::size_t>(rowIndex)];
-    CGameInfo& info = *m_pGameInfo;
-    const int week = info[gi::kWeek];
-    const int human = info[gi::kHumanTeam];
-
-    // Home and visitor as the away team's slot of the week says.
-    int home = row.home, visitor = row.away;
-    ForEachSlotOfWeek(*m_pSchedule, row.away, week, [&](const std::int32_t* slot) {
-        home = slot[ss::kAway] == 0 ? row.away : row.home;
-        visitor = slot[ss::kAway] == 0 ? row.home : row.away;
-    });
-
-    m_leagueLogic.m_playerCount = m_playerCount;
-    m_leagueLogic.m_scoutCount = m_scoutCount;
-    m_leagueLogic.m_pTeamPrefs = m_pTeamPrefs;
-    m_leagueLogic.m_pPlayers = m_pPlayers;
-    m_leagueLogic.m_pScouts = m_pScouts;
-    m_leagueLogic.m_pGameInfo = m_pGameInfo;
-
+    const int week = (*m_pGameInfo)[gi::kWeek];
+    const auto [home, visitor] = HomeAndVisitor(row, week);
+    PointLeagueLogic(m_leagueLogic);
     // The GM's own roster is checked before anything of the game is booked, so a refused game books
     // no gate and its retry does not book it twice.
-    if (m_optScoutsManage == 0) {
-        for (int team : {home, visitor})
-            if (team == human) CheckHumanRoster(team);
-        if (m_stopRequested == 1) return;
-    }
+    if (!HumanRosterReady(home, visitor)) return;
     const int attendance = ComputeGameAttendance(home, visitor);
+    PrepareRosters(home, visitor);
+    LoadNamesOnce();
+    const GameOutcome o = PlayGame(GameSetupFor(home, visitor, attendance));
+    CountWin(o, home, visitor, week);
+    AppendGameIndexes(o, home, visitor);
+    RecordResult(row, o, week, attendance);
+    PayWeekSalaries(row, week);
+    FormatTeamRecords();
+    ShowWeekBoard();
+}
+
+std::array<int, 2> CSimulateDlg::HomeAndVisitor(const WeekBoardRow& row, int week) const {
+    // Home and visitor as the slot of the week of the board row's visitor says.
+    int home = row.home, visitor = row.visitor;
+    ForEachSlotOfWeek(*m_pSchedule, row.visitor, week, [&](const std::int32_t* slot) {
+        home = slot[ss::kAway] == 0 ? row.visitor : row.home;
+        visitor = slot[ss::kAway] == 0 ? row.home : row.visitor;
+    });
+    return {home, visitor};
+}
+
+bool CSimulateDlg::HumanRosterReady(int home, int visitor) {
+    if (m_optScoutsManage != 0) return true;
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
+    for (int team : {home, visitor})
+        if (team == human) CheckHumanRoster(team);
+    return m_stopRequested != 1;
+}
+
+void CSimulateDlg::PrepareRosters(int home, int visitor) {
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
     if (m_optScoutsManage == 1) {
         for (int team : {home, visitor}) {
             if (team != human) continue;
@@ -371,13 +371,18 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
         m_leagueLogic.ManageRoster(team);
         m_leagueLogic.BuildDepthChart(team);
     }
+}
 
-    if (!m_namesLoaded) {
-        if (!m_names.Load(m_firstNamesDll, m_lastNamesDll)) {
-            names::EndForMissingLibrary();
-        }
-        m_namesLoaded = true;
+void CSimulateDlg::LoadNamesOnce() {
+    if (m_namesLoaded) return;
+    if (!m_names.Load(m_firstNamesDll, m_lastNamesDll)) {
+        names::EndForMissingLibrary();
     }
+    m_namesLoaded = true;
+}
+
+GameSetup CSimulateDlg::GameSetupFor(int home, int visitor, int attendance) const {
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
     GameSetup setup;
     setup.players = m_pPlayers;
     setup.playerCount = m_playerCount;
@@ -408,23 +413,25 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
     setup.firstNames = &m_names.first;
     setup.lastNames = &m_names.last;
     setup.countDownInjuries = true;
-    const GameOutcome o = PlayGame(setup);
+    return setup;
+}
 
+void CSimulateDlg::CountWin(const GameOutcome& o, int home, int visitor, int week) {
     const int winner = o.homeScore > o.visitorScore ? home : visitor;
     m_lastWinner = winner;
     if (week == 26) m_pTeamStats[winner][ts::kChampionships] += 1;
     if (week >= 6 && week <= 26 && o.homeScore != o.visitorScore) m_pTeamStats[winner][ts::kAllTimeWins] += 1;
+}
 
-    AppendGameIndexes(o, home, visitor);
-
+void CSimulateDlg::RecordResult(WeekBoardRow& row, const GameOutcome& o, int week, int attendance) {
     const std::array<int, 2> ratings = ResultRatings(o.homeScore, o.visitorScore);
     m_stopRequested = o.stopRequested;
     m_timerMs = o.timerInterval;
     m_lastGameMvp = o.mvp;
     row.played = 1;
-    row.awayScore = o.visitorScore;
+    row.visitorScore = o.visitorScore;
     row.homeScore = o.homeScore;
-    for (int team : {row.away, row.home}) {
+    for (int team : {row.visitor, row.home}) {
         ForEachSlotOfWeek(*m_pSchedule, team, week, [&](std::int32_t* slot) {
             slot[ss::kAttendance] = attendance;
             const bool atHome = slot[ss::kAway] == 0;
@@ -434,16 +441,16 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
             if (m_pGenMgr) SettleBet(slot, *m_pGenMgr);
         });
     }
-    if (week >= 6 && week <= 22) {
-        for (int team : {row.away, row.home}) {
-            long long salaries = 0;
-            for (int i = 0; i < m_playerCount; ++i)
-                if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
-            info.Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
-        }
+}
+
+void CSimulateDlg::PayWeekSalaries(const WeekBoardRow& row, int week) {
+    if (week < 6 || week > 22) return;
+    for (int team : {row.visitor, row.home}) {
+        long long salaries = 0;
+        for (int i = 0; i < m_playerCount; ++i)
+            if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
+        m_pGameInfo->Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
     }
-    FormatTeamRecords();
-    ShowWeekBoard();
 }
 
 void CSimulateDlg::AppendGameIndexes(const GameOutcome& outcome, int home, int visitor) {

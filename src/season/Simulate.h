@@ -12,6 +12,8 @@
 #include "platform/Dialog.h"
 #include "platform/NameLibrary.h"
 
+#include "league/LeagueContext.h"
+
 // The first-name and last-name libraries, loaded once for a week of games rather than per game.
 struct GameDayNames {
     sys::NameLibrary first;
@@ -35,20 +37,22 @@ struct TeamNameTable {
 GameSetup GameDaySetup(LeagueArrays& league, const TeamNameTable& names, int home, int visitor,
                        const GameDayNames& libraries);
 
-// One game of the week board: played (0/1), away team, home team (team indexes; 99 none), scores.
+// One game of the week board: played (0/1), away team (the visitor), home team (team indexes; 99
+// none), scores.
 struct WeekBoardRow {
     int played = 0;
-    int away = 99;
+    int visitor = 99;
     int home = 99;
-    int awayScore = 0;
+    int visitorScore = 0;
     int homeScore = 0;
 };
 
 // The week board (template 161 "Simulate Games"): the games of one week, simulated one by one, a
 // week at a time or week after week; it owns the week-advance rule, the playoff pairings and the
-// season awards. Its caller, the Simulate Games command, fills the pointers, counts, team texts,
-// paths, options and counters before running it and reads the counters and flags back after.
-class CSimulateDlg : public ui::Dialog {
+// season awards. Its caller, the Simulate Games command, hands it the league (TakeLeague) and fills
+// the team texts, paths, options and counters before running it and reads the counters and flags
+// back after.
+class CSimulateDlg : public ui::Dialog, public LeagueMembers {
 public:
     enum { IDD = 161 };
     static constexpr int kBettingId = 1800;
@@ -121,6 +125,26 @@ public:
     // After a game: the game-log and box-score index entries of the files the game wrote.
     void AppendGameIndexes(const GameOutcome& outcome, int home, int visitor);
 
+private:
+    // SimulateGame's steps, in the order it runs them.
+    // The game's home team and visitor, as the board row's away team's slot of the week says.
+    std::array<int, 2> HomeAndVisitor(const WeekBoardRow& row, int week) const;
+    // The human's roster check (unless the scouts manage it); false when it stops the game.
+    bool HumanRosterReady(int home, int visitor);
+    // The scouts' and computer GMs' roster work before the game: injured players replaced, the
+    // roster managed and the depth chart built; the first game of a week lets the GMs move first.
+    void PrepareRosters(int home, int visitor);
+    // Loads the name libraries the first time a game needs them; ends the program when one is missing.
+    void LoadNamesOnce();
+    // The scoreboard's set-up of the game from the league, the board's options and the team texts.
+    GameSetup GameSetupFor(int home, int visitor, int attendance) const;
+    // The winner's championships and all-time wins.
+    void CountWin(const GameOutcome& outcome, int home, int visitor, int week);
+    // The result on the board row and in both teams' slots of the week (bets settled there).
+    void RecordResult(WeekBoardRow& row, const GameOutcome& outcome, int week, int attendance);
+    // In the regular season both teams pay a sixteenth of their players' salaries.
+    void PayWeekSalaries(const WeekBoardRow& row, int week);
+
 protected:
     bool OnInitDialog() override;
 
@@ -150,6 +174,8 @@ public:
     // Refreshes m_standings; in weeks 23-26 also writes that round's playoff pairings, counts the
     // appearances and notes how far the human's team got.
     void SetUpPlayoffRound();
+    // Ranks the standings again into m_standings (in the playoffs with the year's own draws).
+    void RefreshStandings(bool playoffs);
     // The season's honors (rows 0-54 of m_pHonors), award counts, champion and the human's record.
     void ChooseSeasonAwards();
     // The season score of player i from his season statistics (offensive linemen draw a share).
@@ -167,23 +193,8 @@ public:
     // Random computer GMs (40 tries in exhibition weeks, 20 later) upgrade their weakest position.
     void RunComputerGMMoves();
 
-    // ---- members, in the documented order ------------------------------------------------------------
-    PlayerRecord* m_pPlayers = nullptr;
-    CoachRecord* m_pCoaches = nullptr;
-    ScoutRecord* m_pScouts = nullptr;
-    CGameInfo* m_pGameInfo = nullptr;
-    CTeamPrefs* m_pTeamPrefs = nullptr;
-    CSchedule* m_pSchedule = nullptr;
-    CGenMgr* m_pGenMgr = nullptr;
+    // ---- members, in the documented order (the league's blocks, counts and libraries: LeagueMembers) ---
     StandingsRow m_standings[43] = {};
-    TeamStatRecord* m_pTeamStats = nullptr;  // 42 records
-    FranchisePlayerTotals* m_pFranchiseTotals = nullptr;
-    HonorRecord* m_pHonors = nullptr;
-    SeasonHistoryRecord* m_pSeasonHistory = nullptr;
-    StadiumRecord* m_pStadiums = nullptr;  // 42 records
-    int m_franchiseTotalsCount = 0;
-    int m_honorCount = 0;
-    int m_seasonHistoryCount = 0;
     std::array<int, kMaxTeams> m_conference{};  // 1..2
     std::array<int, kMaxTeams> m_division{};    // 1..3
     int m_optGameLogs = 0;                      // 0 none, 1 the human's games, 2 all
@@ -194,17 +205,12 @@ public:
     int m_gameLogCount = 0;
     int m_boxScoreCount = 0;
     std::filesystem::path m_universeFolder;
-    std::filesystem::path m_savePath;  // the current save's base path, without extension
-    std::filesystem::path m_firstNamesDll;
-    std::filesystem::path m_lastNamesDll;
+    std::filesystem::path m_savePath;                   // the current save's base path, without extension
     std::array<std::string, kMaxTeams> m_recordLabels;  // the board's texts (FormatTeamRecords)
     std::array<std::string, kMaxTeams> m_teamLabels;    // city label, capitals for the human's team
     std::array<std::string, kMaxTeams> m_cities;
     std::array<std::string, kMaxTeams> m_nicknames;
     std::array<std::string, kMaxTeams> m_abbreviations;
-    int m_coachCount = 0;
-    int m_scoutCount = 0;
-    int m_playerCount = 0;
     int m_humanTeam = 0;
     int m_boardWeek = 1;  // the week shown, 1..26
     int m_optBetting = 0;

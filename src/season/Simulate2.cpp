@@ -37,78 +37,76 @@ WonLost RecordOf(const CSchedule& schedule, int team) {
     return r;
 }
 
-}  // namespace
+// The seats of a stadium: a luxury box takes the room of 25 seats, a VR box of 40; the four seat
+// sections in hundreds, then the sections with the club seats and every seat.
+struct Seats {
+    int n = 0;
+    int upper = 0, endZone = 0, mezzanine = 0, sidelines = 0;
+    int sections = 0;
+    std::int64_t all = 0;
+};
 
-int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
-    StadiumRecord& s = m_pStadiums[home];
-    CGameInfo& info = *m_pGameInfo;
-
-    // Seats: a luxury box takes the room of 25 seats, a VR box of 40; sections in hundreds.
-    const int n =
+Seats SeatsOf(const StadiumRecord& s) {
+    Seats seats;
+    seats.n =
         s[sd::kCapacity] * 100 - s[sd::kLuxuryBoxes] * 25 - s[sd::kVrBoxes] * 40 - s[sd::kClubSeats] * 100;
-    const int nU = RoundHalfUp(n * 0.0036);
-    const int nE = RoundHalfUp(n * 0.0026);
-    const int nM = RoundHalfUp(n * 0.0015);
-    const int nS = RoundHalfUp(n * 0.0023);
-    const int seatSections = nU + nE + nM + nS + s[sd::kClubSeats];
-    // Only a damaged stadium record has no seats or no market cost: no game day to book there.
-    if (seatSections <= 0 || s[sd::kCostFactor] < 1) return 0;
-    const std::int64_t allSeats = static_cast<std::int64_t>(n) + s[sd::kClubSeats] * 100LL;
+    seats.upper = RoundHalfUp(seats.n * 0.0036);
+    seats.endZone = RoundHalfUp(seats.n * 0.0026);
+    seats.mezzanine = RoundHalfUp(seats.n * 0.0015);
+    seats.sidelines = RoundHalfUp(seats.n * 0.0023);
+    seats.sections = seats.upper + seats.endZone + seats.mezzanine + seats.sidelines + s[sd::kClubSeats];
+    seats.all = static_cast<std::int64_t>(seats.n) + s[sd::kClubSeats] * 100LL;
+    return seats;
+}
 
-    // Interest from the season phase, both records and the stars who play.
-    const WonLost h = RecordOf(*m_pSchedule, home);
-    const WonLost v = RecordOf(*m_pSchedule, visitor);
-    const int week = info[gi::kWeek];
+// The fans' interest in the game, per cent: from the season phase, both records and the stars who play.
+int GameInterest(const CSchedule& schedule, const PlayerRecord* players, int playerCount, int home,
+                 int visitor, int week) {
+    const WonLost h = RecordOf(schedule, home);
+    const WonLost v = RecordOf(schedule, visitor);
     int interest = week <= 5 ? 20 : week <= 22 ? 50 : 80;
     interest += 3 * v.won - 3 * v.lost;
-    for (int i = 0; i < m_playerCount; ++i) {
-        const PlayerRecord& p = m_pPlayers[i];
+    for (int i = 0; i < playerCount; ++i) {
+        const PlayerRecord& p = players[i];
         if (p[pl::kStar] == 1 && p[pl::kRosterStatus] == kRosterActive &&
             (p[pl::kTeam] == home || p[pl::kTeam] == visitor))
             interest += 5;
     }
     interest += 6 * h.won - 5 * h.lost;
     interest = std::clamp(interest, 0, 120);
-    const int interestPct = static_cast<int>(interest / 1.2);
+    return static_cast<int>(interest / 1.2);
+}
 
-    int loyalty = s[sd::kFanLoyalty];
-
-    // Price index: the average seat price against the market (100 = the market's level).
+// Price index: the average seat price against the market (100 = the market's level).
+int PriceIndex(const StadiumRecord& s, const Seats& seats) {
     const int clubSeats = s[sd::kClubSeats];
     const std::int64_t priced =
-        static_cast<std::int64_t>(nU) * s[sd::kPriceUpperDeck] +
-        static_cast<std::int64_t>(nE) * s[sd::kPriceEndZone] +
-        static_cast<std::int64_t>(nM) * s[sd::kPriceMezzanine] +
-        static_cast<std::int64_t>(nS) * s[sd::kPriceSidelines] +
+        static_cast<std::int64_t>(seats.upper) * s[sd::kPriceUpperDeck] +
+        static_cast<std::int64_t>(seats.endZone) * s[sd::kPriceEndZone] +
+        static_cast<std::int64_t>(seats.mezzanine) * s[sd::kPriceMezzanine] +
+        static_cast<std::int64_t>(seats.sidelines) * s[sd::kPriceSidelines] +
         static_cast<std::int64_t>(s[sd::kPriceClubSeat] * static_cast<double>(clubSeats) / 6.25) +
         static_cast<std::int64_t>(s[sd::kSeatLicence]) * clubSeats / 25;
-    int price = static_cast<int>(priced / seatSections);
+    int price = static_cast<int>(priced / seats.sections);
     price = static_cast<int>(price / 2.5);
-    price = static_cast<int>(static_cast<std::int64_t>(price) * 100 / s[sd::kCostFactor]);
+    return static_cast<int>(static_cast<std::int64_t>(price) * 100 / s[sd::kCostFactor]);
+}
 
-    // Dear tickets cost this game's goodwill, and far too dear ones may wear the fans down for good.
-    if (price > 150) loyalty -= (2 * price - 300) / 10;
-    if (price > 225 && m_leagueLogic.RandomInRange(0, 4) == 1) s[sd::kFanLoyalty] -= 1;
-    loyalty = std::max(loyalty, 5);
-    s[sd::kFanLoyalty] = std::max(s[sd::kFanLoyalty], 5);
-
-    const int priceOver = std::clamp(price - 50, 0, 100);
-    const int difficulty = info[gi::kDifficulty];
+// The market's strength 50..150 from its competition and family income, eased on the easier levels.
+int MarketOf(const StadiumRecord& s, int difficulty) {
     const int e = difficulty == 0 ? 20 : difficulty == 1 ? 10 : 0;
-    int market = (s[sd::kCompetition] + 50 - e) * (1000 - s[sd::kFamilyIncome] - 10 * e) / 1000;
-    market = std::clamp(market, 0, 100) + 50;
+    const int market = (s[sd::kCompetition] + 50 - e) * (1000 - s[sd::kFamilyIncome] - 10 * e) / 1000;
+    return std::clamp(market, 0, 100) + 50;
+}
 
-    const int q = std::min(market * priceOver / 100, 50);
-    const int demand = (3 * (100 - 2 * q) + 2 * interestPct) / 5;
+// The boxes sold for the game: an old stadium in a small market sells fewer of them.
+struct BoxesSold {
+    int luxury = 0;
+    int vr = 0;
+};
 
-    const int d0 = difficulty == 0 ? 96 : difficulty == 1 ? 104 : 112;
-    const int weight = 104 - std::min(d0 - loyalty, 100);
-
-    // Fill rate of the seats, per mille.
-    const int fill = std::min(RoundHalfUp(weight * demand / 7.5) + 350, 1000);
-
-    // Boxes: an old stadium in a small market sells fewer of them.
-    const int age = std::min(info[gi::kYear] - s[sd::kYearOpened] + 50, 100);
+BoxesSold SellBoxes(const StadiumRecord& s, int market, int weight, int year) {
+    const int age = std::min(year - s[sd::kYearOpened] + 50, 100);
     const int market2 = std::min(market * age / 70, 150);
     const int boxes = s[sd::kLuxuryBoxes] + s[sd::kVrBoxes];
     const int boxPrice =
@@ -120,7 +118,6 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
     int luxRate = RoundHalfUp(weight * tb / 8.2) + 400;
     if (boxIndex > 500) luxRate -= boxIndex - 500;
     int vrRate = luxRate;
-    const int year = info[gi::kYear];
     if (year >= 2020 && year <= 2039) {
         luxRate -= 100;
         vrRate += 300;
@@ -129,25 +126,60 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
     }
     luxRate = std::clamp(luxRate, 100, 1000);
     vrRate = std::clamp(vrRate, 100, 1000);
-    const int lux = luxRate * s[sd::kLuxuryBoxes] / 1000;
-    const int vr = vrRate * s[sd::kVrBoxes] / 1000;
+    return {luxRate * s[sd::kLuxuryBoxes] / 1000, vrRate * s[sd::kVrBoxes] / 1000};
+}
 
-    // The gate in dollars, in 64 bits: dear tickets in a big stadium pass 2^31 dollars per section.
-    const std::int64_t a = fill;
-    const std::int64_t gateDollars =
-        a * nU * s[sd::kPriceUpperDeck] / 10 + a * nE * s[sd::kPriceEndZone] / 10 +
-        a * nM * s[sd::kPriceMezzanine] / 10 + a * nS * s[sd::kPriceSidelines] / 10 +
-        a * clubSeats * s[sd::kPriceClubSeat];
-    const std::int64_t gate = gateDollars / 1000;  // thousands of dollars
+// The gate in thousands of dollars at a fill rate per mille, summed in 64 bits: dear tickets in a
+// big stadium pass 2^31 dollars per section.
+std::int64_t GateOf(const StadiumRecord& s, const Seats& seats, std::int64_t fill) {
+    const std::int64_t gateDollars = fill * seats.upper * s[sd::kPriceUpperDeck] / 10 +
+                                     fill * seats.endZone * s[sd::kPriceEndZone] / 10 +
+                                     fill * seats.mezzanine * s[sd::kPriceMezzanine] / 10 +
+                                     fill * seats.sidelines * s[sd::kPriceSidelines] / 10 +
+                                     fill * s[sd::kClubSeats] * s[sd::kPriceClubSeat];
+    return gateDollars / 1000;
+}
+
+}  // namespace
+
+int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
+    StadiumRecord& s = m_pStadiums[home];
+    CGameInfo& info = *m_pGameInfo;
+
+    const Seats seats = SeatsOf(s);
+    // Only a damaged stadium record has no seats or no market cost: no game day to book there.
+    if (seats.sections <= 0 || s[sd::kCostFactor] < 1) return 0;
+    const int interestPct =
+        GameInterest(*m_pSchedule, m_pPlayers, m_playerCount, home, visitor, info[gi::kWeek]);
+    int loyalty = s[sd::kFanLoyalty];
+    const int price = PriceIndex(s, seats);
+
+    // Dear tickets cost this game's goodwill, and far too dear ones may wear the fans down for good.
+    if (price > 150) loyalty -= (2 * price - 300) / 10;
+    if (price > 225 && m_leagueLogic.RandomInRange(0, 4) == 1) s[sd::kFanLoyalty] -= 1;
+    loyalty = std::max(loyalty, 5);
+    s[sd::kFanLoyalty] = std::max(s[sd::kFanLoyalty], 5);
+
+    const int priceOver = std::clamp(price - 50, 0, 100);
+    const int difficulty = info[gi::kDifficulty];
+    const int market = MarketOf(s, difficulty);
+    const int q = std::min(market * priceOver / 100, 50);
+    const int demand = (3 * (100 - 2 * q) + 2 * interestPct) / 5;
+    const int d0 = difficulty == 0 ? 96 : difficulty == 1 ? 104 : 112;
+    const int weight = 104 - std::min(d0 - loyalty, 100);
+    // Fill rate of the seats, per mille.
+    const int fill = std::min(RoundHalfUp(weight * demand / 7.5) + 350, 1000);
+    const BoxesSold boxes = SellBoxes(s, market, weight, info[gi::kYear]);
+    const std::int64_t gate = GateOf(s, seats, fill);
 
     // Booked in $10,000: the home team keeps 85 per cent of the gate, the visitor gets 15.
     info.Finance(kFinTickets, home) += static_cast<std::int32_t>(gate * 85 / 1000);
     info.Finance(kFinTickets, visitor) += static_cast<std::int32_t>(gate * 15 / 1000);
-    info.Finance(kFinSuites, home) += lux * s[sd::kPriceLuxuryBox] / 100;
-    info.Finance(kFinSuites, home) += vr * s[sd::kPriceVrBox] / 100;
+    info.Finance(kFinSuites, home) += boxes.luxury * s[sd::kPriceLuxuryBox] / 100;
+    info.Finance(kFinSuites, home) += boxes.vr * s[sd::kPriceVrBox] / 100;
 
     // A luxury box seats 25 people, a VR box 40.
-    return static_cast<int>(a * allSeats / 100000) + lux / 4 + static_cast<int>(vr / 2.5);
+    return static_cast<int>(fill * seats.all / 100000) + boxes.luxury / 4 + static_cast<int>(boxes.vr / 2.5);
 }
 
 // ---------------------------------------------------------------------------------------------------

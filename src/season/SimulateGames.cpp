@@ -33,16 +33,6 @@ void CGridletView::OnSeasonSimulateGames() {
         board.m_conference[i] = m_conference[i];
         board.m_division[i] = m_division[i];
     }
-    board.m_firstNamesDll = m_firstNamesDll;
-    board.m_lastNamesDll = m_lastNamesDll;
-    board.m_pPlayers = m_pPlayers.get();
-    board.m_pGameInfo = m_pGameInfo.get();
-    board.m_pSchedule = m_pSchedule.get();
-    board.m_pCoaches = m_pCoaches.get();
-    board.m_pScouts = m_pScouts.get();
-    board.m_pStadiums = m_pStadiums.get();
-    board.m_pTeamPrefs = m_pTeamPrefs.get();
-    board.m_pTeamStats = m_pTeamStats.get();
     board.m_optBetting = m_optBetting;
     board.m_savePath = m_savePath;
     board.m_optGameLogs = m_optGameLogs;
@@ -55,19 +45,10 @@ void CGridletView::OnSeasonSimulateGames() {
     board.m_watchGames = m_watchGames;
     board.m_timerMs = m_timerMs;
     board.m_universeFolder = m_universeFolder;
-    board.m_playerCount = m_playerCount;
-    board.m_coachCount = m_coachCount;
-    board.m_scoutCount = m_scoutCount;
     board.m_humanTeam = m_humanTeam;
-    // The franchise totals may be replaced here, so they are handed over only afterwards.
+    // The franchise totals may be replaced here, so the league is handed over only afterwards.
     AddFranchisePlayers();
-    board.m_pFranchiseTotals = m_pFranchiseTotals.get();
-    board.m_franchiseTotalsCount = m_franchiseTotalsCount;
-    board.m_pHonors = m_pHonors.get();
-    board.m_honorCount = m_honorCount;
-    board.m_pSeasonHistory = m_pSeasonHistory.get();
-    board.m_seasonHistoryCount = m_seasonHistoryCount;
-    board.m_pGenMgr = m_pGenMgr.get();
+    board.TakeLeague(League());
 
     board.DoModal();
 

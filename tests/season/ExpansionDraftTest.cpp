@@ -171,11 +171,7 @@ TEST(ExpansionDraftTest, TheFirstPassAllowsOneAboveTheQuota) {
         int chosen = -2;
         host.OnDialogAs<CExpansionDraftDlg>(CExpansionDraftDlg::IDD, [&](CExpansionDraftDlg& d) {
             d.m_taken[0][kPosQB] = taken;
-            d.m_leagueLogic.m_pPlayers = d.m_pPlayers;
-            d.m_leagueLogic.m_playerCount = d.m_playerCount;
-            d.m_leagueLogic.m_pScouts = d.m_pScouts;
-            d.m_leagueLogic.m_scoutCount = d.m_scoutCount;
-            d.m_leagueLogic.m_pGameInfo = d.m_pGameInfo;
+            d.PointLeagueLogic(d.m_leagueLogic);
             chosen = d.ChooseExpansionPlayer(2);
             d.Click(ui::IdOk);
         });
@@ -183,13 +179,7 @@ TEST(ExpansionDraftTest, TheFirstPassAllowsOneAboveTheQuota) {
         for (int t = 0; t < kMaxTeams; ++t)
             dlg.m_entryYear[static_cast<std::size_t>(t)] =
                 league.view.m_entryYear[static_cast<std::size_t>(t)];
-        dlg.m_pPlayers = league.view.m_pPlayers.get();
-        dlg.m_playerCount = league.view.m_playerCount;
-        dlg.m_pScouts = league.view.m_pScouts.get();
-        dlg.m_scoutCount = league.view.m_scoutCount;
-        dlg.m_pGameInfo = league.view.m_pGameInfo.get();
-        dlg.m_firstNamesDll = league.view.m_firstNamesDll;
-        dlg.m_lastNamesDll = league.view.m_lastNamesDll;
+        dlg.TakeLeague(league.view.League());
         dlg.DoModal();
         EXPECT_EQ(chosen, taken == 3 ? 0 : 1);
     }
