@@ -359,6 +359,32 @@ public:
     struct KickReturnRules;
     void ReturnKick(const KickReturnRules& rules);
 
+private:
+    // OnInitDialog (Scoreboard.cpp):
+    void NameGameFiles();
+    void ClearGameCounts();
+    void SetOpeningSituation();
+    void OpenGameFiles();
+    void TossCoin();
+    void PlaySilentGame();
+    // BookGameStatistics (PostGame.cpp):
+    void BookTeamTotals();
+    void BookPlayerTotals(int line);
+    void BookPlayerRecords(int line);
+    void BookFranchiseTotals();
+    // ReturnKick (KickingGame.cpp):
+    struct KickReturn;
+    KickReturn PickReturner(const KickReturnRules& rules);
+    void DrawReturnYards(const KickReturnRules& rules, KickReturn& k);
+    void DrawReturnEnd(const KickReturnRules& rules, KickReturn& k);
+    void NarrateReturnLine(KickReturn& k);
+    void NarrateReturnFumble(const KickReturnRules& rules, KickReturn& k);
+    void EnforceReturnFoul(const KickReturn& k);
+    void CountReturnStatistics(const KickReturnRules& rules, const KickReturn& k);
+    bool RunClockAfterReturn(const KickReturnRules& rules, const KickReturn& k);
+    void ScoreReturnTouchdown(const KickReturnRules& rules, const KickReturn& k);
+
+public:
     // PostGame.cpp and BoxScore.cpp (injuries, statistics, MVP, box score):
 
     // ScoreboardDisplay.cpp (the board):
