@@ -61,7 +61,7 @@ void SetScoreLine(CScoreboardDlg& dlg) {
     for (int side : {kicking, 1 - kicking}) {
         line += dlg.m_city[static_cast<std::size_t>(side)];
         line += ' ';
-        line += std::to_string(dlg.m_state.Score(side));
+        CScoreboardDlg::AppendNumber(line, dlg.m_state.Score(side));
         line += side == kicking ? ", " : ".\r\n";
     }
 }
@@ -231,7 +231,7 @@ void CScoreboardDlg::RunKickoff() {
         }
         if (distance > toGoal + 9) distance = toGoal + 9;  // lands 9 yards deep at most
 
-        m_line += std::to_string(distance);
+        AppendNumber(m_line, distance);
         m_line += " yards from the ";
         m_line += FormatFieldPosition(from);
         m_playText.Append(m_line);
@@ -287,7 +287,7 @@ void CScoreboardDlg::RunOnsideKick() {
     m_line.clear();
     AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField]);
     m_line += " kicked off (onside) ";
-    m_line += std::to_string(distance);
+    AppendNumber(m_line, distance);
     m_line += " yards from the ";
     m_line += FormatFieldPosition(from);
     m_state[gs::kBallSpot] = field::ClampToField(field::Advance(from, kicking, distance));
@@ -575,12 +575,12 @@ void CScoreboardDlg::ScoreReturnTouchdown(const KickReturnRules& rules, const Ki
     if (k.returnTd) {
         AppendFullName(m_line, k.returner);
         m_line += ' ';
-        m_line += std::to_string(k.yards);
+        AppendNumber(m_line, k.yards);
         m_line += rules.scoringWord;
     } else {
         AppendFullName(m_line, k.recoverer);
         m_line += ' ';
-        m_line += std::to_string(k.advance);
+        AppendNumber(m_line, k.advance);
         m_line += " fumble return.";
     }
     m_line += "\r\n";
@@ -701,7 +701,7 @@ void ScoreBlockedKickTouchdown(CScoreboardDlg& dlg, const BlockedKickRules& rule
     if (b.inEndZone) {
         line += rules.endZoneTouchdownText;
     } else {
-        line += std::to_string(advance);
+        CScoreboardDlg::AppendNumber(line, advance);
         line += rules.returnTouchdownText;
     }
     line += "\r\n";
@@ -740,7 +740,7 @@ void ReturnBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules, const
             line += ".\r\n";
         } else {
             line += " and returned the ball ";
-            line += std::to_string(advance);
+            CScoreboardDlg::AppendNumber(line, advance);
             line += advance == 1 && rules.singularYard ? " yard" : " yards";
             line += touchdown ? " for a touchdown!\r\n" : ".\r\n";
             st[gs::kBallSpot] = field::Advance(b.back, defending, advance);
@@ -820,7 +820,7 @@ void CScoreboardDlg::RunPunt() {
     const int toGoal = field::YardsToGoal(from, punting);
     const bool touchback = toGoal - distance < 1;
     if (touchback) distance = toGoal;
-    m_line += std::to_string(distance);
+    AppendNumber(m_line, distance);
     m_line += " yards from the ";
     m_line += FormatFieldPosition(from);
     m_state[gs::kBallSpot] = field::Advance(from, punting, distance);
@@ -908,7 +908,7 @@ void CScoreboardDlg::RunFieldGoal() {
     const int kicker = m_state[gs::kOffenseOnField];
     AppendPlayerTag(m_line, kicking, kicker);
     m_line += " attempted a ";
-    m_line += std::to_string(d);
+    AppendNumber(m_line, d);
     m_line += " yard field goal ";
     Line(kicker)[gl::kFgAtt] += 1;
     m_state[gs::kSeparator] = 2;
@@ -928,7 +928,7 @@ void CScoreboardDlg::RunFieldGoal() {
         m_line += " - ";
         AppendFullName(m_line, kicker);
         m_line += ' ';
-        m_line += std::to_string(d);
+        AppendNumber(m_line, d);
         m_line += " field goal.\r\n";
         WriteBoxLine(m_line);
         GamePlayerLine& kl = Line(kicker);

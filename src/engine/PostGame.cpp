@@ -216,7 +216,7 @@ void CScoreboardDlg::CheckPlayInjury() {
 
     m_line = m_abbreviation[static_cast<std::size_t>(side)];
     m_line += ' ';
-    m_line += std::to_string(Line(victim)[gl::kUniform]);
+    AppendNumber(m_line, Line(victim)[gl::kUniform]);
     m_line += ' ';
     m_line += m_lastNames[static_cast<std::size_t>(victim)];
     m_line += " was injured on the play.\r\n";
@@ -449,7 +449,7 @@ void CScoreboardDlg::ChooseGameMvp() {
     m_line = "\r\nGame MVP: ";
     m_line += m_abbreviation[static_cast<std::size_t>(side)];
     m_line += ' ';
-    m_line += std::to_string(Line(best)[gl::kUniform]);
+    AppendNumber(m_line, Line(best)[gl::kUniform]);
     m_line += ' ';
     m_line += m_firstNames[static_cast<std::size_t>(best)];
     m_line += ' ';

@@ -483,6 +483,8 @@ void CScoreboardDlg::OnCancel() {
 GameOutcome PlayGame(const GameSetup& setup) {
     CScoreboardDlg dlg;
     FillScoreboard(dlg, setup);
+    dlg.m_keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    dlg.m_playText.Keep(dlg.m_keepText);
     dlg.DoModal();
     GameOutcome out;
     out.homeScore = dlg.m_state[gs::kScore];
