@@ -13,13 +13,13 @@ void AppendAverage(std::string& out, int n, int d) {
     const int t = d == 0 ? 0 : n * 10 / d;
     if (t < 0) out += '-';
     const int a = std::abs(t);
-    out += std::to_string(a / 10);
+    CScoreboardDlg::AppendNumber(out, a / 10);
     out += '.';
     out += static_cast<char>('0' + a % 10);
 }
 
 void AppendInt(std::string& out, int v) {
-    out += std::to_string(v);
+    CScoreboardDlg::AppendNumber(out, v);
 }
 
 // One row of the team statistics: how a side's value is written from its GameTeamStats.

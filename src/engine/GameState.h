@@ -231,10 +231,13 @@ public:
         Append(text);
     }
     void Append(std::string_view text) {
-        if (text_.size() < kMaxChars) text_.append(text.substr(0, kMaxChars - text_.size()));
+        if (keep_ && text_.size() < kMaxChars) text_.append(text.substr(0, kMaxChars - text_.size()));
     }
     const std::string& Text() const { return text_; }
+    // A game that nobody watches keeps no play text: the texts handed in are dropped.
+    void Keep(bool keep) { keep_ = keep; }
 
 private:
     std::string text_;
+    bool keep_ = true;
 };

@@ -61,7 +61,7 @@ void SetScoreLine(CScoreboardDlg& dlg) {
     for (int side : {kicking, 1 - kicking}) {
         line += dlg.m_city[static_cast<std::size_t>(side)];
         line += ' ';
-        line += std::to_string(dlg.m_state.Score(side));
+        CScoreboardDlg::AppendNumber(line, dlg.m_state.Score(side));
         line += side == kicking ? ", " : ".\r\n";
     }
 }
@@ -231,7 +231,7 @@ void CScoreboardDlg::RunKickoff() {
         }
         if (distance > toGoal + 9) distance = toGoal + 9;  // lands 9 yards deep at most
 
-        m_line += std::to_string(distance);
+        AppendNumber(m_line, distance);
         m_line += " yards from the ";
         m_line += FormatFieldPosition(from);
         m_playText.Append(m_line);
@@ -287,7 +287,7 @@ void CScoreboardDlg::RunOnsideKick() {
     m_line.clear();
     AppendPlayerTag(m_line, kicking, m_state[gs::kOffenseOnField]);
     m_line += " kicked off (onside) ";
-    m_line += std::to_string(distance);
+    AppendNumber(m_line, distance);
     m_line += " yards from the ";
     m_line += FormatFieldPosition(from);
     m_state[gs::kBallSpot] = field::ClampToField(field::Advance(from, kicking, distance));
@@ -311,90 +311,129 @@ void CScoreboardDlg::RunOnsideKick() {
 // ---------------------------------------------------------------------------------------------
 // Kick returns
 
-void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
-    const int kicking = Offense();
-    const int receiving = Defense();
-    const int period = m_state[gs::kPeriod];
-    const int minutes = m_state[gs::kMinutes];
-    const int caught = m_state[gs::kBallSpot];
+// The course of one return, filled in step by step as ReturnKick runs.
+struct CScoreboardDlg::KickReturn {
+    int kicking = 0, receiving = 0;
+    int period = 0, minutes = 0;
+    int caught = 0;  // the spot where the ball came down
+    int returner = 0;
+    int r = 0;  // the returner's return term, 0-200
+    int s = 0;  // his fumble term, 0-200
+    int yards = 0;
+    int x = 0;  // the draw that decides the touchdown, the fumble and the foul
+    bool returnTd = false;
+    int end = 0;  // where the return ends
+    bool fumble = false;
+    int foul = 0;
+    bool receivingFoul = false;
+    int tackler = -1;
+    // After a fumble.
+    bool kickingRecovers = false, fumbleTd = false;
+    int recoverer = -1, advance = 0, fumbleTackler = -1;
+    int recovering = 0;
+};
 
-    // Returner and his terms.
-    int returner = m_state[gs::kDefenseOnField + 10];
-    if (!rules.punt && Draw(0, 99) >= 70) returner = m_state[gs::kDefenseOnField + 9];
-    const PlayerRecord& ret = PlayerOf(returner);
+void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
+    KickReturn k = PickReturner(rules);
+    DrawReturnYards(rules, k);
+    DrawReturnEnd(rules, k);
+    NarrateReturnLine(k);
+    if (k.fumble) NarrateReturnFumble(rules, k);
+    EnforceReturnFoul(k);
+    if (!k.receivingFoul) CountReturnStatistics(rules, k);
+    m_state[gs::kPossession] = k.fumble ? k.recovering : k.receiving;
+    if (!RunClockAfterReturn(rules, k)) return;
+    ScoreReturnTouchdown(rules, k);
+}
+
+// Returner and his terms.
+CScoreboardDlg::KickReturn CScoreboardDlg::PickReturner(const KickReturnRules& rules) {
+    KickReturn k;
+    k.kicking = Offense();
+    k.receiving = Defense();
+    k.recovering = k.receiving;
+    k.period = m_state[gs::kPeriod];
+    k.minutes = m_state[gs::kMinutes];
+    k.caught = m_state[gs::kBallSpot];
+    k.returner = m_state[gs::kDefenseOnField + 10];
+    if (!rules.punt && Draw(0, 99) >= 70) k.returner = m_state[gs::kDefenseOnField + 9];
+    const PlayerRecord& ret = PlayerOf(k.returner);
     int rating = ret[pl::kPuntReturns] - 400;
     if (rules.punt)
         rating += Limit(PlayerOf(m_state[gs::kOffenseOnField])[pl::kPuntsReturned] - 400, 1, 200) / 2 - 50;
-    const int r = Limit(rating, 0, 200);
-    const int s = Limit(ret[pl::kFumbles] - 400, 0, 200);
+    k.r = Limit(rating, 0, 200);
+    k.s = Limit(ret[pl::kFumbles] - 400, 0, 200);
+    return k;
+}
 
-    // Return yards, drawn again while the return would end too close to the own goal line; should
-    // kMostReturnDraws draws all fall short, the return ends as close as it may.
+// Return yards, drawn again while the return would end too close to the own goal line; should
+// kMostReturnDraws draws all fall short, the return ends as close as it may.
+void CScoreboardDlg::DrawReturnYards(const KickReturnRules& rules, KickReturn& k) {
+    const int caught = k.caught, receiving = k.receiving;
     const bool fromEndZone = field::YardsFromOwnGoal(caught, receiving) <= 0;
     auto tooShort = [&](int y) {
         return (!rules.onlyFromEndZone || fromEndZone) &&
                field::YardsFromOwnGoal(field::Advance(caught, receiving, y), receiving) < rules.minYardsOut;
     };
-    int yards = 0;
     for (int draws = 0;; ++draws) {
-        yards = m_leagueLogic.RandomRightTail(rules.meanBase + r / rules.meanDivisor, 6 + r / 100);
-        if (!tooShort(yards)) break;
+        k.yards = m_leagueLogic.RandomRightTail(rules.meanBase + k.r / rules.meanDivisor, 6 + k.r / 100);
+        if (!tooShort(k.yards)) break;
         if (draws + 1 == kMostReturnDraws) {
-            yards = rules.minYardsOut - field::YardsFromOwnGoal(caught, receiving);
+            k.yards = rules.minYardsOut - field::YardsFromOwnGoal(caught, receiving);
             break;
         }
     }
+}
 
-    // Touchdown and the end of the return.
-    const int x = Draw(0, 999);
-    bool returnTd = x < r / rules.tdDivisor + 1;
-    if (returnTd || field::InTargetEndZone(field::Advance(caught, receiving, yards), receiving)) {
-        returnTd = true;
-        yards = field::YardsToGoal(caught, receiving);
+// Touchdown and the end of the return; then fumble and foul from the same draw, which a return
+// touchdown cancels both.
+void CScoreboardDlg::DrawReturnEnd(const KickReturnRules& rules, KickReturn& k) {
+    const int caught = k.caught, receiving = k.receiving;
+    k.x = Draw(0, 999);
+    k.returnTd = k.x < k.r / rules.tdDivisor + 1;
+    if (k.returnTd || field::InTargetEndZone(field::Advance(caught, receiving, k.yards), receiving)) {
+        k.returnTd = true;
+        k.yards = field::YardsToGoal(caught, receiving);
     }
-    int end = field::Advance(caught, receiving, yards);
-    if (field::YardsFromOwnGoal(end, receiving) < 1) {
-        end = field::SpotFromOwnGoal(receiving, 1);
-        yards = field::YardsFromOwnGoal(end, receiving) - field::YardsFromOwnGoal(caught, receiving);
+    k.end = field::Advance(caught, receiving, k.yards);
+    if (field::YardsFromOwnGoal(k.end, receiving) < 1) {
+        k.end = field::SpotFromOwnGoal(receiving, 1);
+        k.yards = field::YardsFromOwnGoal(k.end, receiving) - field::YardsFromOwnGoal(caught, receiving);
     }
+    if (!k.returnTd) {
+        k.fumble = k.x > rules.fumbleFloor && k.x < (200 - k.s) / rules.fumbleDivisor + rules.fumbleBase;
+        k.foul = rules.foul(k.x, GamePlanOf(receiving)[gp::kPenaltyKicking],
+                            GamePlanOf(k.kicking)[gp::kPenaltyKicking]);
+    }
+    k.receivingFoul = k.foul != 0 && !IsKickingSideFoul(k.foul);
+}
 
-    // Fumble and foul from the same draw; a return touchdown cancels both.
-    bool fumble = false;
-    int foul = 0;
-    if (!returnTd) {
-        fumble = x > rules.fumbleFloor && x < (200 - s) / rules.fumbleDivisor + rules.fumbleBase;
-        foul = rules.foul(x, GamePlanOf(receiving)[gp::kPenaltyKicking],
-                          GamePlanOf(kicking)[gp::kPenaltyKicking]);
-    }
-    const bool receivingFoul = foul != 0 && !IsKickingSideFoul(foul);
-
-    // The return line.
+// The return line; a return that counts moves the ball and names its tackler.
+void CScoreboardDlg::NarrateReturnLine(KickReturn& k) {
     m_line.clear();
-    AppendPlayerTag(m_line, receiving, returner);
+    AppendPlayerTag(m_line, k.receiving, k.returner);
     m_line += " returned the ball ";
-    AppendYards(m_line, yards);
+    AppendYards(m_line, k.yards);
     m_line += ' ';
-    if (returnTd) {
+    if (k.returnTd) {
         m_line += "for a touchdown!";
     } else {
         m_line += "to the ";
-        m_line += FormatFieldPosition(end);
+        m_line += FormatFieldPosition(k.end);
         m_line += '.';
     }
     m_playText.Append(m_line);
     m_playText.Append("\r\n");
 
-    // A return that counts moves the ball and names its tackler.
-    int tackler = -1;
-    if (!receivingFoul) {
-        m_state[gs::kBallSpot] = end;
-        if (!returnTd) {
-            int k = Draw(0, 10);
-            if (k == 0 && yards < 40) k = 1;
-            tackler = m_state[gs::kOffenseOnField + k];
+    if (!k.receivingFoul) {
+        m_state[gs::kBallSpot] = k.end;
+        if (!k.returnTd) {
+            int t = Draw(0, 10);
+            if (t == 0 && k.yards < 40) t = 1;
+            k.tackler = m_state[gs::kOffenseOnField + t];
             const std::size_t from = m_line.size() + 1;
             m_line += " Tackled by ";
-            AppendPlayerTag(m_line, kicking, tackler);
+            AppendPlayerTag(m_line, k.kicking, k.tackler);
             m_line += '.';
             m_playText.Append(std::string_view(m_line).substr(from));
             m_playText.Append("\r\n");
@@ -402,117 +441,117 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
     }
     m_line += "\r\n";
     WriteLogLine();
+}
 
-    // Fumble: recovery, advance, recoverer and his tackler.
-    bool kickingRecovers = false, fumbleTd = false;
-    int recoverer = -1, advance = 0, fumbleTackler = -1;
-    int recovering = receiving;
-    if (fumble) {
-        kickingRecovers = Draw(0, rules.recoveryTop) <= 456;
-        recovering = kickingRecovers ? kicking : receiving;
-        advance = m_leagueLogic.RandomRightTail(10, 5);
-        int y = Draw(0, rules.recoveryTop);
-        if (!kickingRecovers && (period == 2 || period > 3) && minutes < 2) y = 100;
-        recoverer = kickingRecovers ? m_state[gs::kOffenseOnField + Draw(1, 10)]
+// Fumble: recovery, advance, recoverer and his tackler, and the fumble line.
+void CScoreboardDlg::NarrateReturnFumble(const KickReturnRules& rules, KickReturn& k) {
+    k.kickingRecovers = Draw(0, rules.recoveryTop) <= 456;
+    k.recovering = k.kickingRecovers ? k.kicking : k.receiving;
+    k.advance = m_leagueLogic.RandomRightTail(10, 5);
+    int y = Draw(0, rules.recoveryTop);
+    if (!k.kickingRecovers && (k.period == 2 || k.period > 3) && k.minutes < 2) y = 100;
+    k.recoverer = k.kickingRecovers ? m_state[gs::kOffenseOnField + Draw(1, 10)]
                                     : m_state[gs::kDefenseOnField + Draw(0, 10)];
-        const int start = end;
-        if (y < 51)
-            fumbleTd = true;
-        else if (y < 700)
-            advance = 0;
-        if (advance < 0) advance = 0;
-        if (fumbleTd || field::InTargetEndZone(field::Advance(start, recovering, advance), recovering)) {
-            fumbleTd = true;
-            advance = field::YardsToGoal(start, recovering);
-        }
-        m_state[gs::kBallSpot] = field::Advance(start, recovering, advance);
-        if (advance != 0 && !fumbleTd) {
-            const int k = Draw(0, 10);
-            fumbleTackler =
-                kickingRecovers ? m_state[gs::kDefenseOnField + k] : m_state[gs::kOffenseOnField + k];
-        }
+    const int start = k.end;
+    const int recovering = k.recovering;
+    if (y < 51)
+        k.fumbleTd = true;
+    else if (y < 700)
+        k.advance = 0;
+    if (k.advance < 0) k.advance = 0;
+    if (k.fumbleTd || field::InTargetEndZone(field::Advance(start, recovering, k.advance), recovering)) {
+        k.fumbleTd = true;
+        k.advance = field::YardsToGoal(start, recovering);
+    }
+    m_state[gs::kBallSpot] = field::Advance(start, recovering, k.advance);
+    if (k.advance != 0 && !k.fumbleTd) {
+        const int t = Draw(0, 10);
+        k.fumbleTackler =
+            k.kickingRecovers ? m_state[gs::kDefenseOnField + t] : m_state[gs::kOffenseOnField + t];
+    }
 
-        m_line = "Ball was fumbled and recovered by ";
-        AppendPlayerTag(m_line, recovering, recoverer);
-        m_line += " for ";
-        AppendYards(m_line, advance);
-        if (fumbleTd) {
-            m_line += " and a touchdown!\r\n";
+    m_line = "Ball was fumbled and recovered by ";
+    AppendPlayerTag(m_line, recovering, k.recoverer);
+    m_line += " for ";
+    AppendYards(m_line, k.advance);
+    if (k.fumbleTd) {
+        m_line += " and a touchdown!\r\n";
+        m_playText.Append(m_line);
+    } else {
+        m_line += " to the ";
+        m_line += FormatFieldPosition(m_state[gs::kBallSpot]);
+        const std::size_t upToSpot = m_line.size();
+        if (k.fumbleTackler >= 0) {
+            m_line += ". ";
+            m_line += " Tackled by ";
+            AppendPlayerTag(m_line, 1 - recovering, k.fumbleTackler);
+        }
+        m_line += ".\r\n";
+        if (!rules.punt) {
             m_playText.Append(m_line);
         } else {
-            m_line += " to the ";
-            m_line += FormatFieldPosition(m_state[gs::kBallSpot]);
-            const std::size_t upToSpot = m_line.size();
-            if (fumbleTackler >= 0) {
-                m_line += ". ";
-                m_line += " Tackled by ";
-                AppendPlayerTag(m_line, 1 - recovering, fumbleTackler);
-            }
-            m_line += ".\r\n";
-            if (!rules.punt) {
-                m_playText.Append(m_line);
-            } else {
-                // The punt's play text puts the tackler on a line of his own.
-                const std::string_view line(m_line);
-                m_playText.Append(line.substr(0, upToSpot));
+            // The punt's play text puts the tackler on a line of his own.
+            const std::string_view line(m_line);
+            m_playText.Append(line.substr(0, upToSpot));
+            m_playText.Append(".\r\n");
+            if (k.fumbleTackler >= 0) {
+                const std::size_t from = upToSpot + 3;  // past ". " and the blank before "Tackled"
+                m_playText.Append(line.substr(from, line.size() - 3 - from));
                 m_playText.Append(".\r\n");
-                if (fumbleTackler >= 0) {
-                    const std::size_t from = upToSpot + 3;  // past ". " and the blank before "Tackled"
-                    m_playText.Append(line.substr(from, line.size() - 3 - from));
-                    m_playText.Append(".\r\n");
-                }
-            }
-        }
-        WriteLogLine();
-    }
-
-    // Fouls. The kicking side still has the ball, so a receiving-side foul is a defensive kick
-    // foul marched off from a spot along the return.
-    if (foul != 0 && !receivingFoul) {
-        m_state[gs::kBallSpot] = end;
-        EnforcePenalty(kicking, foul);
-    } else if (receivingFoul) {
-        const int along = Draw(0, std::max(yards, 0));
-        m_state[gs::kBallSpot] = std::clamp(field::Advance(caught, receiving, along), 1, 99);
-        EnforcePenalty(receiving, foul);
-    }
-
-    // Statistics of a return that counts.
-    if (!receivingFoul) {
-        GamePlayerLine& rl = Line(returner);
-        rl[rules.returnsInt] += 1;
-        rl[rules.yardsInt] += yards;
-        if (returnTd) {
-            rl[rules.tdInt] += 1;
-            m_state.TeamStat(receiving, ts18::kTouchdowns) += 1;
-        } else if (tackler >= 0) {
-            Line(tackler)[gl::kTackles] += 1;
-        }
-        if (fumble) {
-            rl[gl::kFumbles] += 1;
-            Line(recoverer)[gl::kFumRec] += 1;
-            m_state.TeamStat(receiving, ts18::kFumbles) += 1;
-            if (kickingRecovers) m_state.TeamStat(receiving, ts18::kFumblesLost) += 1;
-            if (fumbleTd) {
-                Line(recoverer)[gl::kOtherTd] += 1;
-                m_state.TeamStat(recovering, ts18::kTouchdowns) += 1;
-            } else if (fumbleTackler >= 0) {
-                Line(fumbleTackler)[gl::kTackles] += 1;
             }
         }
     }
+    WriteLogLine();
+}
 
-    // Possession.
-    m_state[gs::kPossession] = fumble ? recovering : receiving;
+// Fouls. The kicking side still has the ball, so a receiving-side foul is a defensive kick foul
+// marched off from a spot along the return.
+void CScoreboardDlg::EnforceReturnFoul(const KickReturn& k) {
+    if (k.foul != 0 && !k.receivingFoul) {
+        m_state[gs::kBallSpot] = k.end;
+        EnforcePenalty(k.kicking, k.foul);
+    } else if (k.receivingFoul) {
+        const int along = Draw(0, std::max(k.yards, 0));
+        m_state[gs::kBallSpot] = std::clamp(field::Advance(k.caught, k.receiving, along), 1, 99);
+        EnforcePenalty(k.receiving, k.foul);
+    }
+}
 
-    // Down, distance and the clock.
+// Statistics of a return that counts.
+void CScoreboardDlg::CountReturnStatistics(const KickReturnRules& rules, const KickReturn& k) {
+    GamePlayerLine& rl = Line(k.returner);
+    rl[rules.returnsInt] += 1;
+    rl[rules.yardsInt] += k.yards;
+    if (k.returnTd) {
+        rl[rules.tdInt] += 1;
+        m_state.TeamStat(k.receiving, ts18::kTouchdowns) += 1;
+    } else if (k.tackler >= 0) {
+        Line(k.tackler)[gl::kTackles] += 1;
+    }
+    if (k.fumble) {
+        rl[gl::kFumbles] += 1;
+        Line(k.recoverer)[gl::kFumRec] += 1;
+        m_state.TeamStat(k.receiving, ts18::kFumbles) += 1;
+        if (k.kickingRecovers) m_state.TeamStat(k.receiving, ts18::kFumblesLost) += 1;
+        if (k.fumbleTd) {
+            Line(k.recoverer)[gl::kOtherTd] += 1;
+            m_state.TeamStat(k.recovering, ts18::kTouchdowns) += 1;
+        } else if (k.fumbleTackler >= 0) {
+            Line(k.fumbleTackler)[gl::kTackles] += 1;
+        }
+    }
+}
+
+// Down, distance and the clock; false when a quiet kickoff return has ended the snap.
+bool CScoreboardDlg::RunClockAfterReturn(const KickReturnRules& rules, const KickReturn& k) {
     if (!rules.punt) {
+        const int period = k.period, minutes = k.minutes;
         const bool quiet =
-            !returnTd && !(fumble && kickingRecovers) && !fumbleTd &&
+            !k.returnTd && !(k.fumble && k.kickingRecovers) && !k.fumbleTd &&
             (period == 1 || period == 3 || (period == 2 && minutes >= 2) || (period == 4 && minutes >= 5));
         if (quiet) {
             RunClock(Draw(19, 37));
-            return;
+            return false;
         }
         RunClock(Draw(6, 10));
     } else {
@@ -523,22 +562,25 @@ void CScoreboardDlg::ReturnKick(const KickReturnRules& rules) {
         if (toGoal < 10) m_state[gs::kToGo] = toGoal;
         RunClock(Draw(7, 11));
     }
+    return true;
+}
 
-    // Scoring.
-    if (!returnTd && !fumbleTd) return;
+// Scoring: the box line of a return or fumble-return touchdown, the points and the try.
+void CScoreboardDlg::ScoreReturnTouchdown(const KickReturnRules& rules, const KickReturn& k) {
+    if (!k.returnTd && !k.fumbleTd) return;
     const int scoring = m_state[gs::kPossession];
     m_line = FormatScoreTime();
     m_line += m_abbreviation[static_cast<std::size_t>(scoring)];
     m_line += " - ";
-    if (returnTd) {
-        AppendFullName(m_line, returner);
+    if (k.returnTd) {
+        AppendFullName(m_line, k.returner);
         m_line += ' ';
-        m_line += std::to_string(yards);
+        AppendNumber(m_line, k.yards);
         m_line += rules.scoringWord;
     } else {
-        AppendFullName(m_line, recoverer);
+        AppendFullName(m_line, k.recoverer);
         m_line += ' ';
-        m_line += std::to_string(advance);
+        AppendNumber(m_line, k.advance);
         m_line += " fumble return.";
     }
     m_line += "\r\n";
@@ -584,83 +626,124 @@ constexpr BlockedKickRules kBlockedFieldGoal{
     "recovered blocked field goal in end zone.", " blocked field goal return."};
 // clang-format on
 
-// A blocked punt or field-goal attempt, from the flight of the ball to the end of the snap. The line
-// buffer holds the situation prefix and the kick line.
-void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
+// Where a blocked kick comes down, and whether the kicking side covers it.
+struct BlockedFlight {
+    int back = 0;  // the spot the ball flew back to
+    bool inEndZone = false;
+    bool kickingCovers = false;
+};
+
+// The flight of the blocked ball and the block line.
+BlockedFlight BlockKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
     GameState& st = dlg.m_state;
     const int kicking = dlg.Offense();
-    const int defending = dlg.Defense();
-    const int from = st[gs::kBallSpot];
     std::string& line = dlg.m_line;
-
+    BlockedFlight b;
     const int flight = dlg.m_leagueLogic.RandomBell(rules.flightMean, 4, 3, 3);
-    const int back = field::Advance(from, kicking, -flight);
-    const bool inEndZone = field::InOwnEndZone(back, kicking);
-    const int v = dlg.Draw(0, 3);
+    b.back = field::Advance(st[gs::kBallSpot], kicking, -flight);
+    b.inEndZone = field::InOwnEndZone(b.back, kicking);
+    b.kickingCovers = dlg.Draw(0, 3) == 0;
     const int blocker = st[gs::kDefenseOnField + dlg.Draw(0, rules.blockerTop)];
     line += "and it was blocked by ";
-    dlg.AppendPlayerTag(line, defending, blocker);
+    dlg.AppendPlayerTag(line, dlg.Defense(), blocker);
     line += ".\r\n";
     dlg.m_playText.Append(WithoutPrefix(line));
     dlg.WriteLogLine();
+    return b;
+}
 
-    if (v == 0) {
-        const int recoverer = st[gs::kOffenseOnField + dlg.Draw(0, 1)];
-        line.clear();
-        dlg.AppendPlayerTag(line, kicking, recoverer);
-        line += " recovered the ball ";
-        if (inEndZone) {
-            line += "in the end zone for a safety.\r\n";
-            dlg.m_playText.Append(line);
-            dlg.WriteLogLine();
-            dlg.RunClock(dlg.Draw(rules.safetyClock[0], rules.safetyClock[1]));
-            line = dlg.FormatScoreTime();
-            line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
-            line += rules.safetyText;
-            dlg.WriteBoxLine(line);
-            st.Score(defending) += 2;
-            st.PeriodPoints(defending, st[gs::kPeriod]) += 2;
-            dlg.SetUpSafetyKick();
-            return;
-        }
-        line += "at the ";
-        line += dlg.FormatFieldPosition(back);
-        line += ".\r\n";
-        st[gs::kBallSpot] = back;
+// The kicking side covers the ball: a safety in its own end zone, else the other side's ball there.
+void CoverBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules, const BlockedFlight& b) {
+    GameState& st = dlg.m_state;
+    const int kicking = dlg.Offense();
+    const int defending = dlg.Defense();
+    std::string& line = dlg.m_line;
+    const int recoverer = st[gs::kOffenseOnField + dlg.Draw(0, 1)];
+    line.clear();
+    dlg.AppendPlayerTag(line, kicking, recoverer);
+    line += " recovered the ball ";
+    if (b.inEndZone) {
+        line += "in the end zone for a safety.\r\n";
         dlg.m_playText.Append(line);
         dlg.WriteLogLine();
-        st[gs::kPossession] = defending;
-        FirstDownForPossession(dlg);
-        dlg.RunClock(dlg.Draw(rules.coveredClock[0], rules.coveredClock[1]));
+        dlg.RunClock(dlg.Draw(rules.safetyClock[0], rules.safetyClock[1]));
+        line = dlg.FormatScoreTime();
+        line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
+        line += rules.safetyText;
+        dlg.WriteBoxLine(line);
+        st.Score(defending) += 2;
+        st.PeriodPoints(defending, st[gs::kPeriod]) += 2;
+        dlg.SetUpSafetyKick();
         return;
     }
+    line += "at the ";
+    line += dlg.FormatFieldPosition(b.back);
+    line += ".\r\n";
+    st[gs::kBallSpot] = b.back;
+    dlg.m_playText.Append(line);
+    dlg.WriteLogLine();
+    st[gs::kPossession] = defending;
+    FirstDownForPossession(dlg);
+    dlg.RunClock(dlg.Draw(rules.coveredClock[0], rules.coveredClock[1]));
+}
 
+// The box line, points and try of a blocked kick that the defence takes in for a touchdown.
+void ScoreBlockedKickTouchdown(CScoreboardDlg& dlg, const BlockedKickRules& rules, const BlockedFlight& b,
+                               int recoverer, int advance) {
+    GameState& st = dlg.m_state;
+    const int defending = st[gs::kPossession];
+    std::string& line = dlg.m_line;
+    line = dlg.FormatScoreTime();
+    line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
+    line += " - ";
+    dlg.AppendFullName(line, recoverer);
+    line += ' ';
+    if (b.inEndZone) {
+        line += rules.endZoneTouchdownText;
+    } else {
+        CScoreboardDlg::AppendNumber(line, advance);
+        line += rules.returnTouchdownText;
+    }
+    line += "\r\n";
+    dlg.WriteBoxLine(line);
+    st.Score(defending) += 6;
+    st.PeriodPoints(defending, st[gs::kPeriod]) += 6;
+    st.TeamStat(defending, ts18::kTouchdowns) += 1;
+    dlg.Line(recoverer)[gl::kOtherTd] += 1;
+    dlg.RunTryAfterTouchdown();
+}
+
+// The defence recovers the ball: a touchdown in the kicking side's end zone, else a return.
+void ReturnBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules, const BlockedFlight& b) {
+    GameState& st = dlg.m_state;
+    const int defending = dlg.Defense();
+    std::string& line = dlg.m_line;
     const int recoverer = st[gs::kDefenseOnField + dlg.Draw(0, 9)];
     line.clear();
     dlg.AppendPlayerTag(line, defending, recoverer);
     line += " recovered the ball ";
-    bool touchdown = inEndZone;
+    bool touchdown = b.inEndZone;
     int advance = 0;
-    if (inEndZone) {
+    if (b.inEndZone) {
         line += "in the end zone for a touchdown.\r\n";
         st[gs::kBallSpot] = field::TargetGoal(defending);
     } else {
         line += "at the ";
-        line += dlg.FormatFieldPosition(back);
-        st[gs::kBallSpot] = back;
+        line += dlg.FormatFieldPosition(b.back);
+        st[gs::kBallSpot] = b.back;
         advance = std::max(dlg.m_leagueLogic.RandomRightTail(0, 20), 0);
-        if (field::InTargetEndZone(field::Advance(back, defending, advance), defending)) {
+        if (field::InTargetEndZone(field::Advance(b.back, defending, advance), defending)) {
             touchdown = true;
-            advance = field::YardsToGoal(back, defending);
+            advance = field::YardsToGoal(b.back, defending);
         }
         if (advance == 0) {
             line += ".\r\n";
         } else {
             line += " and returned the ball ";
-            line += std::to_string(advance);
+            CScoreboardDlg::AppendNumber(line, advance);
             line += advance == 1 && rules.singularYard ? " yard" : " yards";
             line += touchdown ? " for a touchdown!\r\n" : ".\r\n";
-            st[gs::kBallSpot] = field::Advance(back, defending, advance);
+            st[gs::kBallSpot] = field::Advance(b.back, defending, advance);
         }
     }
     dlg.m_playText.Append(line);
@@ -671,24 +754,17 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
         FirstDownForPossession(dlg);
         return;
     }
-    line = dlg.FormatScoreTime();
-    line += dlg.m_abbreviation[static_cast<std::size_t>(defending)];
-    line += " - ";
-    dlg.AppendFullName(line, recoverer);
-    line += ' ';
-    if (inEndZone) {
-        line += rules.endZoneTouchdownText;
-    } else {
-        line += std::to_string(advance);
-        line += rules.returnTouchdownText;
-    }
-    line += "\r\n";
-    dlg.WriteBoxLine(line);
-    st.Score(defending) += 6;
-    st.PeriodPoints(defending, st[gs::kPeriod]) += 6;
-    st.TeamStat(defending, ts18::kTouchdowns) += 1;
-    dlg.Line(recoverer)[gl::kOtherTd] += 1;
-    dlg.RunTryAfterTouchdown();
+    ScoreBlockedKickTouchdown(dlg, rules, b, recoverer, advance);
+}
+
+// A blocked punt or field-goal attempt, from the flight of the ball to the end of the snap. The line
+// buffer holds the situation prefix and the kick line.
+void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
+    const BlockedFlight b = BlockKick(dlg, rules);
+    if (b.kickingCovers)
+        CoverBlockedKick(dlg, rules, b);
+    else
+        ReturnBlockedKick(dlg, rules, b);
 }
 
 }  // namespace
@@ -744,7 +820,7 @@ void CScoreboardDlg::RunPunt() {
     const int toGoal = field::YardsToGoal(from, punting);
     const bool touchback = toGoal - distance < 1;
     if (touchback) distance = toGoal;
-    m_line += std::to_string(distance);
+    AppendNumber(m_line, distance);
     m_line += " yards from the ";
     m_line += FormatFieldPosition(from);
     m_state[gs::kBallSpot] = field::Advance(from, punting, distance);
@@ -832,7 +908,7 @@ void CScoreboardDlg::RunFieldGoal() {
     const int kicker = m_state[gs::kOffenseOnField];
     AppendPlayerTag(m_line, kicking, kicker);
     m_line += " attempted a ";
-    m_line += std::to_string(d);
+    AppendNumber(m_line, d);
     m_line += " yard field goal ";
     Line(kicker)[gl::kFgAtt] += 1;
     m_state[gs::kSeparator] = 2;
@@ -852,7 +928,7 @@ void CScoreboardDlg::RunFieldGoal() {
         m_line += " - ";
         AppendFullName(m_line, kicker);
         m_line += ' ';
-        m_line += std::to_string(d);
+        AppendNumber(m_line, d);
         m_line += " field goal.\r\n";
         WriteBoxLine(m_line);
         GamePlayerLine& kl = Line(kicker);

@@ -167,9 +167,12 @@ int CScoreboardDlg::NarrateScramble(const PassOutcome& s) {
 
 void CScoreboardDlg::NarrateIncompletion(const PassOutcome& s) {
     const int receiver = OffenseAt(m_state, m_state[pr::kReceiver]);
-    m_line += PlayerTag(s.o, s.qb) + " pass fell incomplete, intended for " +
-              std::to_string(Line(receiver)[gl::kUniform]) + " " +
-              m_lastNames[static_cast<std::size_t>(receiver)] + ".\r\n";
+    AppendPlayerTag(m_line, s.o, s.qb);
+    m_line += " pass fell incomplete, intended for ";
+    AppendNumber(m_line, Line(receiver)[gl::kUniform]);
+    m_line += ' ';
+    m_line += m_lastNames[static_cast<std::size_t>(receiver)];
+    m_line += ".\r\n";
     m_playText.Append(WithoutSituation(m_line));
     WriteLogLine();
 }
@@ -204,8 +207,13 @@ int CScoreboardDlg::NarrateCompletion(const PassOutcome& s) {
     const GameState& st = m_state;
     const int gain = s.length;
     const int receiver = OffenseAt(st, st[pr::kReceiver]);
-    m_line += PlayerTag(s.o, s.qb) + " pass completed to " + std::to_string(Line(receiver)[gl::kUniform]) +
-              " " + m_lastNames[static_cast<std::size_t>(receiver)] + " for " + YardsText(s.length);
+    AppendPlayerTag(m_line, s.o, s.qb);
+    m_line += " pass completed to ";
+    AppendNumber(m_line, Line(receiver)[gl::kUniform]);
+    m_line += ' ';
+    m_line += m_lastNames[static_cast<std::size_t>(receiver)];
+    m_line += " for ";
+    AppendYards(m_line, s.length);
     m_playText.Append(WithoutSituation(m_line));
     if (s.touchdown) {
         m_line += " and a touchdown!\r\n";
@@ -213,10 +221,13 @@ int CScoreboardDlg::NarrateCompletion(const PassOutcome& s) {
     } else {
         if (st[pr::kOutOfBounds] == 1) m_line += " (OOB)";
         m_playText.Append(".\r\n");
-        const std::string tackle = TackleText(s.d, DefenseAt(st, st[pr::kCover]), st[pr::kAssist] == 1,
-                                              DefenseAt(st, st[pr::kSecondDefender]));
-        m_line += ". Tackled by " + tackle + ".\r\n";
-        m_playText.Append("Tackled by " + tackle + ".\r\n");
+        m_line += ". ";
+        const std::size_t tackle = m_line.size();  // the play text's second line starts here
+        m_line += "Tackled by ";
+        AppendTackle(m_line, s.d, DefenseAt(st, st[pr::kCover]), st[pr::kAssist] == 1,
+                     DefenseAt(st, st[pr::kSecondDefender]));
+        m_line += ".\r\n";
+        m_playText.Append(std::string_view(m_line).substr(tackle));
     }
     WriteLogLine();
     return gain;

@@ -110,11 +110,12 @@ void CScoreboardDlg::NarrateRunLine(const RunOutcome& s) {
     const GameState& st = m_state;
     const int type = st[gs::kCallDetail];
     const int carrierSlot = st[rr::kCarrier];
-    m_line += PlayerTag(s.o, s.carrier) + " ran ";
+    AppendPlayerTag(m_line, s.o, s.carrier);
+    m_line += " ran ";
     if ((type == kRunLeftEnd || type == kRunRightEnd) && (carrierSlot == 4 || carrierSlot == 5))
         m_line += "a reverse ";
     m_line += kRunPhrases[type >= 0 && type <= kRunKneel ? type : kRunMiddle];
-    m_line += YardsText(s.yards);
+    AppendYards(m_line, s.yards);
     m_playText.Set(m_line.size() > 21 ? std::string_view(m_line).substr(21) : std::string_view());
     if (s.touchdown) {
         m_line += " and a touchdown";
@@ -125,9 +126,14 @@ void CScoreboardDlg::NarrateRunLine(const RunOutcome& s) {
         m_line += ending;
         m_playText.Append(ending);
         m_playText.Append(".\r\n");
-        const std::string tackle = TackleText(s.d, s.tackler, st[rr::kAssist] == 1, s.second);
-        m_line += ". Tackled by " + tackle;
-        m_playText.Append("Tackled by " + tackle + ".\r\n");
+        m_line += ". ";
+        const std::size_t tackle = m_line.size();  // the play text's second line starts here
+        m_line += "Tackled by ";
+        AppendTackle(m_line, s.d, s.tackler, st[rr::kAssist] == 1, s.second);
+        m_line += ".\r\n";
+        m_playText.Append(std::string_view(m_line).substr(tackle));
+        WriteLogLine();
+        return;
     }
     m_line += ".\r\n";
     WriteLogLine();

@@ -216,7 +216,7 @@ void CScoreboardDlg::CheckPlayInjury() {
 
     m_line = m_abbreviation[static_cast<std::size_t>(side)];
     m_line += ' ';
-    m_line += std::to_string(Line(victim)[gl::kUniform]);
+    AppendNumber(m_line, Line(victim)[gl::kUniform]);
     m_line += ' ';
     m_line += m_lastNames[static_cast<std::size_t>(victim)];
     m_line += " was injured on the play.\r\n";
@@ -261,13 +261,21 @@ void CScoreboardDlg::SetInjuryLengths() {
 // ---- statistics and record books --------------------------------------------------------------------
 
 void CScoreboardDlg::BookGameStatistics() {
-    CGameInfo& info = *m_pGameInfo;
+    const CGameInfo& info = *m_pGameInfo;
     const int week = info[gi::kWeek];
     if (week < kFirstRegularWeek || week > kLastRegularWeek) return;
-    const int year = info[gi::kYear];
+    BookTeamTotals();
+    for (int i = 0; i < kGameLines; ++i) {
+        if (IsEmptyLine(Line(i))) continue;
+        BookPlayerTotals(i);
+        BookPlayerRecords(i);
+    }
+    BookFranchiseTotals();
+}
 
-    // Team totals: each side's items 1-13 to its own totals and to the other team's opponent
-    // totals; ints 11 and 24 keep only the latest game's points for and against.
+// Team totals: each side's items 1-13 to its own totals and to the other team's opponent totals;
+// ints 11 and 24 keep only the latest game's points for and against.
+void CScoreboardDlg::BookTeamTotals() {
     for (int side = 0; side < 2; ++side) {
         TeamStatRecord& own = m_pTeamStats[m_teamIndex[static_cast<std::size_t>(side)]];
         TeamStatRecord& other = m_pTeamStats[m_teamIndex[static_cast<std::size_t>(1 - side)]];
@@ -279,74 +287,83 @@ void CScoreboardDlg::BookGameStatistics() {
         own[ts::kLatestPoints] = m_state.Score(side);
         other[ts::kOppLatestPoints] = m_state.Score(side);
     }
+}
+
+// A line's game to its player's season and career totals and longest plays.
+void CScoreboardDlg::BookPlayerTotals(int i) {
+    const GamePlayerLine& g = Line(i);
+    PlayerRecord& p = PlayerOf(i);
+    p[pl::kSeaGames] += g[gl::kPlayed];
+    p[pl::kSeaStarts] += g[gl::kStarted];
+    p[pl::kSeaTackles] += g[gl::kTackles];
+    p[pl::kSeaAssists] += g[gl::kAssists];
+    p[pl::kCarGames] += g[gl::kPlayed];
+    p[pl::kCarStarts] += g[gl::kStarted];
+    p[pl::kCarTackles] += g[gl::kTackles];
+    p[pl::kCarAssists] += g[gl::kAssists];
+    for (const StatPair& s : kStatPairs) {
+        p[s.season] += g[s.line];
+        p[s.career] += g[s.line];
+    }
+    for (const LongestPlay& l : kLongestPlays) {
+        if (g[l.lineCount] <= 0) continue;
+        p[l.season] = std::max(p[l.season], g[l.lineLongest]);
+        p[l.career] = std::max(p[l.career], g[l.lineLongest]);
+    }
+}
+
+// The game, career and single-season record books against a line and its player's new totals.
+// Only a strictly greater value replaces a record: a tie keeps the older holder.
+void CScoreboardDlg::BookPlayerRecords(int i) {
+    CGameInfo& info = *m_pGameInfo;
+    const int week = info[gi::kWeek];
+    const int year = info[gi::kYear];
+    const GamePlayerLine& g = Line(i);
+    const PlayerRecord& p = PlayerOf(i);
+    const int side = i >= kLinesPerSide ? kVisitor : kHome;
 
     // The three books share the layout of their first ints: last-name id, first-name id, value.
-    auto replace = [&](std::int32_t* entry, const PlayerRecord& p, int value) {
+    auto replace = [&](std::int32_t* entry, int value) {
         entry[0] = p[pl::kLastName];
         entry[1] = p[pl::kFirstName];
         entry[2] = value;
     };
-
-    for (int i = 0; i < kGameLines; ++i) {
-        const GamePlayerLine& g = Line(i);
-        if (IsEmptyLine(g)) continue;
-        PlayerRecord& p = PlayerOf(i);
-        const int side = i >= kLinesPerSide ? kVisitor : kHome;
-
-        p[pl::kSeaGames] += g[gl::kPlayed];
-        p[pl::kSeaStarts] += g[gl::kStarted];
-        p[pl::kSeaTackles] += g[gl::kTackles];
-        p[pl::kSeaAssists] += g[gl::kAssists];
-        p[pl::kCarGames] += g[gl::kPlayed];
-        p[pl::kCarStarts] += g[gl::kStarted];
-        p[pl::kCarTackles] += g[gl::kTackles];
-        p[pl::kCarAssists] += g[gl::kAssists];
-        for (const StatPair& s : kStatPairs) {
-            p[s.season] += g[s.line];
-            p[s.career] += g[s.line];
-        }
-        for (const LongestPlay& l : kLongestPlays) {
-            if (g[l.lineCount] <= 0) continue;
-            p[l.season] = std::max(p[l.season], g[l.lineLongest]);
-            p[l.career] = std::max(p[l.career], g[l.lineLongest]);
-        }
-
-        // Only a strictly greater value replaces a record: a tie keeps the older holder.
-        for (int r = 0; r < gi::kGameRecordCount; ++r) {
-            const int value = g[kGameRecordLineInts[static_cast<std::size_t>(r)]];
-            std::int32_t* e = info.GameRecord(r);
-            if (value <= e[rb::kGameValue]) continue;
-            replace(e, p, value);
-            e[rb::kGameYear] = year;
-            e[rb::kGameTeam] = m_teamIndex[static_cast<std::size_t>(side)];
-            e[rb::kGameOpponent] = m_teamIndex[static_cast<std::size_t>(1 - side)];
-        }
-        for (int r = 0; r < gi::kCareerRecordCount; ++r) {
-            const int value = p[kCareerRecordInts[static_cast<std::size_t>(r)]];
-            std::int32_t* e = info.CareerRecord(r);
-            if (value <= e[rb::kCarValue]) continue;
-            replace(e, p, value);
-            e[rb::kCarYear] = year;
-        }
-        auto seasonRecord = [&](int row, int value) {
-            std::int32_t* e = info.SeasonRecord(row);
-            if (value <= e[rb::kSeaValue]) return;
-            replace(e, p, value);
-            e[rb::kSeaYear] = year;
-        };
-        for (const SeasonRecordRow& s : kSeasonRecordRows) seasonRecord(s.row, p[s.season]);
-        if (week == kLastRegularWeek) {
-            if (p[pl::kSeaRushes] >= kRateRecordMinimum)
-                seasonRecord(kYardsPerCarryRow, p[pl::kSeaRushYds] * 10 / p[pl::kSeaRushes]);
-            if (p[pl::kSeaPassAtt] >= kRateRecordMinimum)
-                seasonRecord(kQbRatingRow,
-                             PasserRatingTimes10(p[pl::kSeaPassAtt], p[pl::kSeaPassComp], p[pl::kSeaPassYds],
-                                                 p[pl::kSeaPassTd], p[pl::kSeaIntsThrown]));
-        }
+    for (int r = 0; r < gi::kGameRecordCount; ++r) {
+        const int value = g[kGameRecordLineInts[static_cast<std::size_t>(r)]];
+        std::int32_t* e = info.GameRecord(r);
+        if (value <= e[rb::kGameValue]) continue;
+        replace(e, value);
+        e[rb::kGameYear] = year;
+        e[rb::kGameTeam] = m_teamIndex[static_cast<std::size_t>(side)];
+        e[rb::kGameOpponent] = m_teamIndex[static_cast<std::size_t>(1 - side)];
     }
+    for (int r = 0; r < gi::kCareerRecordCount; ++r) {
+        const int value = p[kCareerRecordInts[static_cast<std::size_t>(r)]];
+        std::int32_t* e = info.CareerRecord(r);
+        if (value <= e[rb::kCarValue]) continue;
+        replace(e, value);
+        e[rb::kCarYear] = year;
+    }
+    auto seasonRecord = [&](int row, int value) {
+        std::int32_t* e = info.SeasonRecord(row);
+        if (value <= e[rb::kSeaValue]) return;
+        replace(e, value);
+        e[rb::kSeaYear] = year;
+    };
+    for (const SeasonRecordRow& s : kSeasonRecordRows) seasonRecord(s.row, p[s.season]);
+    if (week == kLastRegularWeek) {
+        if (p[pl::kSeaRushes] >= kRateRecordMinimum)
+            seasonRecord(kYardsPerCarryRow, p[pl::kSeaRushYds] * 10 / p[pl::kSeaRushes]);
+        if (p[pl::kSeaPassAtt] >= kRateRecordMinimum)
+            seasonRecord(kQbRatingRow,
+                         PasserRatingTimes10(p[pl::kSeaPassAtt], p[pl::kSeaPassComp], p[pl::kSeaPassYds],
+                                             p[pl::kSeaPassTd], p[pl::kSeaIntsThrown]));
+    }
+}
 
-    // The human franchise's totals of the players who have a row (rows are made before the game).
-    const int human = info[gi::kHumanTeam];
+// The human franchise's totals of the players who have a row (rows are made before the game).
+void CScoreboardDlg::BookFranchiseTotals() {
+    const int human = (*m_pGameInfo)[gi::kHumanTeam];
     int side = -1;
     if (human == m_teamIndex[0])
         side = kHome;
@@ -432,7 +449,7 @@ void CScoreboardDlg::ChooseGameMvp() {
     m_line = "\r\nGame MVP: ";
     m_line += m_abbreviation[static_cast<std::size_t>(side)];
     m_line += ' ';
-    m_line += std::to_string(Line(best)[gl::kUniform]);
+    AppendNumber(m_line, Line(best)[gl::kUniform]);
     m_line += ' ';
     m_line += m_firstNames[static_cast<std::size_t>(best)];
     m_line += ' ';

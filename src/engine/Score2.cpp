@@ -3,6 +3,7 @@
 // field goal, the substitution policy and quarterback rotation, and the offence on the field (the
 // offensive lineup and the substitute searches that every unit builder falls back on).
 #include <array>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <initializer_list>
@@ -21,7 +22,7 @@ constexpr int kRunPenalizedSide = gs::kRunResult + 12;  // 319: 0 home, 1 visito
 // Appends a number with at least two digits: 7 as "07", 10 as "10".
 void AppendTwoDigits(std::string& out, int value) {
     if (value >= 0 && value < 10) out += '0';
-    out += std::to_string(value);
+    CScoreboardDlg::AppendNumber(out, value);
 }
 
 // "(mm:ss) "
@@ -61,6 +62,7 @@ std::string CScoreboardDlg::FormatClock() const {
 
 std::string CScoreboardDlg::FormatFieldPosition(int spot) const {
     std::string text;
+    if (!m_keepText) return text;
     AppendFieldPosition(text, spot, m_abbreviation[kHome], m_abbreviation[kVisitor]);
     return text;
 }
@@ -86,7 +88,8 @@ std::string CScoreboardDlg::FormatScoreTime() const {
 // The line buffer becomes the prefix of the coming snap's line: "3-04-VIS45 (02:13)   ".
 void CScoreboardDlg::WriteSituationLine() {
     m_line.clear();
-    m_line += std::to_string(m_state[gs::kDown]);
+    if (!m_keepText) return;
+    AppendNumber(m_line, m_state[gs::kDown]);
     m_line += '-';
     AppendTwoDigits(m_line, m_state[gs::kToGo]);
     m_line += '-';
@@ -570,10 +573,17 @@ void CScoreboardDlg::SetOffenseLineup() {
 
 // ---- names, yards and the common endings of a play's lines --------------------------------------------
 
+void CScoreboardDlg::AppendNumber(std::string& out, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 void CScoreboardDlg::AppendPlayerTag(std::string& out, int side, int line) const {
+    if (!m_keepText) return;
     out += m_abbreviation[static_cast<std::size_t>(side)];
     out += ' ';
-    out += std::to_string(Line(line)[gl::kUniform]);
+    AppendNumber(out, Line(line)[gl::kUniform]);
     out += ' ';
     out += m_lastNames[static_cast<std::size_t>(line)];
 }
@@ -585,6 +595,7 @@ std::string CScoreboardDlg::PlayerTag(int side, int line) const {
 }
 
 void CScoreboardDlg::AppendFullName(std::string& out, int line) const {
+    if (!m_keepText) return;
     out += m_firstNames[static_cast<std::size_t>(line)];
     out += ' ';
     out += m_lastNames[static_cast<std::size_t>(line)];
@@ -597,7 +608,7 @@ std::string CScoreboardDlg::FullName(int line) const {
 }
 
 void CScoreboardDlg::AppendYards(std::string& out, int yards) {
-    out += std::to_string(yards);
+    AppendNumber(out, yards);
     out += yards == 1 ? " yard" : " yards";
 }
 
@@ -608,12 +619,17 @@ std::string CScoreboardDlg::YardsText(int yards) {
 }
 
 std::string CScoreboardDlg::TackleText(int side, int tackler, bool assisted, int second) const {
-    std::string text = PlayerTag(side, tackler);
-    if (assisted) {
-        text += ", assisted by ";
-        AppendPlayerTag(text, side, second);
-    }
+    std::string text;
+    AppendTackle(text, side, tackler, assisted, second);
     return text;
+}
+
+void CScoreboardDlg::AppendTackle(std::string& out, int side, int tackler, bool assisted, int second) const {
+    AppendPlayerTag(out, side, tackler);
+    if (assisted) {
+        out += ", assisted by ";
+        AppendPlayerTag(out, side, second);
+    }
 }
 
 bool CScoreboardDlg::OutOfBoundsStopsClock() const {

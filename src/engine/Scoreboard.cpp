@@ -141,20 +141,43 @@ std::string CScoreboardDlg::FileNumberName(int number) {
 
 bool CScoreboardDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
-    GameState& st = m_state;
-    st[gs::kFinished] = 0;
-    st[gs::kStopRequested] = 0;
-    st[gs::kMvp] = 0;
+    m_state[gs::kFinished] = 0;
+    m_state[gs::kStopRequested] = 0;
+    m_state[gs::kMvp] = 0;
+    NameGameFiles();
+    ClearGameCounts();
+    SetOpeningSituation();
+    OpenGameFiles();
+    TossCoin();
 
+    if (m_watch != 0) {
+        m_state[gs::kDriverState] = kDriverPeriodStart;
+        SetTimer(kTimerId, m_state[gs::kTimerInterval]);
+        SetUpBoard();
+        return true;
+    }
+    // Without display the whole game is played here, before the dialog is ever shown.
+    PlaySilentGame();
+    OnCancel();
+    return true;
+}
+
+// The 8-digit names and the paths of the game log and the box score; a number without a name
+// writes no file.
+void CScoreboardDlg::NameGameFiles() {
     m_gameLogName = FileNumberName(m_gameLogNumber);
     m_boxScoreName = FileNumberName(m_boxScoreNumber);
     if (m_gameLogName.empty()) m_writeGameLog = 0;
     if (m_boxScoreName.empty()) m_writeBoxScore = 0;
     m_gameLogPath = m_folder / (m_gameLogName + ".glg");
     m_boxScorePath = m_folder / (m_boxScoreName + ".gbx");
+}
 
-    // Lines: the game's counts from zero; int 47 marks every line that a depth-chart int names.
-    // The two front-flag ints take part, so their values 0 and 1 also mark lines 0 and 1.
+// Lines: the game's counts from zero; int 47 marks every line that a depth-chart int names.
+// The two front-flag ints take part, so their values 0 and 1 also mark lines 0 and 1. Then the
+// sides' statistics, scores, calls and timeouts, and the players on the field.
+void CScoreboardDlg::ClearGameCounts() {
+    GameState& st = m_state;
     for (int i = 0; i < kGameLines; ++i) {
         GamePlayerLine& g = Line(i);
         for (int k = gl::kFirstCleared; k < kGameLineInts; ++k) g[k] = 0;
@@ -176,7 +199,11 @@ bool CScoreboardDlg::OnInitDialog() {
     for (int k = 0; k < 22; ++k) st[gs::kOnField + k] = 0;
     NoteLinePositions();
     MarkStarters();
+}
 
+// The first quarter's clock, first and ten, and the substitution policy of the game's week.
+void CScoreboardDlg::SetOpeningSituation() {
+    GameState& st = m_state;
     st[gs::kPeriod] = 1;
     st[gs::kMinutes] = 15;
     st[gs::kSeconds] = 0;
@@ -191,7 +218,11 @@ bool CScoreboardDlg::OnInitDialog() {
     // The opening kickoff comes before the first snap's policy step, and the kickoff and return
     // units read the shares and the injury limit: the game starts with the policy of its week.
     SetSubstitutionPolicy();
+}
 
+// Creates the game log and the box score that are written (a file that cannot be created is
+// reported and then not written) and writes their headings.
+void CScoreboardDlg::OpenGameFiles() {
     m_line.clear();
     if (m_writeGameLog == 1) {
         m_gameLogFile = OpenGameFile(m_gameLogPath);
@@ -212,26 +243,25 @@ bool CScoreboardDlg::OnInitDialog() {
     }
     WriteBoxLine("Box Score: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] +
                  ".\r\n\r\n");
-    const int attendance = st[gs::kAttendance];
+    const int attendance = m_state[gs::kAttendance];
     WriteBoxLine("Attendance: " + std::to_string(attendance / 10) + "," + std::to_string(attendance % 10) +
                  "00\r\n\r\n");
+}
 
-    // The toss: the winner receives, so the other side kicks off from its own 30.
+// The toss: the winner receives, so the other side kicks off from its own 30.
+void CScoreboardDlg::TossCoin() {
+    GameState& st = m_state;
     const int winner = Draw(0, 1);
     m_line = m_teamLabel[static_cast<std::size_t>(winner)] + " won the toss and elected to receive.\r\n";
     WriteLogLine();
     st[gs::kTossSide] = 1 - winner;
     st[gs::kPossession] = st[gs::kTossSide];
     st[gs::kBallSpot] = st[gs::kTossSide] == kVisitor ? 30 : 70;
+}
 
-    if (m_watch != 0) {
-        st[gs::kDriverState] = kDriverPeriodStart;
-        SetTimer(kTimerId, st[gs::kTimerInterval]);
-        SetUpBoard();
-        return true;
-    }
-
-    // Without display the whole game is played here, before the dialog is ever shown.
+// The silent game from the first kickoff to the closed files.
+void CScoreboardDlg::PlaySilentGame() {
+    GameState& st = m_state;
     st[gs::kDriverState] = kDriverPlay;
     while (st[gs::kDriverState] != kDriverGameOver) AdvancePeriod();
     st[gs::kPeriod] = std::min(m_lastPeriodPlayed, 8);
@@ -246,8 +276,6 @@ bool CScoreboardDlg::OnInitDialog() {
         WriteBoxScore();
         CloseGameFile(m_leagueLogic, m_boxScoreFile);
     }
-    OnCancel();
-    return true;
 }
 
 void CScoreboardDlg::AdvancePeriod() {
@@ -455,6 +483,8 @@ void CScoreboardDlg::OnCancel() {
 GameOutcome PlayGame(const GameSetup& setup) {
     CScoreboardDlg dlg;
     FillScoreboard(dlg, setup);
+    dlg.m_keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    dlg.m_playText.Keep(dlg.m_keepText);
     dlg.DoModal();
     GameOutcome out;
     out.homeScore = dlg.m_state[gs::kScore];

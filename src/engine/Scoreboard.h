@@ -171,11 +171,15 @@ public:
     // "First Last" of a line, as the box score names a player.
     void AppendFullName(std::string& out, int line) const;
     std::string FullName(int line) const;
+    // The decimal digits of a number (a minus sign first when negative), as std::to_string writes
+    // them, without a string of their own.
+    static void AppendNumber(std::string& out, int value);
     // "1 yard", "7 yards", "-2 yards".
     static void AppendYards(std::string& out, int yards);
     static std::string YardsText(int yards);
     // The tackle of a play: "ABC NN Last", then ", assisted by " and the second tackler when assisted.
     std::string TackleText(int side, int tackler, bool assisted, int second) const;
+    void AppendTackle(std::string& out, int side, int tackler, bool assisted, int second) const;
     // Running or passing out of bounds stops the clock: the last 2 minutes of the second quarter and
     // the last 5 of the fourth.
     bool OutOfBoundsStopsClock() const;
@@ -360,6 +364,32 @@ public:
     struct KickReturnRules;
     void ReturnKick(const KickReturnRules& rules);
 
+private:
+    // OnInitDialog (Scoreboard.cpp):
+    void NameGameFiles();
+    void ClearGameCounts();
+    void SetOpeningSituation();
+    void OpenGameFiles();
+    void TossCoin();
+    void PlaySilentGame();
+    // BookGameStatistics (PostGame.cpp):
+    void BookTeamTotals();
+    void BookPlayerTotals(int line);
+    void BookPlayerRecords(int line);
+    void BookFranchiseTotals();
+    // ReturnKick (KickingGame.cpp):
+    struct KickReturn;
+    KickReturn PickReturner(const KickReturnRules& rules);
+    void DrawReturnYards(const KickReturnRules& rules, KickReturn& k);
+    void DrawReturnEnd(const KickReturnRules& rules, KickReturn& k);
+    void NarrateReturnLine(KickReturn& k);
+    void NarrateReturnFumble(const KickReturnRules& rules, KickReturn& k);
+    void EnforceReturnFoul(const KickReturn& k);
+    void CountReturnStatistics(const KickReturnRules& rules, const KickReturn& k);
+    bool RunClockAfterReturn(const KickReturnRules& rules, const KickReturn& k);
+    void ScoreReturnTouchdown(const KickReturnRules& rules, const KickReturn& k);
+
+public:
     // PostGame.cpp and BoxScore.cpp (injuries, statistics, MVP, box score):
 
     // ScoreboardDisplay.cpp (the board):
@@ -426,6 +456,10 @@ public:
     // The text line being built: every game-log and box-score line is assembled here and written
     // from here. It grows as needed, so no line is ever cut.
     std::string m_line;
+    // False in a silent game that writes neither file: nothing reads its text, so the names, numbers
+    // and spots are left out of the lines and the play text keeps nothing. The draws and every
+    // number of the game stay as they are.
+    bool m_keepText = true;
     std::FILE* m_gameLogFile = nullptr;
     std::FILE* m_boxScoreFile = nullptr;
     std::array<std::string, kGameLines> m_firstNames;  // by line index, at most 23 characters

@@ -57,13 +57,6 @@ CLeagueLogic::CLeagueLogic() {
     m_diskFullShown = 0;
 }
 
-int CLeagueLogic::RandomInRangeDraw(int lo, int hi) {
-    std::int64_t v = lo + Scale(Raw(), static_cast<std::int64_t>(hi) - lo + 1);
-    v = std::min<std::int64_t>(v, hi);
-    v = std::max<std::int64_t>(v, lo);
-    return static_cast<int>(v);
-}
-
 int CLeagueLogic::RandomTriangularDraw(int lo, int hi) {
     std::int64_t half = (static_cast<std::int64_t>(hi) + 1 - lo) / 2;
     std::int64_t side = Scale(Raw(), 2);
@@ -224,8 +217,7 @@ int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow,
 }
 
 // ---- the traced entry points: each forwards to its draw and records it while a trace is installed
-int CLeagueLogic::RandomInRange(int lo, int hi) {
-    if (!s_drawTrace) return RandomInRangeDraw(lo, hi);
+int CLeagueLogic::RandomInRangeTraced(int lo, int hi) {
     TraceScope trace(DrawKind::InRange, lo, hi);
     return trace.Done(RandomInRangeDraw(lo, hi));
 }

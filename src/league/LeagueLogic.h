@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/MainClass.h"
+#include "platform/Crt.h"
 
 namespace ui {
 struct Rect;
@@ -33,7 +34,12 @@ public:
     CLeagueLogic();
 
     // ---- random draws -------------------------------------------------------------------------
-    int RandomInRange(int lo, int hi);
+    // A game takes some 7,000 of these, so the untraced path is inline.
+    int RandomInRange(int lo, int hi) {
+        if (!s_drawTrace) [[likely]]
+            return RandomInRangeDraw(lo, hi);
+        return RandomInRangeTraced(lo, hi);
+    }
     int RandomTriangular(int lo, int hi);
     int RandomSkewHigh(int lo, int hi, int shape, int window);
     int RandomSkewLow(int lo, int hi, int shape, int window);
@@ -149,7 +155,15 @@ public:
 private:
     void ReportDiskFull();
     // The draws themselves, behind the traced entry points.
-    int RandomInRangeDraw(int lo, int hi);
+    // lo + raw x (hi - lo + 1) / 32,767 in 64 bits, within lo..hi.
+    static int RandomInRangeDraw(int lo, int hi) {
+        std::int64_t v = lo + static_cast<std::int64_t>(sys::Rand()) *
+                                  (static_cast<std::int64_t>(hi) - lo + 1) / sys::kRandMax;
+        if (v > hi) v = hi;
+        if (v < lo) v = lo;
+        return static_cast<int>(v);
+    }
+    int RandomInRangeTraced(int lo, int hi);
     int RandomTriangularDraw(int lo, int hi);
     int RandomSkewHighDraw(int lo, int hi, int shape, int window);
     int RandomSkewLowDraw(int lo, int hi, int shape, int window);
