@@ -155,6 +155,10 @@ public:
 
 private:
     void ReportDiskFull();
+    // ScoutedRating and PlayerValue with the team's scout (TeamScout(team)) already found, for the
+    // loops that judge many players for one team.
+    int ScoutedRatingBy(const ScoutRecord* scout, int team, int i) const;
+    int PlayerValueBy(const ScoutRecord* scout, int team, int i, int mode) const;
     // The draws themselves, behind the traced entry points.
     int RandomInRangeDraw(int lo, int hi);
     int RandomTriangularDraw(int lo, int hi);

@@ -435,12 +435,15 @@ void CSimulateDlg::SimulateGame(int rowIndex) {
         });
     }
     if (week >= 6 && week <= 22) {
-        for (int team : {row.away, row.home}) {
-            long long salaries = 0;
-            for (int i = 0; i < m_playerCount; ++i)
-                if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
-            info.Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
+        // Both teams' salaries in one pass over the players.
+        const int teams[2] = {row.away, row.home};
+        long long salaries[2] = {0, 0};
+        for (int i = 0; i < m_playerCount; ++i) {
+            const int code = m_pPlayers[i][pl::kTeam];
+            for (int k = 0; k < 2; ++k)
+                if (code == teams[k] + 1) salaries[k] += m_pPlayers[i][pl::kSalary];
         }
+        for (int k = 0; k < 2; ++k) info.Finance(3, teams[k]) += static_cast<std::int32_t>(salaries[k] / 16);
     }
     FormatTeamRecords();
     ShowWeekBoard();

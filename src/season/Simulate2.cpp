@@ -63,8 +63,8 @@ int CSimulateDlg::ComputeGameAttendance(int home, int visitor) {
     interest += 3 * v.won - 3 * v.lost;
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
-        if (p[pl::kStar] == 1 && p[pl::kRosterStatus] == kRosterActive &&
-            (p[pl::kTeam] == home || p[pl::kTeam] == visitor))
+        if ((p[pl::kTeam] == home || p[pl::kTeam] == visitor) && p[pl::kStar] == 1 &&
+            p[pl::kRosterStatus] == kRosterActive)
             interest += 5;
     }
     interest += 6 * h.won - 5 * h.lost;
