@@ -9,11 +9,6 @@ Int16Bytes EncodeInt16(int value) {
     return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
 }
 
-int DecodeInt16(std::uint8_t low, std::uint8_t high) {
-    int v = low + 256 * high;
-    return high >= 128 ? v - 65536 : v;
-}
-
 SplitPair EncodeSplitPair(int value) {
     if (value > 32767) {
         int high = value / 32768;
@@ -42,8 +37,21 @@ WidePair EncodeWidePair(int value) {
     return {value >> 16, value & 0xFFFF};
 }
 
+DataWriter::~DataWriter() {
+    if (used_ > 0) std::fwrite(block_.data(), 1, used_, file_);
+}
+
+void DataWriter::WriteBlock() {
+    if (used_ == 0) return;
+    // Emptied first: a host that gives up on the full-disk message throws out of PutString, and the
+    // destructor must not write the block again.
+    const std::size_t n = used_;
+    used_ = 0;
+    logic_.PutString(std::string_view(block_.data(), n), file_);
+}
+
 void DataWriter::Byte(int value) {
-    logic_.PutByte(value & 0xFF, file_);
+    Put(static_cast<std::uint8_t>(value & 0xFF));
 }
 
 void DataWriter::Magic(std::string_view magic) {
@@ -53,8 +61,8 @@ void DataWriter::Magic(std::string_view magic) {
 
 void DataWriter::Word(int value) {
     Int16Bytes b = EncodeInt16(value);
-    logic_.PutByte(b.low, file_);
-    logic_.PutByte(b.high, file_);
+    Put(b.low);
+    Put(b.high);
 }
 
 void DataWriter::Split(int value) {
@@ -82,6 +90,7 @@ void DataWriter::FixedBytes(std::string_view text, int width) {
 }
 
 void DataWriter::Flush() {
+    WriteBlock();
     logic_.FlushFile(file_);
 }
 
@@ -113,9 +122,9 @@ int DataReader::Byte() {
     return bytes_[pos_++];
 }
 
-int DataReader::Word() {
+int DataReader::SlowWord() {
     if (!Need(2)) return 0;
-    int v = DecodeInt16(bytes_[pos_], bytes_[pos_ + 1]);
+    const int v = DecodeInt16(bytes_[pos_], bytes_[pos_ + 1]);
     pos_ += 2;
     return v;
 }

@@ -1,6 +1,7 @@
 // The byte encoding of every binary data file: magics, words, split and wide pairs, counted texts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +21,10 @@ struct Int16Bytes {
 // A signed 16-bit word, low byte first; only the low 16 bits of the value reach the file.
 Int16Bytes EncodeInt16(int value);
 // Reads back -32,768..32,767.
-int DecodeInt16(std::uint8_t low, std::uint8_t high);
+inline int DecodeInt16(std::uint8_t low, std::uint8_t high) {
+    const int v = low + 256 * high;
+    return high >= 128 ? v - 65536 : v;
+}
 
 // A value that may pass 32,767 as two words, low part first: value = low + high x 32,768.
 // Values from -32,768 up keep their classic bytes (a negative value is its low part with a high
@@ -54,10 +58,17 @@ inline int DecodeWidePair(int highWord, int lowWord) {
                             (static_cast<std::uint32_t>(lowWord) & 0xFFFFu));
 }
 
-// Writes the encoding through a league logic object's checked output.
+// Writes the encoding through a league logic object's checked output. The bytes are gathered in
+// blocks and handed to the object's output a block at a time (a whole save file is some 600,000
+// bytes, which byte by byte through the C library costs more than the encoding itself); Flush
+// writes what is gathered and flushes the stream. Bytes still gathered when the writer goes are
+// written to the stream unchecked, as the stream's own buffer would be at its close.
 class DataWriter {
 public:
     DataWriter(CLeagueLogic& logic, std::FILE* file) : logic_(logic), file_(file) {}
+    ~DataWriter();
+    DataWriter(const DataWriter&) = delete;
+    DataWriter& operator=(const DataWriter&) = delete;
 
     void Magic(std::string_view magic);  // exactly 16 bytes, no terminator
     void Word(int value);
@@ -74,8 +85,17 @@ public:
     bool OutOfRange() const { return outOfRange_; }
 
 private:
+    static constexpr std::size_t kBlockBytes = 1 << 14;
+    void Put(std::uint8_t byte) {
+        if (used_ == kBlockBytes) WriteBlock();
+        block_[used_++] = static_cast<char>(byte);
+    }
+    void WriteBlock();
+
     CLeagueLogic& logic_;
     std::FILE* file_;
+    std::size_t used_ = 0;
+    std::array<char, kBlockBytes> block_;
     bool outOfRange_ = false;
 };
 
@@ -92,7 +112,12 @@ public:
 
     // True when the next 16 bytes are exactly this magic (letter case included).
     bool Magic(std::string_view magic);
-    int Word();
+    int Word() {
+        if (failed_ || bytes_.size() - pos_ < 2) return SlowWord();
+        const int v = DecodeInt16(bytes_[pos_], bytes_[pos_ + 1]);
+        pos_ += 2;
+        return v;
+    }
     int Split();
     int Wide();
     // A counted text whose length must be below bufferSize (the reader's buffer holds a terminator).
@@ -109,6 +134,7 @@ public:
 
 private:
     bool Need(std::size_t n);
+    int SlowWord();
 
     std::vector<std::uint8_t> bytes_;
     std::size_t pos_ = 0;

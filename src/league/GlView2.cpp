@@ -1,6 +1,7 @@
 // CGridletView: generation of a new league's players and staff, and their potentials, first contracts and
 // stars.
 #include <algorithm>
+#include <array>
 
 #include "league/PlayerTables.h"
 #include "shell/GridletView.h"
@@ -75,9 +76,22 @@ int CGridletView::RandomWeight(int position) {
 }
 
 int CGridletView::ComputeOverallRating(int i) {
-    playergen::BuildPositionWeights(m_positionWeights);
+    // The table is the same for every call: built once, and copied into the view's member whenever
+    // the member differs from it.
+    static const auto kWeights = [] {
+        std::array<std::array<int, pl::kAttrCount>, 16> table{};
+        playergen::PositionWeights built;
+        playergen::BuildPositionWeights(built);
+        for (std::size_t r = 0; r < table.size(); ++r)
+            std::copy_n(built[r], pl::kAttrCount, table[r].begin());
+        return table;
+    }();
     const PlayerRecord& p = m_pPlayers[i];
-    const int* weights = m_positionWeights[playergen::PositionRow(p[pl::kPosition])];
+    const auto row = static_cast<std::size_t>(playergen::PositionRow(p[pl::kPosition]));
+    if (!std::equal(kWeights[row].begin(), kWeights[row].end(), m_positionWeights[row]))
+        for (std::size_t r = 0; r < kWeights.size(); ++r)
+            std::copy_n(kWeights[r].begin(), pl::kAttrCount, m_positionWeights[r]);
+    const int* weights = m_positionWeights[row];
     int sum = 0;
     for (int j = 0; j < pl::kAttrCount; ++j) sum += weights[j] * p[pl::kAttrFirst + j];
     return sum / 100;

@@ -1,5 +1,6 @@
 // CGridletView: the nine saved-game file writers and the safe saving of a whole save.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "league/Encoding.h"
@@ -55,8 +56,15 @@ void WriteRows(DataWriter& w, const Record* rows, int count) {
         for (std::int32_t v : rows[r]) w.Word(v);
 }
 
+// Which PlayerRecord ints are split fields, looked up per int of every record.
+constexpr std::array<bool, kPlayerInts> kIsPlayerSplitField = [] {
+    std::array<bool, kPlayerInts> is{};
+    for (int f : kPlayerSplitFields) is[static_cast<std::size_t>(f)] = true;
+    return is;
+}();
+
 bool IsPlayerSplitField(int i) {
-    return std::find(kPlayerSplitFields.begin(), kPlayerSplitFields.end(), i) != kPlayerSplitFields.end();
+    return kIsPlayerSplitField[static_cast<std::size_t>(i)];
 }
 bool IsTotalsSplitField(int i) {
     return std::find(kTotalsSplitFields.begin(), kTotalsSplitFields.end(), i) != kTotalsSplitFields.end();

@@ -140,18 +140,41 @@ SlotTest ReturnersNotTagged(int tag) {
 class DepthChartFiller {
 public:
     DepthChartFiller(std::vector<DepthCandidate>& candidates, std::int32_t* chart)
-        : candidates_(candidates), chart_(chart) {}
+        : candidates_(candidates), chart_(chart) {
+        // The candidates of each position, in the list's order (a counting sort): a slot looks only
+        // at the positions it may take.
+        for (const DepthCandidate& c : candidates_)
+            if (IsPosition(c.position)) ++start_[static_cast<std::size_t>(c.position) + 1];
+        for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        byPosition_.resize(static_cast<std::size_t>(start_.back()));
+        std::array<int, kPositionCount + 2> next = start_;
+        for (int i = 0; i < static_cast<int>(candidates_.size()); ++i) {
+            const int position = candidates_[static_cast<std::size_t>(i)].position;
+            if (IsPosition(position))
+                byPosition_[static_cast<std::size_t>(next[static_cast<std::size_t>(position)]++)] = i;
+        }
+    }
 
     // Puts the best candidate passing the test into the slot and tags him (unless kLeaveTag);
-    // returns false, leaving the slot as it is, when nobody passes.
+    // returns false, leaving the slot as it is, when nobody passes. Of equally rated candidates the
+    // first in the list is taken.
     bool Place(int slot, SlotTest test, int tag, Judge judge = Judge::Overall) {
         DepthCandidate* choice = nullptr;
+        int choiceIndex = 0;
         int best = 0;
-        for (DepthCandidate& c : candidates_) {
-            const int rating = Rating(c, judge);
-            if (test.Passes(c) && rating > best) {
-                choice = &c;
-                best = rating;
+        for (int position = kPosQB; position <= kPosS; ++position) {
+            if ((test.positions & Bit(position)) == 0) continue;
+            for (int k = start_[static_cast<std::size_t>(position)];
+                 k < start_[static_cast<std::size_t>(position) + 1]; ++k) {
+                const int i = byPosition_[static_cast<std::size_t>(k)];
+                DepthCandidate& c = candidates_[static_cast<std::size_t>(i)];
+                const int rating = Rating(c, judge);
+                if ((rating > best || (rating == best && choice != nullptr && i < choiceIndex)) &&
+                    test.Passes(c)) {
+                    choice = &c;
+                    choiceIndex = i;
+                    best = rating;
+                }
             }
         }
         if (choice == nullptr) return false;
@@ -190,6 +213,8 @@ private:
 
     std::vector<DepthCandidate>& candidates_;
     std::int32_t* chart_;
+    std::array<int, kPositionCount + 2> start_{};  // byPosition_[start_[p] .. start_[p + 1]) hold position p
+    std::vector<int> byPosition_;
 };
 
 constexpr int kFront43 = 0;
@@ -495,6 +520,7 @@ void CLeagueLogic::BuildDepthChart(int team) {
     const int returnSpread = (100 - skill(staff::kSkillReceivers)) / 4;
 
     std::vector<DepthCandidate> candidates;
+    candidates.reserve(64);
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (!OnTeam(p, team) || p[pl::kContractYears] <= 0 || p[pl::kRosterStatus] != kRosterActive) continue;
@@ -558,9 +584,10 @@ void CLeagueLogic::ManageRoster(int team) {
         listed.push_back({i, p[pl::kPosition]});
         ++count[p[pl::kPosition]];
     }
+    const ScoutRecord* scout = TeamScout(team);
     for (Listed& e : listed) {
-        e.value = PlayerValue(team, e.player, 1);
-        e.scouted = ScoutedRating(team, e.player);
+        e.value = PlayerValueBy(scout, team, e.player, 1);
+        e.scouted = ScoutedRatingBy(scout, team, e.player);
     }
 
     // The quarterback and the running back whom the scout rates best are hard to release.
@@ -615,6 +642,7 @@ void CLeagueLogic::ManageRoster(int team) {
 }
 
 int CLeagueLogic::FindBestFreeAgent(int position, int team) {
+    const ScoutRecord* scout = TeamScout(team);
     int best = kNone;
     int bestValue = 0;
     for (int i = 0; i < m_playerCount; ++i) {
@@ -622,7 +650,7 @@ int CLeagueLogic::FindBestFreeAgent(int position, int team) {
         if (!IsFreeAgent(p) || p[pl::kPosition] != position ||
             p[pl::kExperience] >= kYoungFreeAgentExperience)
             continue;
-        const int value = PlayerValue(team, i, 1);
+        const int value = PlayerValueBy(scout, team, i, 1);
         if (value > bestValue) {
             best = i;
             bestValue = value;
@@ -632,7 +660,7 @@ int CLeagueLogic::FindBestFreeAgent(int position, int team) {
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (!IsFreeAgent(p) || p[pl::kPosition] != position) continue;
-        const int rating = ScoutedRating(team, i);
+        const int rating = ScoutedRatingBy(scout, team, i);
         if (rating > bestValue) {
             best = i;
             bestValue = rating;
@@ -653,8 +681,9 @@ void CLeagueLogic::SetGameDayInactives(int team) {
     PositionTable count{};
     for (int i = 0; i < m_playerCount; ++i) {
         PlayerRecord& p = m_pPlayers[i];
+        if (!OnTeam(p, team)) continue;
         const int status = p[pl::kRosterStatus];
-        if (!OnTeam(p, team) || status == kRosterInjuredReserve || status == kRosterSuspended) continue;
+        if (status == kRosterInjuredReserve || status == kRosterSuspended) continue;
         p[pl::kRosterStatus] = kRosterActive;
         if (!IsPosition(p[pl::kPosition])) continue;
         const int rating = p[pl::kInjuryWeeks] > kSitOutWeeks ? 0 : p[pl::kOverall];
@@ -699,6 +728,7 @@ void CLeagueLogic::SetGameDayInactives(int team) {
 
 void CLeagueLogic::UpgradeWeakestPosition(int team) {
     CGameInfo& info = *m_pGameInfo;
+    const ScoutRecord* scout = TeamScout(team);
     PositionTable count{};
     PositionTable sum{};
     std::int64_t payroll = 0;
@@ -708,7 +738,7 @@ void CLeagueLogic::UpgradeWeakestPosition(int team) {
         payroll += p[pl::kCapCharge];
         if (p[pl::kRosterStatus] == kRosterInjuredReserve || !IsPosition(p[pl::kPosition])) continue;
         ++count[p[pl::kPosition]];
-        sum[p[pl::kPosition]] += PlayerValue(team, i, 0);
+        sum[p[pl::kPosition]] += PlayerValueBy(scout, team, i, 0);
     }
     payroll += info[gi::kDeadMoney + 2 * team];
 
@@ -737,13 +767,13 @@ void CLeagueLogic::UpgradeWeakestPosition(int team) {
         const PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kPosition] != weakest) continue;
         if (OnTeam(p, team) && p[pl::kRosterStatus] != kRosterInjuredReserve) {
-            const int value = PlayerValue(team, i, 0);
+            const int value = PlayerValueBy(scout, team, i, 0);
             if (value < incumbentValue) {
                 incumbent = i;
                 incumbentValue = value;
             }
         } else if (IsFreeAgent(p)) {
-            const int value = PlayerValue(team, i, 0);
+            const int value = PlayerValueBy(scout, team, i, 0);
             if (value > candidateValue) {
                 candidate = i;
                 candidateValue = value;
@@ -751,7 +781,7 @@ void CLeagueLogic::UpgradeWeakestPosition(int team) {
         }
     }
     if (incumbent == kNone || candidate == kNone || candidateValue < incumbentValue + kUpgradeMargin) return;
-    if (ScoutedRating(team, candidate) > ScoutedRating(team, incumbent)) return;
+    if (ScoutedRatingBy(scout, team, candidate) > ScoutedRatingBy(scout, team, incumbent)) return;
 
     PlayerRecord& newcomer = m_pPlayers[candidate];
     const Contract contract = DiscountedAskingContract(*this, newcomer);

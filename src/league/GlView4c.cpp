@@ -195,14 +195,22 @@ void CLeagueLogic::ContractDemand(int rating, int position, int experience, int 
 }
 
 int CLeagueLogic::ScoutedRating(int team, int i) const {
+    return ScoutedRatingBy(TeamScout(team), team, i);
+}
+
+int CLeagueLogic::ScoutedRatingBy(const ScoutRecord* scout, int team, int i) const {
     const PlayerRecord& p = m_pPlayers[i];
-    const int skill = SkillOf(TeamScout(team), playergen::ScoutSkillField(p[pl::kPosition]));
+    const int skill = SkillOf(scout, playergen::ScoutSkillField(p[pl::kPosition]));
     const int h = (11 * i + 17 * team) % 100;
     const int r = std::clamp(Misjudge(p[pl::kOverall], h, 100 - skill, 500), 375, 625);
     return static_cast<int>((r - 375) / 2.5);
 }
 
 int CLeagueLogic::PlayerValue(int team, int i, int mode) const {
+    return PlayerValueBy(TeamScout(team), team, i, mode);
+}
+
+int CLeagueLogic::PlayerValueBy(const ScoutRecord* scout, int team, int i, int mode) const {
     // Position weights of modes 1 (roster building) and 2 (expansion draft).
     constexpr int kModeWeight[3][16] = {
         {},
@@ -210,7 +218,6 @@ int CLeagueLogic::PlayerValue(int team, int i, int mode) const {
         {0, 15, 7, 2, 3, 6, 3, 4, 9, 1, 1, 9, 7, 4, 6, 3},
     };
     const PlayerRecord& p = m_pPlayers[i];
-    const ScoutRecord* scout = TeamScout(team);
     const int skill = SkillOf(scout, playergen::ScoutSkillField(p[pl::kPosition]));
 
     // Present part: the rating as the scout sees it, with a premium for first-round picks.
@@ -299,9 +306,10 @@ int CLeagueLogic::RosterStrengthChange(int team, int in1, int in2, int out1, int
     // The values of a set of players by position. Only the best of a position fill its places (at
     // most five), so keeping every value is the same as keeping the best ten.
     using Values = std::array<std::vector<int>, 16>;
-    auto add = [this, team](Values& values, int j) {
+    const ScoutRecord* scout = TeamScout(team);
+    auto add = [this, team, scout](Values& values, int j) {
         const int row = playergen::PositionRow(m_pPlayers[j][pl::kPosition]);
-        if (row != 0) values[row].push_back(PlayerValue(team, j, 0));
+        if (row != 0) values[row].push_back(PlayerValueBy(scout, team, j, 0));
     };
     auto strength = [](Values& values) {
         int total = 0;

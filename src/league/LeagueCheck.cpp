@@ -2,8 +2,8 @@
 #include "league/LeagueCheck.h"
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
-#include <set>
 #include <utility>
 
 #include "league/ShippedData.h"
@@ -99,43 +99,50 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
 
 void CheckPlayers(const LeagueArrays& a, int teams, int stage, Problems& out) {
     constexpr SaveFile f = SaveFile::Players;
-    std::set<int> ids;
-    std::vector<std::set<int>> uniforms(static_cast<std::size_t>(teams));
+    // Ids and each team's uniform numbers seen so far; a player's name in a problem is made only
+    // for a problem.
+    std::vector<bool> ids(static_cast<std::size_t>(kMaxPlayerId) + 1);
+    std::vector<std::bitset<100>> uniforms(static_cast<std::size_t>(teams));
+    auto seen = [](auto&& flag) {
+        const bool before = flag;
+        flag = true;
+        return before;
+    };
     for (int i = 0; i < a.m_playerCount && !out.Full(); ++i) {
         const PlayerRecord& p = a.m_pPlayers[i];
-        const std::string who = "player " + Str(i);
+        const auto who = [i] { return "player " + Str(i); };
         const int id = p[pl::kId];
         if (id < 1 || id > kMaxPlayerId)
-            out.Add(f, who + " with id " + Str(id));
-        else if (!ids.insert(id).second)
+            out.Add(f, who() + " with id " + Str(id));
+        else if (seen(ids[static_cast<std::size_t>(id)]))
             out.Add(f, "player id " + Str(id) + " twice");
         if (p[pl::kUniform] < 0 || p[pl::kUniform] > 99)
-            out.Add(f, who + " with uniform " + Str(p[pl::kUniform]));
+            out.Add(f, who() + " with uniform " + Str(p[pl::kUniform]));
         if (p[pl::kPosition] < 1 || p[pl::kPosition] > kPositionCount)
-            out.Add(f, who + " with position " + Str(p[pl::kPosition]));
-        if (p[pl::kSalary] < 0) out.Add(f, who + " with a negative salary");
+            out.Add(f, who() + " with position " + Str(p[pl::kPosition]));
+        if (p[pl::kSalary] < 0) out.Add(f, who() + " with a negative salary");
         const int years = p[pl::kContractYears];
         bool matches = years >= 0 && years <= pl::kSalaryYears;
         for (int k = 0; k < pl::kSalaryYears && matches; ++k)
             matches = (p[pl::kSalary + k] > 0) == (k < years);
-        if (!matches) out.Add(f, who + "'s salaries do not match his " + Str(years) + " contract years");
+        if (!matches) out.Add(f, who() + "'s salaries do not match his " + Str(years) + " contract years");
         const int contract = p[pl::kContractStatus];
         if (contract != kContractSigned && contract != kContractExpired && contract != kContractFranchise &&
             contract != kContractExposed)
-            out.Add(f, who + " with contract status " + Str(contract));
+            out.Add(f, who() + " with contract status " + Str(contract));
         else if (contract == kContractExposed && stage != kStageOffSeasonExpansion)
-            out.Between(f, who + " exposed in stage " + Str(stage));
+            out.Between(f, who() + " exposed in stage " + Str(stage));
         if (p[pl::kRosterStatus] < kRosterActive || p[pl::kRosterStatus] > kRosterSuspended)
-            out.Add(f, who + " with roster status " + Str(p[pl::kRosterStatus]));
+            out.Add(f, who() + " with roster status " + Str(p[pl::kRosterStatus]));
 
         const int code = p[pl::kTeam];
         if (code == kTeamCodeDraftPool && stage != kStageDraftUnderWay)
-            out.Between(f, who + " is left in the draft pool in stage " + Str(stage));
+            out.Between(f, who() + " is left in the draft pool in stage " + Str(stage));
         const bool onTeam = code >= 1 && code <= teams;
         if (!onTeam && code != kTeamCodeFreeAgent && code != kTeamCodeDraftPool)
-            out.Between(f, who + " with team code " + Str(code));
+            out.Between(f, who() + " with team code " + Str(code));
         if (onTeam && p[pl::kUniform] >= 0 && p[pl::kUniform] <= 99 &&
-            !uniforms[static_cast<std::size_t>(code - 1)].insert(p[pl::kUniform]).second)
+            seen(uniforms[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(p[pl::kUniform])]))
             out.Add(f, "team " + Str(code - 1) + " gives uniform " + Str(p[pl::kUniform]) + " twice");
     }
 }

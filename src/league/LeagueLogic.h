@@ -154,6 +154,10 @@ public:
 
 private:
     void ReportDiskFull();
+    // ScoutedRating and PlayerValue with the team's scout (TeamScout(team)) already found, for the
+    // loops that judge many players for one team.
+    int ScoutedRatingBy(const ScoutRecord* scout, int team, int i) const;
+    int PlayerValueBy(const ScoutRecord* scout, int team, int i, int mode) const;
     // The draws themselves, behind the traced entry points.
     // lo + raw x (hi - lo + 1) / 32,767 in 64 bits, within lo..hi.
     static int RandomInRangeDraw(int lo, int hi) {

@@ -445,12 +445,16 @@ void CSimulateDlg::RecordResult(WeekBoardRow& row, const GameOutcome& o, int wee
 
 void CSimulateDlg::PayWeekSalaries(const WeekBoardRow& row, int week) {
     if (week < 6 || week > 22) return;
-    for (int team : {row.visitor, row.home}) {
-        long long salaries = 0;
-        for (int i = 0; i < m_playerCount; ++i)
-            if (m_pPlayers[i][pl::kTeam] == team + 1) salaries += m_pPlayers[i][pl::kSalary];
-        m_pGameInfo->Finance(3, team) += static_cast<std::int32_t>(salaries / 16);
+    // Both teams' salaries in one pass over the players.
+    const int teams[2] = {row.visitor, row.home};
+    long long salaries[2] = {0, 0};
+    for (int i = 0; i < m_playerCount; ++i) {
+        const int code = m_pPlayers[i][pl::kTeam];
+        for (int k = 0; k < 2; ++k)
+            if (code == teams[k] + 1) salaries[k] += m_pPlayers[i][pl::kSalary];
     }
+    for (int k = 0; k < 2; ++k)
+        m_pGameInfo->Finance(3, teams[k]) += static_cast<std::int32_t>(salaries[k] / 16);
 }
 
 void CSimulateDlg::AppendGameIndexes(const GameOutcome& outcome, int home, int visitor) {

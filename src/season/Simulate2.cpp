@@ -68,8 +68,8 @@ int GameInterest(const CSchedule& schedule, const PlayerRecord* players, int pla
     interest += 3 * v.won - 3 * v.lost;
     for (int i = 0; i < playerCount; ++i) {
         const PlayerRecord& p = players[i];
-        if (p[pl::kStar] == 1 && p[pl::kRosterStatus] == kRosterActive &&
-            (p[pl::kTeam] == home || p[pl::kTeam] == visitor))
+        if ((p[pl::kTeam] == home || p[pl::kTeam] == visitor) && p[pl::kStar] == 1 &&
+            p[pl::kRosterStatus] == kRosterActive)
             interest += 5;
     }
     interest += 6 * h.won - 5 * h.lost;

@@ -45,7 +45,7 @@ bool Finished(const DataReader& r, std::int64_t expectedSize) {
 
 template <class Record>
 std::unique_ptr<Record[]> ReadRows(DataReader& r, int count) {
-    auto rows = std::make_unique<Record[]>(static_cast<std::size_t>(count));
+    auto rows = std::make_unique_for_overwrite<Record[]>(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         for (auto& v : rows[i]) v = r.Word();
     return rows;

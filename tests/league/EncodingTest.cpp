@@ -185,6 +185,40 @@ TEST(Encoding, WriterAndReaderRoundTrip) {
     EXPECT_FALSE(r.Failed());
 }
 
+// The writer hands its bytes over in blocks: every byte arrives in order across the blocks, the bytes
+// gathered before Flush reach the file before what the logic object writes after it, and a writer
+// that goes without Flush still leaves its bytes in the stream.
+TEST(Encoding, WriterKeepsEveryByteAcrossItsBlocks) {
+    TempFile file;
+    CLeagueLogic logic;
+    constexpr int kWords = 30000;  // more than one block
+    {
+        std::FILE* f = std::fopen(file.path().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        {
+            DataWriter w(logic, f);
+            for (int i = 0; i < kWords; ++i) w.Word(i * 7 - 50000);
+            w.Flush();
+            logic.PutByte(0x5A, f);
+        }
+        {
+            DataWriter w(logic, f);
+            w.FixedBytes("tail", 4);
+        }
+        std::fclose(f);
+    }
+    DataReader r;
+    ASSERT_TRUE(r.Load(file.path()));
+    ASSERT_EQ(r.Size(), static_cast<std::size_t>(2 * kWords + 1 + 4));
+    for (int i = 0; i < kWords; ++i)
+        ASSERT_EQ(r.Word(), DecodeInt16(EncodeInt16(i * 7 - 50000).low, EncodeInt16(i * 7 - 50000).high))
+            << "word " << i;
+    EXPECT_EQ(r.Byte(), 0x5A);
+    EXPECT_EQ(r.FixedBytes(4), "tail");
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(logic.m_diskFullShown, 0);
+}
+
 TEST(Encoding, MagicIsCaseSensitive) {
     std::string magic = "playerDataFile01";
     DataReader r(std::vector<std::uint8_t>(magic.begin(), magic.end()));
