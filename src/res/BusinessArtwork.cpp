@@ -1,6 +1,6 @@
 // The referee's chalkboard, the chalk digits and the stadium proposal's banner.
 #include "res/BusinessArtwork.h"
-#include "res/DotFont.h"
+#include "shell/DotFont.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
-#include "res/DotFont.h"
+#include "shell/DotFont.h"
 #include "shell/EMailBox.h"
 
 namespace res {

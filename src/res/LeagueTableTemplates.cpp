@@ -15,7 +15,7 @@
 #include "info/TeamVic.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
-#include "res/DotFont.h"
+#include "shell/DotFont.h"
 
 namespace res {
 namespace {

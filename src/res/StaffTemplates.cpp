@@ -9,8 +9,8 @@
 #include "platform/Host.h"
 #include "platform/Template.h"
 #include "res/DialogTemplates.h"
-#include "res/DotFont.h"
 #include "res/TemplateParts.h"
+#include "shell/DotFont.h"
 #include "team/Scouting.h"
 #include "team/StaffHire.h"
 

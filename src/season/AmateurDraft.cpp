@@ -365,8 +365,8 @@ void CAmateurDraftDlg::OnSelectPlayer() {
 
 void CAmateurDraftDlg::OnOfferTrade() {
     CTradeDlg trade;
-    FillTradeDialog(trade, CardSource(), m_pScouts, m_scoutCount, m_abbreviations.data(),
-                    m_needPosition.data(), CTradeDlg::FirstOpponent(m_humanTeam));
+    FillTradeDialog(trade, CardSource(), m_abbreviations.data(), m_needPosition.data(),
+                    CTradeDlg::FirstOpponent(m_humanTeam));
     for (int t = 0; t < TeamCount(); ++t)
         if (trade.m_teamFullNames[static_cast<std::size_t>(t)].empty())
             trade.m_teamFullNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];
@@ -388,7 +388,7 @@ PlayerCardSource CAmateurDraftDlg::CardSource() const {
 
 void CAmateurDraftDlg::OnTeamRoster() {
     CRosterDlg roster;
-    FillRosterDialog(roster, CardSource(), m_pScouts, m_scoutCount, m_humanTeam, m_rosterSortColumn);
+    FillRosterDialog(roster, CardSource(), m_humanTeam, m_rosterSortColumn);
     for (int t = 0; t < TeamCount(); ++t)
         if (roster.m_teamFullNames[static_cast<std::size_t>(t)].empty())
             roster.m_teamFullNames[static_cast<std::size_t>(t)] = m_teamLabels[static_cast<std::size_t>(t)];
@@ -403,7 +403,7 @@ void CAmateurDraftDlg::OnScoutingReport() {
     if (player < 0 || player >= m_playerCount) return;
     const int position = m_pPlayers[player][pl::kPosition];
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = player;
     report.m_playerName = m_prospects[static_cast<std::size_t>(player)].name;
     report.m_positionCode =

@@ -162,7 +162,7 @@ void CProtectDraftDlg::OnScoutingReport() {
     if (player < 0) return;
     const PlayerRecord& p = m_pPlayers[player];
     CPlayerScoutDlg report;
-    report.m_pPlayers = m_pPlayers;
+    report.TakeLeague(*this);
     report.m_playerIndex = player;
     report.m_playerName = m_names[static_cast<std::size_t>(player)];
     const int position = p[pl::kPosition];

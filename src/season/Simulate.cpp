@@ -215,7 +215,7 @@ void CSimulateDlg::OnBetting() {
     CBettingDlg board;
     board.m_strength = ComputeBettingStrengths(logic, teams);
     board.m_week = (*m_pGameInfo)[gi::kWeek];
-    board.m_pSchedule = m_pSchedule;
+    board.TakeLeague(*this);
     board.m_teamCount = teams;
     for (int t = 0; t < teams; ++t) {
         const auto i = static_cast<std::size_t>(t);

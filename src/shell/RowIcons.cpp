@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "res/DotFont.h"
+#include "shell/DotFont.h"
 
 namespace res {
 namespace {

@@ -103,25 +103,10 @@ struct PlayerCardSource : LeagueMembers {
     // The league a dialog was handed, with the team names it keeps.
     static PlayerCardSource Of(const LeagueMembers& league, const std::string* cities,
                                const std::string* nicknames);
-    // The league a dialog was handed; the caller adds the team names. A dialog that keeps the
-    // records under members of its own hands on the players, the game info, the honours and the
-    // library paths (m_pPlayers, m_playerCount, m_pGameInfo, m_pHonors, m_honorCount and the three
-    // paths).
-    template <class Dialog>
-    static PlayerCardSource OfDialog(const Dialog& d) {
+    // The league a dialog was handed; the caller adds the team names.
+    static PlayerCardSource OfDialog(const LeagueMembers& d) {
         PlayerCardSource s;
-        if constexpr (std::is_base_of_v<LeagueMembers, Dialog>) {
-            s.TakeLeague(d);
-        } else {
-            s.m_pPlayers = d.m_pPlayers;
-            s.m_playerCount = d.m_playerCount;
-            s.m_pGameInfo = d.m_pGameInfo;
-            s.m_pHonors = d.m_pHonors;
-            s.m_honorCount = d.m_honorCount;
-            s.m_firstNamesDll = d.m_firstNamesDll;
-            s.m_lastNamesDll = d.m_lastNamesDll;
-            s.m_collegeNamesDll = d.m_collegeNamesDll;
-        }
+        s.TakeLeague(d);
         return s;
     }
 };

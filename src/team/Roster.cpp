@@ -403,11 +403,3 @@ void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, int sh
     dialog.m_listKind = showTeam == CRosterDlg::kFreeAgentList ? 1 : 0;
     dialog.m_sortColumn = sortColumn;
 }
-
-void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                      int showTeam, int sortColumn) {
-    PlayerCardSource withScouts = source;
-    withScouts.m_pScouts = scouts;
-    withScouts.m_scoutCount = scoutCount;
-    FillRosterDialog(dialog, withScouts, showTeam, sortColumn);
-}

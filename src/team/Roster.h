@@ -103,6 +103,3 @@ private:
 // list shown (`showTeam`, 98 the free agents) with its radio, the human team in the team box, and the
 // sort column the opener keeps between openings.
 void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, int showTeam, int sortColumn);
-// The same for an opener whose source does not carry the scouts: `scouts` and `scoutCount` stand in.
-void FillRosterDialog(CRosterDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                      int showTeam, int sortColumn);

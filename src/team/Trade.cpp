@@ -419,12 +419,3 @@ void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, const st
         dialog.m_offer1 = dialog.m_offer2 = dialog.m_request1 = dialog.m_request2 = -1;
     }
 }
-
-void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                     const std::string* abbreviations, const int* needPositions, int opponent,
-                     const PendingTradeOffer* offer) {
-    PlayerCardSource withScouts = source;
-    withScouts.m_pScouts = scouts;
-    withScouts.m_scoutCount = scoutCount;
-    FillTradeDialog(dialog, withScouts, abbreviations, needPositions, opponent, offer);
-}

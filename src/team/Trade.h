@@ -185,7 +185,3 @@ private:
 // in the human's list and the items it offers in its own.
 void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, const std::string* abbreviations,
                      const int* needPositions, int opponent, const PendingTradeOffer* offer = nullptr);
-// The same for an opener whose source does not carry the scouts: `scouts` and `scoutCount` stand in.
-void FillTradeDialog(CTradeDlg& dialog, const PlayerCardSource& source, ScoutRecord* scouts, int scoutCount,
-                     const std::string* abbreviations, const int* needPositions, int opponent,
-                     const PendingTradeOffer* offer = nullptr);

@@ -1,5 +1,5 @@
 // The dot lettering of the banners and the box fill they draw with.
-#include "res/DotFont.h"
+#include "shell/DotFont.h"
 
 #include <algorithm>
 
