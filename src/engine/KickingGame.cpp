@@ -769,18 +769,11 @@ void RunBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules) {
 
 }  // namespace
 
-void CScoreboardDlg::RunPunt() {
-    SetPuntUnit();
-    SetPuntReturnUnit();
-    m_playText.Clear();
-
-    const int punting = Offense();
-    const int receiving = Defense();
+// Fouls that replace the kick: the penalty is the whole snap. After kMostKickFoulsInRow kicks in a
+// row replaced so, the foul is declined and the ball is kicked. True when a foul replaced the punt.
+bool CScoreboardDlg::ReplacePuntByFoul(int punting, int receiving) {
     const int wp = GamePlanOf(punting)[gp::kPenaltyKicking];
     const int wr = GamePlanOf(receiving)[gp::kPenaltyKicking];
-
-    // Fouls that replace the kick: the penalty is the whole snap. After kMostKickFoulsInRow kicks
-    // in a row replaced so, the foul is declined and the ball is kicked.
     const int x = Draw(0, 999);
     const int a1 = 6 * wp / 50;
     const int a2 = a1 + 2 * wr / 50;
@@ -796,8 +789,19 @@ void CScoreboardDlg::RunPunt() {
             EnforcePenalty(receiving, 43);
         else
             EnforcePenalty(receiving, 10);
-        return;
+        return true;
     }
+    return false;
+}
+
+void CScoreboardDlg::RunPunt() {
+    SetPuntUnit();
+    SetPuntReturnUnit();
+    m_playText.Clear();
+
+    const int punting = Offense();
+    const int receiving = Defense();
+    if (ReplacePuntByFoul(punting, receiving)) return;
     m_kickFoulsInRow = 0;
 
     m_state[gs::kSeparator] = 2;

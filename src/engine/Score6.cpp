@@ -302,6 +302,25 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     }
 }
 
+namespace {
+// The completion chance cut by the key level of the game situation (levels 2 to 5).
+int ScaleForKeyLevel(int completion, int level) {
+    switch (level) {
+        case 2:
+            return completion * 5 / 6;
+        case 3:
+            return completion / 2;
+        case 4:
+            return completion * 2 / 7;
+        case 5:
+            return completion / 5;
+        default:
+            return completion;
+    }
+}
+
+}  // namespace
+
 void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sacker) const {
     const int depth = Hold(m_state[gs::kCallDetail], 0, kDepths - 1);
     const int receiverLine = m_state[gs::kOffenseOnField + Hold(receiver, 1, 5)];
@@ -356,22 +375,7 @@ void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sa
     if (c.pressure > 100 && depth >= 3) interception += 20;
 
     completion = completion - 90 + a;
-    switch (m_state[gs::kKeyLevel]) {
-        case 2:
-            completion = completion * 5 / 6;
-            break;
-        case 3:
-            completion = completion / 2;
-            break;
-        case 4:
-            completion = completion * 2 / 7;
-            break;
-        case 5:
-            completion = completion / 5;
-            break;
-        default:
-            break;
-    }
+    completion = ScaleForKeyLevel(completion, m_state[gs::kKeyLevel]);
     sack = Hold(sack - margin / 4, 24, 124);
 
     const int distance = Above(qb(pl::kPassDistance), 396, 208);

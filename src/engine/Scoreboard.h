@@ -127,6 +127,8 @@ public:
     void RunKickoff();
     void RunOnsideKick();
     void RunPunt();
+    // A foul that replaces the punt, drawn before the kick; true when one did (the penalty is the snap).
+    bool ReplacePuntByFoul(int punting, int receiving);
     void RunFieldGoal();
     void EnforcePenalty(int side, int code);
 
