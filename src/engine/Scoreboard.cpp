@@ -2,6 +2,9 @@
 #include "engine/Scoreboard.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
+#include <utility>
 
 #include "league/TeamLabels.h"
 #include "platform/Crt.h"
@@ -64,6 +67,8 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
         for (int slot = 0; slot < kDepthChartInts; ++slot) dlg.m_state.Depth(side, slot) = FirstLine(side);
 
     std::array<int, 2> next = {FirstLine(kHome), FirstLine(kVisitor)};
+    // Each side's copied players as (id, line), to find the depth chart's ids among them below.
+    std::array<std::array<std::pair<int, int>, kLinesPerSide>, 2> copied{};
     for (int i = 0; i < setup.playerCount; ++i) {
         PlayerRecord& p = setup.players[i];
         int side = -1;
@@ -83,9 +88,7 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
             g[gl::kInjury] = p[pl::kInjuryWeeks];
             if (setup.firstNames) dlg.SetFirstName(line, setup.firstNames->String(p[pl::kFirstName]));
             if (setup.lastNames) dlg.SetLastName(line, setup.lastNames->String(p[pl::kLastName]));
-            const std::int32_t* chart = setup.teamPrefs->DepthChart(team[s]);
-            for (int slot = 0; slot < kDepthChartInts; ++slot)
-                if (slot != dc::kFront && chart[slot] == p[pl::kId]) dlg.m_state.Depth(side, slot) = line;
+            copied[s][static_cast<std::size_t>(line - FirstLine(side))] = {p[pl::kId], line};
         }
         // The weekly injury countdown runs over every player of both teams not on injured reserve,
         // after his line was copied with the weeks he carries into this game.
@@ -94,9 +97,23 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
             if (--p[pl::kInjuryWeeks] == 0) p[pl::kInjuryType] = 0;
         }
     }
-    for (int side = 0; side < 2; ++side)
-        dlg.m_state.Depth(side, dc::kFront) =
-            setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
+    // Every depth-chart slot but the front flag names the line of the player whose id it holds; of
+    // two lines with one id the later one. The copied players sorted by id find each slot's line
+    // without comparing every slot with every player.
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const auto begin = copied[s].begin();
+        const auto end = begin + (next[s] - FirstLine(side));
+        std::sort(begin, end);
+        const std::int32_t* chart = setup.teamPrefs->DepthChart(team[s]);
+        for (int slot = 0; slot < kDepthChartInts; ++slot) {
+            if (slot == dc::kFront) continue;
+            const auto after = std::upper_bound(begin, end, std::pair<int, int>{chart[slot], INT_MAX});
+            if (after != begin && std::prev(after)->first == chart[slot])
+                dlg.m_state.Depth(side, slot) = std::prev(after)->second;
+        }
+        dlg.m_state.Depth(side, dc::kFront) = chart[dc::kFront];
+    }
     dlg.NoteLinePositions();
 }
 
