@@ -37,7 +37,11 @@ std::string GameTeamLabel(int team, int teamCount, const std::string* cities, co
     return label;
 }
 
-void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
+namespace {
+
+// FillScoreboard, with or without the players' names: a game that shows nothing and writes no file
+// keeps no text, and the names go nowhere but into text.
+void FillScoreboardFor(CScoreboardDlg& dlg, const GameSetup& setup, bool names) {
     dlg.m_pPlayers = setup.players;
     dlg.m_pCoaches = setup.coaches;
     dlg.m_pGameInfo = setup.gameInfo;
@@ -86,8 +90,9 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
             g[gl::kPosition] = p[pl::kPosition];
             g[gl::kExperience] = p[pl::kExperience];
             g[gl::kInjury] = p[pl::kInjuryWeeks];
-            if (setup.firstNames) dlg.SetFirstName(line, setup.firstNames->String(p[pl::kFirstName]));
-            if (setup.lastNames) dlg.SetLastName(line, setup.lastNames->String(p[pl::kLastName]));
+            if (names && setup.firstNames)
+                dlg.SetFirstName(line, setup.firstNames->String(p[pl::kFirstName]));
+            if (names && setup.lastNames) dlg.SetLastName(line, setup.lastNames->String(p[pl::kLastName]));
             copied[s][static_cast<std::size_t>(line - FirstLine(side))] = {p[pl::kId], line};
         }
         // The weekly injury countdown runs over every player of both teams not on injured reserve,
@@ -115,6 +120,12 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
         dlg.m_state.Depth(side, dc::kFront) = chart[dc::kFront];
     }
     dlg.NoteLinePositions();
+}
+
+}  // namespace
+
+void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
+    FillScoreboardFor(dlg, setup, true);
 }
 
 void CScoreboardDlg::NoteLinePositions() {
@@ -499,8 +510,9 @@ void CScoreboardDlg::OnCancel() {
 
 GameOutcome PlayGame(const GameSetup& setup) {
     CScoreboardDlg dlg;
-    FillScoreboard(dlg, setup);
-    dlg.m_keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    const bool keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    FillScoreboardFor(dlg, setup, keepText);
+    dlg.m_keepText = keepText;
     dlg.m_playText.Keep(dlg.m_keepText);
     dlg.DoModal();
     GameOutcome out;
