@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 #include "league/TeamLabels.h"
@@ -146,10 +147,18 @@ constexpr std::string_view kFileFailCaption = "File Creation Error";
 constexpr std::string_view kHaltText = "Simulation will be halted after the current game completes.";
 constexpr std::string_view kHaltCaption = "Exit Simulation";
 
-// Opens a text file of the game for writing; null when it cannot be created. The lines carry
-// their own CR LF, so the file is written byte for byte.
-std::FILE* OpenGameFile(const std::filesystem::path& path) {
-    return std::fopen(path.c_str(), "wb");
+// A game's log or box score rarely passes this size; the file keeps its whole text in its stdio
+// buffer and goes to the disk in one write when it is closed, not in a write per 4 KB.
+constexpr std::size_t kGameFileBuffer = std::size_t{64} << 10;
+
+// Opens a text file of the game for writing, with the buffer; null when it cannot be created. The
+// lines carry their own CR LF, so the file is written byte for byte.
+std::FILE* OpenGameFile(const std::filesystem::path& path, std::unique_ptr<char[]>& buffer) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return nullptr;
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kGameFileBuffer);
+    std::setvbuf(file, buffer.get(), _IOFBF, kGameFileBuffer);
+    return file;
 }
 
 void CloseGameFile(CLeagueLogic& logic, std::FILE*& file) {
@@ -253,7 +262,7 @@ void CScoreboardDlg::SetOpeningSituation() {
 void CScoreboardDlg::OpenGameFiles() {
     m_line.clear();
     if (m_writeGameLog == 1) {
-        m_gameLogFile = OpenGameFile(m_gameLogPath);
+        m_gameLogFile = OpenGameFile(m_gameLogPath, m_fileBuffers[0]);
         if (!m_gameLogFile) {
             ui::MessageBox(kGameLogFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
             m_writeGameLog = 0;
@@ -263,7 +272,7 @@ void CScoreboardDlg::OpenGameFiles() {
         "Game Log: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] + ".\r\n";
     WriteLogLine();
     if (m_writeBoxScore == 1) {
-        m_boxScoreFile = OpenGameFile(m_boxScorePath);
+        m_boxScoreFile = OpenGameFile(m_boxScorePath, m_fileBuffers[1]);
         if (!m_boxScoreFile) {
             ui::MessageBox(kBoxScoreFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
             m_writeBoxScore = 0;
