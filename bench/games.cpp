@@ -34,7 +34,10 @@ void PlayGames(benchmark::State& state, bool logs) {
         if (logs) {
             setup.writeGameLog = 1;
             setup.writeBoxScore = 1;
-            setup.gameLogNumber = 1;  // every game overwrites the same two files
+            // A season gives every logged game the next file numbers, so each game creates its
+            // two files; the files of number 1 are removed after each game (below, untimed) so
+            // that every game creates them anew too, rather than truncating and overwriting them.
+            setup.gameLogNumber = 1;
             setup.boxScoreNumber = 1;
             setup.folder = league.universe;
         }
@@ -43,8 +46,11 @@ void PlayGames(benchmark::State& state, bool logs) {
         ++games;
         if (logs) {
             state.PauseTiming();
-            bytes += static_cast<long long>(fs::file_size(league.universe / (o.gameLogName + ".glg")) +
-                                            fs::file_size(league.universe / (o.boxScoreName + ".gbx")));
+            const fs::path log = league.universe / (o.gameLogName + ".glg");
+            const fs::path box = league.universe / (o.boxScoreName + ".gbx");
+            bytes += static_cast<long long>(fs::file_size(log) + fs::file_size(box));
+            fs::remove(log);
+            fs::remove(box);
             state.ResumeTiming();
         }
     }

@@ -1,8 +1,11 @@
 // The body of the box score: line score, both sides' team statistics and each side's individual
 // statistics tables.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/Scoreboard.h"
 
@@ -182,80 +185,79 @@ void AppendColumn(std::string& out, const Column& c, const GamePlayerLine& g) {
 
 }  // namespace
 
+// The body is built whole in the line buffer and written in one piece.
 void CScoreboardDlg::WriteBoxScore() {
-    auto put = [this] {
-        WriteBoxLine(m_line);
-        m_line.clear();
-    };
     const auto home = static_cast<std::size_t>(kHome);
     const auto visitor = static_cast<std::size_t>(kVisitor);
     const int periods = m_state[gs::kPeriod];
+    std::string& out = m_line;
+    out.clear();
 
     // Line score, the visitor first; a column per period played.
     for (int side : {kVisitor, kHome}) {
-        m_line = side == kVisitor ? "\r\n" : "";
-        m_line += m_city[static_cast<std::size_t>(side)];
-        m_line += '\t';
+        if (side == kVisitor) out += "\r\n";
+        out += m_city[static_cast<std::size_t>(side)];
+        out += '\t';
         for (int p = 1; p <= periods; ++p) {
-            AppendInt(m_line, m_state.PeriodPoints(side, p));
-            m_line += '\t';
+            AppendInt(out, m_state.PeriodPoints(side, p));
+            out += '\t';
         }
-        m_line += "-\t";
-        AppendInt(m_line, m_state.Score(side));
-        m_line += side == kVisitor ? "\r\n" : "\r\n\r\n";
-        put();
+        out += "-\t";
+        AppendInt(out, m_state.Score(side));
+        out += side == kVisitor ? "\r\n" : "\r\n\r\n";
     }
 
     // Team statistics side by side.
-    m_line = "Team Statistics\t\t" + m_abbreviation[visitor] + "\t\t" + m_abbreviation[home] + "\r\n\r\n";
-    put();
+    out += "Team Statistics\t\t";
+    out += m_abbreviation[visitor];
+    out += "\t\t";
+    out += m_abbreviation[home];
+    out += "\r\n\r\n";
     for (const TeamRow& row : kTeamRows) {
-        m_line = row.label;
-        AppendTeamValue(m_line, m_state, kVisitor, row);
-        m_line += "\t\t";
-        AppendTeamValue(m_line, m_state, kHome, row);
-        m_line += row.end;
-        put();
+        out += row.label;
+        AppendTeamValue(out, m_state, kVisitor, row);
+        out += "\t\t";
+        AppendTeamValue(out, m_state, kHome, row);
+        out += row.end;
     }
 
-    // Individual statistics, the visitor first: each table lists the side's lines by falling key
-    // (line order on equal keys), the work flag marking the lines already printed.
+    // Individual statistics, the visitor first: each table lists the side's lines by falling key,
+    // line order on equal keys (a stable sort), and leaves the work flag set on the lines it printed.
+    std::array<std::pair<int, int>, kLinesPerSide> listed;  // (key, line)
     for (int side : {kVisitor, kHome}) {
         const auto s = static_cast<std::size_t>(side);
-        m_line = "\r\n" + m_city[s] + " " + m_nickname[s] + " Individual Statistics\r\n\r\n";
-        put();
+        out += "\r\n";
+        out += m_city[s];
+        out += ' ';
+        out += m_nickname[s];
+        out += " Individual Statistics\r\n\r\n";
         const int first = FirstLine(side);
         for (const IndividualTable& table : kTables) {
-            m_line = table.heading;
-            put();
-            for (int i = first; i < first + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
-            for (;;) {
-                int best = -1;
-                int bestKey = 0;
-                for (int i = first; i < first + kLinesPerSide; ++i) {
-                    const GamePlayerLine& g = Line(i);
-                    if (g[gl::kWork] != 0) continue;
-                    const int key = TableKey(table, g);
-                    if (!Listed(table, g, key)) continue;
-                    if (best < 0 || key > bestKey) {
-                        best = i;
-                        bestKey = key;
-                    }
-                }
-                if (best < 0) break;
-                GamePlayerLine& g = Line(best);
-                g[gl::kWork] = 1;
-                AppendInt(m_line, g[gl::kUniform]);
-                m_line += ' ';
-                m_line += m_lastNames[static_cast<std::size_t>(best)];
-                m_line += "\t\t";
+            out += table.heading;
+            std::size_t count = 0;
+            for (int i = first; i < first + kLinesPerSide; ++i) {
+                GamePlayerLine& g = Line(i);
+                const int key = TableKey(table, g);
+                g[gl::kWork] = Listed(table, g, key) ? 1 : 0;
+                if (g[gl::kWork] != 0) listed[count++] = {key, i};
+            }
+            std::stable_sort(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(count),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            for (std::size_t k = 0; k < count; ++k) {
+                const int line = listed[k].second;
+                const GamePlayerLine& g = Line(line);
+                AppendInt(out, g[gl::kUniform]);
+                out += ' ';
+                out += m_lastNames[static_cast<std::size_t>(line)];
+                out += "\t\t";
                 for (int c = 0; c < table.columnCount; ++c) {
-                    if (c > 0) m_line += '\t';
-                    AppendColumn(m_line, table.columns[static_cast<std::size_t>(c)], g);
+                    if (c > 0) out += '\t';
+                    AppendColumn(out, table.columns[static_cast<std::size_t>(c)], g);
                 }
-                m_line += "\r\n";
-                put();
+                out += "\r\n";
             }
         }
     }
+    WriteBoxLine(out);
+    out.clear();
 }

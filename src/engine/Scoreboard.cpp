@@ -2,6 +2,10 @@
 #include "engine/Scoreboard.h"
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 #include "league/TeamLabels.h"
 #include "platform/Crt.h"
@@ -34,7 +38,11 @@ std::string GameTeamLabel(int team, int teamCount, const std::string* cities, co
     return label;
 }
 
-void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
+namespace {
+
+// FillScoreboard, with or without the players' names: a game that shows nothing and writes no file
+// keeps no text, and the names go nowhere but into text.
+void FillScoreboardFor(CScoreboardDlg& dlg, const GameSetup& setup, bool names) {
     dlg.m_pPlayers = setup.players;
     dlg.m_pCoaches = setup.coaches;
     dlg.m_pGameInfo = setup.gameInfo;
@@ -64,6 +72,8 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
         for (int slot = 0; slot < kDepthChartInts; ++slot) dlg.m_state.Depth(side, slot) = FirstLine(side);
 
     std::array<int, 2> next = {FirstLine(kHome), FirstLine(kVisitor)};
+    // Each side's copied players as (id, line), to find the depth chart's ids among them below.
+    std::array<std::array<std::pair<int, int>, kLinesPerSide>, 2> copied{};
     for (int i = 0; i < setup.playerCount; ++i) {
         PlayerRecord& p = setup.players[i];
         int side = -1;
@@ -81,11 +91,10 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
             g[gl::kPosition] = p[pl::kPosition];
             g[gl::kExperience] = p[pl::kExperience];
             g[gl::kInjury] = p[pl::kInjuryWeeks];
-            if (setup.firstNames) dlg.SetFirstName(line, setup.firstNames->String(p[pl::kFirstName]));
-            if (setup.lastNames) dlg.SetLastName(line, setup.lastNames->String(p[pl::kLastName]));
-            const std::int32_t* chart = setup.teamPrefs->DepthChart(team[s]);
-            for (int slot = 0; slot < kDepthChartInts; ++slot)
-                if (slot != dc::kFront && chart[slot] == p[pl::kId]) dlg.m_state.Depth(side, slot) = line;
+            if (names && setup.firstNames)
+                dlg.SetFirstName(line, setup.firstNames->String(p[pl::kFirstName]));
+            if (names && setup.lastNames) dlg.SetLastName(line, setup.lastNames->String(p[pl::kLastName]));
+            copied[s][static_cast<std::size_t>(line - FirstLine(side))] = {p[pl::kId], line};
         }
         // The weekly injury countdown runs over every player of both teams not on injured reserve,
         // after his line was copied with the weeks he carries into this game.
@@ -94,10 +103,30 @@ void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
             if (--p[pl::kInjuryWeeks] == 0) p[pl::kInjuryType] = 0;
         }
     }
-    for (int side = 0; side < 2; ++side)
-        dlg.m_state.Depth(side, dc::kFront) =
-            setup.teamPrefs->DepthChart(team[static_cast<std::size_t>(side)])[dc::kFront];
+    // Every depth-chart slot but the front flag names the line of the player whose id it holds; of
+    // two lines with one id the later one. The copied players sorted by id find each slot's line
+    // without comparing every slot with every player.
+    for (int side = 0; side < 2; ++side) {
+        const auto s = static_cast<std::size_t>(side);
+        const auto begin = copied[s].begin();
+        const auto end = begin + (next[s] - FirstLine(side));
+        std::sort(begin, end);
+        const std::int32_t* chart = setup.teamPrefs->DepthChart(team[s]);
+        for (int slot = 0; slot < kDepthChartInts; ++slot) {
+            if (slot == dc::kFront) continue;
+            const auto after = std::upper_bound(begin, end, std::pair<int, int>{chart[slot], INT_MAX});
+            if (after != begin && std::prev(after)->first == chart[slot])
+                dlg.m_state.Depth(side, slot) = std::prev(after)->second;
+        }
+        dlg.m_state.Depth(side, dc::kFront) = chart[dc::kFront];
+    }
     dlg.NoteLinePositions();
+}
+
+}  // namespace
+
+void FillScoreboard(CScoreboardDlg& dlg, const GameSetup& setup) {
+    FillScoreboardFor(dlg, setup, true);
 }
 
 void CScoreboardDlg::NoteLinePositions() {
@@ -118,10 +147,18 @@ constexpr std::string_view kFileFailCaption = "File Creation Error";
 constexpr std::string_view kHaltText = "Simulation will be halted after the current game completes.";
 constexpr std::string_view kHaltCaption = "Exit Simulation";
 
-// Opens a text file of the game for writing; null when it cannot be created. The lines carry
-// their own CR LF, so the file is written byte for byte.
-std::FILE* OpenGameFile(const std::filesystem::path& path) {
-    return std::fopen(path.c_str(), "wb");
+// A game's log or box score rarely passes this size; the file keeps its whole text in its stdio
+// buffer and goes to the disk in one write when it is closed, not in a write per 4 KB.
+constexpr std::size_t kGameFileBuffer = std::size_t{64} << 10;
+
+// Opens a text file of the game for writing, with the buffer; null when it cannot be created. The
+// lines carry their own CR LF, so the file is written byte for byte.
+std::FILE* OpenGameFile(const std::filesystem::path& path, std::unique_ptr<char[]>& buffer) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return nullptr;
+    if (!buffer) buffer = std::make_unique_for_overwrite<char[]>(kGameFileBuffer);
+    std::setvbuf(file, buffer.get(), _IOFBF, kGameFileBuffer);
+    return file;
 }
 
 void CloseGameFile(CLeagueLogic& logic, std::FILE*& file) {
@@ -225,7 +262,7 @@ void CScoreboardDlg::SetOpeningSituation() {
 void CScoreboardDlg::OpenGameFiles() {
     m_line.clear();
     if (m_writeGameLog == 1) {
-        m_gameLogFile = OpenGameFile(m_gameLogPath);
+        m_gameLogFile = OpenGameFile(m_gameLogPath, m_fileBuffers[0]);
         if (!m_gameLogFile) {
             ui::MessageBox(kGameLogFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
             m_writeGameLog = 0;
@@ -235,7 +272,7 @@ void CScoreboardDlg::OpenGameFiles() {
         "Game Log: " + m_city[1] + " " + m_nickname[1] + " at " + m_city[0] + " " + m_nickname[0] + ".\r\n";
     WriteLogLine();
     if (m_writeBoxScore == 1) {
-        m_boxScoreFile = OpenGameFile(m_boxScorePath);
+        m_boxScoreFile = OpenGameFile(m_boxScorePath, m_fileBuffers[1]);
         if (!m_boxScoreFile) {
             ui::MessageBox(kBoxScoreFailText, kFileFailCaption, ui::MbOk | ui::MbIconError);
             m_writeBoxScore = 0;
@@ -482,8 +519,9 @@ void CScoreboardDlg::OnCancel() {
 
 GameOutcome PlayGame(const GameSetup& setup) {
     CScoreboardDlg dlg;
-    FillScoreboard(dlg, setup);
-    dlg.m_keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    const bool keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
+    FillScoreboardFor(dlg, setup, keepText);
+    dlg.m_keepText = keepText;
     dlg.m_playText.Keep(dlg.m_keepText);
     dlg.DoModal();
     GameOutcome out;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -464,7 +465,8 @@ public:
     bool m_keepText = true;
     std::FILE* m_gameLogFile = nullptr;
     std::FILE* m_boxScoreFile = nullptr;
-    std::array<std::string, kGameLines> m_firstNames;  // by line index, at most 23 characters
+    std::array<std::unique_ptr<char[]>, 2> m_fileBuffers;  // of the two files, see OpenGameFiles
+    std::array<std::string, kGameLines> m_firstNames;      // by line index, at most 23 characters
     std::array<std::string, kGameLines> m_lastNames;
     std::array<std::string, 2> m_city;  // by side, at most 19 characters
     std::array<std::string, 2> m_teamLabel;

@@ -2,7 +2,10 @@
 #include "league/LeagueLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/Crt.h"
 #include "platform/Geometry.h"
@@ -24,6 +27,46 @@ std::int64_t Scale(std::int64_t raw, std::int64_t factor) {
 
 std::int64_t TruncPow(double base, double exponent) {
     return static_cast<std::int64_t>(std::pow(base, exponent));
+}
+
+// The skewed draws raise whole numbers to shape / 10 or 10 / shape, and the same few thousand
+// (base, shape) pairs come back draw after draw, while pow is the dearest step of a draw. This table
+// keeps std::pow's own truncated result for each pair the first time it is met, so a draw gets
+// exactly what calling pow would give. Bases and shapes outside the table, and results too big for
+// it, are computed every time. The draws run on one thread, like the generator they share.
+class PowTable {
+public:
+    // trunc(base ^ (shape / 10)) when rising, else trunc(base ^ (10 / shape)).
+    std::int64_t Get(std::int64_t base, int shape, bool rising) {
+        const double exponent = rising ? shape / 10.0 : 10.0 / shape;
+        if (shape < 1 || shape > kShapes || base < 0 || base >= kBases)
+            return TruncPow(static_cast<double>(base), exponent);
+        std::vector<std::int32_t>& row = rows_[static_cast<std::size_t>(2 * (shape - 1) + (rising ? 1 : 0))];
+        const auto b = static_cast<std::size_t>(base);
+        if (b >= row.size())
+            row.resize(std::min<std::size_t>(std::max(b + 1, 2 * row.size()), kBases), kUnknown);
+        std::int32_t& kept = row[b];
+        if (kept != kUnknown) return kept;
+        const std::int64_t value = TruncPow(static_cast<double>(base), exponent);
+        if (value >= 0 && value <= std::numeric_limits<std::int32_t>::max())
+            kept = static_cast<std::int32_t>(value);
+        return value;
+    }
+
+private:
+    static constexpr int kShapes = 40;
+    static constexpr std::int64_t kBases = 1 << 17;
+    static constexpr std::int32_t kUnknown = -1;
+    std::array<std::vector<std::int32_t>, 2 * kShapes> rows_;
+};
+
+PowTable g_powTable;
+
+std::int64_t RisingPow(std::int64_t base, int shape) {
+    return g_powTable.Get(base, shape, true);
+}
+std::int64_t FallingPow(std::int64_t base, int shape) {
+    return g_powTable.Get(base, shape, false);
 }
 
 // Records the outermost draw in the installed trace when the draw returns.
@@ -76,10 +119,10 @@ constexpr int kMostSkewDraws = 1000;
 // reaches the top window N - n.
 std::int64_t SkewDraw(std::int64_t n, int shape, int window) {
     std::int64_t bigN = n * window;
-    std::int64_t k = TruncPow(static_cast<double>(bigN), shape / 10.0);
+    std::int64_t k = RisingPow(bigN, shape);
     for (int draws = 0; draws < kMostSkewDraws; ++draws) {
         std::int64_t r = Scale(Raw(), k);
-        std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shape);
+        std::int64_t x = FallingPow(r, shape);
         if (x >= bigN - n) return x - (bigN - n);
     }
     return 0;
@@ -205,14 +248,14 @@ int CLeagueLogic::RandomTwoSidedDraw(int lo, int hi, int mode, int percentBelow,
                                      int shapeAbove) {
     const std::int64_t u = Scale(Raw(), 100);
     if (u < percentBelow) {
-        std::int64_t k = TruncPow(static_cast<double>(mode - lo), shapeBelow / 10.0);
+        std::int64_t k = RisingPow(mode - lo, shapeBelow);
         std::int64_t r = Scale(Raw(), k);
-        std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeBelow);
+        std::int64_t x = FallingPow(r, shapeBelow);
         return static_cast<int>(std::min<std::int64_t>(lo + x, mode - 1));
     }
-    std::int64_t k = TruncPow(static_cast<double>(hi + 1 - mode), shapeAbove / 10.0);
+    std::int64_t k = RisingPow(hi + 1 - mode, shapeAbove);
     std::int64_t r = Scale(Raw(), k);
-    std::int64_t x = TruncPow(static_cast<double>(r), 10.0 / shapeAbove);
+    std::int64_t x = FallingPow(r, shapeAbove);
     return static_cast<int>(std::max<std::int64_t>(hi - x, mode));
 }
 
