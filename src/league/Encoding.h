@@ -22,8 +22,9 @@ struct Int16Bytes {
 Int16Bytes EncodeInt16(int value);
 // Reads back -32,768..32,767.
 inline int DecodeInt16(std::uint8_t low, std::uint8_t high) {
-    const int v = low + 256 * high;
-    return high >= 128 ? v - 65536 : v;
+    // The two bytes as one 16-bit word, read as signed (a high byte from 128 up makes it negative):
+    // written so, the compiler sees a plain load of a word, which the readers' loops vectorise.
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | high << 8));
 }
 
 // A value that may pass 32,767 as two words, low part first: value = low + high x 32,768.
@@ -117,6 +118,17 @@ public:
         const int v = DecodeInt16(bytes_[pos_], bytes_[pos_ + 1]);
         pos_ += 2;
         return v;
+    }
+    // `count` words into out[0 .. count - 1]; a file too short for them fails as Word does, with the
+    // words past its end 0. The loop of a whole record, with one check of the length for all of it.
+    void Words(std::int32_t* out, std::size_t count) {
+        if (failed_ || (bytes_.size() - pos_) / 2 < count) {
+            for (std::size_t i = 0; i < count; ++i) out[i] = Word();
+            return;
+        }
+        const std::uint8_t* at = bytes_.data() + pos_;
+        for (std::size_t i = 0; i < count; ++i) out[i] = DecodeInt16(at[2 * i], at[2 * i + 1]);
+        pos_ += 2 * count;
     }
     int Split();
     int Wide();

@@ -1,5 +1,7 @@
 // CGridletView: Game > New Game, the building of a new league from the shipped files, and its league tables.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -122,10 +124,13 @@ void TakeNewGame(CGridletView& v, const NewGameSettings& settings) {
         v.m_humanTeam = 0;
 }
 
-// The league's arrays, all zero (the records with constructors as they leave them). The free agents
-// are counted once the league tables are set up.
+// The league's arrays, all zero (the records with constructors as they leave them), but for the
+// players: the shipped players' decoding and the free agents' generation write every int of every
+// record, so that array is not cleared first. The free agents are counted once the league tables
+// are set up.
 void AllocateNewLeague(CGridletView& v, const LeagueSizes& sizes) {
-    v.m_pPlayers = std::make_unique<PlayerRecord[]>(static_cast<std::size_t>(sizes.AllPlayers()));
+    v.m_pPlayers =
+        std::make_unique_for_overwrite<PlayerRecord[]>(static_cast<std::size_t>(sizes.AllPlayers()));
     v.m_playerCount = sizes.shippedPlayers;
     v.m_pGameInfo = std::make_unique<CGameInfo>();
     v.m_pScouts = std::make_unique<ScoutRecord[]>(static_cast<std::size_t>(sizes.scouts));
@@ -143,13 +148,16 @@ void AllocateNewLeague(CGridletView& v, const LeagueSizes& sizes) {
     v.m_pTeamStats = std::make_unique<TeamStatRecord[]>(kMaxTeams);
 }
 
-// The shipped players: the first season counts in their experience, and their careers so far
-// survive only as all-time games and starts and as career points. Gives the largest id.
-int TakeShippedPlayers(CGridletView& v, const std::vector<PlayerRecord>& fileRecords) {
+// The shipped players, decoded straight into the league's array: the first season counts in their
+// experience, and their careers so far survive only as all-time games and starts and as career
+// points. Gives the largest id.
+int TakeShippedPlayers(CGridletView& v, const std::vector<std::uint8_t>& playersFile, int count) {
+    // ints 0-90, split totals joined; 91-159 are 0. The file was checked whole when it was read.
+    Check(shipped::DecodePlayersInto(playersFile, {v.m_pPlayers.get(), static_cast<std::size_t>(count)}),
+          kShippedFileMissingText, kPlayersCorruptedText);
     int largestId = 0;
-    for (int r = 0; r < static_cast<int>(fileRecords.size()); ++r) {
+    for (int r = 0; r < count; ++r) {
         PlayerRecord& p = v.m_pPlayers[r];
-        p = fileRecords[static_cast<std::size_t>(r)];  // ints 0-90, split totals joined; 91-159 are 0
         largestId = std::max(largestId, p[pl::kId]);
         p[pl::kExperience] += 1;
         p[pl::kAllTimeGames] = p[pl::kCarGames];
@@ -312,13 +320,12 @@ void CGridletView::BuildNewLeague(const NewGameSettings& settings) {
     sizes.scouts = lg.RandomInRange(kMinScouts, kMaxScouts);
     sizes.coaches = lg.RandomInRange(kMinCoaches, kMaxCoaches);
     sizes.freeAgents = lg.RandomInRange(kMinFreeAgents, kMaxFreeAgents);
-    std::vector<PlayerRecord> fileRecords;
-    Check(shipped::ReadPlayers(m_playersFilePath, fileRecords), kShippedFileMissingText,
-          kPlayersCorruptedText);
-    sizes.shippedPlayers = static_cast<int>(fileRecords.size());
+    std::vector<std::uint8_t> playersFile;
+    Check(shipped::ReadPlayersFile(m_playersFilePath, playersFile, sizes.shippedPlayers),
+          kShippedFileMissingText, kPlayersCorruptedText);
 
     AllocateNewLeague(*this, sizes);
-    const int largestId = TakeShippedPlayers(*this, fileRecords);
+    const int largestId = TakeShippedPlayers(*this, playersFile, sizes.shippedPlayers);
     SetUpFirstSeason(*this, settings, largestId);
     GeneratePlayers(*this, sizes);
     ReadShippedGamePlans(*this);

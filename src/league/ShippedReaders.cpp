@@ -37,30 +37,45 @@ ReadStatus DecodeWordsAfterHeader(Bytes bytes, std::size_t count, Tail tail, std
 
 constexpr std::size_t kMaxPlayersFileBytes = ShippedPlayersFileBytes(kMaxShippedPlayers);
 
+// The magic and the count of a players file that starts with `header` and holds `size` bytes.
+ReadStatus CheckPlayersHeader(Bytes header, std::size_t size, int& count) {
+    count = 0;
+    if (!HasMagic(header, kPlayersMagic) || header.size() < static_cast<std::size_t>(kPlayersHeaderBytes))
+        return ReadStatus::Corrupted;
+    const int n = WordAt(header, kHeaderBytes);
+    if (n < 0 || size != ShippedPlayersFileBytes(n)) return ReadStatus::Corrupted;
+    count = n;
+    return ReadStatus::Ok;
+}
+
 }  // namespace
 
 // ---- players.gdt --------------------------------------------------------------------------------------
 
 ReadStatus DecodePlayersHeader(Bytes bytes, int& count) {
-    count = 0;
-    if (!HasMagic(bytes, kPlayersMagic) || bytes.size() < static_cast<std::size_t>(kPlayersHeaderBytes))
-        return ReadStatus::Corrupted;
-    const int n = WordAt(bytes, kHeaderBytes);
-    if (n < 0 || bytes.size() != ShippedPlayersFileBytes(n)) return ReadStatus::Corrupted;
-    count = n;
+    return CheckPlayersHeader(bytes, bytes.size(), count);
+}
+
+ReadStatus DecodePlayersInto(Bytes bytes, std::span<PlayerRecord> players) {
+    int n = 0;
+    if (ReadStatus s = DecodePlayersHeader(bytes, n); s != ReadStatus::Ok) return s;
+    if (static_cast<std::size_t>(n) != players.size()) return ReadStatus::Corrupted;
+    // Every int of every record is written once: the caller's records need not be cleared first.
+    // The header check has made sure of the size, so the words are taken straight from the bytes.
+    const std::uint8_t* at = bytes.data() + kPlayersHeaderBytes;
+    for (PlayerRecord& p : players) {
+        for (int f = 0; f < kShippedPlayerWords; ++f, at += 2) p[f] = DecodeInt16(at[0], at[1]);
+        std::fill(p.begin() + kShippedPlayerWords, p.end(), 0);
+        for (int f : kShippedPlayerSplitFields) p[f] = DecodeSplitPair(p[f], p[f + 1]);
+    }
     return ReadStatus::Ok;
 }
 
 ReadStatus DecodePlayers(Bytes bytes, std::vector<PlayerRecord>& players) {
     int n = 0;
     if (ReadStatus s = DecodePlayersHeader(bytes, n); s != ReadStatus::Ok) return s;
-    players.assign(static_cast<std::size_t>(n), PlayerRecord{});
-    std::size_t at = kPlayersHeaderBytes;
-    for (PlayerRecord& p : players) {
-        for (int f = 0; f < kShippedPlayerWords; ++f, at += 2) p[f] = WordAt(bytes, at);
-        for (int f : kShippedPlayerSplitFields) p[f] = DecodeSplitPair(p[f], p[f + 1]);
-    }
-    return ReadStatus::Ok;
+    players.resize(static_cast<std::size_t>(n));
+    return DecodePlayersInto(bytes, players);
 }
 
 std::vector<std::uint8_t> EncodePlayers(std::span<const PlayerRecord> players) {
@@ -99,7 +114,19 @@ ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& w
 // ---- from files -------------------------------------------------------------------------------------
 
 ReadStatus ReadPlayersHeader(const fs::path& file, int& count) {
-    std::vector<std::uint8_t> bytes;
+    count = 0;
+    // The header and the file's size tell all this check needs: the records stay on disk.
+    std::vector<std::uint8_t> header;
+    if (ReadStatus s = sys::ReadFileBytes(file, header, kPlayersHeaderBytes); s != ReadStatus::Ok) return s;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec) return ReadStatus::Missing;
+    // A file past the largest a count allows is damaged whatever its count says.
+    return CheckPlayersHeader(
+        header, static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxPlayersFileBytes + 1)), count);
+}
+
+ReadStatus ReadPlayersFile(const fs::path& file, std::vector<std::uint8_t>& bytes, int& count) {
     count = 0;
     if (ReadStatus s = sys::ReadFileBytes(file, bytes, kMaxPlayersFileBytes + 1); s != ReadStatus::Ok)
         return s;

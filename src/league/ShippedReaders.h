@@ -42,6 +42,9 @@ ReadStatus DecodePlayersHeader(Bytes bytes, int& count);
 // int 53 x 32,768 + int 52, and likewise 60/61, 65/66, 87/88; the high-part ints keep their
 // words); ints 91-159 are 0.
 ReadStatus DecodePlayers(Bytes bytes, std::vector<PlayerRecord>& players);
+// The same records written over `players`, whose size must be the file's count (Corrupted
+// otherwise): every int of each record is written, so the records need not be cleared first.
+ReadStatus DecodePlayersInto(Bytes bytes, std::span<PlayerRecord> players);
 // The file image of these records (ints 0-90; the four split totals written as two words each).
 std::vector<std::uint8_t> EncodePlayers(std::span<const PlayerRecord> players);
 
@@ -59,6 +62,9 @@ ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& w
 
 ReadStatus ReadPlayersHeader(const std::filesystem::path& file, int& count);
 ReadStatus ReadPlayers(const std::filesystem::path& file, std::vector<PlayerRecord>& players);
+// The whole file into `bytes`, its header and size checked; `count` is its number of records, which
+// DecodePlayersInto then decodes.
+ReadStatus ReadPlayersFile(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes, int& count);
 ReadStatus ReadGamePlans(const std::filesystem::path& file, std::vector<int>& words);
 ReadStatus ReadStadiums(const std::filesystem::path& file, bool checkMagic, std::vector<int>& words);
 ReadStatus ReadFirstSeasonSchedule(const std::filesystem::path& file, int teams, std::vector<int>& words);

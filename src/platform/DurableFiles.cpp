@@ -205,7 +205,10 @@ bool RecoverReplacement(const std::vector<FileReplacement>& files) {
         unfinished = unfinished || *exists;
     }
 
+    // The folder is synced, and the temporaries removed, only where something was left to put
+    // right: a Load of a sound save changes nothing here.
     bool clean = true;
+    bool changed = unfinished;
     for (const FileReplacement& f : files) {
         const fs::path backup = BackupOf(f.target);
         const std::optional<bool> exists = Exists(backup);
@@ -214,6 +217,7 @@ bool RecoverReplacement(const std::vector<FileReplacement>& files) {
             continue;
         }
         if (!*exists) continue;
+        changed = true;
         std::error_code ec;
         // A target not yet replaced is the backup's own file under its other name (a rename of one
         // onto the other would do nothing): its backup only goes.
@@ -225,9 +229,10 @@ bool RecoverReplacement(const std::vector<FileReplacement>& files) {
             clean = false;
         }
     }
-    SyncFolder(files.front().target.parent_path());
+    if (changed) SyncFolder(files.front().target.parent_path());
     if (!clean) return false;
-    for (const FileReplacement& f : files) RemoveQuietly(f.temp);
+    if (unfinished)
+        for (const FileReplacement& f : files) RemoveQuietly(f.temp);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // CGridletView: the attribute normalising of new players; the human team's players in the franchise
 // records.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,45 +17,68 @@ namespace {
 constexpr int kFillerTop = 355;
 constexpr int kNormalMean = 500;
 
+// The counted values' figures of every attribute column, one array per figure, so that a record's
+// attributes are taken in side by side.
 struct ColumnStats {
-    int count = 0;
-    int sum = 0;
-    int lo = 999;
-    int hi = 0;
+    std::array<int, pl::kAttrCount> count{};
+    std::array<int, pl::kAttrCount> sum{};
+    std::array<int, pl::kAttrCount> lo{};
+    std::array<int, pl::kAttrCount> hi{};
+    ColumnStats() { lo.fill(999); }
+};
+
+// How a column's values move: the mean goes to 500, the extremes to about 380 and 620.
+struct ColumnScale {
+    bool used = false;  // false when nobody in the range has the attribute
+    int mean = 0;
+    int up = 1;
+    int down = 1;
 };
 
 }  // namespace
 
 void CGridletView::NormalizeGeneratedAttributes(int start, int end) {
-    for (int f = pl::kAttrFirst; f < pl::kAttrFirst + pl::kAttrCount; ++f) {
-        ColumnStats s;
-        for (int i = start; i < end; ++i) {
-            const int v = m_pPlayers[i][f];
-            if (v <= kFillerTop) continue;
-            ++s.count;
-            s.sum += v;
-            s.lo = std::min(s.lo, v);
-            s.hi = std::max(s.hi, v);
+    // Each attribute is rescaled by its own column's figures, which no other column changes. The
+    // records are walked in order, each once per pass, rather than once per attribute: a record is
+    // 640 bytes, and walking one attribute down the whole league fetched every record 34 times.
+    ColumnStats s;
+    for (int i = start; i < end; ++i) {
+        const PlayerRecord& p = m_pPlayers[i];
+        for (std::size_t j = 0; j < pl::kAttrCount; ++j) {
+            // A filler adds nothing: 0 to the count and the sum, 999 to the lowest, 0 to the highest.
+            const int v = p[pl::kAttrFirst + j];
+            const bool counted = v > kFillerTop;
+            s.count[j] += counted ? 1 : 0;
+            s.sum[j] += counted ? v : 0;
+            s.lo[j] = std::min(s.lo[j], counted ? v : 999);
+            s.hi[j] = std::max(s.hi[j], counted ? v : 0);
         }
-        if (s.count == 0) continue;  // nobody in the range has this attribute
+    }
 
-        // The mean goes to 500, the extremes to about 380 and 620. A side whose spread is too
-        // small to give a scale is scaled by 1.
-        const int mean = (s.sum + s.count / 2) / s.count;
-        const int up = std::max((s.hi - mean) * 100 / 120, 1);
-        const int down = std::max((mean - s.lo) * 100 / 120, 1);
-        for (int i = start; i < end; ++i) {
-            int& v = m_pPlayers[i][f];
-            if (v <= kFillerTop) continue;
-            if (v > mean)
-                v = kNormalMean + (v - mean) * 100 / up;
-            else if (v < mean)
-                v = kNormalMean - (mean - v) * 100 / down;
+    // A side whose spread is too small to give a scale is scaled by 1.
+    std::array<ColumnScale, pl::kAttrCount> scales{};
+    for (std::size_t j = 0; j < scales.size(); ++j) {
+        if (s.count[j] == 0) continue;
+        const int mean = (s.sum[j] + s.count[j] / 2) / s.count[j];
+        scales[j] = {true, mean, std::max((s.hi[j] - mean) * 100 / 120, 1),
+                     std::max((mean - s.lo[j]) * 100 / 120, 1)};
+    }
+
+    for (int i = start; i < end; ++i) {
+        PlayerRecord& p = m_pPlayers[i];
+        for (int j = 0; j < pl::kAttrCount; ++j) {
+            const ColumnScale& c = scales[static_cast<std::size_t>(j)];
+            int& v = p[pl::kAttrFirst + j];
+            if (!c.used || v <= kFillerTop) continue;
+            if (v > c.mean)
+                v = kNormalMean + (v - c.mean) * 100 / c.up;
+            else if (v < c.mean)
+                v = kNormalMean - (c.mean - v) * 100 / c.down;
             else
                 v = kNormalMean;
         }
+        p[pl::kOverall] = ComputeOverallRating(i);
     }
-    for (int i = start; i < end; ++i) m_pPlayers[i][pl::kOverall] = ComputeOverallRating(i);
 }
 
 // =====================================================================================================

@@ -23,8 +23,7 @@ constexpr std::int64_t kMaxSaveFileBytes = PlayersFileBytes(kMaxFileCount);
 // Loads a whole file and checks its magic.
 ReadStatus Open(const fs::path& path, std::string_view magic, DataReader& r) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return ReadStatus::Missing;
-    const auto size = fs::file_size(path, ec);
+    const auto size = fs::file_size(path, ec);  // fails for anything but a regular file
     if (ec) return ReadStatus::Missing;
     if (size > static_cast<std::uintmax_t>(kMaxSaveFileBytes)) return ReadStatus::Corrupted;
     if (!r.Load(path)) return ReadStatus::Missing;
@@ -46,8 +45,7 @@ bool Finished(const DataReader& r, std::int64_t expectedSize) {
 template <class Record>
 std::unique_ptr<Record[]> ReadRows(DataReader& r, int count) {
     auto rows = std::make_unique_for_overwrite<Record[]>(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        for (auto& v : rows[i]) v = r.Word();
+    for (int i = 0; i < count; ++i) r.Words(rows[i].data(), rows[i].size());
     return rows;
 }
 
@@ -140,7 +138,7 @@ ReadStatus ReadWordBlock(const fs::path& path, SaveFile which, std::int64_t size
     if (ReadStatus o = Open(path, FormatOf(which).magic, r); o != ReadStatus::Ok) return o;
     if (static_cast<std::int64_t>(r.Size()) != size) return ReadStatus::Corrupted;
     out = std::make_unique<Block>();
-    for (auto& v : out->v) v = r.Word();
+    r.Words(out->v.data(), out->v.size());
     return Finished(r, size) ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
@@ -238,8 +236,7 @@ std::string_view LoadFailure::Message() const {
 sys::ReadStatus ReadIndexCount(const fs::path& file, std::string_view magic, int& count) {
     count = 0;
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return sys::ReadStatus::Missing;
-    const auto size = fs::file_size(file, ec);
+    const auto size = fs::file_size(file, ec);  // fails for anything but a regular file
     if (ec) return sys::ReadStatus::Missing;
     // Only the header is needed here; the entries are read by the game-log and box-score lists.
     std::vector<std::uint8_t> header;
