@@ -24,10 +24,12 @@ bool Injected(FileFault fault, const fs::path& path) {
     return g_faultHook && (*g_faultHook)(fault, path);
 }
 
-// A stream whose every write fails the way a full disk does.
+// A stream whose every write fails the way a full disk does. The write reports no bytes written
+// rather than -1: glibc's cookie streams take the returned count as it stands, and a -1 moves the
+// stream's place in the caller's data one byte back, so a large fwrite then reads outside it.
 ssize_t FailWrite(void*, const char*, size_t) {
     errno = ENOSPC;
-    return -1;
+    return 0;
 }
 int CloseNothing(void*) {
     return 0;

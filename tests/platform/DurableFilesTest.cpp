@@ -1,6 +1,8 @@
 // Replacing a set of files: undoing a failed replacement, targets that cannot be checked, and clearing
 // up what an interrupted or half-undone replacement left behind.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -193,6 +195,27 @@ TEST_F(DurableFilesTest, AReplacingFileLeavesNoTemporaryHoweverItEnds) {
     std::fputs("newest a", file.File());
     EXPECT_EQ(file.Commit(), Result::Ok);
     EXPECT_EQ(Read("a"), "newest a");
+}
+
+// The full-disk stream must fail a write larger than its buffer without reading past the caller's
+// data: the data here ends at a page that cannot be read.
+TEST_F(DurableFilesTest, AFullDiskTakesLargeWritesWithoutReadingPastTheData) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t size = 4 * page;
+    void* mapped = ::mmap(nullptr, size + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char* data = static_cast<char*>(mapped);
+    ASSERT_EQ(::mprotect(data + size, page, PROT_NONE), 0);
+
+    {
+        sys::ScopedFileFault fault(
+            [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::Write; });
+        std::FILE* file = sys::OpenForWriting(At("a"));
+        ASSERT_NE(file, nullptr);
+        for (int i = 0; i < 4; ++i) EXPECT_LE(std::fwrite(data, 1, size, file), size);
+        EXPECT_FALSE(sys::FinishFile(file));
+    }
+    ::munmap(mapped, size + page);
 }
 
 TEST_F(DurableFilesTest, ATargetThatCannotBeCheckedFailsTheSetWithoutTouchingIt) {
