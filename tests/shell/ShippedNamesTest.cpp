@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDataDir = fs::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const fs::path kDataDir = TURF_SOURCE_DATA_DIR;
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
