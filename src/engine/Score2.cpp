@@ -2,9 +2,12 @@
 // who played, the clock with timeouts and the two-minute warning, the restarts after a safety and a
 // field goal, the substitution policy and quarterback rotation, and the offence on the field (the
 // offensive lineup and the substitute searches that every unit builder falls back on).
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -140,6 +143,8 @@ void CScoreboardDlg::MarkStarters() {
 }
 
 void CScoreboardDlg::MarkPlayersOnField() {
+    // Twice a snap: unrolled, so that the 22 ints are read without a range test each.
+#pragma GCC unroll 22
     for (int n = gs::kOnField; n < gs::kOnField + 22; ++n) Line(m_state[n])[gl::kPlayed] = 1;
 }
 
@@ -453,33 +458,54 @@ struct CScoreboardDlg::SubstituteSearch {
     int lastResortSlot;
 };
 
+const std::array<std::uint64_t, 16>& CScoreboardDlg::LinesByPosition(int side) {
+    const std::size_t first = static_cast<std::size_t>(FirstLine(side));
+    const auto from = m_positionOf.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto source = m_linesByPositionSource.begin() + static_cast<std::ptrdiff_t>(first);
+    auto& lines = m_linesByPosition[static_cast<std::size_t>(side)];
+    if (!std::equal(from, from + kLinesPerSide, source)) {
+        lines.fill(0);
+        for (int k = 0; k < kLinesPerSide; ++k) lines[from[k]] |= std::uint64_t{1} << k;
+        lines[0] = 0;  // code 0 stands for a position outside 1-15, which no group holds
+        std::copy(from, from + kLinesPerSide, source);
+    }
+    return lines;
+}
+
 int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const int side = Offense();
     const int first = FirstLine(side);
     const int limit = m_state[gs::kInjuryLimit];
-    // One walk over the side's lines notes the first line that each pass would take; the earliest
-    // pass that found one wins, as if the passes had walked one after another.
+    // The lines of the group and of the fallback group, as bits from the side's first line.
+    const std::array<std::uint64_t, 16>& byPosition = LinesByPosition(side);
+    auto linesOf = [&](unsigned group) {
+        std::uint64_t lines = 0;
+        for (; group != 0; group &= group - 1)
+            lines |= byPosition[static_cast<std::size_t>(std::countr_zero(group))];
+        return lines;
+    };
+    const std::uint64_t groupLines = linesOf(search.group);
+    const std::uint64_t fallbackLines = linesOf(search.fallbackGroup);
+    // One walk over those lines, in index order, notes the first line that each pass would take;
+    // the earliest pass that found one wins, as if the passes had walked one after another.
     int found[4] = {-1, -1, -1, -1};
-    const unsigned fallback = search.fallbackGroup;
-    const unsigned wanted = search.group | fallback;
-    for (int i = first; i < first + kLinesPerSide; ++i) {
-        // Most lines are of other positions: that test comes first, on the compact copy.
-        const unsigned bit = (1u << m_positionOf[static_cast<std::size_t>(i)]) & ~1u;
-        if (!(bit & wanted)) continue;
+    for (std::uint64_t rest = groupLines | fallbackLines; rest != 0; rest &= rest - 1) {
+        const int k = std::countr_zero(rest);
+        const int i = first + k;
         const GamePlayerLine& g = m_lines[static_cast<std::size_t>(i)];
         if (g[gl::kWork] != 0) continue;
         const bool able = g[gl::kInjury] < limit;
-        if (search.group & bit) {
+        if ((groupLines >> k) & 1) {
             if (able && g[gl::kInDepthChart] == 0 && found[0] < 0) found[0] = i;
             if (able && found[1] < 0) found[1] = i;
             if (found[3] < 0) found[3] = i;
         }
-        if ((fallback & bit) && able && found[2] < 0) found[2] = i;
+        if (((fallbackLines >> k) & 1) && able && found[2] < 0) found[2] = i;
         if (search.pass1 && found[0] >= 0) break;  // the first pass has its line: nothing later wins
     }
     if (search.pass1 && found[0] >= 0) return found[0];
     if (search.pass2 && found[1] >= 0) return found[1];
-    if (fallback && found[2] >= 0) return found[2];
+    if (search.fallbackGroup && found[2] >= 0) return found[2];
     if (search.pass4 && found[3] >= 0) return found[3];
     return DepthLine(side, search.lastResortSlot);
 }
@@ -521,10 +547,18 @@ int CScoreboardDlg::FindSubstituteDefensiveBack() {
     return FindSubstitute({kDefensiveBacks, true, false, 0, true, 74});
 }
 
+// Every unit built clears the marks of a whole side first, and the marks lie a line's record
+// apart: the loop is unrolled whole.
+void CScoreboardDlg::ClearPlacedMarks(int side) {
+    GamePlayerLine* lines = &m_lines[static_cast<std::size_t>(FirstLine(side))];
+#pragma GCC unroll 46
+    for (int k = 0; k < kLinesPerSide; ++k) lines[k][gl::kWork] = 0;
+}
+
 void CScoreboardDlg::SetOffenseLineup() {
     const int side = Offense();
     for (int k = 0; k < 11; ++k) m_state[gs::kOffenseOnField + k] = 0;
-    for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(side);
 
     // The quarterback goes by the rotation's flags alone. He gets the placed mark, so that a depth
     // chart naming him at another position as well cannot put him on the field twice.

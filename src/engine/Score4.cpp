@@ -135,7 +135,7 @@ void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* tabl
     m_state[gs::kPossession] = defense;
     m_state[gs::kFormationAtBuild] = front;
     for (int k = 0; k < 11; ++k) m_state[gs::kDefenseOnField + k] = 0;
-    for (int i = FirstLine(defense); i < FirstLine(defense) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(defense);
 
     const int flag = DepthLine(defense, dc::kFront) != 0 ? 1 : 0;
     const int share1 = m_state[gs::kFirstStringShare];
@@ -248,9 +248,19 @@ int CScoreboardDlg::CoachRating(int side, int field) const {
     return rating;
 }
 
+int CScoreboardDlg::PlayCallingRating(int side, int field) {
+    if (!m_playCallingKnown) {
+        for (int s = 0; s < 2; ++s)
+            m_playCalling[static_cast<std::size_t>(s)] = {CoachRating(s, staff::kOffensePlayCalling),
+                                                          CoachRating(s, staff::kDefensePlayCalling)};
+        m_playCallingKnown = true;
+    }
+    return m_playCalling[static_cast<std::size_t>(side)][field == staff::kOffensePlayCalling ? 0 : 1];
+}
+
 void CScoreboardDlg::ReadOffenseTendencies() {
     const int side = Offense();
-    const int d = CoachRating(1 - side, staff::kDefensePlayCalling);
+    const int d = PlayCallingRating(1 - side, staff::kDefensePlayCalling);
     int key = 1;
     const int plays = m_state[gs::kPlaysCalled + side];
     if (plays >= 10) {
@@ -277,7 +287,7 @@ void CScoreboardDlg::ReadOffenseTendencies() {
 }
 
 void CScoreboardDlg::VaryDefensiveKey() {
-    const int o = CoachRating(Offense(), staff::kOffensePlayCalling);
+    const int o = PlayCallingRating(Offense(), staff::kOffensePlayCalling);
     const int b = m_leagueLogic.RandomTwoSided(0, 99, 50, 100 - o, 20, 20);
     int key = m_state[gs::kKeyLevel];
     if (b > 82) --key;
@@ -310,7 +320,7 @@ void CScoreboardDlg::SetKickingUnit() {
 void CScoreboardDlg::SetKickoffUnit() {
     const int side = Offense();
     for (int k = 0; k < 11; ++k) m_state[gs::kOffenseOnField + k] = 0;
-    for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(side);
     auto place = [&](int onField, int line) {
         m_state[onField] = line;
         Line(line)[gl::kWork] = 1;
@@ -328,7 +338,7 @@ void CScoreboardDlg::SetKickReturnUnit() {
     const int kicking = Offense();
     const int receiving = 1 - kicking;
     for (int k = 0; k < 11; ++k) m_state[gs::kDefenseOnField + k] = 0;
-    for (int i = FirstLine(receiving); i < FirstLine(receiving) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(receiving);
     m_state[gs::kPossession] = receiving;
     auto place = [&](int onField, int line) {
         m_state[onField] = line;

@@ -80,6 +80,8 @@ public:
     std::string FormatFieldPosition(int spot) const;
     void MarkStarters();
     void MarkPlayersOnField();
+    // Takes the placed mark (line int 48) off every line of a side, as each unit's build begins.
+    void ClearPlacedMarks(int side);
     // Writes the line buffer to the game log when it is written, then empties the buffer.
     void WriteLogLine();
     // Writes a text to the box score when it is written.
@@ -507,6 +509,17 @@ private:
     // The substitute searches share one walk over the side's lines (Score2.cpp).
     struct SubstituteSearch;
     int FindSubstitute(const SubstituteSearch& search);
+    // Per side, the lines of each position code 1-15 as bits (bit k: line FirstLine(side) + k), so
+    // that a search visits only the lines of its groups. Built from m_positionOf and built again
+    // when a side's part of that copy differs from the one they were built from (Score2.cpp).
+    const std::array<std::uint64_t, 16>& LinesByPosition(int side);
+    std::array<std::array<std::uint64_t, 16>, 2> m_linesByPosition{};
+    std::array<std::uint8_t, kGameLines> m_linesByPositionSource{};
+    // The play-calling ratings of the sides' coaches, looked up once a game: no coach changes
+    // while a game is played (Score4.cpp). field: staff::kOffensePlayCalling or kDefensePlayCalling.
+    int PlayCallingRating(int side, int field);
+    std::array<std::array<int, 2>, 2> m_playCalling{};  // by side: offence, defence
+    bool m_playCallingKnown = false;
 };
 
 // Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,
