@@ -567,7 +567,8 @@ void CScoreboardDlg::SetOffenseLineup() {
         qbSlot = 0;
     else if (m_state.QbFlag(side, 1) == 0)
         qbSlot = 1;
-    const int qb = DepthLine(side, dc::kQB + qbSlot);
+    const std::int32_t* depth = DepthSlots(side);
+    const int qb = depth[dc::kQB + qbSlot];
     m_state[gs::kOffenseOnField] = qb;
     Line(qb)[gl::kWork] = 1;
 
@@ -579,7 +580,7 @@ void CScoreboardDlg::SetOffenseLineup() {
         if (pos.firstSlot == dc::kRB) {
             // An enduring starter carries more than his share, a tiring one less, but in the
             // regular season and the playoffs never below 40.
-            const int e = (PlayerOf(DepthLine(side, dc::kRB))[pl::kRunBlocking] - 375) / 5;
+            const int e = (PlayerOf(depth[dc::kRB])[pl::kRunBlocking] - 375) / 5;
             if (e > 36) {
                 t = share1 + e - 36;
             } else {
@@ -588,9 +589,9 @@ void CScoreboardDlg::SetOffenseLineup() {
             }
         }
         auto usable = [&](int line) { return IsAble(line) && !(pos.testPlaced && IsPlaced(line)); };
-        const int first = DepthLine(side, pos.firstSlot);
-        const int second = DepthLine(side, pos.firstSlot + 1);
-        const int third = DepthLine(side, pos.firstSlot + 2);
+        const int first = depth[pos.firstSlot];
+        const int second = depth[pos.firstSlot + 1];
+        const int third = depth[pos.firstSlot + 2];
         int chosen;
         if (d < t && usable(first))
             chosen = first;

@@ -1,6 +1,7 @@
 // The defence and the special teams: the choice of front, the four defensive lineups, the read of
 // the offence's tendencies, the kicking and return units and the personnel dispatch by play type.
 #include <array>
+#include <cstdint>
 
 #include "engine/Field.h"
 #include "engine/Scoreboard.h"
@@ -116,14 +117,14 @@ constexpr int kMaxKey = 5;
 
 // ---- defensive fronts -------------------------------------------------------------------------------
 
-int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) const {
-    const int side = Offense();
+int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) {
+    const std::int32_t* depth = DepthSlots(Offense());
     auto usable = [&](int line) { return IsAble(line) && !(testPlaced && IsPlaced(line)); };
-    const int first = DepthLine(side, slots[0]);
+    const int first = depth[slots[0]];
     if (d < t && usable(first)) return first;
-    const int second = DepthLine(side, slots[1]);
+    const int second = depth[slots[1]];
     if (d < t + m_state[gs::kSecondStringShare] && usable(second)) return second;
-    const int third = DepthLine(side, slots[2]);
+    const int third = depth[slots[2]];
     if (usable(third)) return third;
     return -1;
 }

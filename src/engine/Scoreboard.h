@@ -62,6 +62,9 @@ public:
     int Defense() const { return 1 - m_state[gs::kPossession]; }
     // The line index in a DepthChart slot of a side.
     int DepthLine(int side, int slot) const { return m_state.Depth(side, slot); }
+    // A side's DepthChart slots 0-83 as one array whose range is tested once, for the unit builders
+    // that read many slots a snap.
+    const std::int32_t* DepthSlots(int side) { return &m_state.Depth(side, 0); }
     // A player may play while his injury weeks (line int 4) are below the injury limit (int 267).
     bool IsAble(int line) const { return Line(line)[gl::kInjury] < m_state[gs::kInjuryLimit]; }
     bool IsPlaced(int line) const { return Line(line)[gl::kWork] != 0; }
@@ -209,7 +212,7 @@ public:
     // The player of the first of three slots whose string the draw d reaches (first string below t,
     // second below t + second-string share, else the third) and who is able (and not placed when
     // testPlaced); -1 when none qualifies.
-    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) const;
+    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced);
     // A coach's rating (CoachRecord int field) for a side: the last coach naming its franchise, else 1.
     int CoachRating(int side, int field) const;
 
