@@ -2,13 +2,13 @@
 // who played, the clock with timeouts and the two-minute warning, the restarts after a safety and a
 // field goal, the substitution policy and quarterback rotation, and the offence on the field (the
 // offensive lineup and the substitute searches that every unit builder falls back on).
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -458,16 +458,32 @@ struct CScoreboardDlg::SubstituteSearch {
     int lastResortSlot;
 };
 
+namespace {
+// Whether two copies of a side's 46 position codes agree, compared as six 8-byte words (the last
+// overlaps the fifth): the test runs at every substitute search.
+bool SamePositions(const std::uint8_t* a, const std::uint8_t* b) {
+    static_assert(kLinesPerSide == 46);
+    std::uint64_t differ = 0;
+    for (std::size_t at : {0, 8, 16, 24, 32, 38}) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+}  // namespace
+
 const std::array<std::uint64_t, 16>& CScoreboardDlg::LinesByPosition(int side) {
     const std::size_t first = static_cast<std::size_t>(FirstLine(side));
-    const auto from = m_positionOf.begin() + static_cast<std::ptrdiff_t>(first);
-    const auto source = m_linesByPositionSource.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::uint8_t* from = m_positionOf.data() + first;
+    std::uint8_t* source = m_linesByPositionSource.data() + first;
     auto& lines = m_linesByPosition[static_cast<std::size_t>(side)];
-    if (!std::equal(from, from + kLinesPerSide, source)) {
+    if (!SamePositions(from, source)) {
         lines.fill(0);
         for (int k = 0; k < kLinesPerSide; ++k) lines[from[k]] |= std::uint64_t{1} << k;
         lines[0] = 0;  // code 0 stands for a position outside 1-15, which no group holds
-        std::copy(from, from + kLinesPerSide, source);
+        std::memcpy(source, from, kLinesPerSide);
     }
     return lines;
 }
@@ -486,27 +502,26 @@ int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     };
     const std::uint64_t groupLines = linesOf(search.group);
     const std::uint64_t fallbackLines = linesOf(search.fallbackGroup);
-    // One walk over those lines, in index order, notes the first line that each pass would take;
-    // the earliest pass that found one wins, as if the passes had walked one after another.
-    int found[4] = {-1, -1, -1, -1};
+    // The marks of those lines as bits too, read in one walk without a branch on them (they vary
+    // from snap to snap, and a mispredicted branch costs more than reading every candidate).
+    std::uint64_t free = 0, able = 0, spare = 0;
     for (std::uint64_t rest = groupLines | fallbackLines; rest != 0; rest &= rest - 1) {
         const int k = std::countr_zero(rest);
-        const int i = first + k;
-        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(i)];
-        if (g[gl::kWork] != 0) continue;
-        const bool able = g[gl::kInjury] < limit;
-        if ((groupLines >> k) & 1) {
-            if (able && g[gl::kInDepthChart] == 0 && found[0] < 0) found[0] = i;
-            if (able && found[1] < 0) found[1] = i;
-            if (found[3] < 0) found[3] = i;
-        }
-        if (((fallbackLines >> k) & 1) && able && found[2] < 0) found[2] = i;
-        if (search.pass1 && found[0] >= 0) break;  // the first pass has its line: nothing later wins
+        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(first + k)];
+        free |= std::uint64_t{g[gl::kWork] == 0} << k;
+        able |= std::uint64_t{g[gl::kInjury] < limit} << k;
+        spare |= std::uint64_t{g[gl::kInDepthChart] == 0} << k;
     }
-    if (search.pass1 && found[0] >= 0) return found[0];
-    if (search.pass2 && found[1] >= 0) return found[1];
-    if (search.fallbackGroup && found[2] >= 0) return found[2];
-    if (search.pass4 && found[3] >= 0) return found[3];
+    // Each pass takes the first line, in index order, of its set; the earliest pass with a line wins.
+    const std::uint64_t passes[4] = {
+        groupLines & free & able & spare,
+        groupLines & free & able,
+        fallbackLines & free & able,
+        groupLines & free,
+    };
+    const bool runs[4] = {search.pass1, search.pass2, search.fallbackGroup != 0, search.pass4};
+    for (int pass = 0; pass < 4; ++pass)
+        if (runs[pass] && passes[pass] != 0) return first + std::countr_zero(passes[pass]);
     return DepthLine(side, search.lastResortSlot);
 }
 
