@@ -3,9 +3,12 @@
 // field goal, the substitution policy and quarterback rotation, and the offence on the field (the
 // offensive lineup and the substitute searches that every unit builder falls back on).
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -140,6 +143,8 @@ void CScoreboardDlg::MarkStarters() {
 }
 
 void CScoreboardDlg::MarkPlayersOnField() {
+    // Twice a snap: unrolled, so that the 22 ints are read without a range test each.
+#pragma GCC unroll 22
     for (int n = gs::kOnField; n < gs::kOnField + 22; ++n) Line(m_state[n])[gl::kPlayed] = 1;
 }
 
@@ -453,34 +458,70 @@ struct CScoreboardDlg::SubstituteSearch {
     int lastResortSlot;
 };
 
+namespace {
+// Whether two copies of a side's 46 position codes agree, compared as six 8-byte words (the last
+// overlaps the fifth): the test runs at every substitute search.
+bool SamePositions(const std::uint8_t* a, const std::uint8_t* b) {
+    static_assert(kLinesPerSide == 46);
+    std::uint64_t differ = 0;
+    for (std::size_t at : {0, 8, 16, 24, 32, 38}) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+}  // namespace
+
+const std::array<std::uint64_t, 16>& CScoreboardDlg::LinesByPosition(int side) {
+    const std::size_t first = static_cast<std::size_t>(FirstLine(side));
+    const std::uint8_t* from = m_positionOf.data() + first;
+    std::uint8_t* source = m_linesByPositionSource.data() + first;
+    auto& lines = m_linesByPosition[static_cast<std::size_t>(side)];
+    if (!SamePositions(from, source)) {
+        lines.fill(0);
+        for (int k = 0; k < kLinesPerSide; ++k) lines[from[k]] |= std::uint64_t{1} << k;
+        lines[0] = 0;  // code 0 stands for a position outside 1-15, which no group holds
+        std::memcpy(source, from, kLinesPerSide);
+    }
+    return lines;
+}
+
 int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const int side = Offense();
     const int first = FirstLine(side);
     const int limit = m_state[gs::kInjuryLimit];
-    // One walk over the side's lines notes the first line that each pass would take; the earliest
-    // pass that found one wins, as if the passes had walked one after another.
-    int found[4] = {-1, -1, -1, -1};
-    const unsigned fallback = search.fallbackGroup;
-    const unsigned wanted = search.group | fallback;
-    for (int i = first; i < first + kLinesPerSide; ++i) {
-        // Most lines are of other positions: that test comes first, on the compact copy.
-        const unsigned bit = (1u << m_positionOf[static_cast<std::size_t>(i)]) & ~1u;
-        if (!(bit & wanted)) continue;
-        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(i)];
-        if (g[gl::kWork] != 0) continue;
-        const bool able = g[gl::kInjury] < limit;
-        if (search.group & bit) {
-            if (able && g[gl::kInDepthChart] == 0 && found[0] < 0) found[0] = i;
-            if (able && found[1] < 0) found[1] = i;
-            if (found[3] < 0) found[3] = i;
-        }
-        if ((fallback & bit) && able && found[2] < 0) found[2] = i;
-        if (search.pass1 && found[0] >= 0) break;  // the first pass has its line: nothing later wins
+    // The lines of the group and of the fallback group, as bits from the side's first line.
+    const std::array<std::uint64_t, 16>& byPosition = LinesByPosition(side);
+    auto linesOf = [&](unsigned group) {
+        std::uint64_t lines = 0;
+        for (; group != 0; group &= group - 1)
+            lines |= byPosition[static_cast<std::size_t>(std::countr_zero(group))];
+        return lines;
+    };
+    const std::uint64_t groupLines = linesOf(search.group);
+    const std::uint64_t fallbackLines = linesOf(search.fallbackGroup);
+    // The marks of those lines as bits too, read in one walk without a branch on them (they vary
+    // from snap to snap, and a mispredicted branch costs more than reading every candidate).
+    std::uint64_t free = 0, able = 0, spare = 0;
+    for (std::uint64_t rest = groupLines | fallbackLines; rest != 0; rest &= rest - 1) {
+        const int k = std::countr_zero(rest);
+        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(first + k)];
+        free |= std::uint64_t{g[gl::kWork] == 0} << k;
+        able |= std::uint64_t{g[gl::kInjury] < limit} << k;
+        spare |= std::uint64_t{g[gl::kInDepthChart] == 0} << k;
     }
-    if (search.pass1 && found[0] >= 0) return found[0];
-    if (search.pass2 && found[1] >= 0) return found[1];
-    if (fallback && found[2] >= 0) return found[2];
-    if (search.pass4 && found[3] >= 0) return found[3];
+    // Each pass takes the first line, in index order, of its set; the earliest pass with a line wins.
+    const std::uint64_t passes[4] = {
+        groupLines & free & able & spare,
+        groupLines & free & able,
+        fallbackLines & free & able,
+        groupLines & free,
+    };
+    const bool runs[4] = {search.pass1, search.pass2, search.fallbackGroup != 0, search.pass4};
+    for (int pass = 0; pass < 4; ++pass)
+        if (runs[pass] && passes[pass] != 0) return first + std::countr_zero(passes[pass]);
     return DepthLine(side, search.lastResortSlot);
 }
 
@@ -521,10 +562,18 @@ int CScoreboardDlg::FindSubstituteDefensiveBack() {
     return FindSubstitute({kDefensiveBacks, true, false, 0, true, 74});
 }
 
+// Every unit built clears the marks of a whole side first, and the marks lie a line's record
+// apart: the loop is unrolled whole.
+void CScoreboardDlg::ClearPlacedMarks(int side) {
+    GamePlayerLine* lines = &m_lines[static_cast<std::size_t>(FirstLine(side))];
+#pragma GCC unroll 46
+    for (int k = 0; k < kLinesPerSide; ++k) lines[k][gl::kWork] = 0;
+}
+
 void CScoreboardDlg::SetOffenseLineup() {
     const int side = Offense();
     for (int k = 0; k < 11; ++k) m_state[gs::kOffenseOnField + k] = 0;
-    for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(side);
 
     // The quarterback goes by the rotation's flags alone. He gets the placed mark, so that a depth
     // chart naming him at another position as well cannot put him on the field twice.
@@ -533,7 +582,8 @@ void CScoreboardDlg::SetOffenseLineup() {
         qbSlot = 0;
     else if (m_state.QbFlag(side, 1) == 0)
         qbSlot = 1;
-    const int qb = DepthLine(side, dc::kQB + qbSlot);
+    const std::int32_t* depth = DepthSlots(side);
+    const int qb = depth[dc::kQB + qbSlot];
     m_state[gs::kOffenseOnField] = qb;
     Line(qb)[gl::kWork] = 1;
 
@@ -545,7 +595,7 @@ void CScoreboardDlg::SetOffenseLineup() {
         if (pos.firstSlot == dc::kRB) {
             // An enduring starter carries more than his share, a tiring one less, but in the
             // regular season and the playoffs never below 40.
-            const int e = (PlayerOf(DepthLine(side, dc::kRB))[pl::kRunBlocking] - 375) / 5;
+            const int e = (PlayerOf(depth[dc::kRB])[pl::kRunBlocking] - 375) / 5;
             if (e > 36) {
                 t = share1 + e - 36;
             } else {
@@ -554,9 +604,9 @@ void CScoreboardDlg::SetOffenseLineup() {
             }
         }
         auto usable = [&](int line) { return IsAble(line) && !(pos.testPlaced && IsPlaced(line)); };
-        const int first = DepthLine(side, pos.firstSlot);
-        const int second = DepthLine(side, pos.firstSlot + 1);
-        const int third = DepthLine(side, pos.firstSlot + 2);
+        const int first = depth[pos.firstSlot];
+        const int second = depth[pos.firstSlot + 1];
+        const int third = depth[pos.firstSlot + 2];
         int chosen;
         if (d < t && usable(first))
             chosen = first;

@@ -1,6 +1,7 @@
 // The defence and the special teams: the choice of front, the four defensive lineups, the read of
 // the offence's tendencies, the kicking and return units and the personnel dispatch by play type.
 #include <array>
+#include <cstdint>
 
 #include "engine/Field.h"
 #include "engine/Scoreboard.h"
@@ -116,14 +117,14 @@ constexpr int kMaxKey = 5;
 
 // ---- defensive fronts -------------------------------------------------------------------------------
 
-int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) const {
-    const int side = Offense();
+int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) {
+    const std::int32_t* depth = DepthSlots(Offense());
     auto usable = [&](int line) { return IsAble(line) && !(testPlaced && IsPlaced(line)); };
-    const int first = DepthLine(side, slots[0]);
+    const int first = depth[slots[0]];
     if (d < t && usable(first)) return first;
-    const int second = DepthLine(side, slots[1]);
+    const int second = depth[slots[1]];
     if (d < t + m_state[gs::kSecondStringShare] && usable(second)) return second;
-    const int third = DepthLine(side, slots[2]);
+    const int third = depth[slots[2]];
     if (usable(third)) return third;
     return -1;
 }
@@ -135,7 +136,7 @@ void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* tabl
     m_state[gs::kPossession] = defense;
     m_state[gs::kFormationAtBuild] = front;
     for (int k = 0; k < 11; ++k) m_state[gs::kDefenseOnField + k] = 0;
-    for (int i = FirstLine(defense); i < FirstLine(defense) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(defense);
 
     const int flag = DepthLine(defense, dc::kFront) != 0 ? 1 : 0;
     const int share1 = m_state[gs::kFirstStringShare];
@@ -248,9 +249,19 @@ int CScoreboardDlg::CoachRating(int side, int field) const {
     return rating;
 }
 
+int CScoreboardDlg::PlayCallingRating(int side, int field) {
+    if (!m_playCallingKnown) {
+        for (int s = 0; s < 2; ++s)
+            m_playCalling[static_cast<std::size_t>(s)] = {CoachRating(s, staff::kOffensePlayCalling),
+                                                          CoachRating(s, staff::kDefensePlayCalling)};
+        m_playCallingKnown = true;
+    }
+    return m_playCalling[static_cast<std::size_t>(side)][field == staff::kOffensePlayCalling ? 0 : 1];
+}
+
 void CScoreboardDlg::ReadOffenseTendencies() {
     const int side = Offense();
-    const int d = CoachRating(1 - side, staff::kDefensePlayCalling);
+    const int d = PlayCallingRating(1 - side, staff::kDefensePlayCalling);
     int key = 1;
     const int plays = m_state[gs::kPlaysCalled + side];
     if (plays >= 10) {
@@ -277,7 +288,7 @@ void CScoreboardDlg::ReadOffenseTendencies() {
 }
 
 void CScoreboardDlg::VaryDefensiveKey() {
-    const int o = CoachRating(Offense(), staff::kOffensePlayCalling);
+    const int o = PlayCallingRating(Offense(), staff::kOffensePlayCalling);
     const int b = m_leagueLogic.RandomTwoSided(0, 99, 50, 100 - o, 20, 20);
     int key = m_state[gs::kKeyLevel];
     if (b > 82) --key;
@@ -310,7 +321,7 @@ void CScoreboardDlg::SetKickingUnit() {
 void CScoreboardDlg::SetKickoffUnit() {
     const int side = Offense();
     for (int k = 0; k < 11; ++k) m_state[gs::kOffenseOnField + k] = 0;
-    for (int i = FirstLine(side); i < FirstLine(side) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(side);
     auto place = [&](int onField, int line) {
         m_state[onField] = line;
         Line(line)[gl::kWork] = 1;
@@ -328,7 +339,7 @@ void CScoreboardDlg::SetKickReturnUnit() {
     const int kicking = Offense();
     const int receiving = 1 - kicking;
     for (int k = 0; k < 11; ++k) m_state[gs::kDefenseOnField + k] = 0;
-    for (int i = FirstLine(receiving); i < FirstLine(receiving) + kLinesPerSide; ++i) Line(i)[gl::kWork] = 0;
+    ClearPlacedMarks(receiving);
     m_state[gs::kPossession] = receiving;
     auto place = [&](int onField, int line) {
         m_state[onField] = line;

@@ -63,6 +63,9 @@ public:
     int Defense() const { return 1 - m_state[gs::kPossession]; }
     // The line index in a DepthChart slot of a side.
     int DepthLine(int side, int slot) const { return m_state.Depth(side, slot); }
+    // A side's DepthChart slots 0-83 as one array whose range is tested once, for the unit builders
+    // that read many slots a snap.
+    const std::int32_t* DepthSlots(int side) { return &m_state.Depth(side, 0); }
     // A player may play while his injury weeks (line int 4) are below the injury limit (int 267).
     bool IsAble(int line) const { return Line(line)[gl::kInjury] < m_state[gs::kInjuryLimit]; }
     bool IsPlaced(int line) const { return Line(line)[gl::kWork] != 0; }
@@ -81,6 +84,8 @@ public:
     std::string FormatFieldPosition(int spot) const;
     void MarkStarters();
     void MarkPlayersOnField();
+    // Takes the placed mark (line int 48) off every line of a side, as each unit's build begins.
+    void ClearPlacedMarks(int side);
     // Writes the line buffer to the game log when it is written, then empties the buffer.
     void WriteLogLine();
     // Writes a text to the box score when it is written.
@@ -208,7 +213,7 @@ public:
     // The player of the first of three slots whose string the draw d reaches (first string below t,
     // second below t + second-string share, else the third) and who is able (and not placed when
     // testPlaced); -1 when none qualifies.
-    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) const;
+    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced);
     // A coach's rating (CoachRecord int field) for a side: the last coach naming its franchise, else 1.
     int CoachRating(int side, int field) const;
 
@@ -509,6 +514,17 @@ private:
     // The substitute searches share one walk over the side's lines (Score2.cpp).
     struct SubstituteSearch;
     int FindSubstitute(const SubstituteSearch& search);
+    // Per side, the lines of each position code 1-15 as bits (bit k: line FirstLine(side) + k), so
+    // that a search visits only the lines of its groups. Built from m_positionOf and built again
+    // when a side's part of that copy differs from the one they were built from (Score2.cpp).
+    const std::array<std::uint64_t, 16>& LinesByPosition(int side);
+    std::array<std::array<std::uint64_t, 16>, 2> m_linesByPosition{};
+    std::array<std::uint8_t, kGameLines> m_linesByPositionSource{};
+    // The play-calling ratings of the sides' coaches, looked up once a game: no coach changes
+    // while a game is played (Score4.cpp). field: staff::kOffensePlayCalling or kDefensePlayCalling.
+    int PlayCallingRating(int side, int field);
+    std::array<std::array<int, 2>, 2> m_playCalling{};  // by side: offence, defence
+    bool m_playCallingKnown = false;
 };
 
 // Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,
