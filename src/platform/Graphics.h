@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ struct Bitmap {
 // is no error (faces draw nothing for it).
 enum class ImageKind { Bitmap, Icon };
 void RegisterImage(ImageKind kind, int id, Bitmap picture);
+// Registers a picture that is drawn when it is first looked up, so that the program's start-up does
+// not draw pictures that only later windows show.
+void RegisterImage(ImageKind kind, int id, std::function<Bitmap()> draw);
 const Bitmap* FindImage(ImageKind kind, int id);
 
 // What a picture control shows: a resource picture by id, or a picture built at run time.
