@@ -35,6 +35,11 @@ std::map<ImageKey, std::function<Bitmap()>>& Drawers() {
     return drawers;
 }
 
+std::vector<std::function<void()>>& Waiting() {
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
+}
+
 }  // namespace
 
 Color GetSysColor(SysColor which) {
@@ -87,10 +92,22 @@ const Bitmap* FindImage(ImageKind kind, int id) {
     const ImageKey key{kind, id};
     if (auto it = Images().find(key); it != Images().end()) return &it->second;
     auto drawer = Drawers().find(key);
-    if (drawer == Drawers().end()) return nullptr;
+    if (drawer == Drawers().end()) return RegisterWaitingResources() ? FindImage(kind, id) : nullptr;
     const std::function<Bitmap()> draw = std::move(drawer->second);
     Drawers().erase(drawer);
     return &Images().insert_or_assign(key, draw()).first->second;
+}
+
+void RegisterOnFirstMiss(std::function<void()> registerThem) {
+    Waiting().push_back(std::move(registerThem));
+}
+
+bool RegisterWaitingResources() {
+    // Taken out first: a look-up made while they run does not run them again.
+    const std::vector<std::function<void()>> waiting = std::move(Waiting());
+    Waiting().clear();
+    for (const auto& registerThem : waiting) registerThem();
+    return !waiting.empty();
 }
 
 const Bitmap* ImageRef::Resolve() const {
