@@ -24,7 +24,9 @@ TEST(Artwork, TheRegisteredPicturesAreTheirDrawings) {
         int id;
         QImage drawn;
     } backgrounds[] = {{CGridletView::kTitleBitmap, shellqt::DrawTitlePicture()},
-                       {CGridletView::kGameBitmap, shellqt::DrawGamePicture()}};
+                       {CGridletView::kGameBitmap, shellqt::DrawGamePicture()},
+                       {239, shellqt::DrawTaskListBanner()},
+                       {241, shellqt::DrawWeekBoardBanner()}};
     for (const auto& [id, drawn] : backgrounds) {
         SCOPED_TRACE(id);
         const ui::Bitmap* registered = ui::FindImage(ui::ImageKind::Bitmap, id);

@@ -664,7 +664,9 @@ void RegisterArtwork() {
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, PaintedPicture(PaintGamePicture));
         ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
-        ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner, ToBitmap(DrawWeekBoardBanner()));
+        // The week board comes later in the game: its banner is drawn when the board first shows.
+        ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner,
+                          [] { return ToBitmap(DrawWeekBoardBanner()); });
         QIcon icon;
         for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
         QApplication::setWindowIcon(icon);
