@@ -22,9 +22,22 @@ std::uint32_t Pack(Color c) {
     return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | std::uint32_t{c.b};
 }
 
-std::map<std::pair<ImageKind, int>, Bitmap>& Images() {
-    static std::map<std::pair<ImageKind, int>, Bitmap> images;
+using ImageKey = std::pair<ImageKind, int>;
+
+std::map<ImageKey, Bitmap>& Images() {
+    static std::map<ImageKey, Bitmap> images;
     return images;
+}
+
+// Pictures registered to be drawn on their first look-up.
+std::map<ImageKey, std::function<Bitmap()>>& Drawers() {
+    static std::map<ImageKey, std::function<Bitmap()>> drawers;
+    return drawers;
+}
+
+std::vector<std::function<void()>>& Waiting() {
+    static std::vector<std::function<void()>> waiting;
+    return waiting;
 }
 
 }  // namespace
@@ -66,12 +79,35 @@ void Bitmap::CopyFrom(const Bitmap& source, const Rect& from, Point to) {
 }
 
 void RegisterImage(ImageKind kind, int id, Bitmap picture) {
+    Drawers().erase({kind, id});
     Images()[{kind, id}] = std::move(picture);
 }
 
+void RegisterImage(ImageKind kind, int id, std::function<Bitmap()> draw) {
+    Images().erase({kind, id});
+    Drawers()[{kind, id}] = std::move(draw);
+}
+
 const Bitmap* FindImage(ImageKind kind, int id) {
-    auto it = Images().find({kind, id});
-    return it == Images().end() ? nullptr : &it->second;
+    const ImageKey key{kind, id};
+    if (auto it = Images().find(key); it != Images().end()) return &it->second;
+    auto drawer = Drawers().find(key);
+    if (drawer == Drawers().end()) return RegisterWaitingResources() ? FindImage(kind, id) : nullptr;
+    const std::function<Bitmap()> draw = std::move(drawer->second);
+    Drawers().erase(drawer);
+    return &Images().insert_or_assign(key, draw()).first->second;
+}
+
+void RegisterOnFirstMiss(std::function<void()> registerThem) {
+    Waiting().push_back(std::move(registerThem));
+}
+
+bool RegisterWaitingResources() {
+    // Taken out first: a look-up made while they run does not run them again.
+    const std::vector<std::function<void()>> waiting = std::move(Waiting());
+    Waiting().clear();
+    for (const auto& registerThem : waiting) registerThem();
+    return !waiting.empty();
 }
 
 const Bitmap* ImageRef::Resolve() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,17 @@ struct Bitmap {
 // is no error (faces draw nothing for it).
 enum class ImageKind { Bitmap, Icon };
 void RegisterImage(ImageKind kind, int id, Bitmap picture);
+// Registers a picture that is drawn when it is first looked up, so that the program's start-up does
+// not draw pictures that only later windows show.
+void RegisterImage(ImageKind kind, int id, std::function<Bitmap()> draw);
 const Bitmap* FindImage(ImageKind kind, int id);
+
+// Registrations of pictures and dialog templates that wait until they are needed: `registerThem`
+// runs once, when a picture or template that is not registered is first looked up (or the list of
+// templates is asked for), so that the start-up does not build what only later windows show.
+void RegisterOnFirstMiss(std::function<void()> registerThem);
+// Runs the registrations still waiting; true when any ran.
+bool RegisterWaitingResources();
 
 // What a picture control shows: a resource picture by id, or a picture built at run time.
 struct ImageRef {

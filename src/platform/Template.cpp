@@ -228,10 +228,12 @@ void RegisterTemplate(DialogTemplate t) {
 
 std::shared_ptr<const DialogTemplate> FindTemplate(int id) {
     auto it = Registry().find(id);
-    return it == Registry().end() ? nullptr : it->second;
+    if (it != Registry().end()) return it->second;
+    return RegisterWaitingResources() ? FindTemplate(id) : nullptr;
 }
 
 std::vector<int> TemplateIds() {
+    RegisterWaitingResources();
     std::vector<int> ids;
     for (const auto& entry : Registry()) ids.push_back(entry.first);
     return ids;

@@ -179,9 +179,10 @@ ui::Bitmap ProposalBanner() {
 }
 
 void RegisterBusinessArtwork() {
-    ui::RegisterImage(ui::ImageKind::Bitmap, kRefereeBoardBitmap, RefereeBoard());
-    ui::RegisterImage(ui::ImageKind::Bitmap, kChalkDigitsBitmap, ChalkDigits());
-    ui::RegisterImage(ui::ImageKind::Bitmap, kProposalBannerBitmap, ProposalBanner());
+    // Drawn when a business dialog first shows them, not at start-up.
+    ui::RegisterImage(ui::ImageKind::Bitmap, kRefereeBoardBitmap, RefereeBoard);
+    ui::RegisterImage(ui::ImageKind::Bitmap, kChalkDigitsBitmap, ChalkDigits);
+    ui::RegisterImage(ui::ImageKind::Bitmap, kProposalBannerBitmap, ProposalBanner);
 }
 
 }  // namespace res

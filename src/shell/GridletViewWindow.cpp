@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Host.h"
@@ -87,22 +88,45 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     return out;
 }
 
-// The whole picture stretched (smoothly) onto a width x height picture.
+// The whole picture stretched (smoothly) onto a width x height picture: each target pixel mixes the
+// two source rows' pixels across, then the two results down.
 ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
     ui::Bitmap out(width, height);
     if (source.IsEmpty()) return out;
     const std::vector<Sample> xs = Samples(source.width, width);
     const std::vector<Sample> ys = Samples(source.height, height);
-    for (int y = 0; y < height; ++y) {
-        const Sample& sy = ys[static_cast<std::size_t>(y)];
+    // The two source rows mixed across to the target's width. Target rows go down the source in
+    // order, and growing a picture each source row serves several of them, so a row mixed across
+    // is kept while the next target rows use it.
+    std::vector<std::uint32_t> top(static_cast<std::size_t>(width));
+    std::vector<std::uint32_t> bottom(static_cast<std::size_t>(width));
+    int topRow = -1;
+    int bottomRow = -1;
+    const auto mixAcross = [&](int row, std::vector<std::uint32_t>& into) {
         for (int x = 0; x < width; ++x) {
             const Sample& sx = xs[static_cast<std::size_t>(x)];
-            const std::uint32_t top =
-                Mix(source.Pixel(sx.first, sy.first), source.Pixel(sx.second, sy.first), sx.weight);
-            const std::uint32_t bottom =
-                Mix(source.Pixel(sx.first, sy.second), source.Pixel(sx.second, sy.second), sx.weight);
-            out.pixels[static_cast<std::size_t>(y) * width + x] = Mix(top, bottom, sy.weight);
+            into[static_cast<std::size_t>(x)] =
+                Mix(source.Pixel(sx.first, row), source.Pixel(sx.second, row), sx.weight);
         }
+    };
+    for (int y = 0; y < height; ++y) {
+        const Sample& sy = ys[static_cast<std::size_t>(y)];
+        if (sy.first != topRow) {
+            if (sy.first == bottomRow) {
+                std::swap(top, bottom);
+                std::swap(topRow, bottomRow);
+            } else {
+                mixAcross(sy.first, top);
+                topRow = sy.first;
+            }
+        }
+        if (sy.second != bottomRow) {
+            mixAcross(sy.second, bottom);
+            bottomRow = sy.second;
+        }
+        std::uint32_t* line = out.pixels.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x)
+            line[x] = Mix(top[static_cast<std::size_t>(x)], bottom[static_cast<std::size_t>(x)], sy.weight);
     }
     return out;
 }

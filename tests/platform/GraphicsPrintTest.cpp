@@ -39,6 +39,27 @@ TEST(Graphics, ImageListCutsStripsAndAppliesMasks) {
     EXPECT_EQ(ui::ImageRef::Resource(ui::ImageKind::Icon, 999142).Resolve(), nullptr);
 }
 
+TEST(Graphics, APictureRegisteredAsADrawingIsDrawnOnceOnItsFirstLookUp) {
+    int drawn = 0;
+    ui::RegisterImage(ui::ImageKind::Bitmap, 999143, [&drawn] {
+        ++drawn;
+        return ui::Bitmap(3, 2, ui::Rgb(9, 8, 7));
+    });
+    EXPECT_EQ(drawn, 0);
+    const ui::Bitmap* picture = ui::FindImage(ui::ImageKind::Bitmap, 999143);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->At(2, 1), ui::Rgb(9, 8, 7));
+    EXPECT_EQ(ui::FindImage(ui::ImageKind::Bitmap, 999143), picture);
+    EXPECT_EQ(ui::FindImage(ui::ImageKind::Icon, 999143), nullptr);
+    EXPECT_EQ(drawn, 1);
+    // Whichever registration comes last holds, a picture or a drawing.
+    ui::RegisterImage(ui::ImageKind::Bitmap, 999143, [] { return ui::Bitmap(1, 1, ui::Rgb(1, 1, 1)); });
+    ui::RegisterImage(ui::ImageKind::Bitmap, 999143, ui::Bitmap(5, 5, ui::Rgb(2, 2, 2)));
+    EXPECT_EQ(ui::FindImage(ui::ImageKind::Bitmap, 999143)->width, 5);
+    ui::RegisterImage(ui::ImageKind::Bitmap, 999143, [] { return ui::Bitmap(1, 1, ui::Rgb(1, 1, 1)); });
+    EXPECT_EQ(ui::FindImage(ui::ImageKind::Bitmap, 999143)->At(0, 0), ui::Rgb(1, 1, 1));
+}
+
 TEST(Graphics, SystemColoursAreAClassicTable) {
     EXPECT_EQ(ui::GetSysColor(ui::SysColor::Window), ui::Rgb(255, 255, 255));
     EXPECT_EQ(ui::GetSysColor(ui::SysColor::HighlightText), ui::Rgb(255, 255, 255));

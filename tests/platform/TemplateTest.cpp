@@ -37,6 +37,32 @@ TEST(Template, DialogsKeepTheTemplateTheyWereBuiltFrom) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), 9102), ids.end());
 }
 
+TEST(Template, RegistrationsThatWaitRunOnceAtTheFirstMiss) {
+    ui::RegisterTemplate(Template(9104, "Ready").Body(Column({Edit(1)})));
+    int runs = 0;
+    ui::RegisterOnFirstMiss([&runs] {
+        ++runs;
+        ui::RegisterTemplate(Template(9105, "Waited").Body(Column({Edit(1)})));
+        ui::RegisterImage(ui::ImageKind::Bitmap, 999145, ui::Bitmap(2, 2));
+    });
+    EXPECT_NE(ui::FindTemplate(9104), nullptr);  // a hit leaves them waiting
+    EXPECT_EQ(runs, 0);
+    ASSERT_NE(ui::FindTemplate(9105), nullptr);
+    EXPECT_EQ(ui::FindTemplate(9105)->caption, "Waited");
+    EXPECT_EQ(ui::FindTemplate(9106), nullptr);
+    EXPECT_NE(ui::FindImage(ui::ImageKind::Bitmap, 999145), nullptr);
+    EXPECT_EQ(ui::FindImage(ui::ImageKind::Bitmap, 999146), nullptr);
+    EXPECT_EQ(runs, 1);
+
+    // A picture looked up first runs them too.
+    ui::RegisterOnFirstMiss([&runs] {
+        ++runs;
+        ui::RegisterImage(ui::ImageKind::Icon, 999147, ui::Bitmap(1, 1));
+    });
+    EXPECT_NE(ui::FindImage(ui::ImageKind::Icon, 999147), nullptr);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Template, GroupBoxWithIdIsAControl) {
     ui::RegisterTemplate(
         Template(9103, "g").Body(Column({GroupBox("Thank you for playing", {Radio(1024, "a")}).Id(77)})));

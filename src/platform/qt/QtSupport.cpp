@@ -46,11 +46,14 @@ QString WithoutMnemonics(std::string_view text) {
     return ToQt(out);
 }
 
-QImage ToImage(const Bitmap& bitmap) {
+QImage ImageView(const Bitmap& bitmap) {
     if (bitmap.IsEmpty()) return {};
-    QImage view(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                bitmap.width * 4, QImage::Format_ARGB32);
-    return view.copy();
+    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                  bitmap.width * 4, QImage::Format_ARGB32);
+}
+
+QImage ToImage(const Bitmap& bitmap) {
+    return ImageView(bitmap).copy();
 }
 
 QPixmap ToPixmap(const Bitmap& bitmap) {

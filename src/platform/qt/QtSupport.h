@@ -30,6 +30,9 @@ inline QRect ToQt(const Rect& r) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 QImage ToImage(const Bitmap& bitmap);
+// The bitmap's pixels seen as a QImage without copying them (0xAARRGGBB is QImage's ARGB32); it is
+// valid only while the bitmap lives and keeps its size.
+QImage ImageView(const Bitmap& bitmap);
 QPixmap ToPixmap(const Bitmap& bitmap);
 
 }  // namespace ui::qt

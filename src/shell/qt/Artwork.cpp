@@ -280,8 +280,10 @@ void DrawPublisher(QPainter& p) {
 
 }  // namespace
 
-QImage DrawTitlePicture() {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+namespace {
+
+// The picture's pixels are those of `image`, kPictureWidth x kPictureHeight in QImage::Format_ARGB32.
+void PaintTitlePicture(QImage& image) {
     image.fill(Qt::black);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -294,11 +296,10 @@ QImage DrawTitlePicture() {
     DrawTitle(p);
     DrawSubtitle(p);
     DrawPublisher(p);
-    return image;
 }
 
-QImage DrawGamePicture() {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+// The picture's pixels are those of `image`, kPictureWidth x kPictureHeight in QImage::Format_ARGB32.
+void PaintGamePicture(QImage& image) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -374,6 +375,29 @@ QImage DrawGamePicture() {
     vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
     vignette.setColorAt(1.0, QColor(0, 0, 0, 120));
     p.fillRect(image.rect(), vignette);
+}
+
+// A background picture painted straight into the window layer's bitmap, without a QImage of its own
+// to copy from.
+ui::Bitmap PaintedPicture(void (*paint)(QImage&)) {
+    ui::Bitmap bitmap(kPictureWidth, kPictureHeight);
+    QImage image(reinterpret_cast<uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                 bitmap.width * 4, QImage::Format_ARGB32);
+    paint(image);
+    return bitmap;
+}
+
+}  // namespace
+
+QImage DrawTitlePicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+    PaintTitlePicture(image);
+    return image;
+}
+
+QImage DrawGamePicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+    PaintGamePicture(image);
     return image;
 }
 
@@ -635,11 +659,14 @@ ui::Bitmap ToBitmap(const QImage& image) {
 
 void RegisterArtwork() {
     static const bool registered = [] {
-        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap, ToBitmap(DrawTitlePicture()));
-        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, ToBitmap(DrawGamePicture()));
+        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap,
+                          PaintedPicture(PaintTitlePicture));
+        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, PaintedPicture(PaintGamePicture));
         ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
-        ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner, ToBitmap(DrawWeekBoardBanner()));
+        // The week board comes later in the game: its banner is drawn when the board first shows.
+        ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner,
+                          [] { return ToBitmap(DrawWeekBoardBanner()); });
         QIcon icon;
         for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
         QApplication::setWindowIcon(icon);

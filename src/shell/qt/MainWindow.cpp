@@ -51,10 +51,8 @@ void ViewWidget::PaintPending() {
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
-    if (generation_ != view_.m_backgroundGeneration) {
-        picture_ = ui::qt::ToImage(view_.m_backgroundDC);
-        generation_ = view_.m_backgroundGeneration;
-    }
+    // The view's picture is as large as the window: it is drawn from where it lies, not copied.
+    const QImage picture = ui::qt::ImageView(view_.m_backgroundDC);
     QPainter painter(this);
     const QRegion& region = event->region();
     const QRect box = region.boundingRect();
@@ -62,9 +60,9 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     painter.fillRect(box, kBehindPicture);
     const std::optional<ui::Rect> copy = view_.OnEraseBkgnd(
         ui::Rect{box.left(), box.top(), box.right() + 1, box.bottom() + 1}, region.rectCount() > 1);
-    if (copy && !picture_.isNull()) {
+    if (copy && !picture.isNull()) {
         const QRect part = ui::qt::ToQt(*copy);
-        painter.drawImage(part.topLeft(), picture_, part);
+        painter.drawImage(part.topLeft(), picture, part);
     }
 }
 

@@ -36,8 +36,6 @@ protected:
 
 private:
     CGridletView& view_;
-    QImage picture_;  // the view's m_backgroundDC as of generation_
-    int generation_ = -1;
 };
 
 // The main window. Its menu, toolbar and accelerators come from the command table; every command goes

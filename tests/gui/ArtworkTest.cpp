@@ -1,0 +1,51 @@
+// The program's pictures as the window layer holds them: the same pixels as their drawings.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/Graphics.h"
+#include "res/BusinessArtwork.h"
+#include "res/DialogTemplates.h"
+#include "shell/GridletView.h"
+#include "shell/qt/Artwork.h"
+
+namespace {
+
+QImage ImageOf(const ui::Bitmap& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                  bitmap.width * 4, QImage::Format_ARGB32)
+        .copy();
+}
+
+TEST(Artwork, TheRegisteredPicturesAreTheirDrawings) {
+    shellqt::RegisterArtwork();
+    res::RegisterDialogTemplates();
+    const struct {
+        int id;
+        QImage drawn;
+    } backgrounds[] = {{CGridletView::kTitleBitmap, shellqt::DrawTitlePicture()},
+                       {CGridletView::kGameBitmap, shellqt::DrawGamePicture()},
+                       {239, shellqt::DrawTaskListBanner()},
+                       {241, shellqt::DrawWeekBoardBanner()}};
+    for (const auto& [id, drawn] : backgrounds) {
+        SCOPED_TRACE(id);
+        const ui::Bitmap* registered = ui::FindImage(ui::ImageKind::Bitmap, id);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(ImageOf(*registered), drawn);
+    }
+    const struct {
+        int id;
+        ui::Bitmap drawn;
+    } business[] = {{res::kRefereeBoardBitmap, res::RefereeBoard()},
+                    {res::kChalkDigitsBitmap, res::ChalkDigits()},
+                    {res::kProposalBannerBitmap, res::ProposalBanner()}};
+    for (const auto& [id, drawn] : business) {
+        SCOPED_TRACE(id);
+        const ui::Bitmap* registered = ui::FindImage(ui::ImageKind::Bitmap, id);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(registered->pixels, drawn.pixels);
+        EXPECT_EQ(registered->width, drawn.width);
+    }
+}
+
+}  // namespace
