@@ -176,11 +176,19 @@ constexpr int Above(int rating, int floor, int span) {
     return Hold(rating - floor, 0, span);
 }
 
-// A rating as a scrimmage snap sees it: less 10 a week of injury carried, 5 more at home, 5 less away.
-int Effective(const CScoreboardDlg& dlg, int line, int field) {
-    const PlayerRecord& p = dlg.PlayerOf(line);
-    return p[field] - 10 * p[pl::kInjuryWeeks] + (line < kLinesPerSide ? 5 : -5);
-}
+// A player's ratings as a scrimmage snap sees them: less 10 a week of injury carried, 5 more at home,
+// 5 less away. It looks the player's record up once, for the many ratings a snap reads from it.
+class SnapRatings {
+public:
+    SnapRatings(const CScoreboardDlg& dlg, int line)
+        : p_(dlg.PlayerOf(line)), injury_(10 * p_[pl::kInjuryWeeks]), home_(line < kLinesPerSide ? 5 : -5) {}
+    int operator[](int field) const { return p_[field] - injury_ + home_; }
+
+private:
+    const PlayerRecord& p_;
+    int injury_;
+    int home_;
+};
 
 int ToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
@@ -212,15 +220,15 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
     const int formation = Hold(m_state[gs::kFormation], kFront43, kFrontGoalLine);
     const int f = formation - 1;
 
-    auto effective = [this](int line, int field) { return Effective(*this, line, field); };
     auto defender = [this](int slot) { return m_state[gs::kDefenseOnField + slot]; };
     auto offender = [this](int slot) { return m_state[gs::kOffenseOnField + slot]; };
     auto position = [this](int line) { return Line(line)[gl::kPosition]; };
 
     // Defenders, with the losses of a player out of his position.
     for (int k = 0; k < kSlots; ++k) {
-        c.coverage[static_cast<std::size_t>(k)] = effective(defender(k), pl::kPassDefense);
-        c.rush[static_cast<std::size_t>(k)] = effective(defender(k), pl::kPassRush);
+        const SnapRatings d(*this, defender(k));
+        c.coverage[static_cast<std::size_t>(k)] = d[pl::kPassDefense];
+        c.rush[static_cast<std::size_t>(k)] = d[pl::kPassRush];
     }
     auto isAt = [&](int slot, int pos) { return position(defender(slot)) == pos; };
     const bool threeMan = formation == kFront34 || formation == kFrontNickel;
@@ -236,16 +244,17 @@ void CScoreboardDlg::TakePassRatings(PassChances& c) const {
 
     // Blockers.
     for (int k = 0; k < 5; ++k)
-        c.blocking[static_cast<std::size_t>(k)] = effective(offender(kSlotLT + k), pl::kPassBlocking);
+        c.blocking[static_cast<std::size_t>(k)] =
+            SnapRatings(*this, offender(kSlotLT + k))[pl::kPassBlocking];
     if (position(offender(kSlotLT)) != kPosT) c.blocking[0] -= 50;
     if (position(offender(kSlotRT)) != kPosT) c.blocking[4] -= 50;
     if (position(offender(kSlotLG)) == kPosC) c.blocking[1] -= 25;
     if (position(offender(kSlotRG)) == kPosC) c.blocking[3] -= 25;
 
     // Quarterback.
-    const int qb = offender(kSlotQB);
-    for (int k = 0; k < 15; ++k) c.qb[static_cast<std::size_t>(k)] = effective(qb, pl::kPassScreen + k);
-    c.qbBallSecurity = effective(qb, pl::kFumbles);
+    const SnapRatings qb(*this, offender(kSlotQB));
+    for (int k = 0; k < 15; ++k) c.qb[static_cast<std::size_t>(k)] = qb[pl::kPassScreen + k];
+    c.qbBallSecurity = qb[pl::kFumbles];
 
     // Receivers: how often each is looked for, from his raw rating, times the depth's weight.
     const auto& receiverRow = kReceiverWeights[static_cast<std::size_t>(depth)];
@@ -323,11 +332,11 @@ int ScaleForKeyLevel(int completion, int level) {
 
 void CScoreboardDlg::SetPassOdds(PassChances& c, int receiver, int cover, int sacker) const {
     const int depth = Hold(m_state[gs::kCallDetail], 0, kDepths - 1);
-    const int receiverLine = m_state[gs::kOffenseOnField + Hold(receiver, 1, 5)];
-    c.catching = Effective(*this, receiverLine, pl::kPassCatching);
-    c.yardsPerCatch = Effective(*this, receiverLine, pl::kYardsPerCatch);
-    c.thirdDown = Effective(*this, receiverLine, pl::kRecThirdDown);
-    c.ballSecurity = Effective(*this, receiverLine, pl::kFumbles);
+    const SnapRatings r(*this, m_state[gs::kOffenseOnField + Hold(receiver, 1, 5)]);
+    c.catching = r[pl::kPassCatching];
+    c.yardsPerCatch = r[pl::kYardsPerCatch];
+    c.thirdDown = r[pl::kRecThirdDown];
+    c.ballSecurity = r[pl::kFumbles];
     auto qb = [&c](int field) -> int& { return c.qb[static_cast<std::size_t>(field - pl::kPassScreen)]; };
     const int coverRating = c.coverage[static_cast<std::size_t>(Hold(cover, 0, kSlots - 1))];
     const int rusherRating = c.rush[static_cast<std::size_t>(Hold(sacker, 0, kSlots - 1))];
