@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <iostream>
 
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 #include "shell/Version.h"
 #include "shell/qt/GridletMain.h"
 
 int main(int argc, char* argv[]) {
+    sys::KeepFreedMemory();
     // Read before Qt starts: --help, --version and a mistake are answered without a display.
     const sys::CommandLine line = sys::ParseCommandLine(sys::Arguments(argc, argv));
     switch (line.action) {
