@@ -169,9 +169,7 @@ void CScoreboardDlg::NarrateIncompletion(const PassOutcome& s) {
     const int receiver = OffenseAt(m_state, m_state[pr::kReceiver]);
     AppendPlayerTag(m_line, s.o, s.qb);
     m_line += " pass fell incomplete, intended for ";
-    AppendNumber(m_line, Line(receiver)[gl::kUniform]);
-    m_line += ' ';
-    m_line += m_lastNames[static_cast<std::size_t>(receiver)];
+    AppendUniformName(m_line, receiver);
     m_line += ".\r\n";
     m_playText.Append(WithoutSituation(m_line));
     WriteLogLine();
@@ -209,9 +207,7 @@ int CScoreboardDlg::NarrateCompletion(const PassOutcome& s) {
     const int receiver = OffenseAt(st, st[pr::kReceiver]);
     AppendPlayerTag(m_line, s.o, s.qb);
     m_line += " pass completed to ";
-    AppendNumber(m_line, Line(receiver)[gl::kUniform]);
-    m_line += ' ';
-    m_line += m_lastNames[static_cast<std::size_t>(receiver)];
+    AppendUniformName(m_line, receiver);
     m_line += " for ";
     AppendYards(m_line, s.length);
     m_playText.Append(WithoutSituation(m_line));

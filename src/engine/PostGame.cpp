@@ -214,11 +214,8 @@ void CScoreboardDlg::CheckPlayInjury() {
     const int victim = m_state[gs::kOnField + 11 * unit + slot];
     const int side = victim >= kLinesPerSide ? kVisitor : kHome;
 
-    m_line = m_abbreviation[static_cast<std::size_t>(side)];
-    m_line += ' ';
-    AppendNumber(m_line, Line(victim)[gl::kUniform]);
-    m_line += ' ';
-    m_line += m_lastNames[static_cast<std::size_t>(victim)];
+    m_line.clear();
+    AppendPlayerTag(m_line, side, victim);
     m_line += " was injured on the play.\r\n";
     m_playText.Append(m_line);
     WriteLogLine();

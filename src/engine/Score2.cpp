@@ -633,6 +633,11 @@ void CScoreboardDlg::AppendPlayerTag(std::string& out, int side, int line) const
     if (!m_keepText) return;
     out += m_abbreviation[static_cast<std::size_t>(side)];
     out += ' ';
+    AppendUniformName(out, line);
+}
+
+void CScoreboardDlg::AppendUniformName(std::string& out, int line) const {
+    if (!m_keepText) return;
     AppendNumber(out, Line(line)[gl::kUniform]);
     out += ' ';
     out += m_lastNames[static_cast<std::size_t>(line)];

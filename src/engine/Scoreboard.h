@@ -175,6 +175,8 @@ public:
     // "ABC NN Last": a side's abbreviation, the line's uniform number and last name, as the play by
     // play names a player; appended to a text, or as a text of its own.
     void AppendPlayerTag(std::string& out, int side, int line) const;
+    // The line's uniform number and last name ("84 Smith"), when the game keeps text.
+    void AppendUniformName(std::string& out, int line) const;
     std::string PlayerTag(int side, int line) const;
     // "First Last" of a line, as the box score names a player.
     void AppendFullName(std::string& out, int line) const;
