@@ -1,7 +1,6 @@
 // CLeagueLogic: player values, scouted ratings, contract demands and roster strength.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "league/LeagueLogic.h"
@@ -123,6 +122,55 @@ constexpr int kEmptyPlaceValue = 260;
 bool ThinBackup(int position) {
     return position == kPosFB || position == kPosTE || position == kPosC || position == kPosS;
 }
+
+// The values that fill one position's places, highest first. Only the best of a position fill its
+// places, so no more values than it has places are kept, and no list of them is sorted.
+class PositionPlaces {
+public:
+    static constexpr int kMostPlaces = 5;
+
+    explicit PositionPlaces(int position) : m_position(position), m_places(kRosterPlaces[position].places) {}
+
+    bool Full() const { return m_count == m_places; }
+
+    void Add(int value) {
+        int k = m_count;
+        if (Full()) {
+            if (value <= m_best[k - 1]) return;  // no better than the worst kept: fills no place
+            --k;
+        } else {
+            ++m_count;
+        }
+        for (; k > 0 && m_best[k - 1] < value; --k) m_best[k] = m_best[k - 1];
+        m_best[k] = value;
+    }
+
+    // The places' values weighted: starters by the position's weight (a quarterback's half as much
+    // again), backups twice, or 1.4 times at positions that keep few backups; an empty place is worth
+    // kEmptyPlaceValue.
+    int Worth() const {
+        const RosterPlaces& places = kRosterPlaces[m_position];
+        int total = 0;
+        for (int place = 0; place < places.places; ++place) {
+            const int value = place < m_count ? m_best[place] : kEmptyPlaceValue;
+            if (place < places.starters)
+                total += value * places.weight * (m_position == kPosQB ? 3 : 2) / 2;
+            else if (ThinBackup(m_position))
+                total += static_cast<int>(value * 1.4);
+            else
+                total += 2 * value;
+        }
+        return total;
+    }
+
+private:
+    int m_position;
+    int m_places;
+    std::array<int, kMostPlaces> m_best{};
+    int m_count = 0;
+};
+static_assert(std::all_of(std::begin(kRosterPlaces), std::end(kRosterPlaces),
+                          [](const RosterPlaces& r) { return r.places <= PositionPlaces::kMostPlaces; }));
 
 }  // namespace
 
@@ -300,45 +348,52 @@ int CLeagueLogic::UserScoutedRating(int i) const {
 }
 
 int CLeagueLogic::RosterStrengthChange(int team, int in1, int in2, int out1, int out2) const {
+    return RosterStrength(*this, team).Change(in1, in2, out1, out2);
+}
+
+// The roster: the team's players under contract with a position.
+RosterStrength::RosterStrength(const CLeagueLogic& logic, int team)
+    : m_logic(logic), m_team(team), m_scout(logic.TeamScout(team)) {
     const int teamCode = team + 1;
-    auto isPlayer = [this](int j) { return j >= 0 && j < m_playerCount; };
-
-    // The values of a set of players by position. Only the best of a position fill its places (at
-    // most five), so keeping every value is the same as keeping the best ten.
-    using Values = std::array<std::vector<int>, 16>;
-    const ScoutRecord* scout = TeamScout(team);
-    auto add = [this, team, scout](Values& values, int j) {
-        const int row = playergen::PositionRow(m_pPlayers[j][pl::kPosition]);
-        if (row != 0) values[row].push_back(PlayerValueBy(scout, team, j, 0));
-    };
-    auto strength = [](Values& values) {
-        int total = 0;
-        for (int position = kPosQB; position <= kPosS; ++position) {
-            std::vector<int>& v = values[position];
-            std::sort(v.begin(), v.end(), std::greater<int>());
-            const RosterPlaces& places = kRosterPlaces[position];
-            for (int place = 0; place < places.places; ++place) {
-                const int value = place < static_cast<int>(v.size()) ? v[place] : kEmptyPlaceValue;
-                if (place < places.starters)
-                    total += value * places.weight * (position == kPosQB ? 3 : 2) / 2;
-                else if (ThinBackup(position))
-                    total += static_cast<int>(value * 1.4);
-                else
-                    total += 2 * value;
-            }
-        }
-        return total;
-    };
-
-    Values before;
-    Values after;
-    for (int j = 0; j < m_playerCount; ++j) {
-        const PlayerRecord& p = m_pPlayers[j];
+    for (int j = 0; j < logic.m_playerCount; ++j) {
+        const PlayerRecord& p = logic.m_pPlayers[j];
         if (p[pl::kTeam] != teamCode || p[pl::kContractYears] == 0) continue;
-        add(before, j);
-        if (j != out1 && j != out2) add(after, j);
+        if (const int position = playergen::PositionRow(p[pl::kPosition]); position != 0)
+            m_byPosition[position].push_back({logic.PlayerValueBy(m_scout, team, j, 0), j});
     }
-    if (isPlayer(in1)) add(after, in1);
-    if (isPlayer(in2)) add(after, in2);
-    return strength(after) - strength(before);
+    for (int position = kPosQB; position <= kPosS; ++position) {
+        std::vector<Valued>& players = m_byPosition[position];
+        std::stable_sort(players.begin(), players.end(),
+                         [](const Valued& a, const Valued& b) { return a.value > b.value; });
+        PositionPlaces places(position);
+        for (std::size_t k = 0; k < players.size() && !places.Full(); ++k) places.Add(players[k].value);
+        m_worth[position] = places.Worth();
+    }
+}
+
+// Strength after minus before. Only the positions that a player joins or leaves change their part,
+// so only they are filled again: from the roster without the players who leave, then the players
+// who join (a player who joins is counted even when he is on the roster already).
+int RosterStrength::Change(int in1, int in2, int out1, int out2) const {
+    const CLeagueLogic& logic = m_logic;
+    auto positionOf = [&logic](int j) {
+        return j >= 0 && j < logic.m_playerCount ? playergen::PositionRow(logic.m_pPlayers[j][pl::kPosition])
+                                                 : 0;
+    };
+    const std::array<int, 4> touched = {positionOf(in1), positionOf(in2), positionOf(out1), positionOf(out2)};
+    int change = 0;
+    for (std::size_t k = 0; k < touched.size(); ++k) {
+        const int position = touched[k];
+        if (position == 0 || std::find(touched.begin(), touched.begin() + k, position) != touched.begin() + k)
+            continue;
+        PositionPlaces places(position);
+        for (const Valued& v : m_byPosition[position]) {
+            if (places.Full()) break;
+            if (v.player != out1 && v.player != out2) places.Add(v.value);
+        }
+        for (int in : {in1, in2})
+            if (positionOf(in) == position) places.Add(logic.PlayerValueBy(m_scout, m_team, in, 0));
+        change += places.Worth() - m_worth[position];
+    }
+    return change;
 }

@@ -1,6 +1,7 @@
 // CLeagueLogic: the league logic object shared by the view, the dialogs and the engine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -153,6 +154,8 @@ public:
     int m_powerMatrix[kMaxTeams][43] = {};
 
 private:
+    friend class RosterStrength;
+
     void ReportDiskFull();
     // ScoutedRating and PlayerValue with the team's scout (TeamScout(team)) already found, for the
     // loops that judge many players for one team.
@@ -194,3 +197,24 @@ inline constexpr std::string_view kDiskFullText =
     "Your hard disk is full. Saved data will not be readable. Please make room on the disk before trying to "
     "save again";
 inline constexpr std::string_view kDiskFullCaption = "Disk Full";
+
+// A team's roster valued once by its scout, against which many possible changes are weighed:
+// Change(in1, in2, out1, out2) is RosterStrengthChange(team, in1, in2, out1, out2) for as long as no
+// record changes. The loops that weigh every candidate of a phase for one team use it, so that the
+// roster is neither found nor valued again for each candidate.
+class RosterStrength {
+public:
+    RosterStrength(const CLeagueLogic& logic, int team);
+    int Change(int in1, int in2, int out1, int out2) const;
+
+private:
+    struct Valued {
+        int value;
+        int player;
+    };
+    const CLeagueLogic& m_logic;
+    int m_team;
+    const ScoutRecord* m_scout;
+    std::array<std::vector<Valued>, 16> m_byPosition;  // the roster by position, highest value first
+    std::array<int, 16> m_worth{};                     // each position's part of the strength
+};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -199,10 +200,12 @@ int CAmateurDraftDlg::TradePickForVeteran(int team, int prospect) {
         m_leagueLogic.RandomInRangeWhere(0, teams - 1, [&](int t) { return t != team && t != m_humanTeam; });
 
     int veteran = -1, bestGain = 0;
+    std::optional<RosterStrength> roster;  // valued at the first veteran weighed
     for (int i = 0; i < m_playerCount; ++i) {
         const PlayerRecord& p = m_pPlayers[i];
         if (p[pl::kTeam] != partner + 1 || p[pl::kPosition] == kPosQB || p[pl::kContractYears] <= 0) continue;
-        const int gain = m_leagueLogic.RosterStrengthChange(team, i, -1, prospect, -1);
+        if (!roster) roster.emplace(m_leagueLogic, team);
+        const int gain = roster->Change(i, -1, prospect, -1);
         if (gain > 0 && gain < 50 && gain > bestGain) {
             bestGain = gain;
             veteran = i;

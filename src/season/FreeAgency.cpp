@@ -1,6 +1,7 @@
 // CGridletView: free agency: the finance shift, re-signing, franchise players and signing rounds.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/Host.h"
@@ -121,10 +122,12 @@ void CGridletView::ReSignExpiringContracts() {
     for (int b = 0; b < teams; ++b) {
         if (b == info[gi::kHumanTeam] && m_optScoutsManage == 0) continue;
         std::vector<Candidate> candidates;
+        std::optional<RosterStrength> roster;  // valued at the first candidate
         for (int i = 0; i < m_playerCount && static_cast<int>(candidates.size()) < kMostCandidates; ++i) {
             const PlayerRecord& p = m_pPlayers[i];
             if (p[pl::kTeam] != b + 1 || p[pl::kContractYears] != 0) continue;
-            int value = CountedStrengthChange(logic, b, i, -1, -1, -1);
+            if (!roster) roster.emplace(logic, b);
+            int value = CountedStrengthChange(*roster, i, -1, -1, -1);
             if (p[pl::kStar] == 1) value += kStarBonus;
             if (p[pl::kPosition] == kPosQB) value += kStarBonus;
             candidates.push_back({i, value, false});
@@ -273,11 +276,13 @@ void CGridletView::RunFreeAgentSignings(int roundSize) {
         // The target: the best of a fifth of the players whose contracts expired.
         int target = -1;
         int bestGain = 0;
+        std::optional<RosterStrength> roster;  // valued at the first player weighed
         for (int i = 0; i < m_playerCount; ++i) {
             const PlayerRecord& p = m_pPlayers[i];
             if (p[pl::kContractStatus] != kContractExpired || p[pl::kExperience] <= 4) continue;
             if (logic.RandomInRange(0, 4) != 2) continue;
-            const int gain = CountedStrengthChange(logic, r, i, -1, -1, -1);
+            if (!roster) roster.emplace(logic, r);
+            const int gain = CountedStrengthChange(*roster, i, -1, -1, -1);
             if (gain > bestGain) {
                 target = i;
                 bestGain = gain;

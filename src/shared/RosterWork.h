@@ -17,6 +17,10 @@ inline int CountedStrengthChange(const CLeagueLogic& logic, int team, int in1, i
     ++RosterWorkCalls().rosterStrength;
     return logic.RosterStrengthChange(team, in1, in2, out1, out2);
 }
+inline int CountedStrengthChange(const RosterStrength& roster, int in1, int in2, int out1, int out2) {
+    ++RosterWorkCalls().rosterStrength;
+    return roster.Change(in1, in2, out1, out2);
+}
 inline int CountedPlayerValue(const CLeagueLogic& logic, int team, int player) {
     ++RosterWorkCalls().playerValue;
     return logic.PlayerValue(team, player, 0);
