@@ -4,11 +4,6 @@
 #include "league/LeagueLogic.h"
 #include "platform/Files.h"
 
-Int16Bytes EncodeInt16(int value) {
-    std::uint32_t v = static_cast<std::uint32_t>(value) & 0xFFFFu;
-    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
-}
-
 SplitPair EncodeSplitPair(int value) {
     if (value > 32767) {
         int high = value / 32768;
@@ -57,12 +52,6 @@ void DataWriter::Byte(int value) {
 void DataWriter::Magic(std::string_view magic) {
     for (int i = 0; i < kMagicLength; ++i)
         Byte(i < static_cast<int>(magic.size()) ? magic[static_cast<std::size_t>(i)] : 0);
-}
-
-void DataWriter::Word(int value) {
-    Int16Bytes b = EncodeInt16(value);
-    Put(b.low);
-    Put(b.high);
 }
 
 void DataWriter::Split(int value) {

@@ -19,7 +19,10 @@ struct Int16Bytes {
 };
 
 // A signed 16-bit word, low byte first; only the low 16 bits of the value reach the file.
-Int16Bytes EncodeInt16(int value);
+inline Int16Bytes EncodeInt16(int value) {
+    const std::uint32_t v = static_cast<std::uint32_t>(value) & 0xFFFFu;
+    return {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>(v >> 8)};
+}
 // Reads back -32,768..32,767.
 inline int DecodeInt16(std::uint8_t low, std::uint8_t high) {
     // The two bytes as one 16-bit word, read as signed (a high byte from 128 up makes it negative):
@@ -72,7 +75,34 @@ public:
     DataWriter& operator=(const DataWriter&) = delete;
 
     void Magic(std::string_view magic);  // exactly 16 bytes, no terminator
-    void Word(int value);
+    // A save writes some 300,000 words, so a word is put in line, both bytes at once while the block
+    // has room for them.
+    void Word(int value) {
+        const Int16Bytes b = EncodeInt16(value);
+        if (kBlockBytes - used_ < 2) [[unlikely]] {
+            Put(b.low);
+            Put(b.high);
+            return;
+        }
+        block_[used_] = static_cast<char>(b.low);
+        block_[used_ + 1] = static_cast<char>(b.high);
+        used_ += 2;
+    }
+    // values[0 .. count - 1] as words: the loop of a whole record, with one check of the block's room
+    // for all of it.
+    void Words(const std::int32_t* values, std::size_t count) {
+        if (kBlockBytes - used_ < 2 * count) [[unlikely]] {
+            for (std::size_t i = 0; i < count; ++i) Word(values[i]);
+            return;
+        }
+        char* at = block_.data() + used_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Int16Bytes b = EncodeInt16(values[i]);
+            at[2 * i] = static_cast<char>(b.low);
+            at[2 * i + 1] = static_cast<char>(b.high);
+        }
+        used_ += 2 * count;
+    }
     void Split(int value);
     void Wide(int value);
     void CountedText(std::string_view text);            // length word, then the bytes

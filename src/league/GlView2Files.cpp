@@ -52,20 +52,18 @@ void WriteCount(DataWriter& w, int count) {
 
 template <class Record>
 void WriteRows(DataWriter& w, const Record* rows, int count) {
-    for (int r = 0; r < count; ++r)
-        for (std::int32_t v : rows[r]) w.Word(v);
+    for (int r = 0; r < count; ++r) w.Words(rows[r].data(), rows[r].size());
 }
 
-// Which PlayerRecord ints are split fields, looked up per int of every record.
-constexpr std::array<bool, kPlayerInts> kIsPlayerSplitField = [] {
-    std::array<bool, kPlayerInts> is{};
-    for (int f : kPlayerSplitFields) is[static_cast<std::size_t>(f)] = true;
-    return is;
-}();
+// A player record is written with its split fields' pairs put in first, which holds only while
+// no split field's high part is itself a split field.
+static_assert([] {
+    for (int f : kPlayerSplitFields)
+        for (int g : kPlayerSplitFields)
+            if (g == f + 1 || f + 1 >= kPlayerInts) return false;
+    return true;
+}());
 
-bool IsPlayerSplitField(int i) {
-    return kIsPlayerSplitField[static_cast<std::size_t>(i)];
-}
 bool IsTotalsSplitField(int i) {
     return std::find(kTotalsSplitFields.begin(), kTotalsSplitFields.end(), i) != kTotalsSplitFields.end();
 }
@@ -91,17 +89,15 @@ CGridletView::FileWrite CGridletView::WritePlayersFile(const fs::path& file) {
         WriteCount(w, count);
         for (int p = 0; p < count; ++p) {
             PlayerRecord& rec = m_pPlayers[p];
-            for (int i = 0; i < kPlayerInts; ++i) {
-                if (IsPlayerSplitField(i)) {
-                    // The high part takes the place of the next int, in the record as in the file.
-                    if (!SplitPairFits(rec[i])) w.MarkOutOfRange();
-                    SplitPair pair = EncodeSplitPair(rec[i]);
-                    rec[i + 1] = pair.high;
-                    w.Word(pair.low);
-                } else {
-                    w.Word(rec[i]);
-                }
+            PlayerRecord words = rec;  // the record as the file holds it
+            for (int f : kPlayerSplitFields) {
+                // The high part takes the place of the next int, in the record as in the file.
+                if (!SplitPairFits(rec[f])) w.MarkOutOfRange();
+                const SplitPair pair = EncodeSplitPair(rec[f]);
+                rec[f + 1] = words[f + 1] = pair.high;
+                words[f] = pair.low;
             }
+            w.Words(words.data(), words.size());
         }
     });
 }
