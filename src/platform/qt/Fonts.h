@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace ui::qt {
@@ -14,10 +15,16 @@ inline constexpr char kSansFamily[] = "DejaVu Sans";
 // Printed pages, which line their columns up by character.
 inline constexpr char kMonoFamily[] = "DejaVu Sans Mono";
 
-// Registers every font file (*.ttf) of `folder` with Qt and makes the sans family the application's
-// font at the platform's point size. Returns how many files were registered; with none the families
-// still come from the system's fonts when it has them.
+// Registers every font file (*.ttf) of `folder` with Qt, but for the faces the machine already has
+// installed from identical files, and makes the sans family the application's font at the platform's
+// point size. Returns how many of the files are there to draw with (registered or already installed);
+// with none the families still come from the system's fonts when it has them.
 int InstallProgramFonts(const std::filesystem::path& folder);
+
+// What tells one font file from another without reading it whole: its size and its 'head' table,
+// whose checksum adjustment covers every byte of the file and whose dates and revision name the
+// build. Empty for a file that is not a readable TrueType file.
+std::string FontFingerprint(const std::filesystem::path& file);
 
 // The font a dialog template names, drawn in the program's family: a fixed-pitch face in the mono
 // family, any other in the sans family.
