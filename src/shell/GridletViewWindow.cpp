@@ -56,6 +56,12 @@ ui::Bitmap RegisteredPicture(int id) {
     return picture ? *picture : ui::Bitmap();
 }
 
+// The picture if it is at hand, without drawing one that is registered to be drawn when needed.
+ui::Bitmap DrawnPicture(int id) {
+    const ui::Bitmap* picture = ui::FindDrawnImage(ui::ImageKind::Bitmap, id);
+    return picture ? *picture : ui::Bitmap();
+}
+
 // A sample position along one axis in 16.16 fixed point: the two source pixels and the weight of
 // the second.
 struct Sample {
@@ -148,7 +154,9 @@ void CGridletView::StartProgram(const fs::path& installFolder, const fs::path& u
 
     m_showGameBackground = 0;
     m_titleBitmap = RegisteredPicture(kTitleBitmap);
-    m_gameBitmap = RegisteredPicture(kGameBitmap);
+    // The game's picture shows only once a game is on: one that waits to be drawn is taken when the
+    // background first needs it.
+    m_gameBitmap = DrawnPicture(kGameBitmap);
 
     // New Game and Load switch the background and open the task list through these.
     m_invalidateViewHook = [this] {
@@ -181,6 +189,7 @@ void CGridletView::OnSize(int width, int height) {
 void CGridletView::BuildBackgroundBitmap() {
     m_clientRect = {0, 0, m_windowSize.cx, m_windowSize.cy};
     if (m_clientRect.right <= 0 || m_clientRect.bottom <= 0) return;
+    if (m_showGameBackground == 1 && m_gameBitmap.IsEmpty()) m_gameBitmap = RegisteredPicture(kGameBitmap);
     const ui::Bitmap& source = m_showGameBackground == 1 ? m_gameBitmap : m_titleBitmap;
     m_backgroundDC = Stretch(source, m_clientRect.Width(), m_clientRect.Height());
     ++m_backgroundGeneration;

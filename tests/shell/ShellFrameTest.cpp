@@ -193,6 +193,27 @@ TEST(BackgroundTest, StretchedOverTheClientAreaFromThePictureOfTheMoment) {
     EXPECT_EQ(view.m_backgroundDC.At(19, 9), ui::Rgb(0, 200, 0));
 }
 
+// The game's picture may be registered to be drawn when first needed: the view takes it when the
+// game background is first built.
+TEST(BackgroundTest, AGamePictureDrawnOnDemandIsTakenWhenTheGameBackgroundIsFirstBuilt) {
+    int drawn = 0;
+    ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, [&drawn] {
+        ++drawn;
+        return Plain(8, 4, ui::Rgb(0, 200, 0));
+    });
+    CGridletView view;
+    view.m_titleBitmap = Plain(8, 4, ui::Rgb(255, 0, 0));
+    view.OnSize(20, 10);
+    EXPECT_EQ(drawn, 0) << "the title background needs no game picture";
+    view.m_showGameBackground = 1;
+    view.OnSize(20, 10);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(view.m_backgroundDC.At(10, 5), ui::Rgb(0, 200, 0));
+    view.OnSize(30, 10);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(view.m_backgroundDC.At(29, 9), ui::Rgb(0, 200, 0));
+}
+
 TEST(BackgroundTest, ErasingCopiesTheClippedPart) {
     const CGridletView view;
     EXPECT_EQ(view.OnEraseBkgnd({10, 20, 30, 40}, false), (ui::Rect{0, 0, 30, 40}));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -655,21 +656,62 @@ ui::Bitmap ToBitmap(const QImage& image) {
     return bitmap;
 }
 
+// The window's icon: the application icon at kApplicationIconSizes, drawn when it is first asked
+// for. A window shows its icon only where the desktop asks for it, often after the window's first
+// paint and on some platforms never, so the start-up does not draw six icons up front. Once drawn
+// it answers as an icon of those six pixmaps does.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    ApplicationIconEngine() = default;
+    ApplicationIconEngine(const ApplicationIconEngine& other) : QIconEngine(other), drawn_(other.drawn_) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().pixmap(size, mode, state);
+    }
+    // `size` is in device pixels; the icon picks its pixmap for that many pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return Drawn().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("turfwright-application"); }
+    QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    const QIcon& Drawn() {
+        if (drawn_.isNull())
+            for (int size : kApplicationIconSizes)
+                drawn_.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
+        return drawn_;
+    }
+
+    QIcon drawn_;
+};
+
 }  // namespace
 
 void RegisterArtwork() {
     static const bool registered = [] {
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap,
                           PaintedPicture(PaintTitlePicture));
-        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, PaintedPicture(PaintGamePicture));
-        ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
-        // The week board comes later in the game: its banner is drawn when the board first shows.
+        // The game's picture shows once a game is on, the week board comes later in the game, and
+        // the icon's picture shows only in the About box: they are drawn when first shown.
+        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap,
+                          [] { return PaintedPicture(PaintGamePicture); });
         ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner,
                           [] { return ToBitmap(DrawWeekBoardBanner()); });
-        QIcon icon;
-        for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
-        QApplication::setWindowIcon(icon);
+        ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon,
+                          [] { return ToBitmap(DrawApplicationIcon(32)); });
+        QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
         return true;
     }();
     (void)registered;
