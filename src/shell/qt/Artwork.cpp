@@ -177,7 +177,7 @@ void DrawNightSky(QPainter& p, Speckles& random) {
 // set-up, and the 1,500 of them were a fifth of the start-up's drawing. Here a dot's coverage of a
 // pixel is measured over 16 rows a pixel, exactly across each row, cut by the stands' outline as
 // the raster engine rasterizes it, and the colour blended as the raster engine blends a solid
-// brush: the crowd is the one QPainter draws, within 2 of 255 in a channel.
+// brush: the crowd is the one QPainter draws, within 3 of 255 in a channel.
 class CrowdDots {
 public:
     CrowdDots(QImage& picture, const QPainterPath& stands)
