@@ -98,6 +98,11 @@ const Bitmap* FindImage(ImageKind kind, int id) {
     return &Images().insert_or_assign(key, draw()).first->second;
 }
 
+const Bitmap* FindDrawnImage(ImageKind kind, int id) {
+    const auto it = Images().find({kind, id});
+    return it != Images().end() ? &it->second : nullptr;
+}
+
 void RegisterOnFirstMiss(std::function<void()> registerThem) {
     Waiting().push_back(std::move(registerThem));
 }

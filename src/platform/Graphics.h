@@ -57,6 +57,9 @@ void RegisterImage(ImageKind kind, int id, Bitmap picture);
 // not draw pictures that only later windows show.
 void RegisterImage(ImageKind kind, int id, std::function<Bitmap()> draw);
 const Bitmap* FindImage(ImageKind kind, int id);
+// The picture if it is registered and already drawn; null for one that waits to be drawn (which is
+// left waiting) or is missing.
+const Bitmap* FindDrawnImage(ImageKind kind, int id);
 
 // Registrations of pictures and dialog templates that wait until they are needed: `registerThem`
 // runs once, when a picture or template that is not registered is first looked up (or the list of

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Host.h"
 #include "shell/GridletView.h"
 #include "shell/NewBeginning.h"
@@ -56,6 +60,12 @@ ui::Bitmap RegisteredPicture(int id) {
     return picture ? *picture : ui::Bitmap();
 }
 
+// The picture if it is at hand, without drawing one that is registered to be drawn when needed.
+ui::Bitmap DrawnPicture(int id) {
+    const ui::Bitmap* picture = ui::FindDrawnImage(ui::ImageKind::Bitmap, id);
+    return picture ? *picture : ui::Bitmap();
+}
+
 // A sample position along one axis in 16.16 fixed point: the two source pixels and the weight of
 // the second.
 struct Sample {
@@ -77,15 +87,98 @@ std::vector<Sample> Samples(int sourceSize, int targetSize) {
     return samples;
 }
 
-std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t ca = (a >> shift) & 0xFF;
-        const std::uint32_t cb = (b >> shift) & 0xFF;
-        const std::uint32_t c = (ca * (65536 - weight) + cb * weight + 32768) >> 16;
-        out |= std::min<std::uint32_t>(c, 0xFF) << shift;
+// A pixel's four channels spread over two 64-bit words, two channels a word in lanes 32 bits apart
+// (blue and red, green and alpha), so that one multiplication weighs two channels. A weighted mix
+// of two channels stays below 2^24 and so within its lane.
+struct Spread {
+    std::uint64_t blueRed;
+    std::uint64_t greenAlpha;
+};
+
+constexpr std::uint64_t kLanes = 0x000000FF'000000FFull;
+constexpr std::uint64_t kHalves = 0x00008000'00008000ull;  // rounds each lane to nearest
+
+Spread SpreadOut(std::uint32_t pixel) {
+    return {(pixel & 0xFF) | (std::uint64_t{(pixel >> 16) & 0xFF} << 32),
+            ((pixel >> 8) & 0xFF) | (std::uint64_t{pixel >> 24} << 32)};
+}
+
+std::uint32_t Pack(const Spread& s) {
+    return static_cast<std::uint32_t>((s.blueRed & 0xFF) | ((s.blueRed >> 32) << 16) |
+                                      ((s.greenAlpha & 0xFF) << 8) | ((s.greenAlpha >> 32) << 24));
+}
+
+// Each channel (a * (65536 - weight) + b * weight + 32768) >> 16.
+Spread Mix(const Spread& a, const Spread& b, std::uint32_t weight) {
+    const std::uint64_t wa = 65536 - weight;
+    const std::uint64_t wb = weight;
+    return {((a.blueRed * wa + b.blueRed * wb + kHalves) >> 16) & kLanes,
+            ((a.greenAlpha * wa + b.greenAlpha * wb + kHalves) >> 16) & kLanes};
+}
+
+#if defined(__SSE2__)
+// The mix above for eight channels at a time in 16-bit lanes, written as
+// a + (((b - a) * weight + 32768) >> 16). The product is taken in halves: its low half as is, its
+// high half from the weight read as a signed number (and so corrected by b - a where the weight is
+// 32768 or more). Adding 32768 to the product carries one into the high half exactly when the low
+// half's top bit is set.
+__m128i MixLanes(__m128i a, __m128i b, __m128i weight) {
+    const __m128i difference = _mm_sub_epi16(b, a);
+    const __m128i low = _mm_mullo_epi16(difference, weight);
+    const __m128i high = _mm_add_epi16(_mm_mulhi_epi16(difference, weight),
+                                       _mm_and_si128(difference, _mm_srai_epi16(weight, 15)));
+    return _mm_add_epi16(_mm_add_epi16(a, high), _mm_srli_epi16(low, 15));
+}
+
+// Four pixels of `a` and `b` mixed: the first two by the lanes of `firstWeights`, the other two by
+// those of `secondWeights`.
+__m128i MixFour(__m128i a, __m128i b, __m128i firstWeights, __m128i secondWeights) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(MixLanes(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), firstWeights),
+                            MixLanes(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), secondWeights));
+}
+#endif
+
+// Row `row` of the source mixed across into `into`, at the samples `xs`; `laneWeights` holds each
+// sample's weight four times, once for each channel.
+void MixAcross(const ui::Bitmap& source, int row, const std::vector<Sample>& xs,
+               const std::vector<std::uint16_t>& laneWeights, std::uint32_t* into) {
+    const std::uint32_t* line = source.pixels.data() + static_cast<std::size_t>(row) * source.width;
+    const int count = static_cast<int>(xs.size());
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        const Sample* s = xs.data() + x;
+        const auto weights = reinterpret_cast<const __m128i*>(laneWeights.data() + 4 * x);
+        const __m128i a =
+            _mm_setr_epi32(static_cast<int>(line[s[0].first]), static_cast<int>(line[s[1].first]),
+                           static_cast<int>(line[s[2].first]), static_cast<int>(line[s[3].first]));
+        const __m128i b =
+            _mm_setr_epi32(static_cast<int>(line[s[0].second]), static_cast<int>(line[s[1].second]),
+                           static_cast<int>(line[s[2].second]), static_cast<int>(line[s[3].second]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + x),
+                         MixFour(a, b, _mm_loadu_si128(weights), _mm_loadu_si128(weights + 1)));
     }
-    return out;
+#endif
+    for (; x < count; ++x) {
+        const Sample& sx = xs[static_cast<std::size_t>(x)];
+        into[x] = Pack(Mix(SpreadOut(line[sx.first]), SpreadOut(line[sx.second]), sx.weight));
+    }
+}
+
+// Two rows of pixels mixed down by `weight` into `out`.
+void MixDown(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t* out, int count,
+             std::uint32_t weight) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(out + x),
+            MixFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x)),
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x)), weights, weights));
+#endif
+    for (; x < count; ++x) out[x] = Pack(Mix(SpreadOut(top[x]), SpreadOut(bottom[x]), weight));
 }
 
 // The whole picture stretched (smoothly) onto a width x height picture: each target pixel mixes the
@@ -95,6 +188,10 @@ ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
     if (source.IsEmpty()) return out;
     const std::vector<Sample> xs = Samples(source.width, width);
     const std::vector<Sample> ys = Samples(source.height, height);
+    std::vector<std::uint16_t> laneWeights;
+    laneWeights.reserve(4 * xs.size());
+    for (const Sample& sx : xs)
+        laneWeights.insert(laneWeights.end(), 4, static_cast<std::uint16_t>(sx.weight));
     // The two source rows mixed across to the target's width. Target rows go down the source in
     // order, and growing a picture each source row serves several of them, so a row mixed across
     // is kept while the next target rows use it.
@@ -102,13 +199,6 @@ ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
     std::vector<std::uint32_t> bottom(static_cast<std::size_t>(width));
     int topRow = -1;
     int bottomRow = -1;
-    const auto mixAcross = [&](int row, std::vector<std::uint32_t>& into) {
-        for (int x = 0; x < width; ++x) {
-            const Sample& sx = xs[static_cast<std::size_t>(x)];
-            into[static_cast<std::size_t>(x)] =
-                Mix(source.Pixel(sx.first, row), source.Pixel(sx.second, row), sx.weight);
-        }
-    };
     for (int y = 0; y < height; ++y) {
         const Sample& sy = ys[static_cast<std::size_t>(y)];
         if (sy.first != topRow) {
@@ -116,17 +206,16 @@ ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
                 std::swap(top, bottom);
                 std::swap(topRow, bottomRow);
             } else {
-                mixAcross(sy.first, top);
+                MixAcross(source, sy.first, xs, laneWeights, top.data());
                 topRow = sy.first;
             }
         }
         if (sy.second != bottomRow) {
-            mixAcross(sy.second, bottom);
+            MixAcross(source, sy.second, xs, laneWeights, bottom.data());
             bottomRow = sy.second;
         }
-        std::uint32_t* line = out.pixels.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            line[x] = Mix(top[static_cast<std::size_t>(x)], bottom[static_cast<std::size_t>(x)], sy.weight);
+        MixDown(top.data(), bottom.data(), out.pixels.data() + static_cast<std::size_t>(y) * width, width,
+                sy.weight);
     }
     return out;
 }
@@ -148,7 +237,9 @@ void CGridletView::StartProgram(const fs::path& installFolder, const fs::path& u
 
     m_showGameBackground = 0;
     m_titleBitmap = RegisteredPicture(kTitleBitmap);
-    m_gameBitmap = RegisteredPicture(kGameBitmap);
+    // The game's picture shows only once a game is on: one that waits to be drawn is taken when the
+    // background first needs it.
+    m_gameBitmap = DrawnPicture(kGameBitmap);
 
     // New Game and Load switch the background and open the task list through these.
     m_invalidateViewHook = [this] {
@@ -181,6 +272,7 @@ void CGridletView::OnSize(int width, int height) {
 void CGridletView::BuildBackgroundBitmap() {
     m_clientRect = {0, 0, m_windowSize.cx, m_windowSize.cy};
     if (m_clientRect.right <= 0 || m_clientRect.bottom <= 0) return;
+    if (m_showGameBackground == 1 && m_gameBitmap.IsEmpty()) m_gameBitmap = RegisteredPicture(kGameBitmap);
     const ui::Bitmap& source = m_showGameBackground == 1 ? m_gameBitmap : m_titleBitmap;
     m_backgroundDC = Stretch(source, m_clientRect.Width(), m_clientRect.Height());
     ++m_backgroundGeneration;

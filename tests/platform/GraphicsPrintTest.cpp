@@ -46,10 +46,14 @@ TEST(Graphics, APictureRegisteredAsADrawingIsDrawnOnceOnItsFirstLookUp) {
         return ui::Bitmap(3, 2, ui::Rgb(9, 8, 7));
     });
     EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(ui::FindDrawnImage(ui::ImageKind::Bitmap, 999143), nullptr)
+        << "asking what is drawn draws nothing";
+    EXPECT_EQ(drawn, 0);
     const ui::Bitmap* picture = ui::FindImage(ui::ImageKind::Bitmap, 999143);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->At(2, 1), ui::Rgb(9, 8, 7));
     EXPECT_EQ(ui::FindImage(ui::ImageKind::Bitmap, 999143), picture);
+    EXPECT_EQ(ui::FindDrawnImage(ui::ImageKind::Bitmap, 999143), picture);
     EXPECT_EQ(ui::FindImage(ui::ImageKind::Icon, 999143), nullptr);
     EXPECT_EQ(drawn, 1);
     // Whichever registration comes last holds, a picture or a drawing.

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -191,6 +193,84 @@ TEST(BackgroundTest, StretchedOverTheClientAreaFromThePictureOfTheMoment) {
     view.m_showGameBackground = 1;
     view.OnSize(20, 10);
     EXPECT_EQ(view.m_backgroundDC.At(19, 9), ui::Rgb(0, 200, 0));
+}
+
+// Every pixel of a stretched picture mixes the four source pixels around the centre of the pixel,
+// each channel on its own and rounded: across ((a * (65536 - w) + b * w + 32768) >> 16) with w the
+// 16.16 fraction, then down the same way.
+TEST(BackgroundTest, EveryStretchedPixelIsTheRoundedMixOfItsFourSourcePixels) {
+    ui::Bitmap source(7, 5);
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& pixel : source.pixels) {  // every channel, alpha too, over its whole range
+        seed = seed * 1103515245u + 12345u;
+        pixel = seed ^ (seed >> 13) ^ (seed << 7);
+    }
+    source.pixels[0] = 0xFFFFFFFFu;
+    source.pixels[1] = 0x00000000u;
+    source.pixels[7] = 0xFF00FF00u;
+    source.pixels[8] = 0x00FF00FFu;
+    struct Axis {
+        int first, second;
+        std::uint32_t weight;
+    };
+    const auto axis = [](int sourceSize, int targetSize, int i) {
+        std::int64_t at = ((2LL * i + 1) * sourceSize * 65536) / (2LL * targetSize) - 32768;
+        at = std::max<std::int64_t>(at, 0);
+        const int first = std::min(static_cast<int>(at >> 16), sourceSize - 1);
+        return Axis{first, std::min(first + 1, sourceSize - 1), static_cast<std::uint32_t>(at & 0xFFFF)};
+    };
+    const auto mix = [](std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+        std::uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const std::uint32_t c =
+                (((a >> shift) & 0xFF) * (65536 - weight) + ((b >> shift) & 0xFF) * weight + 32768) >> 16;
+            out |= c << shift;
+        }
+        return out;
+    };
+    const struct { int width, height; } sizes[] = {{7, 5}, {23, 17}, {3, 2}, {1, 1}, {8, 30}, {40, 4}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        CGridletView view;
+        view.m_titleBitmap = source;
+        view.OnSize(width, height);
+        ASSERT_EQ(view.m_backgroundDC.width, width);
+        ASSERT_EQ(view.m_backgroundDC.height, height);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            const Axis ay = axis(source.height, height, y);
+            for (int x = 0; x < width; ++x) {
+                const Axis ax = axis(source.width, width, x);
+                const std::uint32_t top =
+                    mix(source.Pixel(ax.first, ay.first), source.Pixel(ax.second, ay.first), ax.weight);
+                const std::uint32_t bottom =
+                    mix(source.Pixel(ax.first, ay.second), source.Pixel(ax.second, ay.second), ax.weight);
+                if (view.m_backgroundDC.Pixel(x, y) != mix(top, bottom, ay.weight)) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The game's picture may be registered to be drawn when first needed: the view takes it when the
+// game background is first built.
+TEST(BackgroundTest, AGamePictureDrawnOnDemandIsTakenWhenTheGameBackgroundIsFirstBuilt) {
+    int drawn = 0;
+    ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, [&drawn] {
+        ++drawn;
+        return Plain(8, 4, ui::Rgb(0, 200, 0));
+    });
+    CGridletView view;
+    view.m_titleBitmap = Plain(8, 4, ui::Rgb(255, 0, 0));
+    view.OnSize(20, 10);
+    EXPECT_EQ(drawn, 0) << "the title background needs no game picture";
+    view.m_showGameBackground = 1;
+    view.OnSize(20, 10);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(view.m_backgroundDC.At(10, 5), ui::Rgb(0, 200, 0));
+    view.OnSize(30, 10);
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(view.m_backgroundDC.At(29, 9), ui::Rgb(0, 200, 0));
 }
 
 TEST(BackgroundTest, ErasingCopiesTheClippedPart) {

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -170,9 +172,88 @@ void DrawNightSky(QPainter& p, Speckles& random) {
     }
 }
 
+// The crowd's dots, blended straight into the picture's pixels. Drawn with QPainter, each dot (a
+// pixel or two across) costs as much as a large shape, in the path machinery and the rasterizer's
+// set-up, and the 1,500 of them were a fifth of the start-up's drawing. Here a dot's coverage of a
+// pixel is measured over 16 rows a pixel, exactly across each row, cut by the stands' outline as
+// the raster engine rasterizes it, and the colour blended as the raster engine blends a solid
+// brush: the crowd is the one QPainter draws, within 3 of 255 in a channel.
+class CrowdDots {
+public:
+    CrowdDots(QImage& picture, const QPainterPath& stands)
+        : picture_(picture), stands_(picture.width(), kStandsFoot, QImage::Format_Alpha8) {
+        stands_.fill(0);
+        QPainter p(&stands_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(stands, Qt::black);
+    }
+
+    void Dot(QPointF centre, double radius, const QColor& colour) {
+        constexpr int kRows = 16;
+        const int left = static_cast<int>(std::floor(centre.x() - radius));
+        const int top = static_cast<int>(std::floor(centre.y() - radius));
+        const int right = static_cast<int>(std::floor(centre.x() + radius));
+        const int bottom = static_cast<int>(std::floor(centre.y() + radius));
+        double cover[kMaxSpan][kMaxSpan] = {};
+        for (int y = top; y <= bottom; ++y)
+            for (int row = 0; row < kRows; ++row) {
+                const double dy = y + (row + 0.5) / kRows - centre.y();
+                if (dy * dy >= radius * radius) continue;
+                const double half = std::sqrt(radius * radius - dy * dy);
+                for (int x = left; x <= right; ++x) {
+                    const double across = std::min(centre.x() + half, x + 1.0) -
+                                          std::max(centre.x() - half, static_cast<double>(x));
+                    if (across > 0) cover[y - top][x - left] += across / kRows;
+                }
+            }
+        const std::uint32_t premultiplied = Premultiplied(colour);
+        for (int y = std::max(top, 0); y <= bottom && y < stands_.height(); ++y) {
+            auto* line = reinterpret_cast<std::uint32_t*>(picture_.scanLine(y));
+            const uchar* inStands = stands_.constScanLine(y);
+            for (int x = std::max(left, 0); x <= right && x < picture_.width(); ++x) {
+                const auto dot = static_cast<std::uint32_t>(cover[y - top][x - left] * 255 + 0.5);
+                const std::uint32_t coverage = Div255(dot * inStands[x]);
+                if (coverage == 0) continue;
+                const std::uint32_t source =
+                    coverage == 255 ? premultiplied : ByteMul(premultiplied, coverage);
+                line[x] = source + ByteMul(line[x], 255 - (source >> 24));
+            }
+        }
+    }
+
+    static constexpr int kStandsFoot = 128;
+
+private:
+    static constexpr int kMaxSpan = 4;  // pixels a dot of radius below 1 can touch, each way
+
+    static std::uint32_t Div255(std::uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+    // Each channel of x times a / 255, rounded.
+    static std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+        std::uint32_t t = (x & 0xFF00FFu) * a;
+        t = ((t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+        x = ((x >> 8) & 0xFF00FFu) * a;
+        x = (x + ((x >> 8) & 0xFF00FFu) + 0x800080u) & 0xFF00FF00u;
+        return x | t;
+    }
+    // The colour premultiplied by its alpha in 16 bits a channel, then rounded to 8.
+    static std::uint32_t Premultiplied(const QColor& colour) {
+        const std::uint32_t alpha = static_cast<std::uint32_t>(colour.alpha()) * 257;
+        const auto to8 = [](std::uint32_t x) { return (x - (x >> 8) + 0x80) >> 8; };
+        const auto channel = [&](int c) {
+            const std::uint32_t product = static_cast<std::uint32_t>(c) * 257 * alpha;
+            return to8((product + (product >> 16) + 0x8000u) >> 16);
+        };
+        return (to8(alpha) << 24) | (channel(colour.red()) << 16) | (channel(colour.green()) << 8) |
+               channel(colour.blue());
+    }
+
+    QImage& picture_;
+    QImage stands_;  // how much of each pixel the stands cover, down to their foot
+};
+
 // The crowd inside the stands' outline: tiers of seats, and faint heads and shirts in the teams'
 // colours.
-void DrawCrowd(QPainter& p, const QPainterPath& stands, Speckles& random) {
+void DrawCrowd(QPainter& p, QImage& picture, const QPainterPath& stands, Speckles& random) {
     p.save();
     p.setClipPath(stands);
     for (int tier = 0; tier < 12; ++tier) {
@@ -180,29 +261,28 @@ void DrawCrowd(QPainter& p, const QPainterPath& stands, Speckles& random) {
         p.setPen(QPen(QColor(70, 66, 104, 90), 0.6));
         p.drawLine(QPointF(0, y), QPointF(kPictureWidth, y));
     }
+    p.restore();
     const QColor shirts[] = {QColor(196, 52, 52),   QColor(64, 96, 200), QColor(226, 178, 60),
                              QColor(150, 150, 176), QColor(46, 150, 86), QColor(214, 120, 50)};
-    p.setPen(Qt::NoPen);
+    CrowdDots dots(picture, stands);
     for (int i = 0; i < 1500; ++i) {
         const QPointF at(random.Next(kPictureWidth * 4) / 4.0, 70 + random.Next(58 * 4) / 4.0);
         QColor shirt = shirts[random.Next(6)];
         // Farther rows (higher up) are smaller and dimmer.
         const double near = (at.y() - 70) / 58.0;
         shirt.setAlpha(70 + static_cast<int>(near * 70) + random.Next(40));
-        p.setBrush(shirt);
-        p.drawEllipse(at, 0.5 + 0.35 * near, 0.5 + 0.35 * near);
+        dots.Dot(at, 0.5 + 0.35 * near, shirt);
     }
-    p.restore();
 }
 
 // The stands with their crowd under a chalk-white rim, a gold rail at their foot, between two light
 // towers.
-void DrawStands(QPainter& p, Speckles& random) {
+void DrawStands(QPainter& p, QImage& picture, Speckles& random) {
     QPainterPath stands;
-    stands.moveTo(0, 128);
+    stands.moveTo(0, CrowdDots::kStandsFoot);
     stands.lineTo(0, 92);
     stands.quadTo(kPictureWidth / 2.0, 66, kPictureWidth, 92);
-    stands.lineTo(kPictureWidth, 128);
+    stands.lineTo(kPictureWidth, CrowdDots::kStandsFoot);
     stands.closeSubpath();
     QLinearGradient standsShade(0, 70, 0, 128);
     standsShade.setColorAt(0.0, QColor(44, 40, 70));
@@ -210,7 +290,7 @@ void DrawStands(QPainter& p, Speckles& random) {
     p.setPen(QPen(QColor(245, 245, 235), 2.2));
     p.setBrush(standsShade);
     p.drawPath(stands);
-    DrawCrowd(p, stands, random);
+    DrawCrowd(p, picture, stands, random);
     p.setPen(QPen(QColor(230, 190, 60, 200), 1.2));
     p.drawLine(QPointF(0, 127.5), QPointF(kPictureWidth, 127.5));
     DrawLightTower(p, 40, 24);
@@ -291,7 +371,7 @@ void PaintTitlePicture(QImage& image) {
     Speckles random;
     DrawNightSky(p, random);
     DrawFieldInPerspective(p, 124);
-    DrawStands(p, random);
+    DrawStands(p, image, random);
     DrawBallInFlight(p);
     DrawTitle(p);
     DrawSubtitle(p);
@@ -655,21 +735,62 @@ ui::Bitmap ToBitmap(const QImage& image) {
     return bitmap;
 }
 
+// The window's icon: the application icon at kApplicationIconSizes, drawn when it is first asked
+// for. A window shows its icon only where the desktop asks for it, often after the window's first
+// paint and on some platforms never, so the start-up does not draw six icons up front. Once drawn
+// it answers as an icon of those six pixmaps does.
+class ApplicationIconEngine : public QIconEngine {
+public:
+    ApplicationIconEngine() = default;
+    ApplicationIconEngine(const ApplicationIconEngine& other) : QIconEngine(other), drawn_(other.drawn_) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().pixmap(size, mode, state);
+    }
+    // `size` is in device pixels; the icon picks its pixmap for that many pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return Drawn().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("turfwright-application"); }
+    QIconEngine* clone() const override { return new ApplicationIconEngine(*this); }
+
+private:
+    const QIcon& Drawn() {
+        if (drawn_.isNull())
+            for (int size : kApplicationIconSizes)
+                drawn_.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
+        return drawn_;
+    }
+
+    QIcon drawn_;
+};
+
 }  // namespace
 
 void RegisterArtwork() {
     static const bool registered = [] {
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap,
                           PaintedPicture(PaintTitlePicture));
-        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap, PaintedPicture(PaintGamePicture));
-        ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon, ToBitmap(DrawApplicationIcon(32)));
         ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
-        // The week board comes later in the game: its banner is drawn when the board first shows.
+        // The game's picture shows once a game is on, the week board comes later in the game, and
+        // the icon's picture shows only in the About box: they are drawn when first shown.
+        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap,
+                          [] { return PaintedPicture(PaintGamePicture); });
         ui::RegisterImage(ui::ImageKind::Bitmap, kWeekBoardBanner,
                           [] { return ToBitmap(DrawWeekBoardBanner()); });
-        QIcon icon;
-        for (int size : kApplicationIconSizes) icon.addPixmap(QPixmap::fromImage(DrawApplicationIcon(size)));
-        QApplication::setWindowIcon(icon);
+        ui::RegisterImage(ui::ImageKind::Icon, kApplicationIcon,
+                          [] { return ToBitmap(DrawApplicationIcon(32)); });
+        QApplication::setWindowIcon(QIcon(new ApplicationIconEngine));
         return true;
     }();
     (void)registered;
