@@ -503,6 +503,19 @@ CScoreboardDlg::LineMarks CScoreboardDlg::ReadLineMarks(int side, std::uint64_t 
     return m;
 }
 
+CScoreboardDlg::LineMarks CScoreboardDlg::ReadSideMarks(int side) const {
+    // The same reads over a fixed count, unrolled whole.
+    const GamePlayerLine* g = &m_lines[static_cast<std::size_t>(FirstLine(side))];
+    const int limit = m_state[gs::kInjuryLimit];
+    LineMarks m;
+#pragma GCC unroll 46
+    for (int k = 0; k < kLinesPerSide; ++k) {
+        m.able |= std::uint64_t{g[k][gl::kInjury] < limit} << k;
+        m.spare |= std::uint64_t{g[k][gl::kInDepthChart] == 0} << k;
+    }
+    return m;
+}
+
 int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const int side = Offense();
     const int first = FirstLine(side);

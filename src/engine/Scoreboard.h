@@ -524,6 +524,8 @@ private:
     // The marks of the given lines of a side, read from the lines; the free bits only when
     // readFree (else they are left 0).
     LineMarks ReadLineMarks(int side, std::uint64_t lines, bool readFree) const;
+    // The able and spare bits of all 46 lines of a side.
+    LineMarks ReadSideMarks(int side) const;
     // A kickoff or kick-return unit runs ten searches in a row over most of its side's lines. While
     // one is built (UnitBuild), the able and spare bits of all the side's lines are read once, and
     // the free bits are the lines the builder has not placed yet: it cleared every placed mark of
@@ -561,7 +563,7 @@ class CScoreboardDlg::UnitBuild {
 public:
     UnitBuild(CScoreboardDlg& dlg, int side) : dlg_(dlg) {
         dlg_.ClearPlacedMarks(side);
-        const LineMarks m = dlg_.ReadLineMarks(side, (std::uint64_t{1} << kLinesPerSide) - 1, false);
+        const LineMarks m = dlg_.ReadSideMarks(side);
         dlg_.m_unitMarks = {side, 0, m.able, m.spare};
     }
     ~UnitBuild() { dlg_.m_unitMarks = {}; }
