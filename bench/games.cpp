@@ -29,8 +29,11 @@ void PlayGames(benchmark::State& state, bool logs) {
         const int home = (2 * pair) % v.m_teamCount;
         const int visitor = (2 * pair + 1) % v.m_teamCount;
         ++pair;
+        // The set-up of a season's game, with its injury countdown: each team's players count
+        // their injury weeks down once a game it plays, as they do once a week in a season. Without
+        // it the injuries of thousands of games pile up and never heal, a league no season reaches,
+        // and a game's cost grows with the length of the run.
         GameSetup setup = league.Setup(home, visitor);
-        setup.countDownInjuries = false;  // keep the league as it is from game to game
         if (logs) {
             setup.writeGameLog = 1;
             setup.writeBoxScore = 1;

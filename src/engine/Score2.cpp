@@ -488,10 +488,37 @@ const std::array<std::uint64_t, 16>& CScoreboardDlg::LinesByPosition(int side) {
     return lines;
 }
 
+CScoreboardDlg::LineMarks CScoreboardDlg::ReadLineMarks(int side, std::uint64_t lines, bool readFree) const {
+    // One walk without a branch on the marks: they vary from snap to snap, and a mispredicted
+    // branch costs more than reading every line.
+    const GamePlayerLine* g = &m_lines[static_cast<std::size_t>(FirstLine(side))];
+    const int limit = m_state[gs::kInjuryLimit];
+    LineMarks m;
+    for (; lines != 0; lines &= lines - 1) {
+        const int k = std::countr_zero(lines);
+        if (readFree) m.free |= std::uint64_t{g[k][gl::kWork] == 0} << k;
+        m.able |= std::uint64_t{g[k][gl::kInjury] < limit} << k;
+        m.spare |= std::uint64_t{g[k][gl::kInDepthChart] == 0} << k;
+    }
+    return m;
+}
+
+CScoreboardDlg::LineMarks CScoreboardDlg::ReadSideMarks(int side) const {
+    // The same reads over a fixed count, unrolled whole.
+    const GamePlayerLine* g = &m_lines[static_cast<std::size_t>(FirstLine(side))];
+    const int limit = m_state[gs::kInjuryLimit];
+    LineMarks m;
+#pragma GCC unroll 46
+    for (int k = 0; k < kLinesPerSide; ++k) {
+        m.able |= std::uint64_t{g[k][gl::kInjury] < limit} << k;
+        m.spare |= std::uint64_t{g[k][gl::kInDepthChart] == 0} << k;
+    }
+    return m;
+}
+
 int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     const int side = Offense();
     const int first = FirstLine(side);
-    const int limit = m_state[gs::kInjuryLimit];
     // The lines of the group and of the fallback group, as bits from the side's first line.
     const std::array<std::uint64_t, 16>& byPosition = LinesByPosition(side);
     auto linesOf = [&](unsigned group) {
@@ -502,22 +529,15 @@ int CScoreboardDlg::FindSubstitute(const SubstituteSearch& search) {
     };
     const std::uint64_t groupLines = linesOf(search.group);
     const std::uint64_t fallbackLines = linesOf(search.fallbackGroup);
-    // The marks of those lines as bits too, read in one walk without a branch on them (they vary
-    // from snap to snap, and a mispredicted branch costs more than reading every candidate).
-    std::uint64_t free = 0, able = 0, spare = 0;
-    for (std::uint64_t rest = groupLines | fallbackLines; rest != 0; rest &= rest - 1) {
-        const int k = std::countr_zero(rest);
-        const GamePlayerLine& g = m_lines[static_cast<std::size_t>(first + k)];
-        free |= std::uint64_t{g[gl::kWork] == 0} << k;
-        able |= std::uint64_t{g[gl::kInjury] < limit} << k;
-        spare |= std::uint64_t{g[gl::kInDepthChart] == 0} << k;
-    }
+    const LineMarks marks = m_unitMarks.side == side
+                                ? LineMarks{~m_unitMarks.placed, m_unitMarks.able, m_unitMarks.spare}
+                                : ReadLineMarks(side, groupLines | fallbackLines, true);
     // Each pass takes the first line, in index order, of its set; the earliest pass with a line wins.
     const std::uint64_t passes[4] = {
-        groupLines & free & able & spare,
-        groupLines & free & able,
-        fallbackLines & free & able,
-        groupLines & free,
+        groupLines & marks.free & marks.able & marks.spare,
+        groupLines & marks.free & marks.able,
+        fallbackLines & marks.free & marks.able,
+        groupLines & marks.free,
     };
     const bool runs[4] = {search.pass1, search.pass2, search.fallbackGroup != 0, search.pass4};
     for (int pass = 0; pass < 4; ++pass)

@@ -321,11 +321,8 @@ void CScoreboardDlg::SetKickingUnit() {
 void CScoreboardDlg::SetKickoffUnit() {
     const int side = Offense();
     for (int k = 0; k < 11; ++k) m_state[gs::kOffenseOnField + k] = 0;
-    ClearPlacedMarks(side);
-    auto place = [&](int onField, int line) {
-        m_state[onField] = line;
-        Line(line)[gl::kWork] = 1;
-    };
+    UnitBuild build(*this, side);
+    auto place = [&](int onField, int line) { PlaceInUnit(onField, line); };
     const int kicker = DepthLine(side, dc::kK);
     place(205, IsAble(kicker) ? kicker : FindSubstituteKicker());
     // The coverage: each search sees the marks of the players placed before it.
@@ -339,12 +336,9 @@ void CScoreboardDlg::SetKickReturnUnit() {
     const int kicking = Offense();
     const int receiving = 1 - kicking;
     for (int k = 0; k < 11; ++k) m_state[gs::kDefenseOnField + k] = 0;
-    ClearPlacedMarks(receiving);
     m_state[gs::kPossession] = receiving;
-    auto place = [&](int onField, int line) {
-        m_state[onField] = line;
-        Line(line)[gl::kWork] = 1;
-    };
+    UnitBuild build(*this, receiving);
+    auto place = [&](int onField, int line) { PlaceInUnit(onField, line); };
 
     const int a = Draw(0, 99);
     const int t = m_state[gs::kFirstStringShare] + 5;

@@ -516,6 +516,34 @@ private:
     // The substitute searches share one walk over the side's lines (Score2.cpp).
     struct SubstituteSearch;
     int FindSubstitute(const SubstituteSearch& search);
+    // The marks a search reads, as bits over one side's lines (bit k: line FirstLine(side) + k):
+    // not placed (int 48 is 0), able, and in no depth chart (int 47 is 0).
+    struct LineMarks {
+        std::uint64_t free = 0, able = 0, spare = 0;
+    };
+    // The marks of the given lines of a side, read from the lines; the free bits only when
+    // readFree (else they are left 0).
+    LineMarks ReadLineMarks(int side, std::uint64_t lines, bool readFree) const;
+    // The able and spare bits of all 46 lines of a side.
+    LineMarks ReadSideMarks(int side) const;
+    // A kickoff or kick-return unit runs ten searches in a row over most of its side's lines. While
+    // one is built (UnitBuild), the able and spare bits of all the side's lines are read once, and
+    // the free bits are the lines the builder has not placed yet: it cleared every placed mark of
+    // the side first and places every player through PlaceInUnit.
+    struct UnitMarks {
+        int side = -1;  // the side whose unit is being built; -1 outside a build
+        std::uint64_t placed = 0;
+        std::uint64_t able = 0, spare = 0;
+    };
+    UnitMarks m_unitMarks;
+    class UnitBuild;
+    // Puts a line on the field at an on-field int and gives it the placed mark (int 48).
+    void PlaceInUnit(int onField, int line) {
+        m_state[onField] = line;
+        Line(line)[gl::kWork] = 1;
+        const auto k = static_cast<unsigned>(line - FirstLine(m_unitMarks.side));
+        if (m_unitMarks.side >= 0 && k < kLinesPerSide) m_unitMarks.placed |= std::uint64_t{1} << k;
+    }
     // Per side, the lines of each position code 1-15 as bits (bit k: line FirstLine(side) + k), so
     // that a search visits only the lines of its groups. Built from m_positionOf and built again
     // when a side's part of that copy differs from the one they were built from (Score2.cpp).
@@ -527,6 +555,23 @@ private:
     int PlayCallingRating(int side, int field);
     std::array<std::array<int, 2>, 2> m_playCalling{};  // by side: offence, defence
     bool m_playCallingKnown = false;
+};
+
+// The build of a kickoff or kick-return unit, from its start to its end: it clears the placed marks
+// of the side's lines and reads their other marks once for the unit's searches (see UnitMarks).
+class CScoreboardDlg::UnitBuild {
+public:
+    UnitBuild(CScoreboardDlg& dlg, int side) : dlg_(dlg) {
+        dlg_.ClearPlacedMarks(side);
+        const LineMarks m = dlg_.ReadSideMarks(side);
+        dlg_.m_unitMarks = {side, 0, m.able, m.spare};
+    }
+    ~UnitBuild() { dlg_.m_unitMarks = {}; }
+    UnitBuild(const UnitBuild&) = delete;
+    UnitBuild& operator=(const UnitBuild&) = delete;
+
+private:
+    CScoreboardDlg& dlg_;
 };
 
 // Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,

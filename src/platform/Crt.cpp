@@ -6,27 +6,16 @@
 
 namespace sys {
 namespace {
-std::uint32_t g_state = 1;
 bool g_seeded = false;
-std::function<int()>* g_override = nullptr;
 }  // namespace
 
 void Srand(std::uint32_t seed) {
-    g_state = seed;
+    detail::g_rand.state = seed;
     g_seeded = true;
 }
 
-static std::uint64_t g_rawDraws = 0;
-
-int Rand() {
-    ++g_rawDraws;
-    if (g_override) return (*g_override)() & kRandMax;
-    g_state = g_state * 214013u + 2531011u;
-    return static_cast<int>((g_state >> 16) & 0x7FFF);
-}
-
-std::uint64_t RawDrawCount() {
-    return g_rawDraws;
+int detail::SourcedRand() {
+    return (*g_rand.source)() & kRandMax;
 }
 
 void SeedFromClockOnce() {
@@ -34,12 +23,12 @@ void SeedFromClockOnce() {
 }
 
 ScopedRandSource::ScopedRandSource(std::function<int()> source)
-    : source_(std::move(source)), previous_(g_override) {
-    g_override = &source_;
+    : source_(std::move(source)), previous_(detail::g_rand.source) {
+    detail::g_rand.source = &source_;
 }
 
 ScopedRandSource::~ScopedRandSource() {
-    g_override = previous_;
+    detail::g_rand.source = previous_;
 }
 
 std::string Itoa(std::int32_t value, int radix) {

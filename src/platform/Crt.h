@@ -12,12 +12,34 @@ namespace sys {
 // The largest value Rand() returns, as on the target C library.
 inline constexpr int kRandMax = 32767;
 
+namespace detail {
+// The generator's state, kept in the header so that Rand, which a game calls some 7,000 times,
+// compiles into its callers rather than costing a call each time.
+struct RandState {
+    std::uint32_t state = 1;
+    std::uint64_t rawDraws = 0;              // raw values given since the program started
+    std::function<int()>* source = nullptr;  // a ScopedRandSource's, while one lives
+};
+inline RandState g_rand;
+// A raw value of the installed source (out of line: only tests and the playoff seeding use one).
+int SourcedRand();
+}  // namespace detail
+
 // The classic linear congruential generator: state = state * 214013 + 2531011,
 // result = (state >> 16) & 0x7FFF. Srand(1) gives 41, 18467, 6334, 26500, ...
 void Srand(std::uint32_t seed);
-int Rand();
+inline int Rand() {
+    detail::RandState& r = detail::g_rand;
+    ++r.rawDraws;
+    if (r.source) [[unlikely]]
+        return detail::SourcedRand();
+    r.state = r.state * 214013u + 2531011u;
+    return static_cast<int>((r.state >> 16) & 0x7FFF);
+}
 // How many raw values Rand has given since the program started (for benchmarks).
-std::uint64_t RawDrawCount();
+inline std::uint64_t RawDrawCount() {
+    return detail::g_rand.rawDraws;
+}
 
 // Seeds the generator from the clock the first time it is called in a run, unless a seed was
 // already set with Srand (tests and benchmarks fix theirs). Games played within one second then

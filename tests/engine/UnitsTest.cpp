@@ -219,6 +219,24 @@ TEST(KickingUnits, HurtPunterOrKickerIsReplacedByTheSearches) {
     }
 }
 
+// The searches of a kickoff or kick-return unit share the marks read when its build began; once
+// the unit stands, a search reads the lines again and sees a mark written after the build.
+TEST(KickingUnits, SearchesAfterAUnitsBuildReadTheLinesAgain) {
+    EngineLeague league;
+    auto dlg = MakeScoreboard(league);
+    dlg->m_state[gs::kPossession] = kHome;
+    dlg->SetKickoffUnit();
+    const int back = dlg->FindSubstituteDefensiveBack();
+    dlg->Line(back)[gl::kWork] = 1;
+    EXPECT_NE(dlg->FindSubstituteDefensiveBack(), back);
+    dlg->SetKickReturnUnit();  // the visitor's unit; its searches look at the visitor's lines
+    dlg->m_state[gs::kPossession] = kVisitor;
+    const int receiver = dlg->FindSubstituteReceiver();
+    dlg->Line(receiver)[gl::kInjury] = kHurtInGame;
+    dlg->Line(receiver)[gl::kWork] = 1;
+    EXPECT_NE(dlg->FindSubstituteReceiver(), receiver);
+}
+
 // ---- dispatch --------------------------------------------------------------------------------------------
 
 TEST(Personnel, DispatchesByPlayType) {
