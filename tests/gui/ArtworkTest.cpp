@@ -2,8 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/StagedInstall.h"
 
 #include "platform/Graphics.h"
 #include "res/BusinessArtwork.h"
@@ -69,6 +78,59 @@ TEST(Artwork, TheRegisteredPicturesAreTheirDrawings) {
         ASSERT_NE(registered, nullptr);
         EXPECT_EQ(registered->pixels, drawn.pixels);
         EXPECT_EQ(registered->width, drawn.width);
+    }
+}
+
+QByteArray FileOf(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A start-up picture comes from the install folder when it ships it whole and of the picture's size,
+// and is drawn when the file is missing, damaged or of another size.
+TEST(Artwork, AShippedPictureIsReadFromItsFileElseDrawn) {
+    for (const shellqt::ShippedPicture& picture : shellqt::kShippedPictures) {
+        SCOPED_TRACE(picture.file);
+        QImage plain(picture.width, picture.height, QImage::Format_ARGB32);
+        plain.fill(QColor(10, 200, 30));
+        const QByteArray whole = FileOf(plain, picture.format);
+        const QImage drawn = picture.draw();
+        const struct {
+            const char* name;
+            std::optional<QByteArray> file;
+            const QImage& expected;
+        } cases[] = {{"whole", whole, plain},
+                     {"missing", std::nullopt, drawn},
+                     {"cut short", whole.left(whole.size() / 2), drawn},
+                     {"empty", QByteArray(), drawn},
+                     {"not a picture", QByteArray("P6\nBM not a picture at all\n"), drawn},
+                     {"another size",
+                      FileOf(plain.copy(0, 0, picture.width, picture.height - 1), picture.format), drawn}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const turf::test::ScratchFolder install;
+            if (c.file) {
+                const std::filesystem::path file = install.path() / picture.file;
+                std::filesystem::create_directories(file.parent_path());
+                std::ofstream(file, std::ios::binary).write(c.file->constData(), c.file->size());
+            }
+            EXPECT_EQ(ImageOf(shellqt::ShippedOrDrawn(picture, install.path())), c.expected);
+        }
+        EXPECT_EQ(ImageOf(shellqt::ShippedOrDrawn(picture, {})), drawn);  // no install folder
+    }
+}
+
+// The build ships the start-up's pictures as the game draws them with its fonts.
+TEST(Artwork, TheInstallShipsTheStartUpPicturesAsDrawn) {
+    for (const shellqt::ShippedPicture& picture : shellqt::kShippedPictures) {
+        SCOPED_TRACE(picture.file);
+        QImage shipped;
+        ASSERT_TRUE(shipped.load(QString::fromStdString((turf::staged::StageDir() / picture.file).string()),
+                                 picture.format));
+        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32), picture.draw());
     }
 }
 

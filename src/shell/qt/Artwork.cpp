@@ -27,6 +27,9 @@ static_assert(kTitleArea.right() < kPictureWidth && kTitleArea.bottom() <= kPict
 constexpr int kApplicationIcon = 128;
 constexpr int kTaskListBanner = 239;   // 340 x 45 pixels
 constexpr int kWeekBoardBanner = 241;  // 278 x 45 pixels
+static_assert(kShippedPictures[0].id == CGridletView::kTitleBitmap &&
+              kShippedPictures[0].width == kPictureWidth && kShippedPictures[0].height == kPictureHeight);
+static_assert(kShippedPictures[1].id == kTaskListBanner);
 
 // A small deterministic generator for the crowd's speckles, so the picture is the same every run.
 class Speckles {
@@ -777,11 +780,21 @@ private:
 
 }  // namespace
 
-void RegisterArtwork() {
-    static const bool registered = [] {
-        ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap,
-                          PaintedPicture(PaintTitlePicture));
-        ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
+ui::Bitmap ShippedOrDrawn(const ShippedPicture& picture, const std::filesystem::path& installFolder) {
+    if (!installFolder.empty()) {
+        // With the format named, QImage reads the file with its built-in reader.
+        QImage shipped;
+        if (shipped.load(QString::fromStdString((installFolder / picture.file).string()), picture.format) &&
+            shipped.size() == QSize(picture.width, picture.height))
+            return ToBitmap(shipped);
+    }
+    return ToBitmap(picture.draw());
+}
+
+void RegisterArtwork(const std::filesystem::path& installFolder) {
+    static const bool registered = [&] {
+        for (const ShippedPicture& picture : kShippedPictures)
+            ui::RegisterImage(ui::ImageKind::Bitmap, picture.id, ShippedOrDrawn(picture, installFolder));
         // The game's picture shows once a game is on, the week board comes later in the game, and
         // the icon's picture shows only in the About box: they are drawn when first shown.
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap,

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRectF>
 #include <array>
+#include <filesystem>
+
+#include "platform/Graphics.h"
 
 namespace shellqt {
 
@@ -29,8 +32,30 @@ inline constexpr std::array<int, 6> kApplicationIconSizes{16, 32, 48, 64, 128, 2
 // for a command without one.
 QIcon ToolbarIcon(int commandId);
 
-// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the window
-// icon. Needs a QApplication; calling it again does nothing.
-void RegisterArtwork();
+// The pictures the start-up shows ship pre-drawn in the install folder, drawn in the build by
+// tools/pictures with the functions above: drawing them took a good part of the start-up's time.
+// Each file is in a format that QImage reads with its built-in readers and that fails to read when cut
+// short: PPM, the quickest, for an opaque picture, PNG for one with any transparency.
+struct ShippedPicture {
+    int id;              // the window layer's bitmap
+    const char* file;    // in the install folder
+    const char* format;  // "PPM" or "PNG"
+    int width;
+    int height;
+    QImage (*draw)();
+};
+inline constexpr std::array<ShippedPicture, 2> kShippedPictures{{
+    {251, "pictures/title.ppm", "PPM", 371, 260, DrawTitlePicture},
+    {239, "pictures/tasklist-banner.png", "PNG", 340, 45, DrawTaskListBanner},
+}};
+
+// The picture's file in `installFolder` when it is there, readable and of the picture's size; else
+// its drawing.
+ui::Bitmap ShippedOrDrawn(const ShippedPicture& picture, const std::filesystem::path& installFolder);
+
+// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the
+// window icon; 251 and 239 come from `installFolder` where it ships them. Needs a QApplication; calling
+// it again does nothing.
+void RegisterArtwork(const std::filesystem::path& installFolder = {});
 
 }  // namespace shellqt
