@@ -97,7 +97,7 @@ TEST(Artwork, AShippedPictureIsReadFromItsFileElseDrawn) {
         QImage plain(picture.width, picture.height, QImage::Format_ARGB32);
         plain.fill(QColor(10, 200, 30));
         const QByteArray whole = FileOf(plain, picture.format);
-        const QImage drawn = picture.draw();
+        const QImage drawn = picture.draw().convertToFormat(QImage::Format_ARGB32);
         const struct {
             const char* name;
             std::optional<QByteArray> file;
@@ -130,7 +130,8 @@ TEST(Artwork, TheInstallShipsTheStartUpPicturesAsDrawn) {
         QImage shipped;
         ASSERT_TRUE(shipped.load(QString::fromStdString((turf::staged::StageDir() / picture.file).string()),
                                  picture.format));
-        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32), picture.draw());
+        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32),
+                  picture.draw().convertToFormat(QImage::Format_ARGB32));
     }
 }
 

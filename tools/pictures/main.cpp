@@ -35,10 +35,13 @@ int main(int argc, char** argv) {
             std::cerr << "turf_pictures: cannot write " << file.string() << '\n';
             return 1;
         }
-        // The game reads the file back as the very pixels it would draw, or the file must not ship.
-        QImage shipped;
-        if (!shipped.load(QString::fromStdString(file.string()), picture.format) ||
-            shipped.convertToFormat(QImage::Format_ARGB32) != drawn.convertToFormat(QImage::Format_ARGB32)) {
+        // The game reads the file back as the very pixels it would draw, premultiplied or not, or the
+        // file must not ship.
+        const QImage shipped = shellqt::ShippedPictureFile(picture, install);
+        if (shipped.isNull() ||
+            shipped.convertToFormat(QImage::Format_ARGB32) != drawn.convertToFormat(QImage::Format_ARGB32) ||
+            shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied) !=
+                drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
             std::filesystem::remove(file, ec);
             std::cerr << "turf_pictures: " << file.string() << " does not read back as its picture\n";
             return 1;
