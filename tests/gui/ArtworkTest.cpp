@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "fixtures/ScratchFolder.h"
@@ -17,6 +18,7 @@
 #include "platform/Graphics.h"
 #include "res/BusinessArtwork.h"
 #include "res/DialogTemplates.h"
+#include "shell/CommandMap.h"
 #include "shell/GridletView.h"
 #include "shell/qt/Artwork.h"
 
@@ -133,6 +135,27 @@ TEST(Artwork, TheInstallShipsTheStartUpPicturesAsDrawn) {
         EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32),
                   picture.draw().convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// The toolbar's strip holds every button once, as ToolbarIcon draws it, and nothing else.
+TEST(Artwork, TheToolbarStripHoldsEveryButtonOnce) {
+    const QImage strip = shellqt::DrawToolbarStrip().convertToFormat(QImage::Format_ARGB32);
+    const int cells = strip.width() / 32;
+    std::set<int> commands, found;
+    for (const CommandInfo& command : CommandTable()) commands.insert(command.id);
+    for (int id : commands) {
+        const QIcon icon = shellqt::ToolbarIcon(id);
+        if (icon.isNull()) continue;
+        SCOPED_TRACE(id);
+        const QImage button =
+            icon.pixmap(QSize(16, 15), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(button.size(), QSize(32, 30));
+        int cell = 0;
+        while (cell < cells && strip.copy(cell * 32, 0, 32, 30) != button) ++cell;
+        EXPECT_LT(cell, cells);
+        EXPECT_TRUE(found.insert(cell).second);
+    }
+    EXPECT_EQ(static_cast<int>(found.size()), cells);
 }
 
 }  // namespace
