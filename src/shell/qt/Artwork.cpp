@@ -701,10 +701,6 @@ void DrawAbout(QPainter& p) {
     p.drawPath(CentredText(QStringLiteral("?"), BoldFont(10), 8, 11.2));
 }
 
-}  // namespace
-
-namespace {
-
 void DrawBall(QPainter& p) {
     DrawFootball(p, QPointF(8, 7.5), 7, 4.2, -30);
 }
