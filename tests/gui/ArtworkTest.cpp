@@ -2,12 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QIcon>
 #include <QImage>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "fixtures/ScratchFolder.h"
+#include "fixtures/StagedInstall.h"
 
 #include "platform/Graphics.h"
 #include "res/BusinessArtwork.h"
 #include "res/DialogTemplates.h"
+#include "shell/CommandMap.h"
 #include "shell/GridletView.h"
 #include "shell/qt/Artwork.h"
 
@@ -70,6 +81,81 @@ TEST(Artwork, TheRegisteredPicturesAreTheirDrawings) {
         EXPECT_EQ(registered->pixels, drawn.pixels);
         EXPECT_EQ(registered->width, drawn.width);
     }
+}
+
+QByteArray FileOf(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A start-up picture comes from the install folder when it ships it whole and of the picture's size,
+// and is drawn when the file is missing, damaged or of another size.
+TEST(Artwork, AShippedPictureIsReadFromItsFileElseDrawn) {
+    for (const shellqt::ShippedPicture& picture : shellqt::kShippedPictures) {
+        SCOPED_TRACE(picture.file);
+        QImage plain(picture.width, picture.height, QImage::Format_ARGB32);
+        plain.fill(QColor(10, 200, 30));
+        const QByteArray whole = FileOf(plain, picture.format);
+        const QImage drawn = picture.draw().convertToFormat(QImage::Format_ARGB32);
+        const struct {
+            const char* name;
+            std::optional<QByteArray> file;
+            const QImage& expected;
+        } cases[] = {{"whole", whole, plain},
+                     {"missing", std::nullopt, drawn},
+                     {"cut short", whole.left(whole.size() / 2), drawn},
+                     {"empty", QByteArray(), drawn},
+                     {"not a picture", QByteArray("P6\nBM not a picture at all\n"), drawn},
+                     {"another size",
+                      FileOf(plain.copy(0, 0, picture.width, picture.height - 1), picture.format), drawn}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const turf::test::ScratchFolder install;
+            if (c.file) {
+                const std::filesystem::path file = install.path() / picture.file;
+                std::filesystem::create_directories(file.parent_path());
+                std::ofstream(file, std::ios::binary).write(c.file->constData(), c.file->size());
+            }
+            EXPECT_EQ(ImageOf(shellqt::ShippedOrDrawn(picture, install.path())), c.expected);
+        }
+        EXPECT_EQ(ImageOf(shellqt::ShippedOrDrawn(picture, {})), drawn);  // no install folder
+    }
+}
+
+// The build ships the start-up's pictures as the game draws them with its fonts.
+TEST(Artwork, TheInstallShipsTheStartUpPicturesAsDrawn) {
+    for (const shellqt::ShippedPicture& picture : shellqt::kShippedPictures) {
+        SCOPED_TRACE(picture.file);
+        QImage shipped;
+        ASSERT_TRUE(shipped.load(QString::fromStdString((turf::staged::StageDir() / picture.file).string()),
+                                 picture.format));
+        EXPECT_EQ(shipped.convertToFormat(QImage::Format_ARGB32),
+                  picture.draw().convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// The toolbar's strip holds every button once, as ToolbarIcon draws it, and nothing else.
+TEST(Artwork, TheToolbarStripHoldsEveryButtonOnce) {
+    const QImage strip = shellqt::DrawToolbarStrip().convertToFormat(QImage::Format_ARGB32);
+    const int cells = strip.width() / 32;
+    std::set<int> commands, found;
+    for (const CommandInfo& command : CommandTable()) commands.insert(command.id);
+    for (int id : commands) {
+        const QIcon icon = shellqt::ToolbarIcon(id);
+        if (icon.isNull()) continue;
+        SCOPED_TRACE(id);
+        const QImage button =
+            icon.pixmap(QSize(16, 15), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(button.size(), QSize(32, 30));
+        int cell = 0;
+        while (cell < cells && strip.copy(cell * 32, 0, 32, 30) != button) ++cell;
+        EXPECT_LT(cell, cells);
+        EXPECT_TRUE(found.insert(cell).second);
+    }
+    EXPECT_EQ(static_cast<int>(found.size()), cells);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks the installed tree: the two programs, the shipped
-# data, the desktop entry and the icons at every size are in place; the game answers --help, --version
-# and a wrong option without a display; the driver starts a new game from the installed data (the
-# share/turfwright beside its bin).
+# data, the start-up's pictures, the desktop entry and the icons at every size are in place; the game
+# answers --help, --version and a wrong option without a display; the driver starts a new game from
+# the installed data (the share/turfwright beside its bin).
 #
 #   cmake -DBUILD_DIR=<build> -DPROJECT_VERSION=<x.y.z> -DVERSION_HEADER=<src/shell/Version.h>
 #         -P InstallTree.cmake
@@ -44,6 +44,10 @@ endif()
 set(expected bin/turfwright bin/turf_driver share/applications/turfwright.desktop)
 foreach(f players.gdt prefs.gdt stadium.gdt schedu.gdt nicks.gdt FNames.strings LNames.strings CNames.strings)
   list(APPEND expected share/turfwright/${f})
+endforeach()
+# The pictures the start-up reads instead of drawing them (shellqt::kShippedPictures).
+foreach(f title.ppm tasklist-banner.png toolbar.png)
+  list(APPEND expected share/turfwright/pictures/${f})
 endforeach()
 foreach(f ${expected})
   if(NOT EXISTS ${prefix}/${f})

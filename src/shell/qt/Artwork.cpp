@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "platform/Graphics.h"
 #include "shell/CommandMap.h"
@@ -27,6 +28,7 @@ static_assert(kTitleArea.right() < kPictureWidth && kTitleArea.bottom() <= kPict
 constexpr int kApplicationIcon = 128;
 constexpr int kTaskListBanner = 239;   // 340 x 45 pixels
 constexpr int kWeekBoardBanner = 241;  // 278 x 45 pixels
+static_assert(kShippedTitle.width == kPictureWidth && kShippedTitle.height == kPictureHeight);
 
 // A small deterministic generator for the crowd's speckles, so the picture is the same every run.
 class Speckles {
@@ -546,19 +548,25 @@ QImage DrawApplicationIcon(int size) {
 
 namespace {
 
-// A 16 x 15 button drawn at twice the size, for sharp buttons on high-density screens.
-template <class Draw>
-QIcon ButtonIcon(Draw draw) {
-    constexpr int kScale = 2;
-    QPixmap pixmap(16 * kScale, 15 * kScale);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(kScale, kScale);
-        draw(p);
-    }
-    pixmap.setDevicePixelRatio(kScale);
+// A 16 x 15 button is drawn at twice the size, for sharp buttons on high-density screens.
+constexpr int kButtonScale = 2;
+constexpr int kButtonWidth = 16 * kButtonScale;
+constexpr int kButtonHeight = 15 * kButtonScale;
+
+// The button's pixels as its pixmap holds them: premultiplied.
+QImage ButtonImage(void (*draw)(QPainter&)) {
+    QImage image(kButtonWidth, kButtonHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kButtonScale, kButtonScale);
+    draw(p);
+    return image;
+}
+
+QIcon ButtonIcon(const QImage& button) {
+    QPixmap pixmap = QPixmap::fromImage(button);
+    pixmap.setDevicePixelRatio(kButtonScale);
     return QIcon(pixmap);
 }
 
@@ -693,33 +701,54 @@ void DrawAbout(QPainter& p) {
     p.drawPath(CentredText(QStringLiteral("?"), BoldFont(10), 8, 11.2));
 }
 
+void DrawBall(QPainter& p) {
+    DrawFootball(p, QPointF(8, 7.5), 7, 4.2, -30);
+}
+
+struct ToolbarButton {
+    int commandId;
+    void (*draw)(QPainter&);
+};
+// In the order of the shipped strip.
+constexpr ToolbarButton kToolbarButtons[] = {{cmd::kNewGame, DrawPage},
+                                             {cmd::kLoadGame, DrawFolder},
+                                             {cmd::kSaveGame, DrawDisk},
+                                             {cmd::kFranchiseValue, DrawCoin},
+                                             {cmd::kTeamRoster, DrawJersey},
+                                             {cmd::kStandings, DrawStandings},
+                                             {cmd::kIndividualStatistics, DrawBars},
+                                             {cmd::kSimulateGames, DrawBall},
+                                             {cmd::kReceiveMessage, DrawEnvelope},
+                                             {cmd::kAbout, DrawAbout}};
+static_assert(std::size(kToolbarButtons) * kButtonWidth == kShippedToolbar.width &&
+              kButtonHeight == kShippedToolbar.height);
+
+// The shipped strip, premultiplied, once RegisterArtwork has read it; null until then or without it.
+QImage& ShippedToolbarStrip() {
+    static QImage strip;
+    return strip;
+}
+
 }  // namespace
 
+QImage DrawToolbarStrip() {
+    QImage strip(kShippedToolbar.width, kShippedToolbar.height, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter p(&strip);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (std::size_t i = 0; i < std::size(kToolbarButtons); ++i)
+        p.drawImage(static_cast<int>(i) * kButtonWidth, 0, ButtonImage(kToolbarButtons[i].draw));
+    return strip;
+}
+
 QIcon ToolbarIcon(int commandId) {
-    switch (commandId) {
-        case cmd::kNewGame:
-            return ButtonIcon(DrawPage);
-        case cmd::kLoadGame:
-            return ButtonIcon(DrawFolder);
-        case cmd::kSaveGame:
-            return ButtonIcon(DrawDisk);
-        case cmd::kFranchiseValue:
-            return ButtonIcon(DrawCoin);
-        case cmd::kTeamRoster:
-            return ButtonIcon(DrawJersey);
-        case cmd::kStandings:
-            return ButtonIcon(DrawStandings);
-        case cmd::kIndividualStatistics:
-            return ButtonIcon(DrawBars);
-        case cmd::kSimulateGames:
-            return ButtonIcon([](QPainter& p) { DrawFootball(p, QPointF(8, 7.5), 7, 4.2, -30); });
-        case cmd::kReceiveMessage:
-            return ButtonIcon(DrawEnvelope);
-        case cmd::kAbout:
-            return ButtonIcon(DrawAbout);
-        default:
-            return {};
-    }
+    const QImage& strip = ShippedToolbarStrip();
+    for (std::size_t i = 0; i < std::size(kToolbarButtons); ++i)
+        if (kToolbarButtons[i].commandId == commandId)
+            return ButtonIcon(strip.isNull() ? ButtonImage(kToolbarButtons[i].draw)
+                                             : strip.copy(static_cast<int>(i) * kButtonWidth, 0, kButtonWidth,
+                                                          kButtonHeight));
+    return {};
 }
 
 namespace {
@@ -777,11 +806,30 @@ private:
 
 }  // namespace
 
-void RegisterArtwork() {
-    static const bool registered = [] {
+QImage ShippedPictureFile(const ShippedPicture& picture, const std::filesystem::path& installFolder) {
+    QImage shipped;
+    // With the format named, QImage reads the file with its built-in reader.
+    if (installFolder.empty() ||
+        !shipped.load(QString::fromStdString((installFolder / picture.file).string()), picture.format) ||
+        shipped.size() != QSize(picture.width, picture.height))
+        return {};
+    return shipped;
+}
+
+ui::Bitmap ShippedOrDrawn(const ShippedPicture& picture, const std::filesystem::path& installFolder) {
+    const QImage shipped = ShippedPictureFile(picture, installFolder);
+    return ToBitmap(shipped.isNull() ? picture.draw() : shipped);
+}
+
+void RegisterArtwork(const std::filesystem::path& installFolder) {
+    static const bool registered = [&] {
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kTitleBitmap,
-                          PaintedPicture(PaintTitlePicture));
-        ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner, ToBitmap(DrawTaskListBanner()));
+                          ShippedOrDrawn(kShippedTitle, installFolder));
+        ui::RegisterImage(ui::ImageKind::Bitmap, kTaskListBanner,
+                          ShippedOrDrawn(kShippedTaskListBanner, installFolder));
+        // Without the strip, ToolbarIcon draws each button.
+        ShippedToolbarStrip() = ShippedPictureFile(kShippedToolbar, installFolder)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // The game's picture shows once a game is on, the week board comes later in the game, and
         // the icon's picture shows only in the About box: they are drawn when first shown.
         ui::RegisterImage(ui::ImageKind::Bitmap, CGridletView::kGameBitmap,

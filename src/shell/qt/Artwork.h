@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QRectF>
 #include <array>
+#include <filesystem>
+
+#include "platform/Graphics.h"
 
 namespace shellqt {
 
@@ -29,8 +32,37 @@ inline constexpr std::array<int, 6> kApplicationIconSizes{16, 32, 48, 64, 128, 2
 // for a command without one.
 QIcon ToolbarIcon(int commandId);
 
-// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the window
-// icon. Needs a QApplication; calling it again does nothing.
-void RegisterArtwork();
+// The toolbar's button images side by side, in the toolbar's order, each at twice its size as
+// ToolbarIcon draws it, premultiplied.
+QImage DrawToolbarStrip();
+
+// The pictures the start-up shows ship pre-drawn in the install folder, drawn in the build by
+// tools/pictures with the functions above: drawing them took a good part of the start-up's time.
+// Each file is in a format that QImage reads with its built-in readers and that fails to read when cut
+// short: PPM, the quickest, for an opaque picture, PNG for one with any transparency.
+struct ShippedPicture {
+    const char* file;    // in the install folder
+    const char* format;  // "PPM" or "PNG"
+    int width;
+    int height;
+    QImage (*draw)();
+};
+inline constexpr ShippedPicture kShippedTitle{"pictures/title.ppm", "PPM", 371, 260, DrawTitlePicture};
+inline constexpr ShippedPicture kShippedTaskListBanner{"pictures/tasklist-banner.png", "PNG", 340, 45,
+                                                       DrawTaskListBanner};
+inline constexpr ShippedPicture kShippedToolbar{"pictures/toolbar.png", "PNG", 10 * 32, 30, DrawToolbarStrip};
+inline constexpr std::array<ShippedPicture, 3> kShippedPictures{kShippedTitle, kShippedTaskListBanner,
+                                                                kShippedToolbar};
+
+// The picture's file in `installFolder` when it is there, readable and of the picture's size; else a
+// null image.
+QImage ShippedPictureFile(const ShippedPicture& picture, const std::filesystem::path& installFolder);
+// The picture's file in `installFolder` when it can be read, else its drawing.
+ui::Bitmap ShippedOrDrawn(const ShippedPicture& picture, const std::filesystem::path& installFolder);
+
+// Registers pictures 251, 252, the banners 239 and 241 and icon 128 with the window layer and sets the
+// window icon; 251, 239 and the toolbar's buttons come from `installFolder` where it ships them. Needs a
+// QApplication; calling it again does nothing.
+void RegisterArtwork(const std::filesystem::path& installFolder = {});
 
 }  // namespace shellqt

@@ -26,7 +26,7 @@ int RunGridlet(const std::vector<std::string>& args) {
     ui::qt::AppHost host;
     ui::ScopedHost scoped(host);
     res::RegisterDialogTemplates();
-    RegisterArtwork();
+    RegisterArtwork(paths.installFolder);
 
     // The application outlives its windows: they are declared after it and go first.
     CGridletApp app;
