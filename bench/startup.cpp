@@ -4,6 +4,9 @@
 // start-up (the application, the fonts, the host, the templates, the artwork, the frame and the view's
 // start-up) and ends at the main window's first paint; the time is the child's whole life (the start
 // of the process and the loading of the libraries included), its CPU time a counter.
+// BM_BareWindow times, the same way, a bare Qt main window of the same shape (a menu bar, a toolbar,
+// a status bar and a line of text, nothing of the game): the floor that Qt, its fonts and the loader
+// set for any program that shows such a window.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,8 +15,12 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMetaObject>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QWidget>
 
 #include <chrono>
@@ -66,13 +73,40 @@ void BM_StartUpChild(benchmark::State& state) {
     }
 }
 
+// The bare window's child: the same application and first-paint end, a window of the main window's
+// shape built with nothing but Qt.
+void BM_BareWindowChild(benchmark::State& state) {
+    for (auto _ : state) {
+        ::alarm(30);
+        int argc = 1;
+        char name[] = "bare";
+        char* argv[] = {name, nullptr};
+        QApplication application(argc, argv);
+        FirstPaint filter;
+        application.installEventFilter(&filter);
+        QMainWindow window;
+        for (const char* title : {"&Game", "&Season", "&Team", "&League", "&Info", "&Help"}) {
+            QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
+            for (int i = 0; i < 8; ++i) menu->addAction(QStringLiteral("Command %1").arg(i));
+        }
+        QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
+        for (int i = 0; i < 10; ++i) toolbar->addAction(QStringLiteral("B%1").arg(i));
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
+        window.setCentralWidget(new QLabel(QStringLiteral("Text")));
+        window.resize(800, 600);
+        window.show();
+        QApplication::exec();
+        std::_Exit(3);
+    }
+}
+
 struct Child {
     double wallMs = 0;
     double cpuMs = 0;
     bool ok = false;
 };
 
-Child StartChild(const std::string& universe) {
+Child StartChild(const std::string& universe, const char* childBenchmark = "BM_StartUpChild") {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     env.push_back(std::string(kChildVariable) + "=1");
@@ -83,7 +117,7 @@ Child StartChild(const std::string& universe) {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string exe = "/proc/self/exe";
-    std::string filter = "--benchmark_filter=BM_StartUpChild";
+    std::string filter = std::string("--benchmark_filter=") + childBenchmark;
     char* argv[] = {exe.data(), filter.data(), nullptr};
 
     posix_spawn_file_actions_t actions;
@@ -106,21 +140,21 @@ Child StartChild(const std::string& universe) {
 }
 
 // The parent: one child per iteration, timed by hand.
-void BM_StartUp(benchmark::State& state) {
+void TimeChildren(benchmark::State& state, const char* childBenchmark) {
     if (const std::string missing = turf::staged::MissingFile(); !missing.empty()) {
         state.SkipWithError(("not staged: " + missing).c_str());
         return;
     }
     turf::test::ScratchFolder folder;
     const std::string universe = (folder.path() / "universe").string();
-    if (!StartChild(universe).ok) {  // the first start sets the universe folder up
+    if (!StartChild(universe, childBenchmark).ok) {  // the first start sets the universe folder up
         state.SkipWithError("the start-up did not reach the main window's first paint");
         return;
     }
     double cpu = 0;
     int runs = 0;
     for (auto _ : state) {
-        const Child child = StartChild(universe);
+        const Child child = StartChild(universe, childBenchmark);
         if (!child.ok) {
             state.SkipWithError("the start-up did not reach the main window's first paint");
             break;
@@ -132,17 +166,26 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["cpu_ms"] = runs > 0 ? cpu / runs : 0;
 }
 
+void BM_StartUp(benchmark::State& state) {
+    TimeChildren(state, "BM_StartUpChild");
+}
+
+void BM_BareWindow(benchmark::State& state) {
+    TimeChildren(state, "BM_BareWindowChild");
+}
+
 }  // namespace
 
-// The child's benchmark exists only in the child, so that a run of the benchmarks lists the start-up
-// once.
+// The children's benchmarks exist only in the children, so that a run of the benchmarks lists each
+// start-up once.
 static const bool kRegistered = [] {
-    if (std::getenv(kChildVariable))
+    if (std::getenv(kChildVariable)) {
         benchmark::RegisterBenchmark("BM_StartUpChild", BM_StartUpChild)->Iterations(1);
-    else
-        benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(10);
+        benchmark::RegisterBenchmark("BM_BareWindowChild", BM_BareWindowChild)->Iterations(1);
+    } else {
+        for (auto* parent : {benchmark::RegisterBenchmark("BM_StartUp", BM_StartUp),
+                             benchmark::RegisterBenchmark("BM_BareWindow", BM_BareWindow)})
+            parent->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    }
     return true;
 }();
