@@ -58,8 +58,9 @@ private:
     bool seen_ = false;
 };
 
-// The child: the game's start-up as main() runs it, ended at the first paint.
-void BM_StartUpChild(benchmark::State& state) {
+// A child's one iteration: an application that runs `run` and ends at its main window's first paint.
+template <class Run>
+void RunToFirstPaint(benchmark::State& state, Run run) {
     for (auto _ : state) {
         ::alarm(30);  // a start-up that waits for an answer would wait for ever
         int argc = 1;
@@ -68,22 +69,19 @@ void BM_StartUpChild(benchmark::State& state) {
         QApplication application(argc, argv);
         FirstPaint filter;
         application.installEventFilter(&filter);
-        shellqt::RunGridlet(sys::Arguments(argc, argv));
+        run(argc, argv);
         std::_Exit(3);  // the loop ended without a paint
     }
 }
 
-// The bare window's child: the same application and first-paint end, a window of the main window's
-// shape built with nothing but Qt.
+// The child: the game's start-up as main() runs it.
+void BM_StartUpChild(benchmark::State& state) {
+    RunToFirstPaint(state, [](int argc, char** argv) { shellqt::RunGridlet(sys::Arguments(argc, argv)); });
+}
+
+// The bare window's child: a window of the main window's shape built with nothing but Qt.
 void BM_BareWindowChild(benchmark::State& state) {
-    for (auto _ : state) {
-        ::alarm(30);
-        int argc = 1;
-        char name[] = "bare";
-        char* argv[] = {name, nullptr};
-        QApplication application(argc, argv);
-        FirstPaint filter;
-        application.installEventFilter(&filter);
+    RunToFirstPaint(state, [](int, char**) {
         QMainWindow window;
         for (const char* title : {"&Game", "&Season", "&Team", "&League", "&Info", "&Help"}) {
             QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
@@ -96,8 +94,7 @@ void BM_BareWindowChild(benchmark::State& state) {
         window.resize(800, 600);
         window.show();
         QApplication::exec();
-        std::_Exit(3);
-    }
+    });
 }
 
 struct Child {
