@@ -22,34 +22,40 @@ namespace {
 constexpr int kRunPenaltyCode = gs::kRunResult + 9;     // 316: 0 when there was no foul
 constexpr int kRunPenalizedSide = gs::kRunResult + 12;  // 319: 0 home, 1 visitor
 
-// Appends a number with at least two digits: 7 as "07", 10 as "10".
+// Writes a number with at least two digits at p: 7 as "07", 10 as "10"; returns the end.
+char* PutTwoDigits(char* p, int value) {
+    if (value >= 0 && value < 10) *p++ = '0';
+    return CScoreboardDlg::PutNumber(p, value);
+}
+
 void AppendTwoDigits(std::string& out, int value) {
-    if (value >= 0 && value < 10) out += '0';
-    CScoreboardDlg::AppendNumber(out, value);
+    char digits[CScoreboardDlg::kMaxNumberChars + 1];
+    out.append(digits, static_cast<std::size_t>(PutTwoDigits(digits, value) - digits));
 }
 
-// "(mm:ss) "
-void AppendClock(std::string& out, int minutes, int seconds) {
-    out += '(';
-    AppendTwoDigits(out, minutes);
-    out += ':';
-    AppendTwoDigits(out, seconds);
-    out += ") ";
+// "(mm:ss) " at p, which has room for kClockChars; returns the end.
+constexpr std::size_t kClockChars = 2 * (CScoreboardDlg::kMaxNumberChars + 1) + 4;
+char* PutClock(char* p, int minutes, int seconds) {
+    *p++ = '(';
+    p = PutTwoDigits(p, minutes);
+    *p++ = ':';
+    p = PutTwoDigits(p, seconds);
+    *p++ = ')';
+    *p++ = ' ';
+    return p;
 }
 
-// The visitor's abbreviation and the yards from the visitor's goal line below midfield, the home
-// abbreviation and the yards from the home goal line from midfield on: VIS30, HOM05, HOM50. A spot
-// behind a goal line counts as on it, so the text always has five characters.
-void AppendFieldPosition(std::string& out, int spot, const std::string& homeAbbreviation,
-                         const std::string& visitorAbbreviation) {
+// A spot as the play by play names it: the visitor's half and the yards from the visitor's goal line
+// below midfield, the home half and the yards from the home goal line from midfield on (VIS30,
+// HOM05, HOM50). A spot behind a goal line counts as on it, so the yards always have two digits.
+struct FieldPosition {
+    int half;  // kHome or kVisitor
+    int yards;
+};
+FieldPosition PositionOf(int spot) {
     spot = field::ClampToField(spot);
-    if (spot < field::kMidfield) {
-        out += visitorAbbreviation;
-        AppendTwoDigits(out, spot);
-    } else {
-        out += homeAbbreviation;
-        AppendTwoDigits(out, field::kHomeGoal - spot);
-    }
+    if (spot < field::kMidfield) return {kVisitor, spot};
+    return {kHome, field::kHomeGoal - spot};
 }
 
 }  // namespace
@@ -58,16 +64,21 @@ void AppendFieldPosition(std::string& out, int spot, const std::string& homeAbbr
 // Text pieces and lines
 
 std::string CScoreboardDlg::FormatClock() const {
-    std::string text;
-    AppendClock(text, m_state[gs::kMinutes], m_state[gs::kSeconds]);
-    return text;
+    char text[kClockChars];
+    return std::string(text, PutClock(text, m_state[gs::kMinutes], m_state[gs::kSeconds]));
 }
 
 std::string CScoreboardDlg::FormatFieldPosition(int spot) const {
     std::string text;
-    if (!m_keepText) return text;
-    AppendFieldPosition(text, spot, m_abbreviation[kHome], m_abbreviation[kVisitor]);
+    AppendFieldPosition(text, spot);
     return text;
+}
+
+void CScoreboardDlg::AppendFieldPosition(std::string& out, int spot) const {
+    if (!m_keepText) return;
+    const FieldPosition at = PositionOf(spot);
+    out += m_abbreviation[static_cast<std::size_t>(at.half)];
+    AppendTwoDigits(out, at.yards);
 }
 
 // The period and the clock after the scoring play: "1Q: 12:34 ", "OT: 03:07 ".
@@ -88,18 +99,25 @@ std::string CScoreboardDlg::FormatScoreTime() const {
     return text;
 }
 
-// The line buffer becomes the prefix of the coming snap's line: "3-04-VIS45 (02:13)   ".
+// The line buffer becomes the prefix of the coming snap's line: "3-04-VIS45 (02:13)   ". Written
+// every snap, it is put together in two pieces around the abbreviation, one append each.
 void CScoreboardDlg::WriteSituationLine() {
     m_line.clear();
     if (!m_keepText) return;
-    AppendNumber(m_line, m_state[gs::kDown]);
-    m_line += '-';
-    AppendTwoDigits(m_line, m_state[gs::kToGo]);
-    m_line += '-';
-    AppendFieldPosition(m_line, m_state[gs::kBallSpot], m_abbreviation[kHome], m_abbreviation[kVisitor]);
-    m_line += ' ';
-    AppendClock(m_line, m_state[gs::kMinutes], m_state[gs::kSeconds]);
-    m_line += "  ";
+    const FieldPosition at = PositionOf(m_state[gs::kBallSpot]);
+    char text[2 * kMaxNumberChars + kClockChars + 8];
+    char* p = PutNumber(text, m_state[gs::kDown]);
+    *p++ = '-';
+    p = PutTwoDigits(p, m_state[gs::kToGo]);
+    *p++ = '-';
+    m_line.append(text, static_cast<std::size_t>(p - text));
+    m_line += m_abbreviation[static_cast<std::size_t>(at.half)];
+    p = PutTwoDigits(text, at.yards);
+    *p++ = ' ';
+    p = PutClock(p, m_state[gs::kMinutes], m_state[gs::kSeconds]);
+    *p++ = ' ';
+    *p++ = ' ';
+    m_line.append(text, static_cast<std::size_t>(p - text));
 }
 
 void CScoreboardDlg::WriteLogLine() {
@@ -643,10 +661,8 @@ void CScoreboardDlg::SetOffenseLineup() {
 
 // ---- names, yards and the common endings of a play's lines --------------------------------------------
 
-void CScoreboardDlg::AppendNumber(std::string& out, int value) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, static_cast<std::size_t>(end - digits));
+char* CScoreboardDlg::PutLongNumber(char* p, int value) {
+    return std::to_chars(p, p + kMaxNumberChars, value).ptr;
 }
 
 void CScoreboardDlg::AppendPlayerTag(std::string& out, int side, int line) const {

@@ -82,6 +82,8 @@ public:
     std::string FormatScoreTime() const;
     std::string FormatClock() const;
     std::string FormatFieldPosition(int spot) const;
+    // "VIS30", "HOM05", "HOM50": the half a spot lies in and the yards from that half's goal line.
+    void AppendFieldPosition(std::string& out, int spot) const;
     void MarkStarters();
     void MarkPlayersOnField();
     // Takes the placed mark (line int 48) off every line of a side, as each unit's build begins.
@@ -183,7 +185,21 @@ public:
     std::string FullName(int line) const;
     // The decimal digits of a number (a minus sign first when negative), as std::to_string writes
     // them, without a string of their own.
-    static void AppendNumber(std::string& out, int value);
+    static void AppendNumber(std::string& out, int value) {
+        char digits[kMaxNumberChars];
+        out.append(digits, static_cast<std::size_t>(PutNumber(digits, value) - digits));
+    }
+    // The same digits written at p, which has room for kMaxNumberChars; returns their end. The play
+    // by play and the box score write thousands of numbers a game, nearly all below 100: those are
+    // written here, inline, and only the others go through std::to_chars.
+    static constexpr std::size_t kMaxNumberChars = 11;  // "-2147483648"
+    static char* PutNumber(char* p, int value) {
+        if (static_cast<unsigned>(value) >= 100) return PutLongNumber(p, value);
+        if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
+        *p++ = static_cast<char>('0' + value % 10);
+        return p;
+    }
+    static char* PutLongNumber(char* p, int value);
     // "1 yard", "7 yards", "-2 yards".
     static void AppendYards(std::string& out, int yards);
     static std::string YardsText(int yards);
