@@ -5,20 +5,36 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Scoreboard.h"
 
 namespace {
 
+// The box score writes some six hundred numbers: each row's numbers and separators are put
+// together in a small array (Put*, which return the end of what they wrote) and appended to the
+// text in one piece.
+constexpr std::size_t kNumberChars = CScoreboardDlg::kMaxNumberChars;
+
+char* PutInt(char* p, int v) {
+    return CScoreboardDlg::PutNumber(p, v);
+}
+
+char* PutText(char* p, std::string_view text) {
+    return std::copy(text.begin(), text.end(), p);
+}
+
 // An average in tenths, truncated toward zero, with its sign: -15 tenths is "-1.5", -5 is "-0.5".
-void AppendAverage(std::string& out, int n, int d) {
+constexpr std::size_t kAverageChars = kNumberChars + 3;
+char* PutAverage(char* p, int n, int d) {
     const int t = d == 0 ? 0 : n * 10 / d;
-    if (t < 0) out += '-';
+    if (t < 0) *p++ = '-';
     const int a = std::abs(t);
-    CScoreboardDlg::AppendNumber(out, a / 10);
-    out += '.';
-    out += static_cast<char>('0' + a % 10);
+    p = PutInt(p, a / 10);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + a % 10);
+    return p;
 }
 
 void AppendInt(std::string& out, int v) {
@@ -37,10 +53,10 @@ enum class TeamValue {
     Possession,  // item a as minutes:seconds
 };
 struct TeamRow {
-    const char* label;
+    std::string_view label;
     TeamValue kind;
     int a, b;
-    const char* end;
+    std::string_view end;
 };
 constexpr std::array<TeamRow, 20> kTeamRows = {{
     {"First Downs\t\t", TeamValue::Item, ts18::kFirstDowns, 0, "\r\n\r\n"},
@@ -65,43 +81,39 @@ constexpr std::array<TeamRow, 20> kTeamRows = {{
     {"Time Of Possession\t\t", TeamValue::Possession, ts18::kPossessionTime, 0, "\r\n"},
 }};
 
-void AppendTeamValue(std::string& out, const GameState& st, int side, const TeamRow& row) {
+// The longest value is a pair: two numbers and a slash.
+constexpr std::size_t kTeamValueChars = 2 * kNumberChars + 1;
+char* PutTeamValue(char* p, const GameState& st, int side, const TeamRow& row) {
     auto item = [&](int k) { return st.TeamStat(side, k); };
     const int plays = item(ts18::kRushes) + item(ts18::kPassAtt) + item(ts18::kSacked);
     const int yards = item(ts18::kRushYds) + item(ts18::kPassYds) - item(ts18::kSackYds);
     switch (row.kind) {
         case TeamValue::Item:
-            AppendInt(out, item(row.a));
-            break;
+            return PutInt(p, item(row.a));
         case TeamValue::Average:
-            AppendAverage(out, item(row.a), item(row.b));
-            break;
+            return PutAverage(p, item(row.a), item(row.b));
         case TeamValue::Difference:
-            AppendInt(out, item(row.a) - item(row.b));
-            break;
+            return PutInt(p, item(row.a) - item(row.b));
         case TeamValue::Pair:
-            AppendInt(out, item(row.a));
-            out += '/';
-            AppendInt(out, item(row.b));
-            break;
+            p = PutInt(p, item(row.a));
+            *p++ = '/';
+            return PutInt(p, item(row.b));
         case TeamValue::TotalPlays:
-            AppendInt(out, plays);
-            break;
+            return PutInt(p, plays);
         case TeamValue::TotalYards:
-            AppendInt(out, yards);
-            break;
+            return PutInt(p, yards);
         case TeamValue::YardsPerPlay:
-            AppendAverage(out, yards, plays);
-            break;
+            return PutAverage(p, yards, plays);
         case TeamValue::Possession: {
             const int seconds = item(row.a);
-            AppendInt(out, seconds / 60);
-            out += ':';
-            out += static_cast<char>('0' + seconds % 60 / 10);
-            out += static_cast<char>('0' + seconds % 10);
-            break;
+            p = PutInt(p, seconds / 60);
+            *p++ = ':';
+            *p++ = static_cast<char>('0' + seconds % 60 / 10);
+            *p++ = static_cast<char>('0' + seconds % 10);
+            return p;
         }
     }
+    return p;
 }
 
 // One column of an individual table after the name: a line int, or the average of one over another,
@@ -118,7 +130,7 @@ constexpr Column Avg(int a, int b) {
 }
 
 struct IndividualTable {
-    const char* heading;
+    std::string_view heading;
     enum Key { Single, Kicks, Miscellaneous } keyKind;
     int key;       // the line int of a single key
     bool passing;  // quarterbacks who played, from 0 attempts up
@@ -167,21 +179,35 @@ bool Listed(const IndividualTable& t, const GamePlayerLine& g, int key) {
     return key > 0;
 }
 
-void AppendColumn(std::string& out, const Column& c, const GamePlayerLine& g) {
+// The longest column is sacks in tenths: two numbers and a point.
+constexpr std::size_t kColumnChars = 2 * kNumberChars + 1;
+char* PutColumn(char* p, const Column& c, const GamePlayerLine& g) {
     switch (c.kind) {
         case Column::Int:
-            AppendInt(out, g[c.a]);
-            break;
+            return PutInt(p, g[c.a]);
         case Column::Average:
-            AppendAverage(out, g[c.a], g[c.b]);
-            break;
+            return PutAverage(p, g[c.a], g[c.b]);
         case Column::Tenths:
-            AppendInt(out, g[c.a] / 10);
-            out += '.';
-            AppendInt(out, g[c.a] % 10);
-            break;
+            p = PutInt(p, g[c.a] / 10);
+            *p++ = '.';
+            return PutInt(p, g[c.a] % 10);
+    }
+    return p;
+}
+
+// Orders a table's (key, line) pairs by falling key, keeping the line order on equal keys: a stable
+// insertion sort, as a table lists a few lines and needs no buffer of its own.
+void SortByFallingKey(std::pair<int, int>* first, std::size_t count) {
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::pair<int, int> item = first[i];
+        std::size_t k = i;
+        for (; k > 0 && first[k - 1].first < item.first; --k) first[k] = first[k - 1];
+        first[k] = item;
     }
 }
+
+// A box score's body rarely passes this size: the line buffer takes it without growing step by step.
+constexpr std::size_t kBoxScoreChars = std::size_t{4} << 10;
 
 }  // namespace
 
@@ -192,6 +218,7 @@ void CScoreboardDlg::WriteBoxScore() {
     const int periods = m_state[gs::kPeriod];
     std::string& out = m_line;
     out.clear();
+    out.reserve(kBoxScoreChars);
 
     // Line score, the visitor first; a column per period played.
     for (int side : {kVisitor, kHome}) {
@@ -215,10 +242,13 @@ void CScoreboardDlg::WriteBoxScore() {
     out += "\r\n\r\n";
     for (const TeamRow& row : kTeamRows) {
         out += row.label;
-        AppendTeamValue(out, m_state, kVisitor, row);
-        out += "\t\t";
-        AppendTeamValue(out, m_state, kHome, row);
-        out += row.end;
+        char text[2 * kTeamValueChars + 8];
+        char* p = PutTeamValue(text, m_state, kVisitor, row);
+        *p++ = '\t';
+        *p++ = '\t';
+        p = PutTeamValue(p, m_state, kHome, row);
+        p = PutText(p, row.end);  // at most "\r\n\r\n"
+        out.append(text, static_cast<std::size_t>(p - text));
     }
 
     // Individual statistics, the visitor first: each table lists the side's lines by falling key,
@@ -241,20 +271,23 @@ void CScoreboardDlg::WriteBoxScore() {
                 g[gl::kWork] = Listed(table, g, key) ? 1 : 0;
                 if (g[gl::kWork] != 0) listed[count++] = {key, i};
             }
-            std::stable_sort(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(count),
-                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            SortByFallingKey(listed.data(), count);
             for (std::size_t k = 0; k < count; ++k) {
                 const int line = listed[k].second;
                 const GamePlayerLine& g = Line(line);
-                AppendInt(out, g[gl::kUniform]);
-                out += ' ';
+                // "84 Smith\t\t" and the columns, in three appends.
+                char text[kNumberChars + 8 + 8 * (kColumnChars + 1)];
+                char* p = PutInt(text, g[gl::kUniform]);
+                *p++ = ' ';
+                out.append(text, static_cast<std::size_t>(p - text));
                 out += m_lastNames[static_cast<std::size_t>(line)];
-                out += "\t\t";
+                p = PutText(text, "\t\t");
                 for (int c = 0; c < table.columnCount; ++c) {
-                    if (c > 0) out += '\t';
-                    AppendColumn(out, table.columns[static_cast<std::size_t>(c)], g);
+                    if (c > 0) *p++ = '\t';
+                    p = PutColumn(p, table.columns[static_cast<std::size_t>(c)], g);
                 }
-                out += "\r\n";
+                p = PutText(p, "\r\n");
+                out.append(text, static_cast<std::size_t>(p - text));
             }
         }
     }
