@@ -233,7 +233,7 @@ void CScoreboardDlg::RunKickoff() {
 
         AppendNumber(m_line, distance);
         m_line += " yards from the ";
-        m_line += FormatFieldPosition(from);
+        AppendFieldPosition(m_line, from);
         m_playText.Append(m_line);
         m_state[gs::kBallSpot] = field::Advance(from, kicking, distance);
 
@@ -289,7 +289,7 @@ void CScoreboardDlg::RunOnsideKick() {
     m_line += " kicked off (onside) ";
     AppendNumber(m_line, distance);
     m_line += " yards from the ";
-    m_line += FormatFieldPosition(from);
+    AppendFieldPosition(m_line, from);
     m_state[gs::kBallSpot] = field::ClampToField(field::Advance(from, kicking, distance));
     if (outOfBounds) {
         m_line += " and out of bounds. The ball changed possession.";
@@ -419,7 +419,7 @@ void CScoreboardDlg::NarrateReturnLine(KickReturn& k) {
         m_line += "for a touchdown!";
     } else {
         m_line += "to the ";
-        m_line += FormatFieldPosition(k.end);
+        AppendFieldPosition(m_line, k.end);
         m_line += '.';
     }
     m_playText.Append(m_line);
@@ -479,7 +479,7 @@ void CScoreboardDlg::NarrateReturnFumble(const KickReturnRules& rules, KickRetur
         m_playText.Append(m_line);
     } else {
         m_line += " to the ";
-        m_line += FormatFieldPosition(m_state[gs::kBallSpot]);
+        AppendFieldPosition(m_line, m_state[gs::kBallSpot]);
         const std::size_t upToSpot = m_line.size();
         if (k.fumbleTackler >= 0) {
             m_line += ". ";
@@ -677,7 +677,7 @@ void CoverBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules, const 
         return;
     }
     line += "at the ";
-    line += dlg.FormatFieldPosition(b.back);
+    dlg.AppendFieldPosition(line, b.back);
     line += ".\r\n";
     st[gs::kBallSpot] = b.back;
     dlg.m_playText.Append(line);
@@ -729,7 +729,7 @@ void ReturnBlockedKick(CScoreboardDlg& dlg, const BlockedKickRules& rules, const
         st[gs::kBallSpot] = field::TargetGoal(defending);
     } else {
         line += "at the ";
-        line += dlg.FormatFieldPosition(b.back);
+        dlg.AppendFieldPosition(line, b.back);
         st[gs::kBallSpot] = b.back;
         advance = std::max(dlg.m_leagueLogic.RandomRightTail(0, 20), 0);
         if (field::InTargetEndZone(field::Advance(b.back, defending, advance), defending)) {
@@ -826,7 +826,7 @@ void CScoreboardDlg::RunPunt() {
     if (touchback) distance = toGoal;
     AppendNumber(m_line, distance);
     m_line += " yards from the ";
-    m_line += FormatFieldPosition(from);
+    AppendFieldPosition(m_line, from);
     m_state[gs::kBallSpot] = field::Advance(from, punting, distance);
 
     GamePlayerLine& pl = Line(punter);
@@ -866,7 +866,7 @@ void CScoreboardDlg::RunPunt() {
     } else {
         m_line = "The ball was marked out of bounds at the ";
     }
-    m_line += FormatFieldPosition(spot);
+    AppendFieldPosition(m_line, spot);
     m_line += ".\r\n";
     m_playText.Append(m_line);
     WriteLogLine();

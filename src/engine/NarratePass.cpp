@@ -132,9 +132,16 @@ void CScoreboardDlg::RunClockAfterPass(const PassOutcome& s) {
 int CScoreboardDlg::NarrateSack(const PassOutcome& s) {
     const GameState& st = m_state;
     const int gain = s.fumbleReturn - st[pr::kSackYards];
-    m_line += PlayerTag(s.o, s.qb) + " sacked by " + PlayerTag(s.d, DefenseAt(st, st[pr::kSacker]));
-    if (st[pr::kSharedSack] == 1) m_line += " and " + PlayerTag(s.d, DefenseAt(st, st[pr::kSecondSacker]));
-    m_line += " for a loss of " + YardsText(st[pr::kSackYards]) + (s.safety ? " and a safety.\r\n" : ".\r\n");
+    AppendPlayerTag(m_line, s.o, s.qb);
+    m_line += " sacked by ";
+    AppendPlayerTag(m_line, s.d, DefenseAt(st, st[pr::kSacker]));
+    if (st[pr::kSharedSack] == 1) {
+        m_line += " and ";
+        AppendPlayerTag(m_line, s.d, DefenseAt(st, st[pr::kSecondSacker]));
+    }
+    m_line += " for a loss of ";
+    AppendYards(m_line, st[pr::kSackYards]);
+    m_line += s.safety ? " and a safety.\r\n" : ".\r\n";
     m_playText.Append(WithoutSituation(m_line));
     WriteLogLine();
     return gain;
@@ -145,19 +152,21 @@ int CScoreboardDlg::NarrateScramble(const PassOutcome& s) {
     const GameState& st = m_state;
     const int gain = s.scrambleYards + s.fumbleReturn;
     const int r = Draw(0, 99);
-    m_line += PlayerTag(s.o, s.qb) +
-              (s.scrambleYards < 0 || r >= 50 ? " ran a draw for " : " scrambled for ") +
-              YardsText(s.scrambleYards);
+    AppendPlayerTag(m_line, s.o, s.qb);
+    m_line += s.scrambleYards < 0 || r >= 50 ? " ran a draw for " : " scrambled for ";
+    AppendYards(m_line, s.scrambleYards);
     if (s.safety) m_line += " and a safety";
     if (s.touchdown) m_line += " and a touchdown";
     if (!s.safety && !s.touchdown) m_line += ".";
     m_playText.Append(WithoutSituation(m_line));
     m_playText.Append("\r\n");
     if (!s.touchdown) {
-        const std::string tackle = TackleText(s.d, DefenseAt(st, st[pr::kCover]), st[pr::kAssist] == 1,
-                                              DefenseAt(st, st[pr::kSecondDefender]));
-        m_line += " Tackled by " + tackle;
-        m_playText.Append("Tackled by " + tackle);
+        m_line += ' ';
+        const std::size_t tackle = m_line.size();  // the play text's second line starts here
+        m_line += "Tackled by ";
+        AppendTackle(m_line, s.d, DefenseAt(st, st[pr::kCover]), st[pr::kAssist] == 1,
+                     DefenseAt(st, st[pr::kSecondDefender]));
+        m_playText.Append(std::string_view(m_line).substr(tackle));
     }
     m_line += ".\r\n";
     m_playText.Append(".\r\n");
@@ -177,10 +186,15 @@ void CScoreboardDlg::NarrateIncompletion(const PassOutcome& s) {
 
 void CScoreboardDlg::NarrateInterception(const PassOutcome& s) {
     GameState& st = m_state;
-    m_line += PlayerTag(s.o, s.qb) + " pass was intercepted by " +
-              PlayerTag(s.d, DefenseAt(st, st[pr::kInterceptor]));
-    m_line += st[pr::kTouchback] == 1 ? std::string(" in the end zone. Touchback")
-                                      : " at the " + FormatFieldPosition(st[pr::kActionSpot]);
+    AppendPlayerTag(m_line, s.o, s.qb);
+    m_line += " pass was intercepted by ";
+    AppendPlayerTag(m_line, s.d, DefenseAt(st, st[pr::kInterceptor]));
+    if (st[pr::kTouchback] == 1) {
+        m_line += " in the end zone. Touchback";
+    } else {
+        m_line += " at the ";
+        AppendFieldPosition(m_line, st[pr::kActionSpot]);
+    }
     m_line += ".\r\n";
     m_playText.Append(WithoutSituation(m_line));
     WriteLogLine();
