@@ -453,6 +453,6 @@ void CScoreboardDlg::ChooseGameMvp() {
     m_line += m_lastNames[static_cast<std::size_t>(best)];
     m_line += "\r\n";
     m_playText.Set(m_line);
-    WriteLogLine();  // empties the line buffer; the play text holds the same line for the box score
-    WriteBoxLine(m_playText.Text());
+    WriteBoxLine(m_line);
+    WriteLogLine();  // empties the line buffer
 }

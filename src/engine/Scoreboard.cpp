@@ -522,7 +522,9 @@ GameOutcome PlayGame(const GameSetup& setup) {
     const bool keepText = setup.watch != 0 || setup.writeGameLog != 0 || setup.writeBoxScore != 0;
     FillScoreboardFor(dlg, setup, keepText);
     dlg.m_keepText = keepText;
-    dlg.m_playText.Keep(dlg.m_keepText);
+    // The play text is only ever shown under the board: a game nobody watches keeps none, even
+    // when it writes its files (their lines are built in the line buffer).
+    dlg.m_playText.Keep(setup.watch != 0);
     dlg.DoModal();
     GameOutcome out;
     out.homeScore = dlg.m_state[gs::kScore];

@@ -483,8 +483,8 @@ public:
     // from here. It grows as needed, so no line is ever cut.
     std::string m_line;
     // False in a silent game that writes neither file: nothing reads its text, so the names, numbers
-    // and spots are left out of the lines and the play text keeps nothing. The draws and every
-    // number of the game stay as they are.
+    // and spots are left out of the lines. The draws and every number of the game stay as they are.
+    // (The play text is kept in a watched game alone, see PlayGame.)
     bool m_keepText = true;
     std::FILE* m_gameLogFile = nullptr;
     std::FILE* m_boxScoreFile = nullptr;
