@@ -665,17 +665,24 @@ char* CScoreboardDlg::PutLongNumber(char* p, int value) {
     return std::to_chars(p, p + kMaxNumberChars, value).ptr;
 }
 
+// A tag is written several times a snap: the number and the spaces around it go in one append.
 void CScoreboardDlg::AppendPlayerTag(std::string& out, int side, int line) const {
     if (!m_keepText) return;
     out += m_abbreviation[static_cast<std::size_t>(side)];
-    out += ' ';
-    AppendUniformName(out, line);
+    char text[kMaxNumberChars + 2];
+    text[0] = ' ';
+    char* p = PutNumber(text + 1, Line(line)[gl::kUniform]);
+    *p++ = ' ';
+    out.append(text, static_cast<std::size_t>(p - text));
+    out += m_lastNames[static_cast<std::size_t>(line)];
 }
 
 void CScoreboardDlg::AppendUniformName(std::string& out, int line) const {
     if (!m_keepText) return;
-    AppendNumber(out, Line(line)[gl::kUniform]);
-    out += ' ';
+    char text[kMaxNumberChars + 1];
+    char* p = PutNumber(text, Line(line)[gl::kUniform]);
+    *p++ = ' ';
+    out.append(text, static_cast<std::size_t>(p - text));
     out += m_lastNames[static_cast<std::size_t>(line)];
 }
 

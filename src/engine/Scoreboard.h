@@ -194,9 +194,10 @@ public:
     // written here, inline, and only the others go through std::to_chars.
     static constexpr std::size_t kMaxNumberChars = 11;  // "-2147483648"
     static char* PutNumber(char* p, int value) {
-        if (static_cast<unsigned>(value) >= 100) return PutLongNumber(p, value);
-        if (value >= 10) *p++ = static_cast<char>('0' + value / 10);
-        *p++ = static_cast<char>('0' + value % 10);
+        const auto v = static_cast<unsigned>(value);
+        if (v >= 100) return PutLongNumber(p, value);
+        if (v >= 10) *p++ = static_cast<char>('0' + v / 10);
+        *p++ = static_cast<char>('0' + v % 10);
         return p;
     }
     static char* PutLongNumber(char* p, int value);
