@@ -117,18 +117,6 @@ constexpr int kMaxKey = 5;
 
 // ---- defensive fronts -------------------------------------------------------------------------------
 
-int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) {
-    const std::int32_t* depth = DepthSlots(Offense());
-    auto usable = [&](int line) { return IsAble(line) && !(testPlaced && IsPlaced(line)); };
-    const int first = depth[slots[0]];
-    if (d < t && usable(first)) return first;
-    const int second = depth[slots[1]];
-    if (d < t + m_state[gs::kSecondStringShare] && usable(second)) return second;
-    const int third = depth[slots[2]];
-    if (usable(third)) return third;
-    return -1;
-}
-
 void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* table, int rows) {
     const int offense = Offense();
     const int defense = 1 - offense;

@@ -214,8 +214,8 @@ public:
     void BuildDefensiveLineup(int front, const DefensePosition* table, int rows);
     // The player of the first of three slots whose string the draw d reaches (first string below t,
     // second below t + second-string share, else the third) and who is able (and not placed when
-    // testPlaced); -1 when none qualifies.
-    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced);
+    // testPlaced); -1 when none qualifies. Used by the offence's lineup too (defined below the class).
+    int PickString(const std::array<int, 3>& strings, int d, int t, bool testPlaced);
     // A coach's rating (CoachRecord int field) for a side: the last coach naming its franchise, else 1.
     int CoachRating(int side, int field) const;
 
@@ -573,6 +573,27 @@ public:
 private:
     CScoreboardDlg& dlg_;
 };
+
+// Inline: every lineup row of both units calls it, some 3,700 times a game.
+inline int CScoreboardDlg::PickString(const std::array<int, 3>& strings, int d, int t, bool testPlaced) {
+    const std::int32_t* depth = DepthSlots(Offense());
+    const int limit = m_state[gs::kInjuryLimit];
+    // The three strings are tested all at once and the choice made by selects, not branches: the
+    // draw against the thresholds is a coin toss no branch predictor learns, and a mispredicted
+    // branch costs more than reading the lines of all three.
+    auto usable = [&](int line) {
+        const GamePlayerLine& g = Line(line);
+        return (g[gl::kInjury] < limit) & !(testPlaced & (g[gl::kWork] != 0));
+    };
+    const int first = depth[strings[0]];
+    const int second = depth[strings[1]];
+    const int third = depth[strings[2]];
+    const bool takeFirst = (d < t) & usable(first);
+    const bool takeSecond = (d < t + m_state[gs::kSecondStringShare]) & usable(second);
+    int chosen = usable(third) ? third : -1;
+    chosen = takeSecond ? second : chosen;
+    return takeFirst ? first : chosen;
+}
 
 // Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,
 // numbers, folder, team texts and indexes, the game lines of at most 46 active players a side in
