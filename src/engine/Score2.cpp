@@ -608,6 +608,7 @@ void CScoreboardDlg::SetOffenseLineup() {
     Line(qb)[gl::kWork] = 1;
 
     const int share1 = m_state[gs::kFirstStringShare];
+    const StringPicker picker = StringPickerFor(side);
     for (const OffensePosition& pos : kOffensePositions) {
         const int d = Draw(0, 99);
         int t = share1 + pos.offset;
@@ -622,7 +623,7 @@ void CScoreboardDlg::SetOffenseLineup() {
                 if (t < 40 && share1 > 40) t = 40;
             }
         }
-        int chosen = PickString({pos.firstSlot, pos.firstSlot + 1, pos.firstSlot + 2}, d, t, pos.testPlaced);
+        int chosen = picker.Pick({pos.firstSlot, pos.firstSlot + 1, pos.firstSlot + 2}, d, t, pos.testPlaced);
         if (chosen < 0) chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;

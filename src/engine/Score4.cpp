@@ -128,11 +128,12 @@ void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* tabl
 
     const int flag = DepthLine(defense, dc::kFront) != 0 ? 1 : 0;
     const int share1 = m_state[gs::kFirstStringShare];
+    const StringPicker picker = StringPickerFor(defense);
     for (int r = 0; r < rows; ++r) {
         const DefensePosition& pos = table[r];
         const int d = Draw(0, 99);
         int chosen =
-            PickString(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
+            picker.Pick(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
         if (chosen < 0) chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;
