@@ -597,11 +597,14 @@ inline int CScoreboardDlg::StringPicker::Pick(const std::array<int, 3>& strings,
     const int first = depth[strings[0]];
     const int second = depth[strings[1]];
     const int third = depth[strings[2]];
-    const bool takeFirst = (d < t) & usable(first);
-    const bool takeSecond = (d < t + secondShare) & usable(second);
-    int chosen = usable(third) ? third : -1;
-    chosen = takeSecond ? second : chosen;
-    return takeFirst ? first : chosen;
+    const int takeFirst = (d < t) & usable(first);
+    const int takeSecond = (d < t + secondShare) & usable(second);
+    const int takeThird = usable(third);
+    // The selects as masks, which the compiler cannot turn back into branches.
+    int chosen = third | (takeThird - 1);  // -1 when the third cannot play
+    chosen += (second - chosen) & -takeSecond;
+    chosen += (first - chosen) & -takeFirst;
+    return chosen;
 }
 
 inline CScoreboardDlg::StringPicker CScoreboardDlg::StringPickerFor(int side) {
