@@ -626,7 +626,7 @@ void CScoreboardDlg::SetOffenseLineup() {
     Line(qb)[gl::kWork] = 1;
 
     const int share1 = m_state[gs::kFirstStringShare];
-    const int share2 = m_state[gs::kSecondStringShare];
+    const StringPicker picker = StringPickerFor(side);
     for (const OffensePosition& pos : kOffensePositions) {
         const int d = Draw(0, 99);
         int t = share1 + pos.offset;
@@ -641,19 +641,8 @@ void CScoreboardDlg::SetOffenseLineup() {
                 if (t < 40 && share1 > 40) t = 40;
             }
         }
-        auto usable = [&](int line) { return IsAble(line) && !(pos.testPlaced && IsPlaced(line)); };
-        const int first = depth[pos.firstSlot];
-        const int second = depth[pos.firstSlot + 1];
-        const int third = depth[pos.firstSlot + 2];
-        int chosen;
-        if (d < t && usable(first))
-            chosen = first;
-        else if (d < t + share2 && usable(second))
-            chosen = second;
-        else if (usable(third))
-            chosen = third;
-        else
-            chosen = (this->*pos.search)();
+        int chosen = picker.Pick({pos.firstSlot, pos.firstSlot + 1, pos.firstSlot + 2}, d, t, pos.testPlaced);
+        if (chosen < 0) chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;
     }

@@ -117,18 +117,6 @@ constexpr int kMaxKey = 5;
 
 // ---- defensive fronts -------------------------------------------------------------------------------
 
-int CScoreboardDlg::PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced) {
-    const std::int32_t* depth = DepthSlots(Offense());
-    auto usable = [&](int line) { return IsAble(line) && !(testPlaced && IsPlaced(line)); };
-    const int first = depth[slots[0]];
-    if (d < t && usable(first)) return first;
-    const int second = depth[slots[1]];
-    if (d < t + m_state[gs::kSecondStringShare] && usable(second)) return second;
-    const int third = depth[slots[2]];
-    if (usable(third)) return third;
-    return -1;
-}
-
 void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* table, int rows) {
     const int offense = Offense();
     const int defense = 1 - offense;
@@ -140,11 +128,12 @@ void CScoreboardDlg::BuildDefensiveLineup(int front, const DefensePosition* tabl
 
     const int flag = DepthLine(defense, dc::kFront) != 0 ? 1 : 0;
     const int share1 = m_state[gs::kFirstStringShare];
+    const StringPicker picker = StringPickerFor(defense);
     for (int r = 0; r < rows; ++r) {
         const DefensePosition& pos = table[r];
         const int d = Draw(0, 99);
         int chosen =
-            PickString(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
+            picker.Pick(pos.slots[static_cast<std::size_t>(flag)], d, share1 + pos.offset, pos.testPlaced);
         if (chosen < 0) chosen = (this->*pos.search)();
         m_state[pos.onField] = chosen;
         Line(chosen)[gl::kWork] = 1;

@@ -202,11 +202,15 @@ int WeightedPick(CScoreboardDlg& dlg, const std::array<int, N>& weights, int fal
     std::int64_t total = 0;
     for (int w : weights) total += w;
     const int r = dlg.Draw(0, total > 0 ? ToInt(total - 1) : 0);
+    // Every band is tested and the last holding the draw taken by a select: which band holds a
+    // draw is a coin the branch predictor cannot learn.
     int chosen = fallback;
     std::int64_t start = 0;
     for (std::size_t k = 0; k < N; ++k) {
-        if (r >= start && r < start + weights[k]) chosen = static_cast<int>(k);
-        start += weights[k];
+        const std::int64_t end = start + weights[k];
+        const int holds = static_cast<int>((r >= start) & (r < end));
+        chosen += (static_cast<int>(k) - chosen) & -holds;  // k when the band holds the draw
+        start = end;
     }
     return chosen;
 }

@@ -109,14 +109,21 @@ void FillScoreboardFor(CScoreboardDlg& dlg, const GameSetup& setup, bool names) 
     for (int side = 0; side < 2; ++side) {
         const auto s = static_cast<std::size_t>(side);
         const auto begin = copied[s].begin();
-        const auto end = begin + (next[s] - FirstLine(side));
-        std::sort(begin, end);
+        const auto count = static_cast<std::size_t>(next[s] - FirstLine(side));
+        std::sort(begin, begin + static_cast<std::ptrdiff_t>(count));
         const std::int32_t* chart = setup.teamPrefs->DepthChart(team[s]);
-        for (int slot = 0; slot < kDepthChartInts; ++slot) {
+        for (int slot = 0; slot < kDepthChartInts && count > 0; ++slot) {
             if (slot == dc::kFront) continue;
-            const auto after = std::upper_bound(begin, end, std::pair<int, int>{chart[slot], INT_MAX});
-            if (after != begin && std::prev(after)->first == chart[slot])
-                dlg.m_state.Depth(side, slot) = std::prev(after)->second;
+            // The last copied player whose id is at most the slot's: a halving search whose steps
+            // move by a select, not a branch, since the ids' order gives the branches no pattern.
+            const int id = chart[slot];
+            const std::pair<int, int>* at = &*begin;
+            for (std::size_t n = count; n > 1;) {
+                const std::size_t half = n / 2;
+                at += (at[half].first <= id) ? half : 0;
+                n -= half;
+            }
+            if (at->first == id) dlg.m_state.Depth(side, slot) = at->second;
         }
         dlg.m_state.Depth(side, dc::kFront) = chart[dc::kFront];
     }

@@ -231,8 +231,19 @@ public:
     void BuildDefensiveLineup(int front, const DefensePosition* table, int rows);
     // The player of the first of three slots whose string the draw d reaches (first string below t,
     // second below t + second-string share, else the third) and who is able (and not placed when
-    // testPlaced); -1 when none qualifies.
-    int PickString(const std::array<int, 3>& slots, int d, int t, bool testPlaced);
+    // testPlaced); -1 when none qualifies. Used by the offence's lineup too (defined below the class).
+    int PickString(const std::array<int, 3>& strings, int d, int t, bool testPlaced);
+    // PickString for the rows of one lineup: what the picks read besides the draw and the lines'
+    // marks (the side's depth chart, the injury limit, the second-string share) is read once per
+    // lineup, as none of it changes while the lineup is built.
+    struct StringPicker {
+        const GamePlayerLine* lines;
+        const std::int32_t* depth;
+        int injuryLimit;
+        int secondShare;
+        int Pick(const std::array<int, 3>& strings, int d, int t, bool testPlaced) const;
+    };
+    StringPicker StringPickerFor(int side);
     // A coach's rating (CoachRecord int field) for a side: the last coach naming its franchise, else 1.
     int CoachRating(int side, int field) const;
 
@@ -590,6 +601,36 @@ public:
 private:
     CScoreboardDlg& dlg_;
 };
+
+inline int CScoreboardDlg::StringPicker::Pick(const std::array<int, 3>& strings, int d, int t,
+                                              bool testPlaced) const {
+    // The three strings are tested all at once and the choice made by selects, not branches: the
+    // draw against the thresholds is a coin toss no branch predictor learns, and a mispredicted
+    // branch costs more than reading the lines of all three.
+    auto usable = [&](int line) {
+        const GamePlayerLine& g = lines[static_cast<std::size_t>(line)];
+        return (g[gl::kInjury] < injuryLimit) & !(testPlaced & (g[gl::kWork] != 0));
+    };
+    const int first = depth[strings[0]];
+    const int second = depth[strings[1]];
+    const int third = depth[strings[2]];
+    const int takeFirst = (d < t) & usable(first);
+    const int takeSecond = (d < t + secondShare) & usable(second);
+    const int takeThird = usable(third);
+    // The selects as masks, which the compiler cannot turn back into branches.
+    int chosen = third | (takeThird - 1);  // -1 when the third cannot play
+    chosen += (second - chosen) & -takeSecond;
+    chosen += (first - chosen) & -takeFirst;
+    return chosen;
+}
+
+inline CScoreboardDlg::StringPicker CScoreboardDlg::StringPickerFor(int side) {
+    return {m_lines.data(), DepthSlots(side), m_state[gs::kInjuryLimit], m_state[gs::kSecondStringShare]};
+}
+
+inline int CScoreboardDlg::PickString(const std::array<int, 3>& strings, int d, int t, bool testPlaced) {
+    return StringPickerFor(Offense()).Pick(strings, d, t, testPlaced);
+}
 
 // Fills a freshly built scoreboard as the game-day driver does before running it: pointers, flags,
 // numbers, folder, team texts and indexes, the game lines of at most 46 active players a side in

@@ -1,5 +1,6 @@
 // The game-day driver's fill of the scoreboard: lines, names, depth charts, front flags, countdown.
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,31 @@ TEST(ScoreboardFill, SlotsOfForeignOrMissingPlayersNameTheFirstLineAndFrontFlags
     EXPECT_EQ(dlg->DepthLine(kVisitor, dc::kTE), league.LineOf(kVisitorTeam, kPosTE, 0));
     EXPECT_EQ(dlg->m_state[78], 1);
     EXPECT_EQ(dlg->m_state[162], 1);
+}
+
+// Of two copied players with one id, every slot of that id names the later line, and the slot
+// of the id that no longer exists names the side's first line.
+TEST(ScoreboardFill, SlotsOfAnIdHeldTwiceNameTheLaterLine) {
+    EngineLeague league;
+    const auto qb = static_cast<std::size_t>(league.PlayerIndex(kHomeTeam, kPosQB, 0));
+    const auto wr = static_cast<std::size_t>(league.PlayerIndex(kHomeTeam, kPosWR, 0));
+    ASSERT_LT(qb, wr);
+    const std::int32_t* chart = league.prefs.DepthChart(kHomeTeam);
+    const int wrId = league.players[wr][pl::kId];
+    std::vector<int> qbSlots, wrSlots;
+    for (int slot = 0; slot < kDepthChartInts; ++slot) {
+        if (slot == dc::kFront) continue;
+        if (chart[slot] == league.players[qb][pl::kId]) qbSlots.push_back(slot);
+        if (chart[slot] == wrId) wrSlots.push_back(slot);
+    }
+    ASSERT_FALSE(qbSlots.empty());
+    ASSERT_FALSE(wrSlots.empty());
+    league.players[wr][pl::kId] = league.players[qb][pl::kId];
+    auto dlg = MakeScoreboard(league);
+
+    for (int slot : qbSlots)
+        EXPECT_EQ(dlg->DepthLine(kHome, slot), league.LineOf(kHomeTeam, kPosWR, 0)) << slot;
+    for (int slot : wrSlots) EXPECT_EQ(dlg->DepthLine(kHome, slot), FirstLine(kHome)) << slot;
 }
 
 TEST(ScoreboardFill, CutsLongNamesAndTeamTexts) {
