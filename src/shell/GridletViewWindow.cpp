@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TURF_STRETCH_AVX2 1
+#endif
 
 #include "platform/Host.h"
 #include "shell/GridletView.h"
@@ -139,13 +143,89 @@ __m128i MixFour(__m128i a, __m128i b, __m128i firstWeights, __m128i secondWeight
 }
 #endif
 
-// Row `row` of the source mixed across into `into`, at the samples `xs`; `laneWeights` holds each
-// sample's weight four times, once for each channel.
-void MixAcross(const ui::Bitmap& source, int row, const std::vector<Sample>& xs,
-               const std::vector<std::uint16_t>& laneWeights, std::uint32_t* into) {
+#if defined(TURF_STRETCH_AVX2)
+// The mixes above eight pixels at a time, on processors with AVX2 (asked once, at the first
+// stretch): the background is stretched over the whole window before its first paint. Each 128-bit
+// half of a register works as the four-pixel mix does.
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+__attribute__((target("avx2"))) __m256i MixLanes8(__m256i a, __m256i b, __m256i weight) {
+    const __m256i difference = _mm256_sub_epi16(b, a);
+    const __m256i low = _mm256_mullo_epi16(difference, weight);
+    const __m256i high = _mm256_add_epi16(_mm256_mulhi_epi16(difference, weight),
+                                          _mm256_and_si256(difference, _mm256_srai_epi16(weight, 15)));
+    return _mm256_add_epi16(_mm256_add_epi16(a, high), _mm256_srli_epi16(low, 15));
+}
+
+// Eight pixels of `a` and `b` mixed: pixels 0, 1, 4 and 5 by the lanes of `firstWeights`, pixels 2, 3,
+// 6 and 7 by those of `secondWeights` (the order in which the halves unpack).
+__attribute__((target("avx2"))) __m256i MixEight(__m256i a, __m256i b, __m256i firstWeights,
+                                                 __m256i secondWeights) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(
+        MixLanes8(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), firstWeights),
+        MixLanes8(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), secondWeights));
+}
+
+// MixAcross for the first whole eights of pixels; returns how many pixels it mixed.
+__attribute__((target("avx2"))) int MixAcrossEights(const std::uint32_t* line, const std::vector<int>& firsts,
+                                                    const std::vector<int>& seconds,
+                                                    const std::vector<std::uint16_t>& laneWeights,
+                                                    std::uint32_t* into) {
+    const int count = static_cast<int>(firsts.size());
+    const auto* pixels = reinterpret_cast<const int*>(line);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const __m256i a = _mm256_i32gather_epi32(
+            pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firsts.data() + x)), 4);
+        const __m256i b = _mm256_i32gather_epi32(
+            pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(seconds.data() + x)), 4);
+        // The weights of pixels 0-1, 2-3, 4-5 and 6-7, 128 bits each, regrouped as MixEight takes them.
+        const auto* weights = reinterpret_cast<const __m256i*>(laneWeights.data() + 4 * x);
+        const __m256i w0123 = _mm256_loadu_si256(weights);
+        const __m256i w4567 = _mm256_loadu_si256(weights + 1);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(into + x),
+                            MixEight(a, b, _mm256_permute2x128_si256(w0123, w4567, 0x20),
+                                     _mm256_permute2x128_si256(w0123, w4567, 0x31)));
+    }
+    return x;
+}
+
+// MixDown for the first whole eights of pixels; returns how many pixels it mixed.
+__attribute__((target("avx2"))) int MixDownEights(const std::uint32_t* top, const std::uint32_t* bottom,
+                                                  std::uint32_t* out, int count, std::uint32_t weight) {
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>(weight));
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + x),
+            MixEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + x)),
+                     _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + x)), weights, weights));
+    return x;
+}
+#endif
+
+// The samples across, in the forms the mixes read them.
+struct Columns {
+    std::vector<Sample> samples;
+    std::vector<int> firsts;  // each sample's first and second source pixel, for AVX2
+    std::vector<int> seconds;
+    std::vector<std::uint16_t> laneWeights;  // each sample's weight four times, once for each channel
+};
+
+// Row `row` of the source mixed across into `into`, at the samples `columns`.
+void MixAcross(const ui::Bitmap& source, int row, const Columns& columns, std::uint32_t* into) {
     const std::uint32_t* line = source.pixels.data() + static_cast<std::size_t>(row) * source.width;
+    const std::vector<Sample>& xs = columns.samples;
+    const std::vector<std::uint16_t>& laneWeights = columns.laneWeights;
     const int count = static_cast<int>(xs.size());
     int x = 0;
+#if defined(TURF_STRETCH_AVX2)
+    if (HasAvx2()) x = MixAcrossEights(line, columns.firsts, columns.seconds, laneWeights, into);
+#endif
 #if defined(__SSE2__)
     for (; x + 4 <= count; x += 4) {
         const Sample* s = xs.data() + x;
@@ -170,6 +250,9 @@ void MixAcross(const ui::Bitmap& source, int row, const std::vector<Sample>& xs,
 void MixDown(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t* out, int count,
              std::uint32_t weight) {
     int x = 0;
+#if defined(TURF_STRETCH_AVX2)
+    if (HasAvx2()) x = MixDownEights(top, bottom, out, count, weight);
+#endif
 #if defined(__SSE2__)
     const __m128i weights = _mm_set1_epi16(static_cast<short>(weight));
     for (; x + 4 <= count; x += 4)
@@ -186,12 +269,15 @@ void MixDown(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_
 ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
     ui::Bitmap out(width, height);
     if (source.IsEmpty()) return out;
-    const std::vector<Sample> xs = Samples(source.width, width);
+    Columns columns;
+    columns.samples = Samples(source.width, width);
     const std::vector<Sample> ys = Samples(source.height, height);
-    std::vector<std::uint16_t> laneWeights;
-    laneWeights.reserve(4 * xs.size());
-    for (const Sample& sx : xs)
-        laneWeights.insert(laneWeights.end(), 4, static_cast<std::uint16_t>(sx.weight));
+    columns.laneWeights.reserve(4 * columns.samples.size());
+    for (const Sample& sx : columns.samples) {
+        columns.firsts.push_back(sx.first);
+        columns.seconds.push_back(sx.second);
+        columns.laneWeights.insert(columns.laneWeights.end(), 4, static_cast<std::uint16_t>(sx.weight));
+    }
     // The two source rows mixed across to the target's width. Target rows go down the source in
     // order, and growing a picture each source row serves several of them, so a row mixed across
     // is kept while the next target rows use it.
@@ -206,12 +292,12 @@ ui::Bitmap Stretch(const ui::Bitmap& source, int width, int height) {
                 std::swap(top, bottom);
                 std::swap(topRow, bottomRow);
             } else {
-                MixAcross(source, sy.first, xs, laneWeights, top.data());
+                MixAcross(source, sy.first, columns, top.data());
                 topRow = sy.first;
             }
         }
         if (sy.second != bottomRow) {
-            MixAcross(source, sy.second, xs, laneWeights, bottom.data());
+            MixAcross(source, sy.second, columns, bottom.data());
             bottomRow = sy.second;
         }
         MixDown(top.data(), bottom.data(), out.pixels.data() + static_cast<std::size_t>(y) * width, width,

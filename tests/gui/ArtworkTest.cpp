@@ -137,6 +137,16 @@ TEST(Artwork, TheInstallShipsTheStartUpPicturesAsDrawn) {
     }
 }
 
+// The start-up reads the shipped files into the window layer's pictures as the very pixels of their
+// drawings (the title's opaque pixels and the banner's with alpha land straight in the picture).
+TEST(Artwork, TheStartUpReadsTheShippedPicturesAsDrawn) {
+    for (const shellqt::ShippedPicture& picture : shellqt::kShippedPictures) {
+        SCOPED_TRACE(picture.file);
+        EXPECT_EQ(ImageOf(shellqt::ShippedOrDrawn(picture, turf::staged::StageDir())),
+                  picture.draw().convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
 // The toolbar's strip holds every button once, as ToolbarIcon draws it, and nothing else.
 TEST(Artwork, TheToolbarStripHoldsEveryButtonOnce) {
     const QImage strip = shellqt::DrawToolbarStrip().convertToFormat(QImage::Format_ARGB32);

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -101,6 +102,45 @@ protected:
     std::unique_ptr<shellqt::QtWindows> windows_;
     shellqt::MainFrameWindow* window_ = nullptr;
 };
+
+// The view's window shows the view's picture as it is where the picture is opaque, and blends it
+// over the dark green behind it where it is not, as the picture's own colours with their alpha.
+TEST(ViewWindow, PaintsThePictureOpaqueAsItIsAndOtherwiseBlended) {
+    const struct {
+        const char* name;
+        std::uint32_t alpha;
+    } cases[] = {{"opaque", 0xFF000000u}, {"partly transparent", 0x80000000u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Bitmap source(5, 4);
+        std::uint32_t seed = 99;
+        for (std::uint32_t& pixel : source.pixels) {
+            seed = seed * 1103515245u + 12345u;
+            pixel = c.alpha | ((seed >> 8) & 0xFFFFFFu);
+        }
+        CGridletView view;
+        view.m_titleBitmap = source;
+        shellqt::ViewWidget widget(view, nullptr);
+        widget.resize(37, 23);
+        const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(view.m_backgroundDC.width, 37);
+
+        // The same picture drawn as a picture with alpha over the colour behind it.
+        QPixmap expected(widget.size());
+        {
+            QPainter painter(&expected);
+            painter.fillRect(expected.rect(), QColor(16, 40, 22));
+            painter.drawImage(0, 0,
+                              QImage(reinterpret_cast<const uchar*>(view.m_backgroundDC.pixels.data()), 37,
+                                     23, 37 * 4, QImage::Format_ARGB32));
+        }
+        EXPECT_EQ(shown, expected.toImage().convertToFormat(QImage::Format_RGB32));
+        if (c.alpha == 0xFF000000u)
+            EXPECT_EQ(shown.pixel(10, 10), view.m_backgroundDC.Pixel(10, 10));
+        else
+            EXPECT_NE(shown.pixel(10, 10), view.m_backgroundDC.Pixel(10, 10) | 0xFF000000u);
+    }
+}
 
 TEST_F(MainWindowTest, StartsWithMenuToolbarStatusBarTaskListAndTitlePicture) {
     EXPECT_EQ(window_->windowTitle(), "Turfwright from Velmora Software");

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 #include "platform/Graphics.h"
 #include "shell/CommandMap.h"
@@ -817,8 +819,21 @@ QImage ShippedPictureFile(const ShippedPicture& picture, const std::filesystem::
 }
 
 ui::Bitmap ShippedOrDrawn(const ShippedPicture& picture, const std::filesystem::path& installFolder) {
-    const QImage shipped = ShippedPictureFile(picture, installFolder);
-    return ToBitmap(shipped.isNull() ? picture.draw() : shipped);
+    if (!installFolder.empty()) {
+        // The reader writes the pixels straight into the bitmap when the file holds them as the bitmap
+        // does (a PPM's opaque pixels, a PNG's with alpha): no picture of its own and no copy, each of
+        // which would cost the start-up fresh memory. A file of another kind is read and converted.
+        ui::Bitmap bitmap(picture.width, picture.height);
+        auto* pixels = reinterpret_cast<uchar*>(bitmap.pixels.data());
+        QImage into(pixels, picture.width, picture.height, picture.width * 4,
+                    std::string_view(picture.format) == "PPM" ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        QImageReader reader(QString::fromStdString((installFolder / picture.file).string()), picture.format);
+        if (reader.read(&into) && into.size() == QSize(picture.width, picture.height)) {
+            if (into.constBits() == pixels) return bitmap;
+            return ToBitmap(into);
+        }
+    }
+    return ToBitmap(picture.draw());
 }
 
 void RegisterArtwork(const std::filesystem::path& installFolder) {

@@ -12,6 +12,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/qt/AppHost.h"
 #include "platform/qt/DialogFace.h"
@@ -32,6 +38,25 @@ QString Text(std::string_view text) {
     return ui::qt::ToQt(text);
 }
 
+// Whether every pixel's alpha is 0xFF.
+bool AllOpaque(const std::vector<std::uint32_t>& pixels) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen pixels ANDed together at a time; their alpha bytes stay 0xFF only if all were.
+    __m128i all = _mm_set1_epi32(-1);
+    for (; i + 16 <= pixels.size(); i += 16) {
+        const auto* four = reinterpret_cast<const __m128i*>(pixels.data() + i);
+        all = _mm_and_si128(
+            all, _mm_and_si128(_mm_and_si128(_mm_loadu_si128(four), _mm_loadu_si128(four + 1)),
+                               _mm_and_si128(_mm_loadu_si128(four + 2), _mm_loadu_si128(four + 3))));
+    }
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_set1_epi8(-1))) & 0x8888) != 0x8888) return false;
+#endif
+    for (; i < pixels.size(); ++i)
+        if ((pixels[i] >> 24) != 0xFF) return false;
+    return true;
+}
+
 }  // namespace
 
 // ---- the view's window ------------------------------------------------------------------------------
@@ -50,9 +75,22 @@ void ViewWidget::PaintPending() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool ViewWidget::PictureIsOpaque() {
+    const ui::Bitmap& picture = view_.m_backgroundDC;
+    if (checkedGeneration_ != view_.m_backgroundGeneration || checkedPixels_ != picture.pixels.data()) {
+        checkedGeneration_ = view_.m_backgroundGeneration;
+        checkedPixels_ = picture.pixels.data();
+        opaque_ = AllOpaque(picture.pixels);
+    }
+    return opaque_;
+}
+
 void ViewWidget::paintEvent(QPaintEvent* event) {
-    // The view's picture is as large as the window: it is drawn from where it lies, not copied.
-    const QImage picture = ui::qt::ImageView(view_.m_backgroundDC);
+    // The view's picture is as large as the window: it is drawn from where it lies, not copied. An
+    // opaque picture (the backgrounds are) is drawn as RGB32, which Qt copies as it is; drawn as
+    // ARGB32 it would have every pixel premultiplied first, on threads of its own, for the same pixels.
+    QImage picture = ui::qt::ImageView(view_.m_backgroundDC);
+    if (!picture.isNull() && PictureIsOpaque()) picture.reinterpretAsFormat(QImage::Format_RGB32);
     QPainter painter(this);
     const QRegion& region = event->region();
     const QRect box = region.boundingRect();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolBar>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -35,7 +36,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Whether every pixel of the view's picture is opaque, worked out once for each picture it builds.
+    bool PictureIsOpaque();
+
     CGridletView& view_;
+    int checkedGeneration_ = -1;
+    const std::uint32_t* checkedPixels_ = nullptr;
+    bool opaque_ = false;
 };
 
 // The main window. Its menu, toolbar and accelerators come from the command table; every command goes
