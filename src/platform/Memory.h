@@ -10,4 +10,12 @@ namespace sys {
 // with the process for the next phase.
 void KeepFreedMemory();
 
+// The start-up fills some megabytes of fresh heap: the font lists, the pictures, the stretched
+// background and the windows' buffers. Each 4 KB page costs a fault when it is first written, and a
+// fault is slow (on a virtual machine very slow); heap advised for huge pages takes one fault per
+// 2 MB. Called at the start of the program, after KeepFreedMemory: the heap grows once by `bytes`,
+// that part is advised for huge pages, and the heap then grows as before. Where the system gives no
+// huge pages, or the C library is not glibc, this changes nothing.
+void GrowHeapInHugePages(int bytes);
+
 }  // namespace sys
