@@ -69,7 +69,8 @@ void RegisterEMailTemplates() {
                      DefButton(ui::IdOk, "Exit").Width(60), Stretch(),
                      Button(D::kNextId, "&Next Message").Width(60)}),
             })));
-    ui::RegisterImage(ui::ImageKind::Bitmap, D::kBannerBitmap, EMailBanner());
+    // Drawn when the viewer first opens: the start-up registers this family but shows no e-mail.
+    ui::RegisterImage(ui::ImageKind::Bitmap, D::kBannerBitmap, EMailBanner);
 }
 
 }  // namespace res
