@@ -26,7 +26,6 @@ char* PutText(char* p, std::string_view text) {
 }
 
 // An average in tenths, truncated toward zero, with its sign: -15 tenths is "-1.5", -5 is "-0.5".
-constexpr std::size_t kAverageChars = kNumberChars + 3;
 char* PutAverage(char* p, int n, int d) {
     const int t = d == 0 ? 0 : n * 10 / d;
     if (t < 0) *p++ = '-';
