@@ -67,8 +67,7 @@ void CGridletView::OnFranchiseStadiumProposal() {
     StadiumRecord& own = m_pStadiums[HumanTeam(*this)];
     if (own[sd::kPlanState] == 1) {
         ui::MessageBox(
-            "You already have stadium construction or renovation in place. You need to wait to make "
-            "another proposal.",
+            "You already have stadium construction or renovation in place. You need to wait to make another proposal.",
             "Stadium Plan in Place", ui::MbOk);
         return;
     }

@@ -61,8 +61,7 @@ void CGMRecordsDlg::FillList(CListViewEx& list, int first, int count, bool caree
 
 void CGMRecordsDlg::OnErase() {
     const int answer = ui::MessageBox(
-        "Erasing the general manager records is a permanent action. Are you sure you want to erase these "
-        "records?",
+        "Erasing the general manager records is a permanent action. Are you sure you want to erase these records?",
         "Erase GM Records", ui::MbYesNo | ui::MbIconWarning);
     if (answer != ui::IdYes) return;
     m_erase = 1;

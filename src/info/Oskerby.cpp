@@ -63,9 +63,7 @@ bool COskerbyDlg::OnInitDialog() {
 
 void COskerbyDlg::OnRetire() {
     const int answer = ui::MessageBox(
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
-        "you sure "
-        "you want to retire?",
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are you sure you want to retire?",
         "Confirm Retirement", ui::MbYesNo | ui::MbIconWarning);
     if (answer != ui::IdYes) return;
     m_retire = 1;

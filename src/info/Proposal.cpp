@@ -209,9 +209,9 @@ bool CProposalDlg::ReadBoxes() {
     texts::TypedNumber n;
     if (!typed(kContributionBoxId, n)) return false;
     if (n.dropped > ExpectedCost(r, m_kind, m_type, m_capacity, m_clubSeats, m_luxuryBoxes, m_vrBoxes))
-        return refuse("Invalid Contribution",
-                      "Please select a valid contribution. Your team is limited to "
-                      "contributing the full price of the stadium.");
+        return refuse(
+            "Invalid Contribution",
+            "Please select a valid contribution. Your team is limited to contributing the full price of the stadium.");
     m_contribution = static_cast<int>(n.dropped);
     ShowPlan();
     m_valid = 1;

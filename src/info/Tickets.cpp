@@ -234,8 +234,7 @@ bool CTicketsDlg::ReadPrices() {
                                 (p == kVrBoxes && own[sd::kVrBoxes] != 0);
             if (needed)
                 refusal =
-                    "The league frowns upon general managers giving tickets away. Please select a reasonable "
-                    "price";
+                    "The league frowns upon general managers giving tickets away. Please select a reasonable price";
         }
         if (refusal) {
             ui::MessageBox(refusal, "Invalid Price", ui::MbOk);

@@ -194,8 +194,7 @@ int CLeagueLogic::RandomInRangeWhere(int lo, int hi, Accept accept) {
 
 // The text and caption of the full-disk message.
 inline constexpr std::string_view kDiskFullText =
-    "Your hard disk is full. Saved data will not be readable. Please make room on the disk before trying to "
-    "save again";
+    "Your hard disk is full. Saved data will not be readable. Please make room on the disk before trying to save again";
 inline constexpr std::string_view kDiskFullCaption = "Disk Full";
 
 // A team's roster valued once by its scout, against which many possible changes are weighed:

@@ -154,8 +154,7 @@ inline constexpr std::array<GameInfoSpan, 2> kGameInfoSpansAfterCareer = {{
 inline constexpr std::string_view kGameLoadErrorCaption = "Game Load Error";
 // Every file of a save is in place, but the folder that holds them could not be flushed to the disk.
 inline constexpr std::string_view kSaveNotFlushedText =
-    "The game has been saved, but the disk did not confirm that the saved game is safely stored. Please "
-    "make sure the disk is working before you quit.";
+    "The game has been saved, but the disk did not confirm that the saved game is safely stored. Please make sure the disk is working before you quit.";
 inline constexpr std::string_view kSaveNotFlushedCaption = "Game Save Warning";
 inline constexpr std::string_view kDataFileCreationCaption = "Data File Creation Error";
 

@@ -14,8 +14,8 @@ void RegisterProtectionList() {
     ui::RegisterTemplate(
         Template(D::IDD, "Set Protection List for Expansion Draft")
             .Body(Column({
-                Label("You must expose 10 players for selection in the expansion draft. To expose a player, "
-                      "highlight his name in the list and select the Expose Player button.")
+                Label(
+                    "You must expose 10 players for selection in the expansion draft. To expose a player, highlight his name in the list and select the Expose Player button.")
                     .Width(200),
                 Row({ListView(D::kListId).OwnerDraw().ShowSelAlways().Size(200, 180),
                      ButtonColumn({Button(D::kPlayerInfoId, "&Player Information"),

@@ -129,8 +129,8 @@ void RegisterHonours() {
             .Size(300, 220)
             .Body(Column(
                 {SortableList(CHallOfFameDlg::kListId, 288, 170),
-                 Label("Players are eligible for induction into the Hall of Fame five years after they "
-                       "retire from Turfwright.")
+                 Label(
+                     "Players are eligible for induction into the Hall of Fame five years after they retire from Turfwright.")
                      .Multiline(),
                  ExitButtons()})));
 }

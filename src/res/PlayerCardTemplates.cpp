@@ -206,9 +206,8 @@ void RegisterNegotiation() {
                 Grid(4, grid),
                 Row({Label("Room Under Salary Cap"), Edit(D::kCapRoomId).ReadOnly().Right().Width(70),
                      Stretch()}),
-                Label("This season's cap cost for a contract is the salary for this season, "
-                      "plus a pro-rated portion "
-                      "of the signing bonus.")
+                Label(
+                    "This season's cap cost for a contract is the salary for this season, plus a pro-rated portion of the signing bonus.")
                     .Multiline(),
                 Buttons({Button(D::kSubmitId, "Submit Offer"), DefButton(ui::IdOk, "Exit")}),
             })));

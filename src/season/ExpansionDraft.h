@@ -16,22 +16,14 @@
 
 // Begin Expansion Draft's refusal while the human team's exposures are not ten, and its question.
 inline constexpr std::string_view kExposeTenText =
-    "You need to expose 10 players to the expansion draft before the teams can begin drafting. Please use "
-    "the "
-    "Set Protection List option on the Draft menu to prepare that list.";
+    "You need to expose 10 players to the expansion draft before the teams can begin drafting. Please use the Set Protection List option on the Draft menu to prepare that list.";
 inline constexpr std::string_view kExposeTenCaption = "Expansion Draft";
 inline constexpr std::string_view kExpansionQuestion =
-    "Once the expansion draft has begun, you will no longer be able to hire coaches and scouts, make "
-    "franchise "
-    "player designations, submit stadium proposals or set ticket prices for the upcoming season. Do you wish "
-    "to "
-    "continue?";
+    "Once the expansion draft has begun, you will no longer be able to hire coaches and scouts, make franchise player designations, submit stadium proposals or set ticket prices for the upcoming season. Do you wish to continue?";
 inline constexpr std::string_view kExpansionQuestionCaption = "Continue into Expansion Draft";
 // The refusal of the close box (and of Esc) while the draft runs.
 inline constexpr std::string_view kHaltDraftText =
-    "Once an expansion draft begins, only a bolt of lightning to the hard drive can stop it. These teams "
-    "want "
-    "your players, and they want them now!";
+    "Once an expansion draft begins, only a bolt of lightning to the hard drive can stop it. These teams want your players, and they want them now!";
 inline constexpr std::string_view kHaltDraftCaption = "Halt Expansion Draft";
 
 class CExpansionDraftDlg : public ui::Dialog, public LeagueMembers {

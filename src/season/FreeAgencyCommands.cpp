@@ -8,12 +8,7 @@
 namespace {
 
 constexpr std::string_view kDraftMailBody =
-    "At any time now, you can begin the amateur\r\ndraft.\r\n\r\nTo begin the draft with fictional players, "
-    "select\r\nthe Draft Players option on the Draft menu.\r\n\r\nTo begin the draft with players imported "
-    "from\r\nanother source, select the Import Draft\r\noption on the Draft menu.\r\n\r\nOnce you begin the "
-    "draft, you may save and/or\r\nexit at any time. To resume where you left\r\noff, select the Resume "
-    "Draft "
-    "option on the\r\nDraft menu.\r\n";
+    "At any time now, you can begin the amateur\r\ndraft.\r\n\r\nTo begin the draft with fictional players, select\r\nthe Draft Players option on the Draft menu.\r\n\r\nTo begin the draft with players imported from\r\nanother source, select the Import Draft\r\noption on the Draft menu.\r\n\r\nOnce you begin the draft, you may save and/or\r\nexit at any time. To resume where you left\r\noff, select the Resume Draft option on the\r\nDraft menu.\r\n";
 
 }  // namespace
 

@@ -9,13 +9,10 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kReasons = {
     "tested positive for alcohol use, in violation of\r\nthe league's strict anti-drug policy.\r\n\r\n",
-    "tested positive for drug use, in violation of\r\nthe league's strict anti-substance abuse "
-    "policy.\r\n\r\n",
+    "tested positive for drug use, in violation of\r\nthe league's strict anti-substance abuse policy.\r\n\r\n",
     "tested positive for tobacco use, in violation of\r\nthe league's strict anti-smoking policy.\r\n\r\n",
-    "was arrested for a weapons violation, in violation of\r\nthe league's strict anti-violence "
-    "policy.\r\n\r\n",
-    "was arrested for his role in a bar brawl, in violation of\r\nthe league's strict anti-violence "
-    "policy.\r\n\r\n",
+    "was arrested for a weapons violation, in violation of\r\nthe league's strict anti-violence policy.\r\n\r\n",
+    "was arrested for his role in a bar brawl, in violation of\r\nthe league's strict anti-violence policy.\r\n\r\n",
 };
 
 constexpr std::string_view kAssault =
@@ -23,20 +20,12 @@ constexpr std::string_view kAssault =
 
 constexpr std::array<std::string_view, 8> kJokes = {
     "was arrested for off-key singing, in violation of\r\nthe league's strict anti-karaoke policy.\r\n\r\n",
-    "was arrested for dating a Glimmerette, in violation of\r\nthe league's strict anti-pop singer "
-    "policy.\r\n\r\n",
-    "was arrested for driving a Zintora, in violation of\r\nthe league's strict anti-cute vehicle "
-    "policy.\r\n\r\n",
-    "was arrested for acting in a bad Hollywood film, in\r\nviolation of the league's strict anti-negative "
-    "image "
-    "policy.\r\n\r\n",
-    "was arrested for designing computer football simulations,\r\nin violation of the league's strict "
-    "anti-trust "
-    "policy.\r\n\r\n",
-    "was arrested for three-putting the 18th green, in\r\nviolation of the league's strict anti-bad golf "
-    "policy.\r\n\r\n",
-    "was arrested for wearing socks with sandals at practice,\r\nin violation of the league's strict "
-    "anti-fashion crime policy.\r\n\r\n",
+    "was arrested for dating a Glimmerette, in violation of\r\nthe league's strict anti-pop singer policy.\r\n\r\n",
+    "was arrested for driving a Zintora, in violation of\r\nthe league's strict anti-cute vehicle policy.\r\n\r\n",
+    "was arrested for acting in a bad Hollywood film, in\r\nviolation of the league's strict anti-negative image policy.\r\n\r\n",
+    "was arrested for designing computer football simulations,\r\nin violation of the league's strict anti-trust policy.\r\n\r\n",
+    "was arrested for three-putting the 18th green, in\r\nviolation of the league's strict anti-bad golf policy.\r\n\r\n",
+    "was arrested for wearing socks with sandals at practice,\r\nin violation of the league's strict anti-fashion crime policy.\r\n\r\n",
     "was arrested for telling the same knock-knock joke\r\ntwelve times on the team bus, in violation of\r\n"
     "the league's strict anti-groan policy.\r\n\r\n",
 };

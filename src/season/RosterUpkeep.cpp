@@ -35,14 +35,11 @@ bool SlotMustBeFilled(int front, int slot) {
 }
 
 constexpr std::string_view kRosterErrorText =
-    "You can't have more than 46 players on your active roster. Please adjust your roster by sending "
-    "players to the inactive list, injured reserve or through release.";
+    "You can't have more than 46 players on your active roster. Please adjust your roster by sending players to the inactive list, injured reserve or through release.";
 constexpr std::string_view kInjuredStarterText =
-    "Your depth chart contains a player too seriously injured to compete. Do you want to continue "
-    "simulating?";
+    "Your depth chart contains a player too seriously injured to compete. Do you want to continue simulating?";
 constexpr std::string_view kStaleEntryText =
-    "Your depth chart contains a player no longer active on your roster. Please adjust your depth "
-    "chart before continuing.";
+    "Your depth chart contains a player no longer active on your roster. Please adjust your depth chart before continuing.";
 constexpr std::string_view kGapText =
     "Your depth chart is not filled at every position. Please adjust your depth chart before continuing.";
 

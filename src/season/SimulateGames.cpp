@@ -8,13 +8,7 @@
 namespace {
 
 constexpr std::string_view kSeasonEndBody =
-    "The season is complete.\r\n\r\nAt any time now, you can select the End Season\r\noption on the "
-    "Franchise "
-    "menu in order to set up\r\nnext season.\r\n\r\nBy doing so, you'll erase this season's "
-    "statistics\r\nand "
-    "schedule.\r\n\r\nBefore you do this, you might be interested in looking\r\nat this season's award "
-    "winners, "
-    "through the\r\nSeason Awards option on the Records menu.\r\n";
+    "The season is complete.\r\n\r\nAt any time now, you can select the End Season\r\noption on the Franchise menu in order to set up\r\nnext season.\r\n\r\nBy doing so, you'll erase this season's statistics\r\nand schedule.\r\n\r\nBefore you do this, you might be interested in looking\r\nat this season's award winners, through the\r\nSeason Awards option on the Records menu.\r\n";
 
 }  // namespace
 

@@ -15,11 +15,9 @@ constexpr std::string_view kRosterPiece = "\r\nFine-tune your roster using the T
 constexpr std::string_view kDepthChartPiece =
     "\r\nAdjust your team's depth charts and game\r\nplan using the commands on the Roster Menu.\r\n";
 constexpr std::string_view kStaffPiece =
-    "Use the commands on the Roster Menu to\r\nevaluate and/or change your coaching and\r\nscouting "
-    "staffs.\r\n";
+    "Use the commands on the Roster Menu to\r\nevaluate and/or change your coaching and\r\nscouting staffs.\r\n";
 constexpr std::string_view kStadiumPiece =
-    "\r\nUse the Stadium Proposal command to\r\ncreate a plan for new stadium construction\r\nor "
-    "renovation.\r\n";
+    "\r\nUse the Stadium Proposal command to\r\ncreate a plan for new stadium construction\r\nor renovation.\r\n";
 constexpr std::string_view kFranchisePlayerPiece =
     "\r\nSelect a franchise player for your team\r\nby viewing players using the Team\r\nRoster command.\r\n";
 constexpr std::string_view kTicketsPiece =
@@ -51,27 +49,23 @@ constexpr std::array<Pieces, kStageTexts> kStagePieces = {{
      "next season.\r\n"},
     // 4 off-season
     {kStaffPiece, kStadiumPiece, kFranchisePlayerPiece, kTicketsPiece,
-     "\r\nWhen you're ready for the free agency\r\nperiod to begin, use the Begin Free\r\nAgency Period "
-     "command.\r\n"},
+     "\r\nWhen you're ready for the free agency\r\nperiod to begin, use the Begin Free\r\nAgency Period command.\r\n"},
     // 5 free agency
     {kFreeAgentsPiece, kResignPiece, kTradePiece,
      "\r\nWhen you're ready for the amateur draft,\r\nuse the Begin Amateur Draft Period command.\r\n"},
     // 6 draft under way
     {"Select the players who will fill your\r\nbiggest needs for next season.\r\n",
-     "\r\nIf no player really appeals to you,\r\ntrade your draft pick to a team that may\r\nvalue it much "
-     "more.\r\n"},
+     "\r\nIf no player really appeals to you,\r\ntrade your draft pick to a team that may\r\nvalue it much more.\r\n"},
     // 7 draft complete
     {kFreeAgentsPiece, kResignPiece, kTradePiece,
-     "\r\nWhen you're ready to begin training camp,\r\nand the exhibition season, use the Begin\r\nTraining "
-     "Camp option.\r\n"},
+     "\r\nWhen you're ready to begin training camp,\r\nand the exhibition season, use the Begin\r\nTraining Camp option.\r\n"},
     // 8 off-season with expansion teams joining
     {kStaffPiece, kStadiumPiece, kFranchisePlayerPiece, kTicketsPiece,
      "\r\nWhen you're ready for the expansion\r\ndraft to begin, use the Set Protection List\r\n"
      "command, then the Begin Expansion Draft\r\ncommand.\r\n"},
     // 9 amateur draft period
     {"Use the Draft Players command to begin\r\nthe amateur draft with fictional players.\r\n\r\n",
-     "Use the Import Draft command to begin\r\nthe amateur draft with a draft file exported\r\nfrom another "
-     "game.\r\n"},
+     "Use the Import Draft command to begin\r\nthe amateur draft with a draft file exported\r\nfrom another game.\r\n"},
     // 10 the league has closed
     {"The league is closed due to excessive\r\nplayer and owner greed.\r\n\r\n",
      "Use the New Game command to begin a\r\nnew and hopefully less cynical league.\r\n\r\n"},

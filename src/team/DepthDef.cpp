@@ -131,10 +131,10 @@ void CDepthDefDlg::OnOK() {
     m_accepted = 1;
     const auto firstEmpty = std::find_if(groups.begin(), groups.end(), HasEmptySlot);
     if (firstEmpty != groups.end())
-        ui::MessageBox("Not all " + firstEmpty->word +
-                           " positions are filled. You will not be able to begin simulating games until all "
-                           "positions are filled.",
-                       "Depth Chart Warning", ui::MbOk | ui::MbIconWarning);
+        ui::MessageBox(
+            "Not all " + firstEmpty->word +
+                " positions are filled. You will not be able to begin simulating games until all positions are filled.",
+            "Depth Chart Warning", ui::MbOk | ui::MbIconWarning);
     EndDialog(ui::IdOk);
 }
 

@@ -149,10 +149,10 @@ bool CDepthChartDlg::PassesErrorChecks(const std::vector<SlotGroup>& groups, int
                 if (!filled(group.members[a]) ||
                     group.members[a]->m_rosterIndex != group.members[b]->m_rosterIndex)
                     continue;
-                ui::MessageBox("You have the same " + group.word +
-                                   " at two positions in the depth chart. Please move another player into "
-                                   "that position.",
-                               kErrorCaption, ui::MbOk | ui::MbIconWarning);
+                ui::MessageBox(
+                    "You have the same " + group.word +
+                        " at two positions in the depth chart. Please move another player into that position.",
+                    kErrorCaption, ui::MbOk | ui::MbIconWarning);
                 return false;
             }
         }

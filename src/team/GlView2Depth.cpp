@@ -19,21 +19,15 @@ constexpr int kActivePlayers = 46;
 constexpr std::size_t kFullNameChars = 35;
 
 constexpr std::string_view kScoutsHandlingText =
-    "You have the game options set to have your scouts manage your depth chart during the season. Any "
-    "changes you make to the depth charts will be reset by the scouting staff prior to your next game. In "
-    "order to set the depth charts yourself, you need to turn this option off from the Game Menu.";
+    "You have the game options set to have your scouts manage your depth chart during the season. Any changes you make to the depth charts will be reset by the scouting staff prior to your next game. In order to set the depth charts yourself, you need to turn this option off from the Game Menu.";
 constexpr std::string_view kReduceText =
     "You need to reduce your roster to 46 active players before adjusting your depth chart.";
 constexpr std::string_view kScoutsReduceText =
-    "Your scouts need to reduce your roster to 46 active players before they can work with your depth "
-    "chart. To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage "
-    "your roster.";
+    "Your scouts need to reduce your roster to 46 active players before they can work with your depth chart. To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your roster.";
 constexpr std::string_view kIncreaseText =
     "You need to increase your roster to 46 active players before adjusting your depth chart.";
 constexpr std::string_view kScoutsIncreaseText =
-    "Your scouts need to increase your roster to 46 active players before they can work with your depth "
-    "chart. To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage "
-    "your roster.";
+    "Your scouts need to increase your roster to 46 active players before they can work with your depth chart. To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your roster.";
 
 struct PositionMinimum {
     int minimum;

@@ -12,8 +12,7 @@
 namespace {
 
 constexpr std::string_view kConfirmText =
-    "Changing a player's position is permanent. A subsequent return to an old position will not "
-    "reinstate old ratings. Do you wish to continue?";
+    "Changing a player's position is permanent. A subsequent return to an old position will not reinstate old ratings. Do you wish to continue?";
 constexpr std::string_view kConfirmCaption = "Change Position";
 
 constexpr std::array<int, 16> kTypicalWeight = {0,   0,   213, 238, 254, 192, 293, 305,

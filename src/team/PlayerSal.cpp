@@ -145,8 +145,7 @@ bool CPlayerSalDlg::ReadOffer() {
         }
         if (box.status == OfferBox::kExcessive) {
             ui::MessageBox(
-                "Please select a valid amount to offer this player. Values of more than $300,000,000 are "
-                "excessive.",
+                "Please select a valid amount to offer this player. Values of more than $300,000,000 are excessive.",
                 kInvalidCaption, ui::MbOk);
             Reset();
             return false;
@@ -227,12 +226,12 @@ bool CPlayerSalDlg::OfferFitsUnderTheCap(const OfferTerms& terms) const {
         return false;
     }
     if (capCost > m_capRoomAfterRookies) {
-        Reply("You need to leave " + m_rookieReserveText +
-                  " in room under the salary cap for players you acquire in the amateur draft. This contract "
-                  "would cost " +
-                  texts::MoneyText(capCost) + " under the salary cap, leaving only " +
-                  texts::MoneyText(m_capRoom - capCost) + " for your rookies.",
-              kInvalidCaption);
+        Reply(
+            "You need to leave " + m_rookieReserveText +
+                " in room under the salary cap for players you acquire in the amateur draft. This contract would cost " +
+                texts::MoneyText(capCost) + " under the salary cap, leaving only " +
+                texts::MoneyText(m_capRoom - capCost) + " for your rookies.",
+            kInvalidCaption);
         return false;
     }
     return true;
@@ -261,9 +260,7 @@ bool CPlayerSalDlg::SalariesAreValid(OfferTerms& terms) {
         if (salary == 0) phase = Phase::Ended;
         if (phase == Phase::Paying && k >= 2 && salary < static_cast<int>(previous * 0.8)) {
             Reply(
-                "While there's nothing wrong with getting more money up front, my client does not want to "
-                "see a "
-                "significant drop in salary from one year to the next. We're seeking a more balanced deal.",
+                "While there's nothing wrong with getting more money up front, my client does not want to see a significant drop in salary from one year to the next. We're seeking a more balanced deal.",
                 kRejectedCaption);
             return false;
         }
@@ -288,8 +285,7 @@ bool CPlayerSalDlg::LengthSuitsTheSalary(const OfferTerms& terms) const {
         {8, 3, "My client is reluctant to sign more than a three-year deal at this salary level."},
         {15, 4, "My client is reluctant to sign more than a four-year deal at this salary level."},
         {25, 5,
-         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
-         "bring riches beyond imagination."},
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may bring riches beyond imagination."},
     };
     const int minSalary = (*m_pGameInfo)[gi::kMinSalary];
     for (const LengthRule& rule : kLengthRules)
@@ -310,40 +306,33 @@ bool CPlayerSalDlg::MeetsTheDemand(const OfferTerms& terms) {
     if (value >= threshold(demand)) return true;
     if (terms.backLoaded) {
         Reply(
-            "A 'back-loaded' contract gives you too much incentive to release my client when the money "
-            "gets "
-            "better. We're seeking a more balanced deal.",
+            "A 'back-loaded' contract gives you too much incentive to release my client when the money gets better. We're seeking a more balanced deal.",
             kRejectedCaption);
     } else if (value < threshold(demand - 20)) {
         Reply(
-            "Your offer is rejected. It's not very close to what my client is looking for. You'll have "
-            "to "
-            "offer much closer to our asking price in order to negotiate a contract.",
+            "Your offer is rejected. It's not very close to what my client is looking for. You'll have to offer much closer to our asking price in order to negotiate a contract.",
             kRejectedCaption);
         demand += 4;  // kept above 100 until the next offer lowers it
     } else if (value < threshold(demand - 10)) {
-        Reply(bonusHeavy
-                  ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger "
-                    "salary in order to sign."
-                  : "Your offer is on the right track, but my client is looking for a much bigger bonus "
-                    "in order to sign.",
-              kRejectedCaption);
+        Reply(
+            bonusHeavy
+                ? "Your offer includes a nice signing bonus, but my client is looking for a much bigger salary in order to sign."
+                : "Your offer is on the right track, but my client is looking for a much bigger bonus in order to sign.",
+            kRejectedCaption);
         if (mild) demand += 1;
     } else if (value < threshold(demand - 5)) {
-        Reply(bonusHeavy
-                  ? "Your offer includes a nice signing bonus, but my client is looking for a bigger "
-                    "salary in order to sign."
-                  : "Your offer is close to what we seek, but my client is looking for a bigger bonus in "
-                    "order to sign.",
-              kRejectedCaption);
+        Reply(
+            bonusHeavy
+                ? "Your offer includes a nice signing bonus, but my client is looking for a bigger salary in order to sign."
+                : "Your offer is close to what we seek, but my client is looking for a bigger bonus in order to sign.",
+            kRejectedCaption);
         if (mild) demand += 1;
     } else {
-        Reply(bonusHeavy
-                  ? "Your offer is very close to what we're looking for. My client would like a little "
-                    "more in the form of a higher salary. You're welcome to continue negotiations."
-                  : "Your offer is very close to what we're looking for. My client would like a little "
-                    "more in the form of a higher signing bonus. You're welcome to continue negotiations.",
-              kRejectedCaption);
+        Reply(
+            bonusHeavy
+                ? "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher salary. You're welcome to continue negotiations."
+                : "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher signing bonus. You're welcome to continue negotiations.",
+            kRejectedCaption);
     }
     return false;
 }

@@ -176,10 +176,7 @@ void CPlayerViewDlg::OnDesignation() {
         }
     } else if (
         ui::MessageBox(
-            "A franchise player is guaranteed a one-year salary equivalent to the average of the top five "
-            "players at his position. If you don't have room under the cap for this salary prior at the "
-            "start of training camp, you may lose this player. Are you sure you want to give this player "
-            "your franchise designation?",
+            "A franchise player is guaranteed a one-year salary equivalent to the average of the top five players at his position. If you don't have room under the cap for this salary prior at the start of training camp, you may lose this player. Are you sure you want to give this player your franchise designation?",
             "Add Franchise Designation", kAsk) == ui::IdYes) {
         p[pl::kContractStatus] = kContractFranchise;
         m_refresh = 1;
@@ -197,8 +194,7 @@ void CPlayerViewDlg::OnDesignation() {
 
 void CPlayerViewDlg::OnInjuredReserve() {
     if (ui::MessageBox(
-            "Are you sure you want to place this player on Injured Reserve? If you do so, he can not be "
-            "activated until next season.",
+            "Are you sure you want to place this player on Injured Reserve? If you do so, he can not be activated until next season.",
             "Place on Injured Reserve", kAsk) == ui::IdYes) {
         Player()[pl::kRosterStatus] = kRosterInjuredReserve;
         m_refresh = 1;

@@ -201,8 +201,7 @@ void CStaffHireDlg::NegotiateOffer() {
     } else {
         acceptance = a + 1;
         reply =
-            "Your offer is rejected. We're close, but you'll have to offer more in order to retain our "
-            "services.";
+            "Your offer is rejected. We're close, but you'll have to offer more in order to retain our services.";
     }
     if (acceptance > 99) {
         acceptance = 100;

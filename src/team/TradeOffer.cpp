@@ -59,8 +59,7 @@ void CTradeDlg::OnOfferTrade() {
     const int frustration = (*m_pGameInfo)[gi::kTradeFrustration + m_opponent];
     if (frustration > kFrustrationLimit) {
         Refuse(
-            "This particular general manager is frustrated with your refusal to follow through trade offers "
-            "you've made in the past. Please wait at least a season before contacting this team again.",
+            "This particular general manager is frustrated with your refusal to follow through trade offers you've made in the past. Please wait at least a season before contacting this team again.",
             kTradeRejected);
         return;
     }
@@ -108,8 +107,7 @@ bool CTradeDlg::ReadTradeLists(OfferSide& offer, OfferSide& request) {
     m_request2 = request.players[1];
     if (!requestOwned) {
         Refuse(
-            "Please don't try to trick the league by trading for players or draft picks your opponent "
-            "doesn't own.",
+            "Please don't try to trick the league by trading for players or draft picks your opponent doesn't own.",
             kTradingError);
         return false;
     }
@@ -162,9 +160,7 @@ bool CTradeDlg::FitsUnderTheCap(const OfferSide& offer, const OfferSide& request
         RookieCapUnits(m_opponent, request.picks[0], request.picks[1], offer.picks[0], offer.picks[1]);
     if (humanPayroll + humanUnits * minSalary > cap && humanChange > 0) {
         Refuse(
-            "You need to leave salary cap room for the players you draft. Making this trade would force "
-            "you "
-            "to release players after the draft.",
+            "You need to leave salary cap room for the players you draft. Making this trade would force you to release players after the draft.",
             kTradingError);
         return false;
     }
@@ -244,15 +240,11 @@ void CTradeDlg::WeighOffer(const OfferSide& offer, const OfferSide& request, int
             CarryOut(offer, request);
         else if (strength + pickBalance + 50 > frustration)
             Refuse(
-                "You're very close to making a deal. Your opponent needs a slight upgrade in the position "
-                "you're "
-                "offering.",
+                "You're very close to making a deal. Your opponent needs a slight upgrade in the position you're offering.",
                 kTradeRejected);
         else
             Refuse(
-                "The quality of your offer is very good, but your opponent needs more strength in the "
-                "position "
-                "you're offering.",
+                "The quality of your offer is very good, but your opponent needs more strength in the position you're offering.",
                 kTradeRejected);
     } else if (value + pickBalance + 100 > frustration) {
         Refuse("You're very close to making a deal. Your opponent wants just a little more in return",

@@ -571,10 +571,10 @@ TEST_F(KickingGame, SecondOutOfBoundsOnsideKickIsNotKickedAgain) {
     dlg->RunKickoff();
     // No recovery draw after the second kick; the receiving side gets it where it went out.
     EXPECT_EQ(trace.Ranges(), (std::vector<std::string>{"0-99", "0-999", "0-999", "4-8"}));
-    EXPECT_EQ(dlg->m_playText.Text(),
-              "Penalty: HOM - Kickoff went Out of Bounds.\r\n" + Named(*dlg, kHome, Kicker()) +
-                  " kicked off (onside) 12 yards from the HOM25 and out of bounds. The ball "
-                  "changed possession.\r\n");
+    EXPECT_EQ(
+        dlg->m_playText.Text(),
+        "Penalty: HOM - Kickoff went Out of Bounds.\r\n" + Named(*dlg, kHome, Kicker()) +
+            " kicked off (onside) 12 yards from the HOM25 and out of bounds. The ball changed possession.\r\n");
     EXPECT_EQ(S()[gs::kBallSpot], 63);
     EXPECT_EQ(S()[gs::kPossession], kVisitor);
 }
@@ -684,10 +684,10 @@ TEST_F(Punts, BlockRecoveredAtTheThirtyIsReturnedThirtyYardsForATouchdown) {
     dlg->RunPunt();
     const int recoverer = OtherTouchdownScorer(*dlg);
     ASSERT_GE(recoverer, FirstLine(kVisitor));
-    EXPECT_TRUE(Contains(dlg->m_playText.Text(),
-                         Named(*dlg, kVisitor, recoverer) +
-                             " recovered the ball at the HOM30 and returned the ball 30 yards "
-                             "for a touchdown!\r\n"));
+    EXPECT_TRUE(
+        Contains(dlg->m_playText.Text(),
+                 Named(*dlg, kVisitor, recoverer) +
+                     " recovered the ball at the HOM30 and returned the ball 30 yards for a touchdown!\r\n"));
     ExpectTouchdownFor(*dlg, kVisitor);
     // Fouls, block, flight, v, blocker, recoverer, advance, clock.
     std::vector<DrawKind> kinds = Kinds(trace);

@@ -48,9 +48,7 @@ bool Chalk(QColor c) {
 TEST(EvaluationFace, ScoresInTheirChalkAndRetireThenNoLeavesItOpen) {
     info_test::SmallLeague L;
     L.host.OnMessage(
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
-        "you "
-        "sure you want to retire?",
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are you sure you want to retire?",
         ui::IdNo);
     COskerbyDlg d;
     d.m_year = 2012;

@@ -79,8 +79,7 @@ TEST_F(NewGameCommands, GMRecordsRankEveryTableAndEraseRewritesTheFile) {
             "GM " + std::to_string(i), ratings[i], 2000 + i, 0, i, "date"};
     view.m_gmRecords[6] = {"Career", 66, 2030, 1, 99, "later"};
     const std::string question =
-        "Erasing the general manager records is a permanent action. Are you sure you want to erase these "
-        "records?";
+        "Erasing the general manager records is a permanent action. Are you sure you want to erase these records?";
     host.OnMessage(question, ui::IdNo);
     host.OnMessage(question, ui::IdYes);
     host.OnDialogAs<CGMRecordsDlg>(CGMRecordsDlg::IDD, [&](CGMRecordsDlg& d) {
@@ -203,8 +202,7 @@ TEST_F(PlayedSeasonCommands, StadiumProposalSubmitsReopensAndIsRefusedOnceApprov
 
     own[sd::kPlanState] = 1;
     const std::string refusal =
-        "You already have stadium construction or renovation in place. You need to wait to make another "
-        "proposal.";
+        "You already have stadium construction or renovation in place. You need to wait to make another proposal.";
     host.OnMessage(refusal, ui::IdOk);
     view.OnCommand(cmd::kStadiumProposal);
     EXPECT_EQ(host.MessageCount(refusal), 1);

@@ -186,9 +186,7 @@ TEST(RefereeBoard, DigitsTheirColoursAndPlaces) {
 TEST(RefereeBoard, RetireAsksAndNoLeavesItOpen) {
     SmallLeague L;
     const std::string question =
-        "You can no longer play games after retirement unless you go back to a previously saved game. Are "
-        "you "
-        "sure you want to retire?";
+        "You can no longer play games after retirement unless you go back to a previously saved game. Are you sure you want to retire?";
     L.host.OnMessage(question, ui::IdNo);
     L.host.OnMessage(question, ui::IdYes);
     L.host.OnDialogAs<COskerbyDlg>(COskerbyDlg::IDD, [](COskerbyDlg& d) {

@@ -104,11 +104,9 @@ TEST(StadiumProposal, ReadingTheBoxes) {
         {D::kLuxuryBoxId, "99", "Invalid Value",
          "Please select a valid number of seats. Stadiums can not be renovated to remove luxury boxes."},
         {D::kContributionBoxId, "$271,000,000", "Invalid Contribution",
-         "Please select a valid contribution. Your team is limited to contributing the full price of the "
-         "stadium."},
+         "Please select a valid contribution. Your team is limited to contributing the full price of the stadium."},
         {D::kContributionBoxId, "9999999999999999999", "Invalid Contribution",
-         "Please select a valid contribution. Your team is limited to contributing the full price of the "
-         "stadium."},
+         "Please select a valid contribution. Your team is limited to contributing the full price of the stadium."},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.typed);
@@ -140,8 +138,7 @@ TEST(StadiumProposal, NewConstructionClearsThePlanAndTheContributionMeetsTheCost
     L.host.OnMessage("Please select a valid number of seats. Stadiums can not seat less than 40,000.",
                      ui::IdOk);
     L.host.OnMessage(
-        "Please select a valid contribution. Your team is limited to contributing the full price of the "
-        "stadium.",
+        "Please select a valid contribution. Your team is limited to contributing the full price of the stadium.",
         ui::IdOk);
     D dialog;
     RunProposal(

@@ -209,9 +209,9 @@ TEST_F(FranchiseRecordsTest, TiesNameTwoHoldersCountThreeAndAHigherTotalStandsAl
     totals[static_cast<std::size_t>(b)][ft::kPassYds] = 12007;
     Open([](CTeamRecordsDlg& dlg) {
         EXPECT_EQ(dlg.Caption(), "Franchise Records - Boston Bears");
-        EXPECT_EQ(dlg.GetDlgItemText(CTeamRecordsDlg::kInfoTextId),
-                  "Franchise records apply only to games played for the Boston Bears during your tenure as "
-                  "general manager.");
+        EXPECT_EQ(
+            dlg.GetDlgItemText(CTeamRecordsDlg::kInfoTextId),
+            "Franchise records apply only to games played for the Boston Bears during your tenure as general manager.");
         EXPECT_EQ(dlg.m_list->GetItemText(9, 0), "Touchdown Catches");
         EXPECT_EQ(Row(dlg, 9), "3 Players | 9");
         EXPECT_EQ(Row(dlg, 3), "Bo Bell, Di Dunn | 12");
@@ -227,15 +227,13 @@ TEST_F(FranchiseRecordsTest, ASingleRowHoldsEveryCategoryAndLongNamesAreWhole) {
            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
     Open([](CTeamRecordsDlg& dlg) {
         const std::string name =
-            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
-            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz";
         EXPECT_EQ(ColumnTexts(dlg.m_list.List(), 1), std::vector<std::string>(14, name));
     });
     AddRow("Second", "Long");
     Open([](CTeamRecordsDlg& dlg) {
         const std::string both =
-            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz "
-            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, Long Second";
+            "Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz Abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, Long Second";
         EXPECT_EQ(dlg.m_list->GetItemText(0, 1), both);
     });
 }

@@ -82,9 +82,7 @@ TEST(SuspensionTest, OneTimeInFourTheDrawnPlayerIsSuspendedWithAMail) {
         EXPECT_EQ(
             league.view.m_eMail.body,
             "Turfwright has suspended First1 Last1\r\nof the City1 Nick1 for off-field conduct*.\r\n\r\n"
-            "The player tested positive for tobacco use, in violation of\r\nthe league's strict anti-smoking "
-            "policy.\r\n\r\nThe suspension will last one full season.\r\n\r\n* - Players are not rated for "
-            "off-field conduct. Suspensions\r\nare entirely random in Turfwright.\r\n");
+            "The player tested positive for tobacco use, in violation of\r\nthe league's strict anti-smoking policy.\r\n\r\nThe suspension will last one full season.\r\n\r\n* - Players are not rated for off-field conduct. Suspensions\r\nare entirely random in Turfwright.\r\n");
         const auto log = league.Log();
         ASSERT_EQ(log.size(), 1u);
         EXPECT_EQ(log[0][tr::kType], kTransSuspended);

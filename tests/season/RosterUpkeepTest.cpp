@@ -23,14 +23,11 @@ constexpr int kMinSalary = 16;
 constexpr int kFreeAgent = kTeamCodeFreeAgent;
 
 constexpr const char* kRosterError =
-    "You can't have more than 46 players on your active roster. Please adjust your roster by sending "
-    "players to the inactive list, injured reserve or through release.";
+    "You can't have more than 46 players on your active roster. Please adjust your roster by sending players to the inactive list, injured reserve or through release.";
 constexpr const char* kInjuredQuestion =
-    "Your depth chart contains a player too seriously injured to compete. Do you want to continue "
-    "simulating?";
+    "Your depth chart contains a player too seriously injured to compete. Do you want to continue simulating?";
 constexpr const char* kStaleError =
-    "Your depth chart contains a player no longer active on your roster. Please adjust your depth "
-    "chart before continuing.";
+    "Your depth chart contains a player no longer active on your roster. Please adjust your depth chart before continuing.";
 constexpr const char* kGapError =
     "Your depth chart is not filled at every position. Please adjust your depth chart before continuing.";
 

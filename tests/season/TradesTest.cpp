@@ -154,8 +154,7 @@ TEST(TradeOfferTest, TheEarliestPickAloneIsOfferedAndTheOfferTakesSlotOne) {
     EXPECT_EQ(v.m_eMail.subject, "Trade Offer");
     EXPECT_EQ(
         v.m_eMail.body,
-        "We are interested in trading for\r\nSam Quill.\r\n\r\nPlease click the View Trade button to see "
-        "the\r\noffer and respond to it.\r\n");
+        "We are interested in trading for\r\nSam Quill.\r\n\r\nPlease click the View Trade button to see the\r\noffer and respond to it.\r\n");
     EXPECT_EQ(v.m_eMail.hasAction, 1);
     EXPECT_EQ(v.m_eMail2Waiting, 0);
     // Nothing changed hands: the human answers later.

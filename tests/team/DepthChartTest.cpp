@@ -331,11 +331,9 @@ TEST_F(DepthChartTest, ForeignAndBlankDragsAreRefusedEverywhere) {
 TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
     const DepthLeague& l = league_;
     const std::string running =
-        "Your starting Running Back is also listed as starting elsewhere. Please move "
-        "another player into that position.";
+        "Your starting Running Back is also listed as starting elsewhere. Please move another player into that position.";
     const std::string sameQb =
-        "You have the same Quarterback at two positions in the depth chart. Please move another player into "
-        "that position.";
+        "You have the same Quarterback at two positions in the depth chart. Please move another player into that position.";
     const struct Case {
         const char* name;
         std::function<void(ui::TestHost&, ui::Dialog&)> change;
@@ -360,18 +358,14 @@ TEST_F(DepthChartTest, OffenseOkChecksAndWarnings) {
          },
          std::string("Not all Quarterback") + kFilledWarning, "Depth Chart Warning", true},
         {"no punter", [](ui::TestHost&, ui::Dialog& d) { RightClick(d, Off::SlotId(dc::kP)); },
-         "The Punter position is not filled. You will not be able to begin simulating games until all "
-         "positions "
-         "are filled.",
+         "The Punter position is not filled. You will not be able to begin simulating games until all positions are filled.",
          "Depth Chart Warning", true},
         {"a punt returner missing and the kicker",
          [](ui::TestHost&, ui::Dialog& d) {
              RightClick(d, Off::SlotId(dc::kPR + 2));
              RightClick(d, Off::SlotId(dc::kK));
          },
-         "The Kicker position is not filled. You will not be able to begin simulating games until all "
-         "positions "
-         "are filled.",
+         "The Kicker position is not filled. You will not be able to begin simulating games until all positions are filled.",
          "Depth Chart Warning", true},
         {"a kick returner missing",
          [](ui::TestHost&, ui::Dialog& d) { RightClick(d, Off::SlotId(dc::kKR + 1)); },
@@ -502,11 +496,9 @@ TEST_F(DepthChartTest, DefenseStoredInTheFourThreeClearsTheThreeFourSlots) {
 
 TEST_F(DepthChartTest, DefenseChecksNameTheGroupsOfTheFrontShown) {
     const std::string leftEnd =
-        "Your starting Left End is also listed as starting elsewhere. Please move another "
-        "player into that position.";
+        "Your starting Left End is also listed as starting elsewhere. Please move another player into that position.";
     const std::string insideTwice =
-        "You have the same Left Inside Linebacker at two positions in the depth chart. "
-        "Please move another player into that position.";
+        "You have the same Left Inside Linebacker at two positions in the depth chart. Please move another player into that position.";
     host_.OnMessage(leftEnd, ui::IdOk);
     host_.OnMessage(insideTwice, ui::IdOk);
     const std::vector<std::int32_t> opening(chart_, chart_ + kDepthChartInts);
@@ -552,19 +544,11 @@ TEST_F(DepthChartTest, RosterCheckBeforeEitherChart) {
     const std::string reduce =
         "You need to reduce your roster to 46 active players before adjusting your depth chart.";
     const std::string threeQbs =
-        "You need at least 3 quarterbacks on your roster. Please add players before adjusting your depth "
-        "chart.";
+        "You need at least 3 quarterbacks on your roster. Please add players before adjusting your depth chart.";
     const std::string scoutsIncrease =
-        "Your scouts need to increase your roster to 46 active players before they can work with your depth "
-        "chart. "
-        "To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your "
-        "roster.";
+        "Your scouts need to increase your roster to 46 active players before they can work with your depth chart. To handle this on your own, use the Game Menu to uncheck the option from to have scouts manage your roster.";
     const std::string scoutsHandling =
-        "You have the game options set to have your scouts manage your depth chart during the season. Any "
-        "changes "
-        "you make to the depth charts will be reset by the scouting staff prior to your next game. In order "
-        "to set "
-        "the depth charts yourself, you need to turn this option off from the Game Menu.";
+        "You have the game options set to have your scouts manage your depth chart during the season. Any changes you make to the depth charts will be reset by the scouting staff prior to your next game. In order to set the depth charts yourself, you need to turn this option off from the Game Menu.";
     const struct Case {
         const char* name;
         std::function<void()> change;

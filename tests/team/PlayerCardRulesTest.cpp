@@ -152,11 +152,7 @@ TEST(PlayerCardRulesTest, RostersAreCountedAndChangedOnTheGMsTeam) {
     const int veteran = l.Add(kHuman + 1, kPosWR);
     l.P(veteran)[pl::kContractStatus] = kContractExpired;  // the GM's own unrestricted free agent
     l.host.OnMessage(
-        "A franchise player is guaranteed a one-year salary equivalent to the average of the top five "
-        "players at his "
-        "position. If you don't have room under the cap for this salary prior at the start of training camp, "
-        "you may "
-        "lose this player. Are you sure you want to give this player your franchise designation?",
+        "A franchise player is guaranteed a one-year salary equivalent to the average of the top five players at his position. If you don't have room under the cap for this salary prior at the start of training camp, you may lose this player. Are you sure you want to give this player your franchise designation?",
         ui::IdYes);
     const auto flags = l.Open(veteran, kOther, [](D& d) {
         EXPECT_EQ(EnabledButtons(d), "DS");

@@ -14,9 +14,7 @@ namespace {
 
 using namespace cardtest;
 constexpr const char* kPermanent =
-    "Changing a player's position is permanent. A subsequent return to an old position will not reinstate "
-    "old "
-    "ratings. Do you wish to continue?";
+    "Changing a player's position is permanent. A subsequent return to an old position will not reinstate old ratings. Do you wish to continue?";
 
 class PlayerMovesTest : public ::testing::Test {
 protected:

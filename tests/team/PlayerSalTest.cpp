@@ -18,17 +18,11 @@ using S = CPlayerSalDlg;
 using Offer = std::array<int, 8>;
 
 constexpr const char* kRejected =
-    "Your offer is rejected. It's not very close to what my client is looking for. You'll have to offer much "
-    "closer "
-    "to our asking price in order to negotiate a contract.";
+    "Your offer is rejected. It's not very close to what my client is looking for. You'll have to offer much closer to our asking price in order to negotiate a contract.";
 constexpr const char* kBackLoaded =
-    "A 'back-loaded' contract gives you too much incentive to release my client when the money gets better. "
-    "We're "
-    "seeking a more balanced deal.";
+    "A 'back-loaded' contract gives you too much incentive to release my client when the money gets better. We're seeking a more balanced deal.";
 constexpr const char* kDrop =
-    "While there's nothing wrong with getting more money up front, my client does not want to see a "
-    "significant drop "
-    "in salary from one year to the next. We're seeking a more balanced deal.";
+    "While there's nothing wrong with getting more money up front, my client does not want to see a significant drop in salary from one year to the next. We're seeking a more balanced deal.";
 constexpr const char* kAccepted =
     "We accept your offer. Please select the YES button to finalize our contact.";
 constexpr const char* kGrudge = "Due to past injustices, my client is unwilling to sign with your team";
@@ -183,12 +177,9 @@ TEST_F(PlayerSalTest, TheRookieReserveCountsOnlyWhileTheDraftIsAhead) {
     }
     l.G()[gi::kStage] = kStageFreeAgency;
     Run([&](S& d) {
-        EXPECT_EQ(Submit(d, {0, 5000, 0, 0, 0, 0, 0, 0}),
-                  "You need to leave $61,000,000 in room under the salary cap for players you acquire in the "
-                  "amateur "
-                  "draft. This contract would cost $50,000,000 under the salary cap, leaving only "
-                  "$50,000,000 for your "
-                  "rookies.");
+        EXPECT_EQ(
+            Submit(d, {0, 5000, 0, 0, 0, 0, 0, 0}),
+            "You need to leave $61,000,000 in room under the salary cap for players you acquire in the amateur draft. This contract would cost $50,000,000 under the salary cap, leaving only $50,000,000 for your rookies.");
     });
     // More than the cap allows, with the hint once the room is below two minimum salaries.
     const struct {
@@ -196,11 +187,9 @@ TEST_F(PlayerSalTest, TheRookieReserveCountsOnlyWhileTheDraftIsAhead) {
         const char* text;
     } rooms[] = {
         {10,
-         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
-         "that offer."},
+         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make that offer."},
         {9,
-         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make "
-         "that offer. You might need to release some expensive veterans to make room for a full roster."}};
+         "This contract would cost $5,000,000 under the salary cap. You don't have enough cap room to make that offer. You might need to release some expensive veterans to make room for a full roster."}};
     for (const auto& c : rooms) {
         l.G()[gi::kStage] = kStageDraftComplete;
         l.G()[gi::kSalaryCap] = c.cap;
@@ -225,9 +214,9 @@ TEST_F(PlayerSalTest, FaultyBoxesAreAnsweredAndRepaired) {
 
         d.Item<ui::Edit>(S::kFirstOfferId + 2).UserSetText("1234567890");
         d.Click(S::kSubmitId);
-        EXPECT_EQ(l.host.Messages().back().text,
-                  "Please select a valid amount to offer this player. Values of more than $300,000,000 are "
-                  "excessive.");
+        EXPECT_EQ(
+            l.host.Messages().back().text,
+            "Please select a valid amount to offer this player. Values of more than $300,000,000 are excessive.");
         EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId), texts::MoneyText(ask[0]));  // the dialog was reset
         EXPECT_EQ(d.GetDlgItemText(S::kFirstOfferId + 2), texts::MoneyText(ask[2]));
     });
@@ -284,14 +273,10 @@ TEST_F(PlayerSalTest, OffersAreCheckedInOrder) {
          "My client is reluctant to sign more than a four-year deal at this salary level."},
         {"six years",
          {0, 1600, 1600, 1600, 1600, 1600, 1600, 0},
-         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
-         "bring riches "
-         "beyond imagination."},
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may bring riches beyond imagination."},
         {"seven years",
          {0, 1700, 1700, 1700, 1700, 1700, 1700, 1700},
-         "My client is reluctant to sign more than a five-year deal at this salary level. The future may "
-         "bring riches "
-         "beyond imagination."},
+         "My client is reluctant to sign more than a five-year deal at this salary level. The future may bring riches beyond imagination."},
     };
     for (const auto& c : cases)
         Run([&](S& d) {
@@ -344,35 +329,28 @@ TEST_F(PlayerSalTest, AnswersFollowTheDemandAndTheDifficulty) {
     } cases[] = {
         {80, 1, false, kRejected, 104},
         {80, 0, false,
-         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to "
-         "sign.",
+         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to sign.",
          101},
         {80, 0, true,
-         "Your offer includes a nice signing bonus, but my client is looking for a much bigger salary in "
-         "order to sign.",
+         "Your offer includes a nice signing bonus, but my client is looking for a much bigger salary in order to sign.",
          101},
         {90, 1, false,
-         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to "
-         "sign.",
+         "Your offer is on the right track, but my client is looking for a much bigger bonus in order to sign.",
          101},
         {90, 0, false,
          "Your offer is close to what we seek, but my client is looking for a bigger bonus in order to sign.",
          101},
         {90, 0, true,
-         "Your offer includes a nice signing bonus, but my client is looking for a bigger salary in order to "
-         "sign.",
+         "Your offer includes a nice signing bonus, but my client is looking for a bigger salary in order to sign.",
          101},
         {95, 0, false,
-         "Your offer is very close to what we're looking for. My client would like a little more in the form "
-         "of a higher signing bonus. You're welcome to continue negotiations.",
+         "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher signing bonus. You're welcome to continue negotiations.",
          100},
         {95, 0, true,
-         "Your offer is very close to what we're looking for. My client would like a little more in the form "
-         "of a higher salary. You're welcome to continue negotiations.",
+         "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher salary. You're welcome to continue negotiations.",
          100},
         {100, 1, false,
-         "Your offer is very close to what we're looking for. My client would like a little more in the form "
-         "of a higher signing bonus. You're welcome to continue negotiations.",
+         "Your offer is very close to what we're looking for. My client would like a little more in the form of a higher signing bonus. You're welcome to continue negotiations.",
          100},
         {100, 0, false, kAccepted, 100},
     };

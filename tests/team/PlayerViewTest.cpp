@@ -197,8 +197,7 @@ TEST_F(PlayerCardTest, ReleaseChargesThePaidSalaryAndTheBonusesLeft) {
         const std::string question =
             "If you release this player, you will save " + texts::MoneyText(c.saved) +
             " in salary and cap costs this season. His contract will count " + texts::MoneyText(c.charged) +
-            " against this year's salary cap and $1,000,000 against next year's salary cap. Do you wish to "
-            "release him?";
+            " against this year's salary cap and $1,000,000 against next year's salary cap. Do you wish to release him?";
         l.host.OnMessage(question, ui::IdYes);
         const auto flags =
             l.Open(i, kOther, [](D& d) {  // opened from another team's list: the money is still ours

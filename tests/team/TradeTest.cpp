@@ -315,8 +315,7 @@ TEST_F(TradeTest, TheComputerGMJudgesTheOffer) {
          {give},
          {expired},
          [] {},
-         "Please don't try to trick the league by trading for players or draft picks your opponent doesn't "
-         "own.",
+         "Please don't try to trick the league by trading for players or draft picks your opponent doesn't own.",
          "Trading Error"},
         {"frustration 200 still talks",
          {give},

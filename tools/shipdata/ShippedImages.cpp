@@ -108,8 +108,7 @@ std::vector<int> Words(const ShippedFile& f) {
 }
 
 void SummarizePlans(std::ostringstream& out, const std::vector<int>& w) {
-    out << "prefs.gdt: 42 game plans (run shares 1st&1-2 / 2nd&3-7 / 3rd&8-10 / 3rd&11+, 4th-down and "
-           "red-zone\n"
+    out << "prefs.gdt: 42 game plans (run shares 1st&1-2 / 2nd&3-7 / 3rd&8-10 / 3rd&11+, 4th-down and red-zone\n"
            "  willingness, pass mix screen..31+, run mix LE..RE, penalty weights)\n";
     for (int t = 0; t < kMaxTeams; ++t) {
         const int* p = w.data() + static_cast<std::ptrdiff_t>(t) * kGamePlanInts;
@@ -127,8 +126,7 @@ void SummarizePlans(std::ostringstream& out, const std::vector<int>& w) {
 
 void SummarizeStadiums(std::ostringstream& out, const std::vector<int>& w,
                        const std::vector<TeamNameEntry>& franchises) {
-    out << "stadium.gdt: 42 stadiums (type, opened, capacity and club seats in hundreds, boxes, loyalty, "
-           "support,\n"
+    out << "stadium.gdt: 42 stadiums (type, opened, capacity and club seats in hundreds, boxes, loyalty, support,\n"
            "  competition, cost factor, family income, seat prices, club/box/licence prices, price index)\n";
     for (int t = 0; t < kMaxTeams; ++t) {
         std::span<const int> s(w.data() + static_cast<std::ptrdiff_t>(t) * kStadiumInts, kStadiumInts);
