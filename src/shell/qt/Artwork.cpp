@@ -481,6 +481,7 @@ QImage DrawTitlePicture() {
 
 QImage DrawGamePicture() {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+    image.fill(Qt::black);
     PaintGamePicture(image);
     return image;
 }
@@ -491,6 +492,8 @@ namespace {
 QImage DrawBanner(int width, int height, const QString& title, double titleSize, double titleCentre,
                   double ballX) {
     QImage image(width, height, QImage::Format_ARGB32);
+    // The bands' soft edges blend with what lies under them: turf, not whatever the memory held.
+    image.fill(QColor(42, 128, 54));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (int band = 0; band < 12; ++band)
