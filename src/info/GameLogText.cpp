@@ -55,6 +55,7 @@ bool CGameLogTextDlg::OnInitDialog() {
     SetCaption(m_title);
     auto& box = Item<ui::Edit>(kTextId);
     m_tabStops = TabStops(box.GetClientRect().Width(), ui::DialogBaseUnits().cx);
+    box.SetTabStops(m_tabStops);
 
     FilePtr file(std::fopen(m_filePath.c_str(), "rb"));
     if (!file) {

@@ -26,7 +26,8 @@ public:
     std::string m_title;
     int m_isGameLog = 0;
 
-    // The twelve tab stops of the box, in dialog units, as the opening set them.
+    // The twelve tab stops of the box, in dialog units, as the opening set them on the box. Printing
+    // keeps its own stops.
     std::vector<int> m_tabStops;
 
     // Reads the rest of a file as a text stream reads it: a piece ends after a line feed or after

@@ -185,9 +185,8 @@ TeamList Leaders(const TeamList& list, const int* values) {
     return leaders;
 }
 
-int Best(CLeagueLogic& lg, Family family, const TeamList& list) {
-    return family == Family::kDivision ? DivisionBest(lg, list) : SeedBest(lg, list);
-}
+// The best of a list by the family's rules (FamilyRules, below the list procedures).
+int Best(CLeagueLogic& lg, Family family, const TeamList& list);
 
 // Runs the steps in order: one leader is the result; fewer leaders than teams start the family's
 // procedure for that many teams afresh; a step that leaves every team level passes to the next.
@@ -245,32 +244,37 @@ int SeedList(CLeagueLogic& lg, const TeamList& list) {
     return best != kUndecided ? best : PickAtRandom(lg, list);
 }
 
-}  // namespace
+// What a family does with a list by its size: none is undecided, one is that team, two go to the
+// family's two-team tie-break, more to its list procedure.
+struct FamilyRules {
+    int (CLeagueLogic::*pair)(int, int);
+    int (*list)(CLeagueLogic&, const TeamList&);
+};
+constexpr FamilyRules kDivisionRules = {&CLeagueLogic::DivisionTieBreak2, DivisionList};
+constexpr FamilyRules kSeedRules = {&CLeagueLogic::SeedTieBreak2, SeedList};
 
-int DivisionBest(CLeagueLogic& lg, const TeamList& list) {
+int Best(CLeagueLogic& lg, Family family, const TeamList& list) {
+    const FamilyRules& rules = family == Family::kDivision ? kDivisionRules : kSeedRules;
     switch (list.count) {
         case 0:
             return kUndecided;
         case 1:
             return list[0];
         case 2:
-            return lg.DivisionTieBreak2(list[0], list[1]);
+            return (lg.*rules.pair)(list[0], list[1]);
         default:
-            return DivisionList(lg, list);
+            return rules.list(lg, list);
     }
 }
 
+}  // namespace
+
+int DivisionBest(CLeagueLogic& lg, const TeamList& list) {
+    return Best(lg, Family::kDivision, list);
+}
+
 int SeedBest(CLeagueLogic& lg, const TeamList& list) {
-    switch (list.count) {
-        case 0:
-            return kUndecided;
-        case 1:
-            return list[0];
-        case 2:
-            return lg.SeedTieBreak2(list[0], list[1]);
-        default:
-            return SeedList(lg, list);
-    }
+    return Best(lg, Family::kSeed, list);
 }
 
 }  // namespace standings

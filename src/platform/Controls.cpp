@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Crt.h"
 #include "platform/Dialog.h"
@@ -114,8 +115,10 @@ Rect Control::GetClientRect() const {
     if (widgetSize_) return Rect{0, 0, widgetSize_->cx, widgetSize_->cy};
     int w = spec_.width;
     int h = spec_.height;
-    if (w == 0 && (Kind() == ControlKind::ListView || Kind() == ControlKind::ListBox)) {
-        // Lists without a size of their own span the dialog between its margins.
+    const bool spans = Kind() == ControlKind::ListView || Kind() == ControlKind::ListBox ||
+                       (Kind() == ControlKind::Edit && HasStyle(StyleMultiline));
+    if (w == 0 && spans) {
+        // Lists and multi-line edits without a size of their own span the dialog between its margins.
         w = std::max(owner_.Template().width - 14, 0);
     }
     int pw = DialogUnitsToPixelsX(w);
@@ -196,6 +199,7 @@ void Edit::Reset() {
     limit_ = 0;
     readOnly_ = HasStyle(StyleReadOnly);
     caretHidden_ = false;
+    tabStops_.clear();
     selStart_ = selEnd_ = 0;
 }
 
@@ -253,6 +257,11 @@ void Edit::ReplaceSel(std::string_view text) {
 
 void Edit::HideCaret() {
     caretHidden_ = true;
+    Changed(ChangeLook);
+}
+
+void Edit::SetTabStops(std::vector<int> dialogUnits) {
+    tabStops_ = std::move(dialogUnits);
     Changed(ChangeLook);
 }
 

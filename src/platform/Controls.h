@@ -51,7 +51,7 @@ enum Change : unsigned {
     ChangeColumns = 1u << 5,
     ChangeImage = 1u << 6,  // picture, image lists, owner drawing
     ChangeRange = 1u << 7,
-    ChangeLook = 1u << 8,    // text colour, read-only, length limit, caret
+    ChangeLook = 1u << 8,    // text colour, read-only, length limit, caret, tab stops
     ChangeScroll = 1u << 9,  // a row is to be made visible
 };
 
@@ -202,6 +202,10 @@ public:
     void ReplaceSel(std::string_view text);
     void HideCaret();
     bool IsCaretHidden() const { return caretHidden_; }
+    // The tab stops of a multi-line edit, in dialog units from the left of the text, in rising
+    // order; none for the default stops. The face turns them into pixels with its own font.
+    void SetTabStops(std::vector<int> dialogUnits);
+    const std::vector<int>& TabStops() const { return tabStops_; }
 
     // The user leaves this text in the box: refused (UnexpectedInteraction) when the box cannot be
     // typed into or a number box gets other characters; cut at the length limit; sends Change. The
@@ -220,6 +224,7 @@ private:
     int limit_ = 0;
     bool readOnly_ = false;
     bool caretHidden_ = false;
+    std::vector<int> tabStops_;
     int selStart_ = 0;
     int selEnd_ = 0;
 };

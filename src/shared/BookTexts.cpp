@@ -1,13 +1,10 @@
-// Number texts, name libraries, row icons, team texts and the card's page for the player books.
+// Number texts, column set-up, team texts and the card's page for the player books.
 #include "shared/BookTexts.h"
 
 #include <cstdlib>
 #include <string_view>
 
 #include "league/LeagueLogic.h"
-#include "platform/Graphics.h"
-#include "platform/Host.h"
-#include "shell/NameLibraries.h"
 #include "shell/lviewex.h"
 
 namespace books {
@@ -40,11 +37,6 @@ std::string GroupedText(long long value) {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ",");
     return value < 0 ? "-" + digits : digits;
-}
-
-void AttachRowIcons(ui::ImageList& images, CListViewEx& list) {
-    if (images.Count() == 0) AddRowIcons(images);
-    list->SetImageList(&images, ui::ImageListKind::Small);
 }
 
 void InsertColumns(CListViewEx& list, const CLeagueLogic& logic, std::initializer_list<ColumnSpec> columns,

@@ -1,21 +1,17 @@
-// What the statistics, record-book and log dialogs share: number texts, the name libraries, the
-// position icons of their lists, team texts that stay within the league, and the request for a
-// player card opened from a list.
+// What the statistics, record-book and log dialogs share: number texts, the position icons of their
+// lists (shared/ListSetup.h, which the league tables use too), team texts that stay within the league,
+// and the request for a player card opened from a list.
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "league/MainClass.h"
 #include "platform/Controls.h"
-#include "platform/NameLibrary.h"
+#include "shared/ListSetup.h"
 
-namespace ui {
-class ImageList;
-}
 class CListViewEx;
 class CLeagueLogic;
 
@@ -29,8 +25,8 @@ std::string HundredthsText(long long hundredths);
 // A whole number with a comma between groups of three digits (40007 gives "40,007", 999 "999").
 std::string GroupedText(long long value);
 
-// Fills the image list with the 85 row icons and makes it the list's small-image list.
-void AttachRowIcons(ui::ImageList& images, CListViewEx& list);
+// The 85 row icons as the list's small images.
+using lists::AttachRowIcons;
 
 // One column of a list: its heading, its share of the width and its alignment.
 struct ColumnSpec {

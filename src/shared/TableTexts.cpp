@@ -1,12 +1,7 @@
-// The texts, icons and name libraries the league tables share.
+// The number texts the league tables share.
 #include "shared/TableTexts.h"
 
 #include <cstdlib>
-#include <string_view>
-
-#include "platform/Host.h"
-#include "shell/NameLibraries.h"
-#include "shell/lviewex.h"
 
 namespace tables {
 
@@ -36,15 +31,6 @@ std::string RecordText(int wins, int losses, int ties) {
 
 std::string CrowdText(int hundreds) {
     return std::to_string(hundreds / 10) + "," + std::to_string(std::abs(hundreds % 10)) + "00";
-}
-
-void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list) {
-    if (images.Count() == 0) AddRowIcons(images);
-    list->SetImageList(&images, ui::ImageListKind::Small);
-}
-
-PlayerNames::PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames) {
-    names::LoadOrEnd({{first, firstNames}, {last, lastNames}});
 }
 
 }  // namespace tables

@@ -1,18 +1,13 @@
 // What the league tables share: the number texts of their cells, the team-name arrays they are
-// handed, the icon strip of their lists and the loading of the name libraries.
+// handed, and (from shared/ListSetup.h, which the player books use too) the icon strip of their lists
+// and the loading of the name libraries.
 #pragma once
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "league/MainClass.h"
-#include "platform/NameLibrary.h"
-
-namespace ui {
-class ImageList;
-}
-class COwnerDrawList;
+#include "shared/ListSetup.h"
 
 namespace tables {
 
@@ -33,20 +28,8 @@ std::string RecordText(int wins, int losses, int ties);
 // "65,400", 5 gives "0,500").
 std::string CrowdText(int hundreds);
 
-// The shared icon strip (12 x 12 masked images) into an image list attached to a list as its
-// small images.
-void AttachRowIcons(ui::ImageList& images, COwnerDrawList& list);
-
-// The first-name and last-name libraries while a list is built.
-struct PlayerNames {
-    sys::NameLibrary first;
-    sys::NameLibrary last;
-    // Loads both, ending the program when one cannot be loaded.
-    PlayerNames(const std::filesystem::path& firstNames, const std::filesystem::path& lastNames);
-    // First name, a blank, last name.
-    std::string FullName(int firstId, int lastId) const {
-        return first.String(firstId) + " " + last.String(lastId);
-    }
-};
+// The shared icon strip as the list's small images, and the name libraries while a list is built.
+using lists::AttachRowIcons;
+using lists::PlayerNames;
 
 }  // namespace tables

@@ -344,8 +344,9 @@ std::vector<std::string> CRosterDlg::PrintedLines() const {
     std::vector<std::string> lines;
     lines.push_back(freeAgents ? "List of Available Free Agents" : "Roster for the " + TeamName(m_showTeam));
     lines.push_back("  ");
-    lines.push_back(std::string("  Name                  #  Pos HT   WT   Exp Sgnd ") +
-                    (freeAgents ? "Requesting" : "College"));
+    // The last column is titled as the list's column is: college, cap cost or asking salary.
+    const std::string lastHeading = m_list->GetColumnCount() > 6 ? m_list->Column(6).heading : std::string();
+    lines.push_back("  Name                  #  Pos HT   WT   Exp Sgnd " + lastHeading);
     static constexpr std::size_t kWidths[6] = {24, 3, 4, 5, 5, 4};
     auto padded = [](std::string text, std::size_t width) {
         if (text.size() < width) text.append(width - text.size(), ' ');

@@ -1,21 +1,28 @@
 // The faces of the business dialogs on the offscreen platform: the referee's board with its chalked
-// scores and the retirement question, pictures of the finished dialogs, and a game log printed to PDF.
+// scores and the retirement question, pictures of the finished dialogs, a game log printed to PDF and
+// a box score's columns on screen.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <fstream>
 #include <memory>
 
 #include "GuiSupport.h"
+#include "fixtures/NewGameLeague.h"
 #include "info/Balance.h"
 #include "info/GameLogText.h"
 #include "info/Oskerby.h"
 #include "info/SmallLeague.h"
 #include "info/Tickets.h"
+#include "platform/Crt.h"
 #include "platform/qt/QtPrintTarget.h"
 
 namespace {
@@ -156,6 +163,64 @@ TEST(GameLogFace, AGameLogOnScreenAndInAPdf) {
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2);
+}
+
+// The box's first line that starts with `label` and a tab.
+QTextBlock LineOf(const QPlainTextEdit& box, const QString& label) {
+    for (QTextBlock line = box.document()->firstBlock(); line.isValid(); line = line.next())
+        if (line.text().startsWith(label + '\t')) return line;
+    return {};
+}
+
+// Where the text after the line's `tabs`-th tab begins, across the box; -1 for no line.
+int XAfterTabs(const QPlainTextEdit& box, const QTextBlock& line, int tabs) {
+    if (!line.isValid()) return -1;
+    const QString text = line.text();
+    int at = 0;
+    for (int seen = 0; at < text.size() && seen < tabs; ++at) seen += text[at] == '\t' ? 1 : 0;
+    QTextCursor cursor(line);
+    cursor.setPosition(line.position() + at);
+    return box.cursorRect(cursor).left();
+}
+
+// The box score of a game the engine played, in the viewer: the team statistics stand in two
+// columns at the viewer's tab stops whatever the widths of their labels, the team headings above
+// them, and the individual tables' headings above their numbers.
+TEST(GameLogFace, ABoxScoresValuesStandInTheirColumns) {
+    res::RegisterDialogTemplates();
+    ui::TestHost host;
+    ui::ScopedHost scoped(host);
+    engine_fixture::NewGameLeague league;
+    GameSetup setup = league.Setup(3, 4);
+    setup.writeBoxScore = 1;
+    setup.boxScoreNumber = 5;
+    sys::Srand(555);
+    const GameOutcome outcome = PlayGame(setup);
+    ASSERT_EQ(outcome.wroteBoxScore, 1);
+
+    CGameLogTextDlg d;
+    d.m_filePath = league.universe / (outcome.boxScoreName + ".gbx");
+    d.m_title = "Box Score";
+    FaceOf shown(d);
+    auto* box = shown.Widget<QPlainTextEdit>(CGameLogTextDlg::kTextId);
+    ASSERT_NE(box, nullptr);
+    const int visitor = XAfterTabs(*box, LineOf(*box, "Rushes"), 2);
+    const int home = XAfterTabs(*box, LineOf(*box, "Rushes"), 4);
+    ASSERT_GT(visitor, 0);
+    EXPECT_GT(home, visitor);
+    for (const char* label : {"Team Statistics", "First Downs", "Yards Per Carry", "Yards Per Attempt",
+                              "Sacked", "Net Passing Yards", "3rd Down Plays", "Time Of Possession"}) {
+        SCOPED_TRACE(label);
+        const QTextBlock line = LineOf(*box, label);
+        EXPECT_EQ(XAfterTabs(*box, line, 2), visitor);
+        EXPECT_EQ(XAfterTabs(*box, line, 4), home);
+    }
+    // The passing table: its heading's columns over the first passer's numbers.
+    const QTextBlock heading = LineOf(*box, "Passing");
+    ASSERT_TRUE(heading.isValid() && heading.next().isValid());
+    for (int tabs : {2, 5})
+        EXPECT_EQ(XAfterTabs(*box, heading.next(), tabs), XAfterTabs(*box, heading, tabs));
+    SavePicture(shown.face, "box-score.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -127,6 +128,20 @@ TEST(ControlFaces, MultiLineEditFollowsTheLog) {
     EXPECT_TRUE(text->isReadOnly());
     log.HideCaret();
     EXPECT_EQ(text->cursorWidth(), 0);
+
+    // The program's tab stops are dialog units of the box's own font; none again gives Qt's stops.
+    log.SetText("a\tb\tc");
+    auto x = [&](int position) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(position);
+        return text->cursorRect(cursor).left();
+    };
+    const ui::BaseUnits units = ui::qt::DialogFace::MeasureBaseUnits(text->font());
+    log.SetTabStops({30, 70});
+    EXPECT_EQ(x(2) - x(0), ui::DialogUnitsToPixelsX(30, units));
+    EXPECT_EQ(x(4) - x(0), ui::DialogUnitsToPixelsX(70, units));
+    log.SetTabStops({});
+    EXPECT_EQ(x(2) - x(0), static_cast<int>(text->tabStopDistance()));
 }
 
 TEST(ControlFaces, ComboBoxesBothWays) {

@@ -13,17 +13,9 @@
 namespace {
 
 using D = CEMailBoxDlg;
+using gtest_gui::Drawn;
 using gtest_gui::FaceOf;
 using gtest_gui::Pump;
-
-int Drawn(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    const QRgb corner = image.pixel(image.width() - 1, image.height() - 1);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != corner;
-    return n;
-}
 
 TEST(EMailBoxFaceTest, ShowsTheBannerTextsAndTheButtonsOfTheMessage) {
     res::RegisterDialogTemplates();
@@ -43,7 +35,7 @@ TEST(EMailBoxFaceTest, ShowsTheBannerTextsAndTheButtonsOfTheMessage) {
         viewer.m_secondWaiting = c.secondWaiting;
         FaceOf shown(viewer);
         Pump();
-        EXPECT_GT(Drawn(shown.face.WidgetOf(D::kBannerId)), 1000);
+        EXPECT_GT(Drawn(shown.face.WidgetOf(D::kBannerId), gtest_gui::Background::BottomRight), 1000);
         auto* from = shown.Widget<QLabel>(D::kFromId);
         ASSERT_NE(from, nullptr);
         EXPECT_EQ(from->text().toStdString(), "City2 Nick2");

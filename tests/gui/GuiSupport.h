@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -84,6 +85,22 @@ inline void ExpectNothingCut(const QWidget& face) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_GE(button->width(), button->sizeHint().width());
     }
+}
+
+// Which pixel of a widget's picture is its background: the top-left corner, or the bottom-right one
+// for a picture drawn from the top-left.
+enum class Background { TopLeft, BottomRight };
+
+// How many pixels of the widget's picture differ from its background pixel: how much is drawn on it.
+inline int Drawn(QWidget* w, Background background = Background::TopLeft) {
+    const QImage image = w->grab().toImage();
+    const QRgb reference = background == Background::TopLeft
+                               ? image.pixel(0, 0)
+                               : image.pixel(image.width() - 1, image.height() - 1);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != reference;
+    return n;
 }
 
 // Saves a picture as `file` in the pictures folder beside the test programs (inside the build, so

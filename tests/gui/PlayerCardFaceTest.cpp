@@ -17,6 +17,7 @@
 namespace {
 
 using namespace cardtest;
+using gtest_gui::Drawn;
 using gtest_gui::ExpectNothingCut;
 using gtest_gui::FaceOf;
 using gtest_gui::Pump;
@@ -29,16 +30,6 @@ void CheckFace(ui::Dialog& dialog, const QString& name, const std::function<void
     ExpectNothingCut(shown.face);
     if (more) more(shown);
     SavePicture(shown.face, name + ".png");
-}
-
-// How many pixels of the widget's picture are not of its most common colour.
-int Drawn(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    const QRgb corner = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != corner;
-    return n;
 }
 
 class PlayerCardFaceTest : public ::testing::Test {

@@ -18,18 +18,9 @@
 namespace {
 
 using namespace cardtest;
+using gtest_gui::Drawn;
 using gtest_gui::FaceOf;
 using gtest_gui::Pump;
-
-// Pixels of the widget's picture that differ from its top-left corner.
-int Drawn(QWidget* w) {
-    const QImage image = w->grab().toImage();
-    const QRgb corner = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) != corner;
-    return n;
-}
 
 // Opens the face, checks that no text or button is cut and that the widget drawnId shows a picture,
 // and saves the picture of the whole face.

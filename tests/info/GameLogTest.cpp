@@ -132,6 +132,8 @@ TEST(SavedGameLogs, ADoubleClickShowsTheTextInPiecesInItsColourWithoutACaret) {
         t.GotoDlgCtrl(CGameLogTextDlg::kTextId);
         EXPECT_TRUE(box.IsCaretHidden());
         EXPECT_EQ(t.m_tabStops.size(), 12u);
+        EXPECT_GT(t.m_tabStops.front(), 0);       // from the box's width before it is shown
+        EXPECT_EQ(box.TabStops(), t.m_tabStops);  // the box is given the stops it shows the text with
         t.Click(ui::IdOk);
     });
     s.Open([](CGameLogDlg& d) {

@@ -50,6 +50,14 @@ TEST_F(EditTest, ProgramChangesNotifyExceptForMultiLineText) {
     EXPECT_EQ(events.size(), 3u);  // replacing the selection notifies in every edit
 }
 
+TEST_F(EditTest, AMultiLineEditSpansTheDialogUntilShown) {
+    Open(wtest::kGaugeId);
+    // 200 dialog units less the margins, at base units 6 x 13, less a 2-pixel border on each side; a
+    // single-line edit has no width of its own.
+    EXPECT_EQ(dialog->Item<ui::Edit>(1547).GetClientRect().Width(), (186 * 6 + 2) / 4 - 4);
+    EXPECT_EQ(dialog->Item<ui::Edit>(1645).GetClientRect().Width(), 0);
+}
+
 TEST_F(EditTest, ReplaceSelHonoursTheLimit) {
     Open(wtest::kFormId);
     auto& e = dialog->Item<ui::Edit>(1029);

@@ -306,4 +306,30 @@ TEST_F(RosterTest, PrintoutListsEveryRowInListOrderAcrossPages) {
     });
 }
 
+// The printed last column is titled as the list's column is, in each of the four views.
+TEST_F(RosterTest, PrintoutTitlesTheLastColumnAsTheListShowsIt) {
+    auto printedHeading = [&](R& d) {
+        host_.OnPrint(true);
+        d.Click(R::kPrintId);
+        EXPECT_FALSE(host_.Printouts().empty());
+        if (host_.Printouts().empty()) return std::string("<nothing printed>");
+        for (const std::string& text : host_.Printouts().back()->Texts())
+            if (text.starts_with("  Name ")) return text;
+        return std::string("<no heading>");
+    };
+    const std::string columns = "  Name                  #  Pos HT   WT   Exp Sgnd ";
+    Run(cmd::kTeamRoster, [&](R& d) {
+        EXPECT_EQ(printedHeading(d), columns + "College");
+        d.Click(R::kColumnModeId);
+        ASSERT_EQ(d.m_list->Column(6).heading, "Cap Cost");
+        EXPECT_EQ(printedHeading(d), columns + "Cap Cost");
+    });
+    Run(cmd::kFreeAgents, [&](R& d) {
+        EXPECT_EQ(printedHeading(d), columns + "Requesting");
+        d.Click(R::kColumnModeId);
+        ASSERT_EQ(d.m_list->Column(6).heading, "College");
+        EXPECT_EQ(printedHeading(d), columns + "College");
+    });
+}
+
 }  // namespace

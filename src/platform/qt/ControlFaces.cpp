@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -321,7 +323,19 @@ protected:
             text_->setReadOnly(e.IsReadOnly());
             if (e.IsCaretHidden()) text_->setCursorWidth(0);
             SetTextColor(text_, e.TextColor(), QPalette::Text);
+            ApplyTabStops(e.TabStops());
         }
+    }
+    // The stops in dialog units become pixels of the box's own font (a dialog unit across is a
+    // quarter of its average character width); no stops leave Qt's default ones.
+    void ApplyTabStops(const std::vector<int>& dialogUnits) {
+        const BaseUnits units = DialogFace::MeasureBaseUnits(text_->font());
+        QList<qreal> stops;
+        for (int du : dialogUnits) stops.append(DialogUnitsToPixelsX(du, units));
+        QTextOption option = text_->document()->defaultTextOption();
+        if (option.tabArray() == stops) return;
+        option.setTabArray(stops);
+        text_->document()->setDefaultTextOption(option);
     }
 
 private:
