@@ -153,10 +153,11 @@ void LoadAndEndSeason(const fs::path& universe, const sys::FileFaultHook& hook =
 }
 
 // End Season killed before each call of the file services it makes (a new temporary, a sync, a
-// rename, a folder flush: gridlet.ggr's rewrite, then the auto-save's nine files), and once after it
-// returned; then the save is loaded and, where it still holds the completed season, the season ended
-// again. Each time the GM records hold the season once, as after a run that was never cut, and the
-// save and the catalogue are the clean run's byte for byte, with nothing left over.
+// rename, a folder flush: gridlet.ggr's rewrite, then the auto-save's nine files; the full-disk ask
+// that follows each new temporary's at once is no point of its own), and once after it returned; then the
+// save is loaded and, where it still holds the completed season, the season ended again. Each time the GM
+// records hold the season once, as after a run that was never cut, and the save and the catalogue are the
+// clean run's byte for byte, with nothing left over.
 TEST(DriverEndSeasonTest, EndSeasonKilledAtAnyPointAndRunAgainRecordsTheSeasonOnce) {
     if (const std::string missing = turf::staged::MissingFile(); !missing.empty())
         GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
@@ -172,8 +173,8 @@ TEST(DriverEndSeasonTest, EndSeasonKilledAtAnyPointAndRunAgainRecordsTheSeasonOn
 
     int calls = 0;
     const fs::path clean = FolderOf(folder.path() / "clean", seasonPlayed);
-    LoadAndEndSeason(clean, [&calls](sys::FileFault, const fs::path&) {
-        ++calls;
+    LoadAndEndSeason(clean, [&calls](sys::FileFault f, const fs::path&) {
+        calls += f != sys::FileFault::Write;
         return false;
     });
     FolderFiles cleanFiles = FilesIn(clean);
@@ -192,8 +193,8 @@ TEST(DriverEndSeasonTest, EndSeasonKilledAtAnyPointAndRunAgainRecordsTheSeasonOn
             int code = 2;
             try {
                 int n = 0;
-                LoadAndEndSeason(cut, [k, &n](sys::FileFault, const fs::path&) {
-                    if (++n == k) ::_exit(0);
+                LoadAndEndSeason(cut, [k, &n](sys::FileFault f, const fs::path&) {
+                    if (f != sys::FileFault::Write && ++n == k) ::_exit(0);
                     return false;
                 });
                 code = k > calls ? 0 : 3;
