@@ -226,14 +226,38 @@ int CGridletView::ReviewGeneralManager() {
     return referee.m_retire;
 }
 
+// True when one of rows first .. first + count - 1 already holds this GM's season or career as the
+// rollover would enter it: his name, this rating, the year, the difficulty and the team, compared as
+// gridlet.ggr keeps them (words of 16 bits). End Season run again from the save of a completed season,
+// after a run that was cut once it had rewritten gridlet.ggr, then finds its own row rather than
+// entering the season a second time.
+static bool HoldsGMRecord(const std::array<GMRecordEntry, kGMRecordRows>& records, int first, int count,
+                          const GMRecordEntry& entry) {
+    auto word = [](int value) { return static_cast<std::int16_t>(value); };
+    for (int r = first; r < first + count; ++r) {
+        const GMRecordEntry& row = records[static_cast<std::size_t>(r)];
+        if (row.name == entry.name && word(row.rating) == word(entry.rating) &&
+            word(row.year) == word(entry.year) && word(row.level) == word(entry.level) &&
+            word(row.team) == word(entry.team))
+            return true;
+    }
+    return false;
+}
+
+// The key of the row the rollover would enter for the human GM with this rating (no date).
+static GMRecordEntry GMRecordOf(const CGridletView& v, int rating) {
+    const CGameInfo& info = *v.m_pGameInfo;
+    return {v.m_gmName.substr(0, kMaxRecordName),
+            rating,
+            info[gi::kYear],
+            info[gi::kDifficulty],
+            info[gi::kHumanTeam],
+            {}};
+}
+
 void CGridletView::ReplaceGMRecord(int row, int rating) {
     GMRecordEntry& entry = m_gmRecords[static_cast<std::size_t>(row)];
-    const CGameInfo& info = *m_pGameInfo;
-    entry.name = m_gmName.substr(0, kMaxRecordName);
-    entry.rating = rating;
-    entry.year = info[gi::kYear];
-    entry.level = info[gi::kDifficulty];
-    entry.team = info[gi::kHumanTeam];
+    entry = GMRecordOf(*this, rating);
     entry.date = RecordDate();
     WriteGMRecordsFile();
 }
@@ -255,6 +279,7 @@ static int WeakestGMRecord(const std::array<GMRecordEntry, kGMRecordRows>& recor
 void CGridletView::UpdateGMSeasonRecords() {
     if (!m_pSeasonHistory || m_seasonHistoryCount < 1) return;
     const int rating = m_pSeasonHistory[0][sh::kEvaluation];
+    if (HoldsGMRecord(m_gmRecords, 0, kSeasonRecordRows, GMRecordOf(*this, rating))) return;
     const int row = WeakestGMRecord(m_gmRecords, 0, kSeasonRecordRows);
     if (row >= 0 && m_gmRecords[static_cast<std::size_t>(row)].rating < rating) ReplaceGMRecord(row, rating);
 }
@@ -264,6 +289,9 @@ void CGridletView::UpdateGMCareerRecords() {
     std::int64_t sum = 0;
     for (int r = 0; r < m_seasonHistoryCount; ++r) sum += m_pSeasonHistory[r][sh::kEvaluation];
     const int career = static_cast<int>(sum / m_seasonHistoryCount);
+    if (HoldsGMRecord(m_gmRecords, kSeasonRecordRows, kGMRecordRows - kSeasonRecordRows,
+                      GMRecordOf(*this, career)))
+        return;
     const int row = WeakestGMRecord(m_gmRecords, kSeasonRecordRows, kGMRecordRows - kSeasonRecordRows);
     if (row >= 0 && m_gmRecords[static_cast<std::size_t>(row)].rating < career) ReplaceGMRecord(row, career);
 }

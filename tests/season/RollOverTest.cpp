@@ -1,9 +1,13 @@
 // The year-end rollover on small leagues without players: draft order and rank codes, joining teams,
-// finances, the television contract and the league's closing, the GM's retirement, damaged templates.
+// finances, the television contract and the league's closing, the GM's retirement, his records
+// entered once, damaged templates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fixtures/ShippedLeagueFixture.h"
 #include "platform/Crt.h"
@@ -237,6 +241,56 @@ TEST(RollOverTest, TheGMRetires) {
     int careers = 0;
     for (int r = 5; r < 10; ++r) careers += v.m_gmRecords[static_cast<std::size_t>(r)].name == "Small League";
     EXPECT_EQ(careers, 1);
+}
+
+// Twenty seasons of 60 for the league's GM, the last one won by team 0.
+void GiveTwentySeasons(SmallLeague& league) {
+    auto history = std::make_unique<SeasonHistoryRecord[]>(20);
+    for (int r = 0; r < 20; ++r) history[r].fill(0), history[r][sh::kEvaluation] = 60;
+    history[0][sh::kChampion] = 0;
+    league.view.m_pSeasonHistory = std::move(history);
+    league.view.m_seasonHistoryCount = 20;
+}
+
+// The GM-record rows as "name rating year level team date".
+std::vector<std::string> RecordRows(const CGridletView& v) {
+    std::vector<std::string> rows;
+    for (const GMRecordEntry& r : v.m_gmRecords)
+        rows.push_back(r.name + " " + std::to_string(r.rating) + " " + std::to_string(r.year) + " " +
+                       std::to_string(r.level) + " " + std::to_string(r.team) + " " + r.date);
+    return rows;
+}
+
+// End Season run again on the same completed season, with the GM records a first run wrote (a run
+// cut after it rewrote gridlet.ggr, say), finds the season's row and the career's row it would enter
+// and enters neither a second time; a later season of the same GM gets rows of its own.
+TEST(RollOverTest, TheSameSeasonAndCareerAreRecordedOnce) {
+    SmallLeague first(turf::fixture::FranchiseTable(), 2002);
+    GiveTwentySeasons(first);
+    first.Roll(true);
+    const std::vector<std::string> recorded = RecordRows(first.view);
+    ASSERT_NE(recorded[0].find("Small League"), std::string::npos);
+    ASSERT_NE(recorded[5].find("Small League"), std::string::npos);
+
+    for (const int year : {2002, 2003}) {
+        SCOPED_TRACE(year);
+        SmallLeague again(turf::fixture::FranchiseTable(), year);
+        GiveTwentySeasons(again);
+        std::filesystem::copy_file(first.view.m_gmRecordsPath, again.view.m_gmRecordsPath);
+        ASSERT_EQ(again.view.ReadGMRecordsFile(), sys::ReadStatus::Ok);
+        again.Roll(true);
+        const std::vector<std::string> rows = RecordRows(again.view);
+        EXPECT_EQ(rows[0], recorded[0]);
+        EXPECT_EQ(rows[5], recorded[5]);
+        const int seasons = std::count_if(rows.begin(), rows.begin() + 5, [](const std::string& r) {
+            return r.rfind("Small League", 0) == 0;
+        });
+        const int careers = std::count_if(rows.begin() + 5, rows.end(), [](const std::string& r) {
+            return r.rfind("Small League", 0) == 0;
+        });
+        EXPECT_EQ(seasons, year == 2002 ? 1 : 2);
+        EXPECT_EQ(careers, year == 2002 ? 1 : 2);
+    }
 }
 
 TEST(RollOverTest, ADamagedTemplateEndsTheProgramBeforeTheReview) {

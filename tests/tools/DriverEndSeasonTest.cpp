@@ -1,13 +1,23 @@
 // The headless driver's End Season on the staged shipped data: the rollover with its evaluation and
-// auto-save answered, the checks that hold right after it, and the GM retiring from the command line.
+// auto-save answered, the checks that hold right after it, the GM retiring from the command line, and
+// End Season run again after a run that was killed part way.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "fixtures/FileBytes.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/StagedInstall.h"
+#include "platform/Crt.h"
+#include "platform/DurableFiles.h"
 #include "tools/driver/Driver.h"
 
 namespace {
@@ -83,6 +93,130 @@ TEST(DriverEndSeasonTest, ASeasonAndItsOffSeasonRunCleanAndReplay) {
     }
     EXPECT_NE(outputs[0].find("draftperiod: stage 9"), std::string::npos) << outputs[0];
     EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files of a folder by name, with their bytes; the lock file (a dot file) is left out.
+using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
+
+FolderFiles FilesIn(const fs::path& folder) {
+    FolderFiles files;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.front() != '.') files[name] = turf::test::ReadBytes(e.path());
+    }
+    return files;
+}
+
+// A fresh folder holding these files.
+fs::path FolderOf(const fs::path& folder, const FolderFiles& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        std::FILE* f = std::fopen((folder / name).c_str(), "wb");
+        EXPECT_TRUE(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) << name;
+        if (f) std::fclose(f);
+    }
+    return folder;
+}
+
+// The rows of the universe's GM records as "name rating year level team", the date left out (it is the
+// day the row was entered), and "undated" for a row with a name and no date.
+std::vector<std::string> GMRows(const fs::path& universe) {
+    CGridletView v;
+    v.m_gmRecordsPath = universe / "gridlet.ggr";
+    EXPECT_EQ(v.ReadGMRecordsFile(), sys::ReadStatus::Ok);
+    std::vector<std::string> rows;
+    for (const GMRecordEntry& r : v.m_gmRecords) {
+        rows.push_back(r.name + " " + std::to_string(r.rating) + " " + std::to_string(r.year) + " " +
+                       std::to_string(r.level) + " " + std::to_string(r.team));
+        if (!r.name.empty() && r.date.empty()) rows.back() += " undated";
+    }
+    return rows;
+}
+
+// Loads save 1 of the universe and, while it holds a completed season, ends the season with the
+// generator seeded and the hook (when given) asked by the file services during End Season alone.
+void LoadAndEndSeason(const fs::path& universe, const sys::FileFaultHook& hook = {}) {
+    Driver driver(turf::staged::StageDir(), universe);
+    driver.Load(1);
+    if (driver.Stage() != kStageSeasonComplete) return;
+    sys::Srand(4);
+    std::optional<sys::ScopedFileFault> fault;
+    if (hook) fault.emplace(hook);
+    driver.EndSeason(false);
+}
+
+// End Season killed before each call of the file services it makes (a new temporary, a sync, a
+// rename, a folder flush: gridlet.ggr's rewrite, then the auto-save's nine files; the full-disk ask
+// that follows each new temporary's at once is no point of its own), and once after it returned; then the
+// save is loaded and, where it still holds the completed season, the season ended again. Each time the GM
+// records hold the season once, as after a run that was never cut, and the save and the catalogue are the
+// clean run's byte for byte, with nothing left over.
+TEST(DriverEndSeasonTest, EndSeasonKilledAtAnyPointAndRunAgainRecordsTheSeasonOnce) {
+    if (const std::string missing = turf::staged::MissingFile(); !missing.empty())
+        GTEST_SKIP() << missing << " is not staged in " << turf::staged::StageDir();
+    turf::test::ScratchFolder folder;
+    std::ostringstream out, err;
+    ASSERT_EQ(turf::driver::RunCommandLine({"--install", turf::staged::StageDir().string(), "--universe",
+                                            (folder.path() / "c").string(), "new", "--team", "0", "--gm",
+                                            "Pat Doe", "--seed", "7", "simulate", "season", "saveas"},
+                                           out, err),
+              0)
+        << err.str();
+    const FolderFiles seasonPlayed = FilesIn(folder.path() / "c");
+
+    int calls = 0;
+    const fs::path clean = FolderOf(folder.path() / "clean", seasonPlayed);
+    LoadAndEndSeason(clean, [&calls](sys::FileFault f, const fs::path&) {
+        calls += f != sys::FileFault::Write;
+        return false;
+    });
+    FolderFiles cleanFiles = FilesIn(clean);
+    const std::vector<std::string> cleanRows = GMRows(clean);
+    ASSERT_EQ(cleanRows[0].rfind("Pat Doe ", 0), 0u) << cleanRows[0];
+    EXPECT_EQ(cleanRows[1], " 0 0 0 0") << "one season, one row";
+    ASSERT_GT(calls, 4 + 9 * 2);  // gridlet.ggr, then at least a temporary and its sync for each save file
+    cleanFiles.erase("gridlet.ggr");  // its save counter moves on with every load
+
+    for (int k = 1; k <= calls + 1; ++k) {
+        SCOPED_TRACE("killed before call " + std::to_string(k) + " of " + std::to_string(calls));
+        const fs::path cut = FolderOf(folder.path() / "cut", seasonPlayed);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int code = 2;
+            try {
+                int n = 0;
+                LoadAndEndSeason(cut, [k, &n](sys::FileFault f, const fs::path&) {
+                    if (f != sys::FileFault::Write && ++n == k) ::_exit(0);
+                    return false;
+                });
+                code = k > calls ? 0 : 3;
+            } catch (...) {
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the killed run went wrong: " << status;
+
+        LoadAndEndSeason(cut);
+        EXPECT_EQ(GMRows(cut), cleanRows);
+        FolderFiles now = FilesIn(cut);
+        now.erase("gridlet.ggr");
+        std::string differ;
+        for (const auto& [name, bytes] : now)
+            if (!cleanFiles.count(name) || cleanFiles.at(name) != bytes) differ += name + " ";
+        for (const auto& [name, bytes] : cleanFiles)
+            if (!now.count(name)) differ += name + " (missing) ";
+        EXPECT_EQ(differ, "");
+    }
 }
 
 }  // namespace

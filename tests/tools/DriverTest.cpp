@@ -301,6 +301,33 @@ TEST_F(DriverTest, TheToolRefusesFaultyCommandLinesAndReportsFailures) {
     EXPECT_NE(out_.str().find("usage: turf_driver"), std::string::npos);
 }
 
+// A fault of the command line in a command after New Game (a value left out, a word for a number) is
+// refused as one in the first command is: its reason and the usage, exit code 2, and nothing run.
+TEST_F(DriverTest, AFaultyCommandAfterOthersIsRefusedBeforeAnyRuns) {
+    const std::string universe = Universe("u").string();
+    const struct {
+        std::vector<std::string> commands;
+        std::string message;
+    } cases[] = {
+        {{"options", "--logs", "--boxes"}, "--logs must be a whole number, not \"--boxes\""},
+        {{"options", "--logs", "1", "--boxes"}, "--boxes needs a value"},
+        {{"options", "--boxes", "all"}, "--boxes must be a whole number, not \"all\""},
+        {{"simulate", "weeks", "two"}, "the number of weeks must be a whole number"},
+        {{"games", "3", "--week", "x"}, "--week must be a whole number"},
+        {{"seasons", "9999999999"}, "the number of seasons must be a whole number"},
+        {{"saveas", "load", "first"}, "the save number must be a whole number"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--universe", universe, "new", "--team", "0", "--gm", "Pat Doe"};
+        args.insert(args.end(), c.commands.begin(), c.commands.end());
+        EXPECT_EQ(RunTool(args), 2) << c.message;
+        EXPECT_EQ(err_.str().rfind("turf_driver: " + c.message, 0), 0u) << err_.str();
+        EXPECT_NE(err_.str().find("usage: turf_driver"), std::string::npos) << c.message;
+        EXPECT_EQ(out_.str(), "") << c.message;
+        EXPECT_FALSE(fs::exists(universe)) << c.message;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1070,6 +1070,9 @@ CommandLine Parse(const std::vector<std::string>& args) {
         if (const std::string* w = Find(c, "--watch")) ParseNumber<int>("--watch", *w);
         if (const std::string* w = Find(c, "--close")) ParseNumber<int>("--close", *w);
         if (c.name == "new") ParseNewGame(c);  // checked before anything runs
+        if (c.name == "options")
+            for (std::string_view option : {"--logs", "--boxes"})
+                if (const std::string* value = Find(c, option)) ParseNumber<int>(option, *value);
         if (c.name == "load") ParseNumber<int>("the save number", c.operands[0]);
         line.commands.push_back(std::move(c));
     }
@@ -1298,6 +1301,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const DriverError& e) {
         err << "turf_driver: " << e.what() << "\n";
         return 1;
+    } catch (const UsageError& e) {
+        // A fault of the command line that only shows once the commands run ends the run as one
+        // found before they run does.
+        err << "turf_driver: " << e.what() << "\n" << Usage();
+        return 2;
     }
     return errorShown ? 1 : 0;
 }
