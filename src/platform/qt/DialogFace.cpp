@@ -426,6 +426,9 @@ void DialogFace::PlaceAtOwnerCorner() {
     const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
     const int margin = PxX(4);
     QSize frame = frameGeometry().size().expandedTo(size());
+    // Before the window first shows, the window manager has not framed it yet: the owner's frame (its
+    // title bar and borders) stands in for the one it will get.
+    if (frame == size()) frame += owner->window()->frameGeometry().size() - owner->window()->size();
     int x = std::max(area.right() + 1 - margin - frame.width(), area.left());
     int y = std::max(area.bottom() + 1 - margin - frame.height(), area.top());
     if (const QScreen* screen = owner->screen()) {
