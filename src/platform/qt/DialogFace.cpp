@@ -353,6 +353,7 @@ void DialogFace::WindowStateChanged() {
 void DialogFace::ShowOrHide() {
     if (modal_) return;
     bool show = dialog_.IsWindowVisible();
+    if (!show) activateWhenShown_ = false;  // hidden before it could take the keyboard
     // A window placed by its owner, and a tool window of its owner, show once the owner is on the
     // screen: shown earlier, the window reaches the window manager before its owner, which then
     // stacks it behind the owner and does not treat it as the owner's (it stays on screen when the
