@@ -358,6 +358,10 @@ void Dialog::ShowWindow(bool show) {
     if (window_) window_->WindowStateChanged();
 }
 
+void Dialog::BringToFront() {
+    if (window_ && visible_) window_->Activate();
+}
+
 void Dialog::SetWindowPosition(Point topLeft) {
     position_ = topLeft;
     ownerCorner_ = false;

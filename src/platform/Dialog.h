@@ -57,6 +57,8 @@ public:
     virtual void FocusChanged() {}
     virtual void TimersChanged() {}
     virtual void WindowStateChanged() {}  // shown, hidden or moved
+    // Bring the window above the others and give it the keyboard (as soon as it is on screen).
+    virtual void Activate() {}
     // Paint what has changed now, without waiting for the event loop (a long run inside a handler
     // shows its progress).
     virtual void PaintNow() {}
@@ -141,12 +143,15 @@ public:
     void SetCaption(std::string_view caption);
     bool IsWindowVisible() const { return visible_; }
     void ShowWindow(bool show = true);
+    // Raises the window above the others and gives it the keyboard: a modeless window the user asked
+    // to see, also when it is already open behind another window.
+    void BringToFront();
     // The window's top-left corner on the screen, when the program placed it there.
     const std::optional<Point>& WindowPosition() const { return position_; }
     void SetWindowPosition(Point topLeft);
     // Puts the window over the lower right corner of its owner's client area (the main window's
-    // view), where it leaves the owner's menu bar and toolbar in sight. The face moves it there now,
-    // or when the owner comes on screen. SetWindowPosition takes its place again.
+    // view), where it leaves the owner's menu bar and toolbar in sight. The face moves it there when
+    // it next shows, once the owner is on the screen. SetWindowPosition takes its place again.
     void MoveToOwnerCorner();
     bool AtOwnerCorner() const { return ownerCorner_; }
     // Changes with every placement the program asks for, so that a face moves the window once for

@@ -164,4 +164,7 @@ void CGridletView::HideTaskList() {
 void CGridletView::OnHelpShowTaskList() {
     m_taskListHidden = 0;
     ShowTaskList();
+    // The GM asked to see it: it comes to the front with the keyboard, also when it was already open
+    // behind another window.
+    if (m_pTaskList) m_pTaskList->BringToFront();
 }

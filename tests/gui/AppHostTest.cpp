@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "GuiSupport.h"
 #include "platform/qt/AppHost.h"
@@ -58,22 +59,73 @@ TEST_F(AppHostTest, EscapeEnterAndTheCloseBox) {
     EXPECT_EQ(d.DoModal(), ui::IdCancel);
 }
 
-// The window that owned a modal dialog is active again once the dialog closes, so that its menu
-// shortcuts work without a click into it first.
-TEST_F(AppHostTest, TheOwnerIsActiveAgainWhenADialogCloses) {
+// Closes the modal window that is up as soon as it is: a dialog's face by Enter, a message box, file
+// or print dialog by its Escape.
+void CloseTheModalWhenShown() {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || QApplication::activeWindow() != modal) return;
+        poll->stop();
+        poll->deleteLater();
+        if (auto* face = dynamic_cast<ui::qt::DialogFace*>(modal))
+            gtest_gui::PressKey(face, Qt::Key_Return);
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    poll->start();
+}
+
+// The window a modal thing was opened over has the keyboard again once it closes, so that its menu
+// shortcuts work without a click into it first: a dialog, a message box, the file and the print
+// dialog, over the main window or over a dialog.
+TEST_F(AppHostTest, TheOwnerIsActiveAgainWhenAModalThingCloses) {
     QWidget main;
     main.resize(400, 300);
     main.show();
-    main.activateWindow();
-    ASSERT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
     host.SetMainWindow(&main);
-    wtest::ProbeDialog d(wtest::kPlainId);
-    WhenShown(d, [](ui::qt::DialogFace& face) {
-        EXPECT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &face; }, 2000));
-        gtest_gui::PressKey(&face, Qt::Key_Return);
-    });
-    EXPECT_EQ(d.DoModal(), ui::IdOk);
-    EXPECT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
+    const QTemporaryDir folder;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } modals[] = {
+        {"dialog", [] { wtest::ProbeDialog(wtest::kPlainId).DoModal(); }},
+        {"message box", [] { ui::MessageBox("There is no help file.", "Turfwright", ui::MbOk); }},
+        {"file dialog",
+         [&] {
+             ui::GetHost().OpenFileDialog(
+                 {"Import Draft", "Draft Files (*.gaf)|*.gaf||", "gaf", folder.path().toStdString()});
+         }},
+        {"print dialog", [] { ui::GetHost().PrintDialog({}); }},
+    };
+    for (const auto& modal : modals) {
+        SCOPED_TRACE(modal.name);
+        main.activateWindow();
+        ASSERT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
+        CloseTheModalWhenShown();
+        modal.run();
+        EXPECT_TRUE(gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == &main; }, 2000));
+
+        // The same over a dialog, which its handler opened.
+        wtest::ProbeDialog outer(wtest::kListId);
+        bool ownerActive = false;
+        outer.init = [](wtest::ProbeDialog& self) {
+            self.EnableItem(1046);
+            return true;
+        };
+        outer.OnCommand(1046, [&] {
+            CloseTheModalWhenShown();
+            modal.run();
+            ui::qt::DialogFace* face = ui::qt::DialogFace::Of(outer);
+            ownerActive = gtest_gui::PumpUntil([&] { return QApplication::activeWindow() == face; }, 2000);
+            outer.EndDialog(ui::IdOk);
+        });
+        WhenShown(outer,
+                  [](ui::qt::DialogFace& face) { qobject_cast<QPushButton*>(face.WidgetOf(1046))->click(); });
+        EXPECT_EQ(outer.DoModal(), ui::IdOk);
+        EXPECT_TRUE(ownerActive);
+    }
     host.SetMainWindow(nullptr);
 }
 
@@ -167,6 +219,8 @@ TEST_F(AppHostTest, MessageBoxesAnswerAsClassicOnes) {
         EXPECT_EQ(box->text(),
                   "Are you sure you want to delete this saved game? This choice cannot be reversed.");
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        // A close box at most, as every dialog.
+        EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(
@@ -236,6 +290,10 @@ TEST(TemplateSmoke, EveryRegisteredTemplateOpensItsFace) {
         const ui::DialogTemplate& t = d.Template();
         EXPECT_GE(face.width(), ui::DialogUnitsToPixelsX(t.width, face.Units()));
         EXPECT_GE(face.height(), ui::DialogUnitsToPixelsY(t.height, face.Units()));
+        // The window manager is asked for a close box at most: no minimise or maximise button.
+        EXPECT_FALSE(face.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(face.windowFlags().testFlag(Qt::WindowCloseButtonHint),
+                  !(t.style & (ui::DialogNoSysMenu | ui::DialogNoCaption)));
         for (const auto& control : d.Controls()) EXPECT_NE(face.WidgetOf(control->Id()), nullptr);
         EXPECT_FALSE(face.grab().isNull());
     }

@@ -14,8 +14,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "GuiSupport.h"
@@ -83,6 +85,7 @@ protected:
         res::RegisterDialogTemplates();
         shellqt::RegisterArtwork();
         windows_ = std::make_unique<shellqt::QtWindows>(host_);
+        BeforeStart();
         ASSERT_TRUE(app_.InitInstance({root_ / "install", root_ / "universe"}, *windows_));
         window_ = windows_->MainWindow();
         ASSERT_TRUE(PumpUntil([this] { return window_->isVisible(); }));
@@ -94,6 +97,7 @@ protected:
         fs::remove_all(root_);
     }
     CGridletView& View() { return *app_.m_pView; }
+    virtual void BeforeStart() {}
 
     fs::path root_;
     ui::qt::AppHost host_;
@@ -247,6 +251,77 @@ TEST_F(MainWindowTest, TheTaskListOpensBesideTheWorkAndStaysWhereTheGMPutsIt) {
     View().OnHelpShowTaskList();
     Pump(10);
     ExpectTaskListBesideTheWork(*window_, *taskList);
+}
+
+// Notes, when the task list's window first shows, whether the main window was on the screen by then.
+class TaskListShowProbe : public QObject {
+public:
+    explicit TaskListShowProbe(std::function<QWidget*()> mainWindow) : mainWindow_(std::move(mainWindow)) {}
+    int shows = 0;
+    bool mainOnScreenFirst = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* face = dynamic_cast<ui::qt::DialogFace*>(watched);
+        if (event->type() == QEvent::Show && face && face->Logic().TemplateId() == CTipsDlg::IDD &&
+            ++shows == 1) {
+            const QWidget* main = mainWindow_();
+            mainOnScreenFirst =
+                main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed();
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> mainWindow_;
+};
+
+class MainWindowStartTest : public MainWindowTest {
+protected:
+    void BeforeStart() override { qApp->installEventFilter(&probe_); }
+    void TearDown() override {
+        qApp->removeEventFilter(&probe_);
+        MainWindowTest::TearDown();
+    }
+    TaskListShowProbe probe_{[this]() -> QWidget* { return windows_ ? windows_->MainWindow() : nullptr; }};
+};
+
+// The task list is the main window's own tool window and first shows once the main window is on the
+// screen: shown before, it reaches the window manager before its owner and opens behind it, or not as
+// the owner's at all (it then stays on screen when the main window is minimised).
+TEST_F(MainWindowStartTest, TheTaskListShowsAfterTheMainWindowAsItsToolWindow) {
+    auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList);
+    ASSERT_NE(taskList, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return taskList->isVisible(); }));
+    EXPECT_EQ(probe_.shows, 1);
+    EXPECT_TRUE(probe_.mainOnScreenFirst);
+    EXPECT_EQ(taskList->windowType(), Qt::Tool);
+    ASSERT_NE(taskList->windowHandle(), nullptr);
+    EXPECT_EQ(taskList->windowHandle()->transientParent(), window_->windowHandle());
+    ExpectTaskListBesideTheWork(*window_, *taskList);
+}
+
+// Help > Show Task List brings the task list to the front with the keyboard, whether the GM closed it
+// or it is still open behind the main window.
+TEST_F(MainWindowTest, ShowTaskListBringsTheTaskListToTheFrontWithTheKeyboard) {
+    auto* taskList = ui::qt::DialogFace::Of(*View().m_pTaskList);
+    ASSERT_NE(taskList, nullptr);
+    const struct {
+        const char* name;
+        bool closeFirst;
+    } cases[] = {
+        {"open behind the main window", false}, {"closed with its Exit button", true}, {"open again", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.closeFirst) ClickButton(*taskList, ui::IdOk);
+        EXPECT_EQ(taskList->isVisible(), !c.closeFirst);
+        window_->activateWindow();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == window_; }, 2000));
+        window_->ActionOf(cmd::kShowTaskList)->trigger();
+        EXPECT_TRUE(taskList->isVisible());
+        EXPECT_EQ(View().m_taskListShown, 1);
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == taskList; }, 2000));
+    }
 }
 
 // Pictures of what a new player meets first, on a 1280 x 800 screen, for a look by eye, in the

@@ -32,6 +32,17 @@ QWidget* AppHost::Owner() const {
     return mainWindow_.data();
 }
 
+namespace {
+
+// Gives the keyboard back to the window a modal thing was opened over, once it has closed, so that
+// its menu's shortcuts work without a click into it first: left alone, the window system hands the
+// keyboard to whichever window it picks, or (with no window manager) to the root window.
+void GiveKeyboardBack(const QPointer<QWidget>& owner) {
+    if (owner && owner->isVisible()) owner->activateWindow();
+}
+
+}  // namespace
+
 int AppHost::MessageBox(std::string_view text, std::string_view caption, unsigned style) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style & kMbIconMask) {
@@ -61,8 +72,11 @@ int AppHost::MessageBox(std::string_view text, std::string_view caption, unsigne
         default:
             break;
     }
-    QMessageBox box(icon, ToQt(caption), ToQt(text), buttons, Owner());
-    switch (box.exec()) {
+    const QPointer<QWidget> owner = Owner();
+    QMessageBox box(icon, ToQt(caption), ToQt(text), buttons, owner);
+    const int answer = box.exec();
+    GiveKeyboardBack(owner);
+    switch (answer) {
         case QMessageBox::Cancel:
             return IdCancel;
         case QMessageBox::Yes:
@@ -100,9 +114,7 @@ int AppHost::RunModal(Dialog& dialog) {
     face.ApplyFocus();
     if (dialog.IsOpen() && !failure) loop.exec();
     face.hide();
-    // The owner takes the keyboard back at once (the menu's shortcuts work without a click),
-    // whichever window the window system would make active next.
-    if (owner && owner->isVisible()) owner->activateWindow();
+    GiveKeyboardBack(owner);
     if (failure) std::rethrow_exception(failure);
     return dialog.Result();
 }
@@ -136,21 +148,26 @@ QString AppHost::QtFilter(const std::string& classicFilter) {
 }
 
 std::optional<std::filesystem::path> AppHost::OpenFileDialog(const FileDialogOptions& options) {
-    QString file = QFileDialog::getOpenFileName(Owner(), ToQt(options.title),
+    const QPointer<QWidget> owner = Owner();
+    QString file = QFileDialog::getOpenFileName(owner, ToQt(options.title),
                                                 QString::fromStdString(options.initialFolder.string()),
                                                 QtFilter(options.filter));
+    GiveKeyboardBack(owner);
     if (file.isEmpty()) return std::nullopt;
     return std::filesystem::path(file.toStdString());
 }
 
 std::unique_ptr<PrintTarget> AppHost::PrintDialog(const PrintDialogOptions& options) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), Owner());
+    const QPointer<QWidget> owner = Owner();
+    QPrintDialog dialog(printer.get(), owner);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, options.pageNumbers);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, options.selection);
     // Printing to a file is how a machine without a printer prints (to PDF).
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (dialog.exec() != QDialog::Accepted || !printer->isValid()) return nullptr;
+    const int answer = dialog.exec();
+    GiveKeyboardBack(owner);
+    if (answer != QDialog::Accepted || !printer->isValid()) return nullptr;
     return std::make_unique<QtPrintTarget>(std::move(printer));
 }
 

@@ -20,6 +20,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <set>
 
 namespace ui::qt {
@@ -70,6 +71,9 @@ DialogFace::DialogFace(Dialog& dialog, QWidget* parent, bool modal)
     setFont(font);
     units_ = MeasureBaseUnits(font);
     setModal(modal);
+    // A modeless tool window (the task list) opens beside the work without taking the keyboard from
+    // the main window, whose shortcuts keep working; it takes the keyboard when the user asks for it.
+    if (!modal && (t.style & DialogToolWindow)) setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(ToQt(dialog_.Caption()));
 
     auto* root = new QVBoxLayout(this);
@@ -337,35 +341,95 @@ void DialogFace::PaintNow() {
 void DialogFace::WindowStateChanged() {
     if (dialog_.PlacementSerial() != placedSerial_) {
         placedSerial_ = dialog_.PlacementSerial();
-        waitingForOwner_ = false;
+        cornerPending_ = false;
         if (const auto& pos = dialog_.WindowPosition())
             move(pos->x, pos->y);
-        else if (dialog_.AtOwnerCorner() && !PlaceAtOwnerCorner())
-            waitingForOwner_ = true;
+        else if (dialog_.AtOwnerCorner())
+            cornerPending_ = true;  // placed when it shows, where the owner is then
     }
     ShowOrHide();
 }
 
 void DialogFace::ShowOrHide() {
     if (modal_) return;
-    // A window placed by its owner shows together with the owner, where it belongs.
-    setVisible(dialog_.IsWindowVisible() && !waitingForOwner_);
+    bool show = dialog_.IsWindowVisible();
+    if (!show) activateWhenShown_ = false;  // hidden before it could take the keyboard
+    // A window placed by its owner, and a tool window of its owner, show once the owner is on the
+    // screen: shown earlier, the window reaches the window manager before its owner, which then
+    // stacks it behind the owner and does not treat it as the owner's (it stays on screen when the
+    // owner is minimised).
+    if (show && parentWidget() && (cornerPending_ || (dialog_.Template().style & DialogToolWindow)) &&
+        !OwnerOnScreen()) {
+        WaitForOwner();
+        show = false;
+    } else {
+        StopWaitingForOwner();
+        if (show && cornerPending_) {
+            cornerPending_ = false;
+            PlaceAtOwnerCorner();
+        }
+    }
+    setVisible(show);
+    if (!show || !activateWhenShown_) return;
+    activateWhenShown_ = false;
+    raise();
+    activateWindow();
 }
 
-bool DialogFace::PlaceAtOwnerCorner() {
+void DialogFace::Activate() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    } else {
+        activateWhenShown_ = true;
+        ShowOrHide();
+    }
+}
+
+bool DialogFace::OwnerOnScreen() const {
     QWidget* owner = parentWidget();
     if (!owner) return true;
-    if (!owner->isVisible()) {
-        owner->removeEventFilter(this);
-        owner->installEventFilter(this);
-        return false;
+    const QWindow* window = owner->window()->windowHandle();
+    return owner->isVisible() && window && window->isExposed();
+}
+
+void DialogFace::WaitForOwner() {
+    // The owner's window may not exist before the owner first shows: its show event comes first, and
+    // the window's exposure follows once the window system has put it on the screen.
+    waitingForOwner_ = true;
+    QWidget* owner = parentWidget()->window();
+    owner->removeEventFilter(this);
+    owner->installEventFilter(this);
+    if (QWindow* window = owner->windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
     }
+}
+
+void DialogFace::StopWaitingForOwner() {
+    if (!waitingForOwner_) return;
+    waitingForOwner_ = false;
+    QWidget* owner = parentWidget()->window();
+    owner->removeEventFilter(this);
+    if (QWindow* window = owner->windowHandle()) window->removeEventFilter(this);
+}
+
+void DialogFace::OwnerArrived() {
+    if (waitingForOwner_ && OwnerOnScreen()) ShowOrHide();
+}
+
+void DialogFace::PlaceAtOwnerCorner() {
+    QWidget* owner = parentWidget();
+    if (!owner) return;
     QWidget* client = owner;
     if (auto* main = qobject_cast<QMainWindow*>(owner); main && main->centralWidget())
         client = main->centralWidget();
     const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
     const int margin = PxX(4);
     QSize frame = frameGeometry().size().expandedTo(size());
+    // Before the window first shows, the window manager has not framed it yet: the owner's frame (its
+    // title bar and borders) stands in for the one it will get.
+    if (frame == size()) frame += owner->window()->frameGeometry().size() - owner->window()->size();
     int x = std::max(area.right() + 1 - margin - frame.width(), area.left());
     int y = std::max(area.bottom() + 1 - margin - frame.height(), area.top());
     if (const QScreen* screen = owner->screen()) {
@@ -375,15 +439,18 @@ bool DialogFace::PlaceAtOwnerCorner() {
         y = std::clamp(y, room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
     }
     move(x, y);
-    return true;
 }
 
 bool DialogFace::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched == parentWidget() && waitingForOwner_) {
-        parentWidget()->removeEventFilter(this);
-        if (PlaceAtOwnerCorner()) {
-            waitingForOwner_ = false;
-            ShowOrHide();
+    if (waitingForOwner_ && parentWidget()) {
+        QWidget* owner = parentWidget()->window();
+        if (watched == owner && event->type() == QEvent::Show) {
+            WaitForOwner();  // now that the owner's window exists
+        } else if (watched == owner->windowHandle() && event->type() == QEvent::Expose) {
+            // Once the events the window system sent with the exposure (the owner's place on the
+            // screen) are in.
+            QMetaObject::invokeMethod(
+                this, [this] { OwnerArrived(); }, Qt::QueuedConnection);
         }
     }
     return QDialog::eventFilter(watched, event);

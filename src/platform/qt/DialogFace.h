@@ -50,6 +50,7 @@ public:
     void FocusChanged() override;
     void TimersChanged() override;
     void WindowStateChanged() override;
+    void Activate() override;
     void PaintNow() override;
     void Ended() override;
 
@@ -76,9 +77,14 @@ private:
     Built BuildCells(const Node& node, QWidget* parent);
     Built BuildGroup(const Node& node, QWidget* parent);
     void AddToBox(QBoxLayout* box, const Built& built);
-    // The window over the lower right corner of its owner's client area; false while the owner is
-    // not on screen yet.
-    bool PlaceAtOwnerCorner();
+    // Moves the window over the lower right corner of its owner's client area.
+    void PlaceAtOwnerCorner();
+    // The owner is shown and the window system has put it on the screen (mapped, not minimised).
+    bool OwnerOnScreen() const;
+    // Watches the owner until it is on the screen, then shows this window.
+    void WaitForOwner();
+    void StopWaitingForOwner();
+    void OwnerArrived();
     void ShowOrHide();
     int PxX(int du) const { return DialogUnitsToPixelsX(du, units_); }
     int PxY(int du) const { return DialogUnitsToPixelsY(du, units_); }
@@ -98,7 +104,9 @@ private:
     std::function<void(std::exception_ptr)> errorSink_;
     bool syncingFocus_ = false;
     std::uint64_t placedSerial_ = 0;
-    bool waitingForOwner_ = false;  // a corner placement waits for the owner to show
+    bool cornerPending_ = false;      // placed at the owner's corner when it next shows
+    bool waitingForOwner_ = false;    // shows once the owner is on the screen
+    bool activateWhenShown_ = false;  // takes the keyboard when it shows
 };
 
 }  // namespace ui::qt
