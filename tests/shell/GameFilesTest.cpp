@@ -679,10 +679,11 @@ void SetWeekUnplayed(CGridletView& v, int week) {
     Unplay(a);
     Unplay(b);
 }
+// Both sides hold the scores, but only one the rating that marks the game played.
 void SetWeekPlayedOnOneSide(CGridletView& v, int week) {
     const auto [a, b] = GameOfWeek(v, week);
     Play(a, b);
-    Unplay(b);
+    b[ss::kRating] = 0;
 }
 // In the first week of this stage, team 0's game of week 1 played.
 void SetWeekOnePlayedInStage(CGridletView& v, int stage) {
@@ -701,10 +702,28 @@ void SetFirstRoundPairedInWeek(CGridletView& v, int week) {
     home[ss::kOpponent] = b + 1;
     visitor[ss::kOpponent] = a + 1;
 }
-// Team 0 and its opponent of week 7 meet in week 6 instead, beside their games of week 6.
-void SetTwoGamesInAWeek(CGridletView& v, int week) {
-    const auto [a, b] = GameOfWeek(v, 7);
-    a[ss::kWeek] = b[ss::kWeek] = week;
+// Team 0 and its opponent of week 7 meet a second time that week, in their slots of week 6, whose
+// opponents meet each other instead: every slot is mirrored, but the week board would play only
+// one of the two games.
+void SetTwoGamesInAWeek(CGridletView& v, int) {
+    CSchedule& s = *v.m_pSchedule;
+    const auto [a7, b7] = GameOfWeek(v, 7);
+    const int o7 = a7[ss::kOpponent] - 1;
+    std::int32_t* a6 = s.Slot(0, kExhibitionSlots);  // team 0's game of week 6
+    std::int32_t* c6 = s.Slot(a6[ss::kOpponent] - 1, kExhibitionSlots);
+    std::int32_t* d6 = s.Slot(o7, kExhibitionSlots);
+    std::int32_t* e6 = s.Slot(d6[ss::kOpponent] - 1, kExhibitionSlots);
+    c6[ss::kOpponent] = d6[ss::kOpponent];
+    e6[ss::kOpponent] = a6[ss::kOpponent];
+    c6[ss::kAway] = 1 - e6[ss::kAway];
+    a6[ss::kWeek] = d6[ss::kWeek] = 7;
+    a6[ss::kOpponent] = o7 + 1;
+    d6[ss::kOpponent] = 1;
+    a6[ss::kAway] = a7[ss::kAway];
+    d6[ss::kAway] = b7[ss::kAway];
+    Play(a7, b7);
+    Play(a6, d6);
+    Play(c6, e6);
 }
 // The league at this year, with the salary cap of a new game: the latest year it may have then
 // holds every season ahead.

@@ -17,6 +17,7 @@
 #include "fixtures/FileBytes.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/ShippedLeagueFixture.h"
+#include "league/LeagueCheck.h"
 #include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/Paths.h"
@@ -644,6 +645,19 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// The free agents New Game adds take the ids after the shipped players' largest, and after the last
+// id the first again: a shipped player holding the last id leaves none of them beyond it.
+TEST_F(NewGameTest, AfterTheLastIdTheFreeAgentsStartAgainAtTheFirst) {
+    SetWord("players.gdt", PlayerWord(3, pl::kId), kMaxPlayerId)(install_);
+    CGridletView v;
+    Calls calls;
+    BuildWithSeed(v, calls, universe_, 5);
+    EXPECT_TRUE(host_.Messages().empty());
+    EXPECT_EQ(v.m_pPlayers[3][pl::kId], kMaxPlayerId);
+    const std::vector<LeagueProblem> problems = CheckLeagueArrays(v);
+    EXPECT_TRUE(problems.empty()) << problems.front().text;
+}
 
 TEST_F(NewGameTest, TheStadiumMagicIsNotCheckedAgainWhenTheStadiumsAreRead) {
     CGridletView v;
