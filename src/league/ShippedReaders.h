@@ -64,10 +64,10 @@ ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& w
 // breaks a rule Load holds a save's schedule to in the season's first week (CheckScheduleOf).
 ReadStatus DecodeFirstSeason(Bytes bytes, int teams, CSchedule& schedule);
 
-// The shipped players as New Game has decoded them, for a first season of `teams` teams: Corrupted
-// when one breaks a rule Load holds a save's players to (CheckPlayerRecords: ids, uniform numbers,
-// positions, team codes), or when the new league's generated players and the values derived from
-// the shipped ones could not be saved and loaded again (see the definition).
+// The shipped players as DecodePlayersInto gives them (ints 91-159 still 0), for a first season of
+// `teams` teams: Corrupted when one breaks a rule Load holds a save's players to in the exhibition
+// stage (CheckPlayerRecords: ids 1..32,766 and each once, uniform numbers 0..99 and each once a
+// team, positions 1..15, team codes 1..teams or a free agent's).
 ReadStatus CheckNewLeaguePlayers(std::span<const PlayerRecord> players, int teams);
 
 // ---- the same, from a file --------------------------------------------------------------------------
