@@ -153,7 +153,10 @@ void AllocateNewLeague(CGridletView& v, const LeagueSizes& sizes) {
 // points. Gives the largest id.
 int TakeShippedPlayers(CGridletView& v, const std::vector<std::uint8_t>& playersFile, int count) {
     // ints 0-90, split totals joined; 91-159 are 0. The file was checked whole when it was read.
-    Check(shipped::DecodePlayersInto(playersFile, {v.m_pPlayers.get(), static_cast<std::size_t>(count)}),
+    const std::span<PlayerRecord> shippedPlayers{v.m_pPlayers.get(), static_cast<std::size_t>(count)};
+    Check(shipped::DecodePlayersInto(playersFile, shippedPlayers), kShippedFileMissingText,
+          kPlayersCorruptedText);
+    Check(shipped::CheckNewLeaguePlayers(shippedPlayers, FirstSeasonTeams(v, FirstSeasonYear(v))),
           kShippedFileMissingText, kPlayersCorruptedText);
     int largestId = 0;
     for (int r = 0; r < count; ++r) {
@@ -171,7 +174,8 @@ int TakeShippedPlayers(CGridletView& v, const std::vector<std::uint8_t>& players
 // The league object of the first season, and the view's copies of its team count and human team.
 void SetUpFirstSeason(CGridletView& v, const NewGameSettings& settings, int largestId) {
     CGameInfo& info = *v.m_pGameInfo;
-    info[gi::kNextPlayerId] = largestId + 1;
+    // After the last id the next is the first again.
+    info[gi::kNextPlayerId] = largestId < kMaxPlayerId ? largestId + 1 : 1;
     info[gi::kYear] = FirstSeasonYear(v);
     info[gi::kMinSalary] = kMinimumSalary;
     info[gi::kSalaryCap] = kSalaryCap;
@@ -212,14 +216,8 @@ void ReadShippedGamePlans(CGridletView& v) {
 
 // The first season's schedule: slots 0-19 of the league's teams; every other int is 0.
 void ReadShippedSchedule(CGridletView& v) {
-    std::vector<int> words;
-    Check(shipped::ReadFirstSeasonSchedule(v.m_scheduleFilePath, v.m_teamCount, words),
+    Check(shipped::ReadFirstSeason(v.m_scheduleFilePath, v.m_teamCount, *v.m_pSchedule),
           kShippedFileMissingText, kScheduleCorruptedText);
-    v.m_pSchedule->v.fill(0);
-    for (int t = 0; t < v.m_teamCount; ++t)
-        for (int s = 0; s < kSeasonSlots; ++s)
-            std::copy_n(words.begin() + (t * kSeasonSlots + s) * shipped::kSlotWords, shipped::kSlotWords,
-                        v.m_pSchedule->Slot(t, s));
 }
 
 // Staff: every team hires one scout and one coach; the human's scout judges every player. The

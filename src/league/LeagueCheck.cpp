@@ -51,8 +51,13 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
         out.Add(f, "stage " + Str(stage));
     else if (week >= 1 && week <= 27 && !LegalStageWeek(stage, week))
         out.Add(f, "stage " + Str(stage) + " in week " + Str(week));
-    // The schedule keys of the rollover take the year's remainder by 3.
-    if (info[gi::kYear] < 0) out.Add(f, "year " + Str(info[gi::kYear]));
+    // A year New Game can start in, from which every season ahead still fits the files.
+    const int year = info[gi::kYear];
+    const std::int64_t latest = LatestYear(stage, info[gi::kSalaryCap]);
+    if (year < kFirstSeasonMin || year > latest)
+        out.Add(f, "year " + Str(year) + " (with a salary cap of " + Str(info[gi::kSalaryCap]) +
+                       " the latest is " + std::to_string(latest) + ")");
+    if (!LegalExpansionFlag(info[gi::kExpansion])) out.Add(f, "expansion flag " + Str(info[gi::kExpansion]));
     const int next = info[gi::kNextPlayerId];
     if (next < 1 || next > kMaxPlayerId) out.Add(f, "next player id " + Str(next));
     const int difficulty = info[gi::kDifficulty];
@@ -97,7 +102,7 @@ void CheckGameInfo(const CGameInfo& info, int teams, Problems& out) {
 
 // ---- players (.gpl) -----------------------------------------------------------------------------
 
-void CheckPlayers(const LeagueArrays& a, int teams, int stage, Problems& out) {
+void CheckPlayers(const PlayerRecord* players, int count, int teams, int stage, Problems& out) {
     constexpr SaveFile f = SaveFile::Players;
     // Ids and each team's uniform numbers seen so far; a player's name in a problem is made only
     // for a problem.
@@ -108,8 +113,8 @@ void CheckPlayers(const LeagueArrays& a, int teams, int stage, Problems& out) {
         flag = true;
         return before;
     };
-    for (int i = 0; i < a.m_playerCount && !out.Full(); ++i) {
-        const PlayerRecord& p = a.m_pPlayers[i];
+    for (int i = 0; i < count && !out.Full(); ++i) {
+        const PlayerRecord& p = players[i];
         const auto who = [i] { return "player " + Str(i); };
         const int id = p[pl::kId];
         if (id < 1 || id > kMaxPlayerId)
@@ -183,7 +188,7 @@ void CheckGenMgr(const LeagueArrays& a, Problems& out) {
 // The ranges the game plan dialog keeps and the play caller assumes, for the teams of the league:
 // every value of the shipped plans lies in them. (How a down's run shares follow the distance is the
 // team's own choice.)
-void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
+void CheckGamePlanSlots(const CTeamPrefs& prefs, int teams, Problems& out) {
     constexpr SaveFile f = SaveFile::TeamPrefs;
     for (int t = 0; t < teams; ++t) {
         const std::int32_t* plan = prefs.GamePlan(t);
@@ -208,6 +213,11 @@ void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
         for (int k = gp::kPenaltyGeneral; k <= gp::kPenaltyKicking; ++k)
             inRange(k, shipped::kPenaltyWeightMin, shipped::kPenaltyWeightMax);
     }
+}
+
+void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
+    CheckGamePlanSlots(prefs, teams, out);
+    constexpr SaveFile f = SaveFile::TeamPrefs;
     for (int t = 0; t < teams; ++t) {
         const int front = prefs.DepthChart(t)[dc::kFront];
         if (front != 0 && front != 1)
@@ -217,58 +227,86 @@ void CheckTeamPrefs(const CTeamPrefs& prefs, int teams, Problems& out) {
 
 // ---- the schedule (.gsh) ------------------------------------------------------------------------
 
-void CheckSchedule(const CSchedule& schedule, int teams, Problems& out) {
+// The week of the playoffs' first round: round r is played in week 22 + r.
+constexpr int kWeekBeforePlayoffs = shipped::kLastRegularWeek;
+
+void CheckSchedule(const CSchedule& schedule, int teams, int stage, int week, Problems& out) {
     constexpr SaveFile f = SaveFile::Schedule;
-    // A slot of a game: its week within its part of the season, a home or away flag, an opponent of
-    // the league whose own slot of that week names it back, on the other side, with the scores
-    // mirrored once played.
-    auto check = [&](const std::int32_t* a, int t, bool playoff, int part, const std::string& where) {
+    // The calendar's verdict on the games, when the stage and week themselves are legal (else the
+    // league object is at fault).
+    const bool calendarKnown = LegalStageWeek(stage, week);
+    const int reached = calendarKnown ? CalendarWeek(stage, week) : 0;
+    // A slot of a game: its week within its part of the season (a playoff slot r holds round r + 1),
+    // a home or away flag, an opponent of the league whose own slot of that week names it back, on
+    // the other side, played alike and with the scores mirrored once played; at most one game a week
+    // for each team, or the week board would leave the second unplayed; and played exactly when the
+    // calendar says so.
+    auto check = [&](const std::int32_t* a, int t, int round, int part, const std::string& where) {
+        const bool playoff = round >= 0;
         const int o = a[ss::kOpponent] - 1;
         if (a[ss::kOpponent] == 0) return;
         if (o < 0 || o >= teams) {
             out.Between(f, "team " + Str(t) + " " + where + " names no team");
             return;
         }
-        const int week = a[ss::kWeek];
-        const int first = playoff     ? 1
+        const int slotWeek = a[ss::kWeek];
+        const int first = playoff     ? round + 1
                           : part == 0 ? shipped::kFirstExhibitionWeek
                                       : shipped::kFirstRegularWeek;
-        const int last = playoff     ? kPlayoffSlots
+        const int last = playoff     ? round + 1
                          : part == 0 ? shipped::kLastExhibitionWeek
                                      : shipped::kLastRegularWeek;
-        if (week < first || week > last) {
-            out.Add(f, "team " + Str(t) + " " + where + " in week " + Str(week));
+        if (slotWeek < first || slotWeek > last) {
+            out.Add(f, "team " + Str(t) + " " + where + " in week " + Str(slotWeek));
             return;
         }
         if (a[ss::kAway] != 0 && a[ss::kAway] != 1) {
             out.Add(f, "team " + Str(t) + " " + where + " with away flag " + Str(a[ss::kAway]));
             return;
         }
+        const std::string when = (playoff ? "playoff round " : "week ") + Str(slotWeek);
         const std::int32_t* b = nullptr;
         if (playoff) {
-            for (int u = 0; u < kPlayoffSlots; ++u)
-                if (schedule.PlayoffSlot(o, u)[ss::kWeek] == week) b = schedule.PlayoffSlot(o, u);
+            b = schedule.PlayoffSlot(o, round);
         } else {
+            int games = 0;
             for (int u = 0; u < kSeasonSlots; ++u) {
                 const std::int32_t* c = schedule.Slot(o, u);
-                if (c[ss::kWeek] == week && (u < kExhibitionSlots) == (part == 0)) b = c;
+                if (c[ss::kWeek] == slotWeek && c[ss::kOpponent] != 0 &&
+                    (u < kExhibitionSlots) == (part == 0)) {
+                    b = c;
+                    ++games;
+                }
             }
+            if (games > 1) out.Add(f, when + ": team " + Str(o) + " has " + Str(games) + " games");
         }
-        const std::string when = (playoff ? "playoff round " : "week ") + Str(week);
-        if (!b) {
+        if (!b || b[ss::kWeek] != slotWeek) {
             out.Add(f, when + ": team " + Str(t) + "'s opponent has no slot of that week");
             return;
         }
         if (b[ss::kOpponent] != t + 1 || b[ss::kAway] == a[ss::kAway])
             out.Add(f, when + ": team " + Str(t) + "'s slot is not mirrored");
-        if (a[ss::kRating] > 0 &&
-            (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore]))
+        const bool played = a[ss::kRating] > 0;
+        if (played != (b[ss::kRating] > 0) ||
+            (played && (b[ss::kOwnScore] != a[ss::kOppScore] || b[ss::kOppScore] != a[ss::kOwnScore])))
             out.Add(f, when + ": team " + Str(t) + "'s scores are not mirrored");
+        if (!calendarKnown) return;
+        const int gameWeek = playoff ? kWeekBeforePlayoffs + slotWeek : slotWeek;
+        if (playoff && gameWeek > reached)
+            out.Between(f, when + ": team " + Str(t) + " is paired before week " + Str(gameWeek) +
+                               " in stage " + Str(stage) + ", week " + Str(week));
+        else if (gameWeek < reached && !played)
+            out.Between(f, when + ": team " + Str(t) + "'s game is not played in stage " + Str(stage) +
+                               ", week " + Str(week));
+        else if (gameWeek > reached && played)
+            out.Between(f, when + ": team " + Str(t) + "'s game is played in stage " + Str(stage) +
+                               ", week " + Str(week));
     };
     for (int t = 0; t < teams; ++t) {
         for (int s = 0; s < kSeasonSlots; ++s)
-            check(schedule.Slot(t, s), t, false, s < kExhibitionSlots ? 0 : 1, "slot " + Str(s));
-        for (int r = 0; r < kPlayoffSlots; ++r) check(schedule.PlayoffSlot(t, r), t, true, 0, "playoff slot");
+            check(schedule.Slot(t, s), t, -1, s < kExhibitionSlots ? 0 : 1, "slot " + Str(s));
+        for (int r = 0; r < kPlayoffSlots; ++r)
+            check(schedule.PlayoffSlot(t, r), t, r, 0, "playoff slot " + Str(r));
     }
 }
 
@@ -298,6 +336,40 @@ bool LegalStageWeek(int stage, int week) {
     }
 }
 
+int CalendarWeek(int stage, int week) {
+    switch (stage) {
+        case kStageExhibition:
+        case kStageRegular:
+        case kStageAfterDeadline:
+        case kStageSeasonComplete:
+        case kStageRetired:
+            return week;
+        default:
+            return 0;
+    }
+}
+
+std::vector<LeagueProblem> CheckPlayerRecords(std::span<const PlayerRecord> players, int teams, int stage,
+                                              std::size_t limit) {
+    Problems out(limit);
+    CheckPlayers(players.data(), static_cast<int>(players.size()), std::clamp(teams, 0, kMaxTeams), stage,
+                 out);
+    return out.Done();
+}
+
+std::vector<LeagueProblem> CheckGamePlans(const CTeamPrefs& prefs, int teams, std::size_t limit) {
+    Problems out(limit);
+    CheckGamePlanSlots(prefs, std::clamp(teams, 0, kMaxTeams), out);
+    return out.Done();
+}
+
+std::vector<LeagueProblem> CheckScheduleOf(const CSchedule& schedule, int teams, int stage, int week,
+                                           std::size_t limit) {
+    Problems out(limit);
+    CheckSchedule(schedule, std::clamp(teams, 0, kMaxTeams), stage, week, out);
+    return out.Done();
+}
+
 std::vector<LeagueProblem> CheckLeagueArrays(const LeagueArrays& a, std::size_t limit) {
     Problems out(limit);
     if (!a.m_pGameInfo) return out.Done();
@@ -313,13 +385,13 @@ std::vector<LeagueProblem> CheckLeagueArrays(const LeagueArrays& a, std::size_t 
     const int stage = info[gi::kStage];
 
     // In the order Load reads the files.
-    if (a.m_pPlayers) CheckPlayers(a, teams, stage, out);
+    if (a.m_pPlayers) CheckPlayers(a.m_pPlayers.get(), a.m_playerCount, teams, stage, out);
     CheckGameInfo(info, teams, out);
     if (a.m_pScouts) CheckStaff(a.m_pScouts.get(), a.m_scoutCount, teams, "scout", out);
     if (a.m_pCoaches) CheckStaff(a.m_pCoaches.get(), a.m_coachCount, teams, "coach", out);
     CheckHonors(a, out);
     if (a.m_pTeamPrefs) CheckTeamPrefs(*a.m_pTeamPrefs, teams, out);
     CheckGenMgr(a, out);
-    if (a.m_pSchedule) CheckSchedule(*a.m_pSchedule, teams, out);
+    if (a.m_pSchedule) CheckSchedule(*a.m_pSchedule, teams, stage, info[gi::kWeek], out);
     return out.Done();
 }

@@ -157,6 +157,11 @@ inline constexpr std::string_view kSaveNotFlushedText =
     "The game has been saved, but the disk did not confirm that the saved game is safely stored. Please make sure the disk is working before you quit.";
 inline constexpr std::string_view kSaveNotFlushedCaption = "Game Save Warning";
 inline constexpr std::string_view kDataFileCreationCaption = "Data File Creation Error";
+// The open game breaks a rule Load checks a save by: it is not saved, since the save could not be
+// loaded again.
+inline constexpr std::string_view kSaveRefusedText =
+    "Unable to save game. The game data is damaged and could not be loaded again. Your previous saved game has been kept.";
+inline constexpr std::string_view kGameSaveErrorCaption = "Game Save Error";
 
 // Shows the full-disk message through the object's once-only rule: nothing when it was shown
 // already. Used where a failure is found outside the object's byte output (sync, close, rename).

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "league/Encoding.h"
+#include "league/LeagueCheck.h"
 
 namespace shipped {
 
@@ -98,7 +99,11 @@ std::vector<std::uint8_t> EncodePlayers(std::span<const PlayerRecord> players) {
 
 ReadStatus DecodeGamePlans(Bytes bytes, std::vector<int>& words) {
     if (!HasMagic(bytes, kPrefsMagic)) return ReadStatus::Corrupted;
-    return DecodeWordsAfterHeader(bytes, kPrefsWords, Tail::Exact, words);
+    if (ReadStatus s = DecodeWordsAfterHeader(bytes, kPrefsWords, Tail::Exact, words); s != ReadStatus::Ok)
+        return s;
+    CTeamPrefs prefs;
+    std::copy(words.begin(), words.end(), prefs.v.begin());
+    return CheckGamePlans(prefs, kMaxTeams, 1).empty() ? ReadStatus::Ok : ReadStatus::Corrupted;
 }
 
 ReadStatus DecodeStadiums(Bytes bytes, bool checkMagic, std::vector<int>& words) {
@@ -109,6 +114,23 @@ ReadStatus DecodeStadiums(Bytes bytes, bool checkMagic, std::vector<int>& words)
 ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& words) {
     if (teams < 0 || teams > kMaxTeams || !HasMagic(bytes, kScheduleMagic)) return ReadStatus::Corrupted;
     return DecodeWordsAfterHeader(bytes, static_cast<std::size_t>(teams) * kRowWords, Tail::Ignored, words);
+}
+
+ReadStatus DecodeFirstSeason(Bytes bytes, int teams, CSchedule& schedule) {
+    std::vector<int> words;
+    if (ReadStatus s = DecodeFirstSeasonSchedule(bytes, teams, words); s != ReadStatus::Ok) return s;
+    schedule.v.fill(0);
+    for (int t = 0; t < teams; ++t)
+        for (int s = 0; s < kSeasonSlots; ++s)
+            std::copy_n(words.begin() + (t * kSeasonSlots + s) * kSlotWords, kSlotWords, schedule.Slot(t, s));
+    return CheckScheduleOf(schedule, teams, kStageExhibition, kFirstExhibitionWeek, 1).empty()
+               ? ReadStatus::Ok
+               : ReadStatus::Corrupted;
+}
+
+ReadStatus CheckNewLeaguePlayers(std::span<const PlayerRecord> players, int teams) {
+    return CheckPlayerRecords(players, teams, kStageExhibition, 1).empty() ? ReadStatus::Ok
+                                                                           : ReadStatus::Corrupted;
 }
 
 // ---- from files -------------------------------------------------------------------------------------
@@ -152,14 +174,29 @@ ReadStatus ReadStadiums(const fs::path& file, bool checkMagic, std::vector<int>&
     return DecodeStadiums(bytes, checkMagic, words);
 }
 
-ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<int>& words) {
+namespace {
+
+// The bytes of a schedule file up to the rows of `teams` teams: the rest of the file stays on disk.
+ReadStatus ReadScheduleRows(const fs::path& file, int teams, std::vector<std::uint8_t>& bytes) {
     if (teams < 0 || teams > kMaxTeams) return ReadStatus::Corrupted;
-    std::vector<std::uint8_t> bytes;
-    // Only the rows of the league's teams are read: the rest of the file stays on disk.
     if (ReadStatus s = sys::ReadFileBytes(file, bytes, ScheduleFileBytes(teams) + 1); s != ReadStatus::Ok)
         return s;
     if (bytes.size() > ScheduleFileBytes(teams)) bytes.resize(ScheduleFileBytes(teams));
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
+ReadStatus ReadFirstSeasonSchedule(const fs::path& file, int teams, std::vector<int>& words) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = ReadScheduleRows(file, teams, bytes); s != ReadStatus::Ok) return s;
     return DecodeFirstSeasonSchedule(bytes, teams, words);
+}
+
+ReadStatus ReadFirstSeason(const fs::path& file, int teams, CSchedule& schedule) {
+    std::vector<std::uint8_t> bytes;
+    if (ReadStatus s = ReadScheduleRows(file, teams, bytes); s != ReadStatus::Ok) return s;
+    return DecodeFirstSeason(bytes, teams, schedule);
 }
 
 ReadStatus ReadScheduleRowCount(const fs::path& file, int& rows) {

@@ -50,13 +50,25 @@ std::vector<std::uint8_t> EncodePlayers(std::span<const PlayerRecord> players);
 
 // ---- prefs.gdt (42 game plans), stadium.gdt (42 stadium records), schedu.gdt --------------------------
 
-// The 42 x 34 words of the game plans, team slot after team slot.
+// The 42 x 34 words of the game plans, team slot after team slot. Every plan must keep the ranges
+// Load holds a save's game plans to (CheckGamePlans): the teams that join later play theirs too.
 ReadStatus DecodeGamePlans(Bytes bytes, std::vector<int>& words);
 // The 42 x 30 words of the stadiums. With checkMagic false the first 16 bytes are skipped unread.
 ReadStatus DecodeStadiums(Bytes bytes, bool checkMagic, std::vector<int>& words);
 // The first `teams` rows of 20 slots x 5 words (week, away flag, division game, conference game,
 // opponent + 1). Words beyond those rows are not read; a file too short for them is Corrupted.
+// (The schedule templates of the rollover, whose opponents are keys, are read alike.)
 ReadStatus DecodeFirstSeasonSchedule(Bytes bytes, int teams, std::vector<int>& words);
+// Those rows as the first season's schedule of a league of `teams` teams: each row's slots 0-19
+// take the five words, every other int of `schedule` is 0. Corrupted besides when the schedule
+// breaks a rule Load holds a save's schedule to in the season's first week (CheckScheduleOf).
+ReadStatus DecodeFirstSeason(Bytes bytes, int teams, CSchedule& schedule);
+
+// The shipped players as DecodePlayersInto gives them (ints 91-159 still 0), for a first season of
+// `teams` teams: Corrupted when one breaks a rule Load holds a save's players to in the exhibition
+// stage (CheckPlayerRecords: ids 1..32,766 and each once, uniform numbers 0..99 and each once a
+// team, positions 1..15, team codes 1..teams or a free agent's).
+ReadStatus CheckNewLeaguePlayers(std::span<const PlayerRecord> players, int teams);
 
 // ---- the same, from a file --------------------------------------------------------------------------
 
@@ -68,6 +80,7 @@ ReadStatus ReadPlayersFile(const std::filesystem::path& file, std::vector<std::u
 ReadStatus ReadGamePlans(const std::filesystem::path& file, std::vector<int>& words);
 ReadStatus ReadStadiums(const std::filesystem::path& file, bool checkMagic, std::vector<int>& words);
 ReadStatus ReadFirstSeasonSchedule(const std::filesystem::path& file, int teams, std::vector<int>& words);
+ReadStatus ReadFirstSeason(const std::filesystem::path& file, int teams, CSchedule& schedule);
 // The whole rows of team slots a schedule file (schedu.gdt or a template) holds after its magic, at
 // most 42; Corrupted when the magic is wrong.
 ReadStatus ReadScheduleRowCount(const std::filesystem::path& file, int& rows);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "league/LeagueCheck.h"
 #include "league/ShippedReaders.h"
 #include "platform/Host.h"
 #include "season/RollOver.h"
@@ -82,6 +83,9 @@ bool LayScheduleTemplate(const shipped::ScheduleRows& rows, const std::vector<in
             if (mirrors != 1) return false;
         }
     }
+    // And the new season's schedule keeps every rule Load holds a save's schedule to before its
+    // first game: each game in a week of its part of the season, one game a week for each team.
+    if (!CheckScheduleOf(laid, teams, kStageOffSeason, 1, 1).empty()) return false;
     schedule = laid;
     return true;
 }

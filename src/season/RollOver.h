@@ -59,8 +59,8 @@ sys::ReadStatus ReadScheduleTemplate(const std::filesystem::path& installFolder,
 // team index + 1, and in even years every away flag is inverted. Ints 5..9 of every slot and the
 // playoff slots are left as they are (the caller clears the schedule first). False, with the
 // schedule untouched, when the template does not fit the league: a team key that two teams share,
-// an opponent key that names no team, or a game that the opponent's row does not hold in the same
-// week with the away flag the other way round.
+// an opponent key that names no team, a game that the opponent's row does not hold in the same
+// week with the away flag the other way round, or a schedule Load would refuse (CheckScheduleOf).
 bool LayScheduleTemplate(const shipped::ScheduleRows& rows, const std::vector<int>& keys, int newYear,
                          CSchedule& schedule);
 

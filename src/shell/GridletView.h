@@ -295,6 +295,7 @@ public:
     // or runs Save As when the game has no catalogue entry. True when the open game is now saved
     // (also when no game is open); false when writing failed or Save As was cancelled. A file that
     // cannot be created after the first three ends the program, the previous save left whole.
+    // Like Save As, it first checks the open game by Load's rules (SaveCheckPasses).
     bool SaveGame();
     // Game > Save As: the Save File As dialog appends the catalogue entry; then the index files are
     // copied, the save number advances, gridlet.ggr and the nine files are written. When the index
@@ -302,6 +303,11 @@ public:
     // the new entry and every file of the new number are removed again and the game keeps its
     // previous save; only then does the program end. True when the new save is complete.
     bool SaveGameAs();
+    // The check Save and Save As run before anything else: the open game keeps every rule Load
+    // checks a save by (CheckLeagueArrays), so that no save is written that Load would refuse.
+    // When it does not, a message box says the game cannot be saved and nothing is written: the
+    // previous save, the catalogue and gridlet.ggr stay as they were.
+    bool SaveCheckPasses();
     // Game > Delete: the Delete Saved Games dialog; deleting the open game's own entry makes the
     // next Save ask for a description.
     void DeleteGame();

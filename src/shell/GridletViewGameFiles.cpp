@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/LeagueCheck.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
 #include "platform/Files.h"
@@ -134,9 +135,16 @@ void CGridletView::PostEndOfSeasonMail() {
 // ---------------------------------------------------------------------------------------------------
 // Save and Save As.
 
+bool CGridletView::SaveCheckPasses() {
+    if (CheckLeagueArrays(*this, 1).empty()) return true;
+    ui::MessageBox(kSaveRefusedText, kGameSaveErrorCaption, ui::MbOk | ui::MbIconError);
+    return false;
+}
+
 bool CGridletView::SaveGame() {
     if (!m_gameActive) return true;  // nothing to save
     if (!m_hasSaveEntry) return SaveGameAs();
+    if (!SaveCheckPasses()) return false;
     const SaveWrite written = WriteSaveFiles(m_savePath);
     // A file that could not be created has shown its message; the previous save is as it was.
     if (written.mustEnd) ui::EndProgram(1);
@@ -145,6 +153,7 @@ bool CGridletView::SaveGame() {
 
 bool CGridletView::SaveGameAs() {
     if (!m_gameActive) return true;
+    if (!SaveCheckPasses()) return false;
     const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
 
     // The next save number, unless a save has taken it meanwhile: a save is never written over

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "league/LeagueCheck.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "league/ShippedData.h"
@@ -315,6 +316,10 @@ ReadResult ReadTeamNames(CGridletView& view, const fs::path& path) {
     // The standings cannot rank a first-season division of fewer than 5 or more than 7 teams.
     if (!FirstSeasonDivisionsRankable(*table))
         return Damaged(path, "a division of the first season holds fewer than 5 or more than 7 teams");
+    // New Game starts in the first season: a year whose saves Load takes, with every season ahead.
+    if (const int first = FirstSeason(*table); first < kFirstSeasonMin || first > kFirstSeasonMax)
+        return Damaged(path, "the first season " + std::to_string(first) + " lies outside " +
+                                 std::to_string(kFirstSeasonMin) + " to " + std::to_string(kFirstSeasonMax));
     // The user's file must also fit the shipped schedules (the build checks that the shipped names
     // do: where those disagree, the install itself is damaged and New Game reports the schedule).
     const bool shippedNames = !view.m_installFolder.empty() && path.parent_path() == view.m_installFolder;

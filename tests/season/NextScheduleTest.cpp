@@ -94,6 +94,20 @@ TEST(NextScheduleTest, TemplatesThatDoNotFitTheLeagueAreDamaged) {
     shipped::ScheduleRows moved = f.rows;
     shipped::SlotWord(moved[2], 7, 0) = 30;
     EXPECT_FALSE(lays(moved, f.keys));
+    // A game moved, in both rows, out of the weeks of its part of the season, or into a week in
+    // which both teams already play: Load would refuse the schedule it gives.
+    for (const int week : {30, 5, 8}) {
+        shipped::ScheduleRows late = f.rows;
+        const int opponentRow = static_cast<int>(
+            std::find(f.keys.begin(), f.keys.end(), shipped::SlotWord(late[2], 7, 4)) - f.keys.begin());
+        for (int s = 0; s < kSeasonSlots; ++s)
+            if (shipped::SlotWord(late[static_cast<std::size_t>(opponentRow)], s, 4) == f.keys[2] &&
+                shipped::SlotWord(late[static_cast<std::size_t>(opponentRow)], s, 0) ==
+                    shipped::SlotWord(late[2], 7, 0))
+                shipped::SlotWord(late[static_cast<std::size_t>(opponentRow)], s, 0) = week;
+        shipped::SlotWord(late[2], 7, 0) = week;
+        EXPECT_FALSE(lays(late, f.keys)) << week;
+    }
     // Fewer rows than teams.
     EXPECT_FALSE(lays(shipped::ScheduleRows(f.rows.begin(), f.rows.begin() + 3), f.keys));
 }

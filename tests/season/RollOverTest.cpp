@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/FileBytes.h"
 #include "fixtures/ShippedLeagueFixture.h"
+#include "league/LeagueCheck.h"
+#include "league/SaveFormat.h"
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "season/RollOver.h"
@@ -213,6 +216,54 @@ TEST(RollOverTest, TheCapCrossingTheStrikeLineWarnsAndTheNextRolloverClosesTheLe
     EXPECT_EQ(v.m_eMailWaiting, 1);
     EXPECT_EQ(v.m_seasonHistoryCount, 21);  // the rollover's later steps ran
     EXPECT_EQ(v.m_gmRecords[5].rating, (19 * 60 + v.m_pSeasonHistory[1][sh::kEvaluation]) / 20);
+}
+
+// Load holds a league's year so that every season ahead still fits the files (LatestYear): it counts
+// those seasons by the slowest rise of the cap, up to the End Season that closes the league. At the
+// bottom of every draw the rollover raises the cap by exactly that, and closes the league exactly
+// when the count says.
+TEST(RollOverTest, TheSeasonsLoadCountsAheadAreTheEndSeasonsOfTheSlowestCap) {
+    static_assert(rollover::kClosingCap == kClosingSalaryCap);
+    sys::ScopedRandSource lowest{[] { return 0; }};
+    SmallLeague league(turf::fixture::FranchiseTable(), 2002);
+    CGameInfo& info = *league.view.m_pGameInfo;
+    info[gi::kSalaryCap] = 3995;
+    std::int64_t ahead = SeasonsAhead(info[gi::kStage], info[gi::kSalaryCap]);
+    EXPECT_EQ(ahead, 3);
+    for (int cap : {3995 + kLeastCapRise, 3995 + 2 * kLeastCapRise}) {
+        league.Roll();
+        EXPECT_EQ(info[gi::kSalaryCap], cap);
+        EXPECT_EQ(info[gi::kStage], kStageOffSeason);
+        EXPECT_EQ(SeasonsAhead(info[gi::kStage], info[gi::kSalaryCap]), --ahead);
+        info[gi::kStage] = kStageSeasonComplete;
+        info[gi::kWeek] = 27;
+    }
+    league.Roll();
+    EXPECT_EQ(info[gi::kStage], kStageLeagueClosed);
+    EXPECT_EQ(SeasonsAhead(info[gi::kStage], info[gi::kSalaryCap]), 0);
+}
+
+// The End Season's auto-save checks the league by Load's rules first, as Save does: this league
+// breaks them (its one player has no id), so it is not saved over the previous save, and the GM is
+// told; the rollover itself stands.
+TEST(RollOverTest, TheAutoSaveOfALeagueLoadWouldRefuseKeepsThePreviousSave) {
+    SmallLeague league(turf::fixture::FranchiseTable(), 2002);
+    CGridletView& v = league.view;
+    v.m_optAutoSave = 1;
+    v.m_hasSaveEntry = 1;
+    v.m_savePath = v.m_universeFolder / "00000004";
+    const std::vector<std::uint8_t> previous = {'o', 'l', 'd'};
+    for (SaveFile f : kSaveOrder) turf::fixture::WriteBytes(SaveFilePath(v.m_savePath, f), previous);
+    league.host.OnMessage(std::string(kSaveRefusedText), ui::IdOk);
+    league.Roll();
+    EXPECT_FALSE(CheckLeagueArrays(v).empty());
+    EXPECT_EQ((*v.m_pGameInfo)[gi::kStage], kStageOffSeason);
+    ASSERT_EQ(league.host.MessageCount(kSaveRefusedText), 1);
+    EXPECT_EQ(league.host.Messages().back().caption, "Game Save Error");
+    for (SaveFile f : kSaveOrder) {
+        EXPECT_EQ(turf::test::ReadBytes(SaveFilePath(v.m_savePath, f)), previous);
+        EXPECT_FALSE(std::filesystem::exists(SaveTempPath(v.m_savePath, f)));
+    }
 }
 
 TEST(RollOverTest, TheGMRetires) {

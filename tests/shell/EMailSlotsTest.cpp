@@ -204,6 +204,7 @@ TEST(EMailSlotsLoadTest, ALoadLeavesNoOfferOfTheOldGame) {
     turf::test::FillRandomLeague(view, 4, {30, 120, 30, 30, 2, 2, 5, 2, 9});
     (*view.m_pGameInfo)[gi::kStage] = kStageRegular;
     (*view.m_pGameInfo)[gi::kWeek] = 8;
+    turf::test::FollowCalendar(view);
     view.m_gameActive = 1;
     ASSERT_TRUE(view.WriteSaveFiles(universe / "00000001"));
     CLeagueLogic logic;

@@ -2,6 +2,7 @@
 // Names, with their dialogs, their messages and the files they leave behind.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <ctime>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "fixtures/RandomLeague.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/ShippedLeagueFixture.h"
+#include "league/LeagueCheck.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
 #include "platform/DurableFiles.h"
@@ -84,6 +86,7 @@ protected:
         FillRandomLeague(v, seed, kSmall);
         (*v.m_pGameInfo)[gi::kStage] = kStageRegular;
         (*v.m_pGameInfo)[gi::kWeek] = 8;
+        turf::test::FollowCalendar(v);
         v.m_gameActive = 1;
         v.m_hasSaveEntry = 0;
         v.m_savePath = universe / SaveNumberName(number);
@@ -241,6 +244,61 @@ TEST_F(GameFilesTest, SaveRunsSaveAsWithoutAnEntryAndWritesInPlaceWithOne) {
     EXPECT_TRUE(LeaguesEqual(v, back));
 }
 
+// Save and Save As check the open game by Load's rules before anything else: a game that breaks
+// one (a value of its own file, or one file against another) is not saved, the GM is told so, and
+// the previous save, the catalogue and gridlet.ggr stay as they were.
+TEST_F(GameFilesTest, AGameThatLoadWouldRefuseIsNeitherSavedNorSavedAs) {
+    const struct {
+        const char* what;
+        std::function<void(CGridletView&)> damage;
+    } damages[] = {
+        {"the year word at its largest", [](CGridletView& v) { (*v.m_pGameInfo)[gi::kYear] = 32767; }},
+        {"an expansion flag of 9", [](CGridletView& v) { (*v.m_pGameInfo)[gi::kExpansion] = 9; }},
+        {"a game of a later week played",
+         [](CGridletView& v) {
+             std::int32_t* a = v.m_pSchedule->Slot(0, 10);  // week 12; the game stands in week 8
+             std::int32_t* b = v.m_pSchedule->Slot(a[ss::kOpponent] - 1, 10);
+             a[ss::kRating] = b[ss::kRating] = 200;
+         }},
+    };
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.what);
+        ScratchFolder scratch;
+        universe = scratch.path() / "universe";
+        catalogue = universe / "gridlet.gff";
+        host = ui::TestHost();
+        CGridletView v;
+        OpenGame(v, 12);
+        DescribeOnSaveAs("First");
+        ASSERT_TRUE(v.SaveGame());
+        const std::map<std::string, Bytes> before = [&] {
+            std::map<std::string, Bytes> files;
+            for (const fs::directory_entry& e : fs::directory_iterator(universe))
+                files[e.path().filename().string()] = ReadBytes(e.path());
+            return files;
+        }();
+        const fs::path savePath = v.m_savePath;
+        const int counter = v.m_saveCounter;
+
+        d.damage(v);
+        // No Save File As dialog is scripted: Save As must not get as far as asking.
+        host.OnMessage(std::string(kSaveRefusedText), ui::IdOk);
+        host.OnMessage(std::string(kSaveRefusedText), ui::IdOk);
+        EXPECT_FALSE(v.SaveGame());
+        EXPECT_FALSE(v.SaveGameAs());
+        EXPECT_EQ(host.MessageCount(kSaveRefusedText), 2);
+        EXPECT_EQ(host.Messages().back().caption, "Game Save Error");
+        EXPECT_EQ(host.Messages().back().style, ui::MbOk | ui::MbIconError);
+        EXPECT_EQ(host.DialogCount(CFileSave2Dlg::IDD), 1);
+        EXPECT_EQ(v.m_savePath, savePath);
+        EXPECT_EQ(v.m_saveCounter, counter);
+        std::map<std::string, Bytes> after;
+        for (const fs::directory_entry& e : fs::directory_iterator(universe))
+            after[e.path().filename().string()] = ReadBytes(e.path());
+        EXPECT_TRUE(after == before);
+    }
+}
+
 TEST_F(GameFilesTest, SaveAsCopiesTheIndexFilesBeforeTheNumberMoves) {
     CGridletView v;
     OpenGame(v, 4);
@@ -284,6 +342,7 @@ TEST_F(GameFilesTest, LoadingASeasonCompleteGameQueuesTheSeasonEndMessage) {
     OpenGame(a, 6);
     (*a.m_pGameInfo)[gi::kStage] = kStageSeasonComplete;
     (*a.m_pGameInfo)[gi::kWeek] = 27;
+    turf::test::FollowCalendar(a);
     WriteSave(a, "00000001", "Done");
 
     CGridletView b;
@@ -542,15 +601,35 @@ void SetTeamCode(CGridletView& v, int code) {
     p[pl::kUniform] = 99;
     p[pl::kTeam] = code;
 }
+// The schedule follows the new calendar where the stage and week are legal.
 void SetStageWeek(CGridletView& v, int stageWeek) {
     (*v.m_pGameInfo)[gi::kStage] = stageWeek / 100;
     (*v.m_pGameInfo)[gi::kWeek] = stageWeek % 100;
+    turf::test::FollowCalendar(v);
 }
-// Both slots of team 0's first regular-season game move to this week.
+// Both slots of team 0's first regular-season game move to this week, played as the calendar says.
 void SetGameWeek(CGridletView& v, int week) {
     std::int32_t* a = v.m_pSchedule->Slot(0, kExhibitionSlots);
     std::int32_t* b = v.m_pSchedule->Slot(a[ss::kOpponent] - 1, kExhibitionSlots);
     a[ss::kWeek] = b[ss::kWeek] = week;
+    turf::test::FollowCalendar(v);
+}
+// A completed season whose last two teams met in the first playoff round; then the first of them
+// names this opponent.
+void SetPlayoffOpponent(CGridletView& v, int opponent) {
+    SetStageWeek(v, kStageSeasonComplete * 100 + 27);
+    const int a = (*v.m_pGameInfo)[gi::kTeamCount] - 2, b = a + 1;
+    std::int32_t* home = v.m_pSchedule->PlayoffSlot(a, 0);
+    std::int32_t* visitor = v.m_pSchedule->PlayoffSlot(b, 0);
+    home[ss::kWeek] = visitor[ss::kWeek] = 1;
+    home[ss::kAway] = 0;
+    visitor[ss::kAway] = 1;
+    home[ss::kOpponent] = b + 1;
+    visitor[ss::kOpponent] = a + 1;
+    home[ss::kOwnScore] = visitor[ss::kOppScore] = 20;
+    home[ss::kOppScore] = visitor[ss::kOwnScore] = 13;
+    home[ss::kRating] = visitor[ss::kRating] = 150;
+    home[ss::kOpponent] = opponent;
 }
 // Team 0's first game: its own away flag, the other side the opposite (or 1 for an odd flag).
 void SetAwayFlag(CGridletView& v, int flag) {
@@ -573,6 +652,89 @@ void SetContract(CGridletView& v, int years) {
     p[pl::kContractYears] = years >= 10 ? years - 10 : years;
     for (int y = 0; y < pl::kSalaryYears; ++y) p[pl::kSalary + y] = y < paid ? 100 : 0;
 }
+
+// Team 0's game of this week and its opponent's side of it (the fixture's team 0 plays every slot:
+// exhibition slot s in week s + 1, regular-season slot s in week s + 2).
+std::array<std::int32_t*, 2> GameOfWeek(CGridletView& v, int week) {
+    const int slot = week <= 5 ? week - 1 : week - 2;
+    std::int32_t* a = v.m_pSchedule->Slot(0, slot);
+    std::int32_t* b = v.m_pSchedule->Slot(a[ss::kOpponent] - 1, slot);
+    return {a, b};
+}
+void Play(std::int32_t* a, std::int32_t* b) {
+    a[ss::kOwnScore] = b[ss::kOppScore] = 31;
+    a[ss::kOppScore] = b[ss::kOwnScore] = 3;
+    a[ss::kRating] = b[ss::kRating] = 200;
+}
+void Unplay(std::int32_t* slot) {
+    slot[ss::kOwnScore] = slot[ss::kOppScore] = slot[ss::kRating] = 0;
+}
+// The fixture's game is in regular-season week 8: these play or clear team 0's game of a week.
+void SetWeekPlayed(CGridletView& v, int week) {
+    const auto [a, b] = GameOfWeek(v, week);
+    Play(a, b);
+}
+void SetWeekUnplayed(CGridletView& v, int week) {
+    const auto [a, b] = GameOfWeek(v, week);
+    Unplay(a);
+    Unplay(b);
+}
+// Both sides hold the scores, but only one the rating that marks the game played.
+void SetWeekPlayedOnOneSide(CGridletView& v, int week) {
+    const auto [a, b] = GameOfWeek(v, week);
+    Play(a, b);
+    b[ss::kRating] = 0;
+}
+// In the first week of this stage, team 0's game of week 1 played.
+void SetWeekOnePlayedInStage(CGridletView& v, int stage) {
+    SetStageWeek(v, stage * 100 + 1);
+    SetWeekPlayed(v, 1);
+}
+// In this week after the deadline, the last two teams paired for the first playoff round (week 23),
+// not yet played.
+void SetFirstRoundPairedInWeek(CGridletView& v, int week) {
+    SetStageWeek(v, kStageAfterDeadline * 100 + week);
+    const int a = (*v.m_pGameInfo)[gi::kTeamCount] - 2, b = a + 1;
+    std::int32_t* home = v.m_pSchedule->PlayoffSlot(a, 0);
+    std::int32_t* visitor = v.m_pSchedule->PlayoffSlot(b, 0);
+    home[ss::kWeek] = visitor[ss::kWeek] = 1;
+    visitor[ss::kAway] = 1;
+    home[ss::kOpponent] = b + 1;
+    visitor[ss::kOpponent] = a + 1;
+}
+// Team 0 and its opponent of week 7 meet a second time that week, in their slots of week 6, whose
+// opponents meet each other instead: every slot is mirrored, but the week board would play only
+// one of the two games.
+void SetTwoGamesInAWeek(CGridletView& v, int) {
+    CSchedule& s = *v.m_pSchedule;
+    const auto [a7, b7] = GameOfWeek(v, 7);
+    const int o7 = a7[ss::kOpponent] - 1;
+    std::int32_t* a6 = s.Slot(0, kExhibitionSlots);  // team 0's game of week 6
+    std::int32_t* c6 = s.Slot(a6[ss::kOpponent] - 1, kExhibitionSlots);
+    std::int32_t* d6 = s.Slot(o7, kExhibitionSlots);
+    std::int32_t* e6 = s.Slot(d6[ss::kOpponent] - 1, kExhibitionSlots);
+    c6[ss::kOpponent] = d6[ss::kOpponent];
+    e6[ss::kOpponent] = a6[ss::kOpponent];
+    c6[ss::kAway] = 1 - e6[ss::kAway];
+    a6[ss::kWeek] = d6[ss::kWeek] = 7;
+    a6[ss::kOpponent] = o7 + 1;
+    d6[ss::kOpponent] = 1;
+    a6[ss::kAway] = a7[ss::kAway];
+    d6[ss::kAway] = b7[ss::kAway];
+    Play(a7, b7);
+    Play(a6, d6);
+    Play(c6, e6);
+}
+// The league at this year, with the salary cap of a new game: the latest year it may have then
+// holds every season ahead.
+void SetYearWithNewGameCap(CGridletView& v, int year) {
+    (*v.m_pGameInfo)[gi::kSalaryCap] = kNewGameSalaryCap;
+    (*v.m_pGameInfo)[gi::kYear] = year;
+}
+void SetExpansionFlag(CGridletView& v, int flag) {
+    (*v.m_pGameInfo)[gi::kExpansion] = flag;
+}
+constexpr int kLatestYearOfANewCap = static_cast<int>(LatestYear(kStageRegular, kNewGameSalaryCap));
 
 struct EdgeCase {
     const char* name;
@@ -706,14 +868,52 @@ constexpr EdgeCase kEdgeCases[] = {
     {"RegularWeek5", SaveFile::Schedule, SetGameWeek, 5, false},
     {"AwayFlagSwapped", SaveFile::Schedule, SetAwayFlag, 1, true},
     {"AwayFlag2", SaveFile::Schedule, SetAwayFlag, 2, false},
-    {"OpponentLastTeam", SaveFile::Schedule,
-     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams,
-     true},
-    {"OpponentBeyondTheTeams", SaveFile::Schedule,
-     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, kTeams + 1,
+    {"OpponentLastTeam", SaveFile::Schedule, SetPlayoffOpponent, kTeams, true},
+    {"OpponentBeyondTheTeams", SaveFile::Schedule, SetPlayoffOpponent, kTeams + 1, false},
+    {"OpponentMinusOne", SaveFile::Schedule, SetPlayoffOpponent, -1, false},
+    {"YearLatestForTheCap", SaveFile::GameInfo, SetYearWithNewGameCap, kLatestYearOfANewCap, true},
+    {"YearAfterTheLatestForTheCap", SaveFile::GameInfo, SetYearWithNewGameCap, kLatestYearOfANewCap + 1,
      false},
-    {"OpponentMinusOne", SaveFile::Schedule,
-     [](CGridletView& v, int o) { v.m_pSchedule->PlayoffSlot(kTeams - 2, 0)[ss::kOpponent] = o; }, -1, false},
+    {"YearOfTheLargestWord", SaveFile::GameInfo, SetYearWithNewGameCap, 32767, false},
+    {"YearLatestOfAClosedLeague", SaveFile::GameInfo,
+     [](CGridletView& v, int year) {
+         SetStageWeek(v, kStageLeagueClosed * 100 + 1);
+         (*v.m_pGameInfo)[gi::kYear] = year;
+     },
+     32767 - kYearsAheadInFiles, true},
+    {"ExpansionOff", SaveFile::GameInfo, SetExpansionFlag, 0, true},
+    {"ExpansionOn", SaveFile::GameInfo, SetExpansionFlag, 1, true},
+    {"ExpansionMinusOne", SaveFile::GameInfo, SetExpansionFlag, -1, false},
+    {"Expansion9", SaveFile::GameInfo, SetExpansionFlag, 9, false},
+    {"Expansion27", SaveFile::GameInfo, SetExpansionFlag, 27, false},
+    {"Expansion99", SaveFile::GameInfo, SetExpansionFlag, 99, false},
+    {"Expansion32767", SaveFile::GameInfo, SetExpansionFlag, 32767, false},
+    {"WeekUnderWayUnplayed", SaveFile::Schedule, SetWeekUnplayed, 8, true},
+    {"WeekUnderWayPlayed", SaveFile::Schedule, SetWeekPlayed, 8, true},
+    {"EarlierWeekUnplayed", SaveFile::Schedule, SetWeekUnplayed, 7, false},
+    {"ExhibitionWeekUnplayed", SaveFile::Schedule, SetWeekUnplayed, 3, false},
+    {"LaterWeekPlayed", SaveFile::Schedule, SetWeekPlayed, 9, false},
+    {"PlayedOnOneSide", SaveFile::Schedule, SetWeekPlayedOnOneSide, 8, false},
+    {"FirstWeekPlayedInTheExhibitionStage", SaveFile::Schedule, SetWeekOnePlayedInStage, kStageExhibition,
+     true},
+    {"FirstWeekPlayedInTheOffSeason", SaveFile::Schedule, SetWeekOnePlayedInStage, kStageOffSeason, false},
+    {"FirstWeekPlayedWhileTheDraftMayBegin", SaveFile::Schedule, SetWeekOnePlayedInStage, kStageDraftMayBegin,
+     false},
+    {"FirstRoundPairedInItsWeek", SaveFile::Schedule, SetFirstRoundPairedInWeek, 23, true},
+    {"FirstRoundPairedBeforeItsWeek", SaveFile::Schedule, SetFirstRoundPairedInWeek, 22, false},
+    {"FirstRoundInTheSecondRoundsSlot", SaveFile::Schedule,
+     [](CGridletView& v, int) {
+         SetFirstRoundPairedInWeek(v, 26);
+         const int a = (*v.m_pGameInfo)[gi::kTeamCount] - 2;
+         Play(v.m_pSchedule->PlayoffSlot(a, 0), v.m_pSchedule->PlayoffSlot(a + 1, 0));
+         for (int t : {a, a + 1}) {
+             std::int32_t* slot = v.m_pSchedule->PlayoffSlot(t, 0);
+             std::copy(slot, slot + kSlotInts, v.m_pSchedule->PlayoffSlot(t, 1));
+             std::fill(slot, slot + kSlotInts, 0);
+         }
+     },
+     0, false},
+    {"TwoGamesInAWeek", SaveFile::Schedule, SetTwoGamesInAWeek, 6, false},
     {"ScoresNotMirrored", SaveFile::Schedule,
      [](CGridletView& v, int) {
          for (int s = 0; s < kSeasonSlots; ++s)
@@ -811,6 +1011,7 @@ TEST_F(GameFilesTest, ASaveInterruptedByAWriteFailureLeavesThePreviousSaveLoadab
 
     v.m_pPlayers[0][pl::kOverall] += 7;
     (*v.m_pGameInfo)[gi::kWeek] = 9;
+    turf::test::FollowCalendar(v);
     {
         sys::ScopedFileFault fault([](sys::FileFault f, const fs::path& p) {
             return f == sys::FileFault::Write && p.filename().string().find(".gsh") != std::string::npos;
@@ -1450,15 +1651,19 @@ TEST_F(GameFilesTest, ASaveWithValuesTheFormatCannotCarryFailsAndKeepsThePreviou
         std::function<void(CGridletView&)> change;
     };
     const Case cases[] = {
-        {"32,768 honors",
+        {"32,780 honors, of 596 seasons",
          [](CGridletView& w) {
-             w.m_honorCount = 32768;
-             w.m_pHonors = std::make_unique<HonorRecord[]>(32768);
+             constexpr int kSeasons = 596;
+             w.m_honorCount = kHonorsPerSeason * kSeasons;
+             w.m_pHonors = std::make_unique<HonorRecord[]>(static_cast<std::size_t>(w.m_honorCount));
+             w.m_seasonHistoryCount = kSeasons;
+             w.m_pSeasonHistory = std::make_unique<SeasonHistoryRecord[]>(kSeasons);
          }},
         {"32,768 hall-of-fame entries",
          [](CGridletView& w) {
              w.m_hallOfFameCount = 32768;
              w.m_pHallOfFame = std::make_unique<HallOfFameEntry[]>(32768);
+             for (int i = 0; i < w.m_hallOfFameCount; ++i) w.m_pHallOfFame[i][hf::kVotePercent] = 85;
          }},
         {"career yards of 2^30", [](CGridletView& w) { w.m_pPlayers[5][pl::kCarRushYds] = 1 << 30; }},
         {"career yards below the lowest pair of words",

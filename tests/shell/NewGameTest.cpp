@@ -17,6 +17,7 @@
 #include "fixtures/FileBytes.h"
 #include "fixtures/ScratchFolder.h"
 #include "fixtures/ShippedLeagueFixture.h"
+#include "league/LeagueCheck.h"
 #include "league/ShippedReaders.h"
 #include "platform/Crt.h"
 #include "platform/Paths.h"
@@ -504,6 +505,39 @@ Damage NegativeCount() {
     };
 }
 
+// One word of a shipped file, counted from the first word after its magic (for players.gdt the
+// count is word 0, and record i's int f is word 1 + 91 i + f).
+Damage SetWord(const char* name, std::size_t word, int value) {
+    return [name, word, value](const fs::path& install) {
+        std::vector<std::uint8_t> bytes = ReadBytes(install / name);
+        const std::size_t at = shipped::kHeaderBytes + 2 * word;
+        bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+        fx::WriteBytes(install / name, bytes);
+    };
+}
+constexpr std::size_t PlayerWord(int player, int field) {
+    return 1 + static_cast<std::size_t>(shipped::kShippedPlayerWords) * static_cast<std::size_t>(player) +
+           static_cast<std::size_t>(field);
+}
+constexpr std::size_t PlanWord(int slot, int field) {
+    return static_cast<std::size_t>(kGamePlanInts * slot + field);
+}
+constexpr std::size_t ScheduleWord(int team, int slot, int word) {
+    return static_cast<std::size_t>((team * kSeasonSlots + slot) * shipped::kSlotWords + word);
+}
+// Player 1 takes player 0's id.
+Damage IdTwice() {
+    return [](const fs::path& install) {
+        std::vector<std::uint8_t> bytes = ReadBytes(install / "players.gdt");
+        const std::size_t first = shipped::kHeaderBytes + 2 * PlayerWord(0, pl::kId);
+        const std::size_t second = shipped::kHeaderBytes + 2 * PlayerWord(1, pl::kId);
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(first), 2,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(second));
+        fx::WriteBytes(install / "players.gdt", bytes);
+    };
+}
+
 struct FailureCase {
     const char* what;
     Damage beforeCommand;  // the shipped files are damaged before New Game starts ...
@@ -539,9 +573,11 @@ TEST_P(NewGameFailureTest, ShowsTheFilesMessageAndEndsTheProgram) {
     EXPECT_EQ(host_.Messages()[0].text, c.text);
     EXPECT_EQ(host_.Messages()[0].caption, "Please Reinstall Game");
     EXPECT_EQ(host_.Messages()[0].style, ui::MbOk | ui::MbIconError);
-    // players.gdt, prefs.gdt and stadium.gdt are checked before the dialog; schedu.gdt only after it.
-    const bool checkedBeforeDialog =
-        c.beforeCommand && std::string(c.what).find("schedu") == std::string::npos;
+    // players.gdt, prefs.gdt and stadium.gdt are checked before the dialog; schedu.gdt and the
+    // players' values only after it.
+    const bool checkedBeforeDialog = c.beforeCommand &&
+                                     std::string(c.what).find("schedu") == std::string::npos &&
+                                     std::string(c.what).find("players.gdt value") == std::string::npos;
     EXPECT_EQ(calls.offers.size(), checkedBeforeDialog ? 0u : 1u);
     EXPECT_EQ(calls.taskList, 0);
     EXPECT_EQ(v.m_saveCounter, 1);
@@ -570,6 +606,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "The schedule database has been corrupted"},
         FailureCase{"schedu.gdt short", Resize("schedu.gdt", -1), nullptr,
                     "The schedule database has been corrupted"},
+        // Values Load would refuse in a save of the new game.
+        FailureCase{"players.gdt value: uniform 100",
+                    SetWord("players.gdt", PlayerWord(3, pl::kUniform), 100), nullptr, kPlayersCorrupted},
+        FailureCase{"players.gdt value: position 16",
+                    SetWord("players.gdt", PlayerWord(3, pl::kPosition), 16), nullptr, kPlayersCorrupted},
+        FailureCase{"players.gdt value: a team beyond the first season's",
+                    SetWord("players.gdt", PlayerWord(3, pl::kTeam), fx::kFirstSeasonTeams + 1), nullptr,
+                    kPlayersCorrupted},
+        FailureCase{"players.gdt value: the draft pool",
+                    SetWord("players.gdt", PlayerWord(3, pl::kTeam), kTeamCodeDraftPool), nullptr,
+                    kPlayersCorrupted},
+        FailureCase{"players.gdt value: id 0", SetWord("players.gdt", PlayerWord(3, pl::kId), 0), nullptr,
+                    kPlayersCorrupted},
+        FailureCase{"players.gdt value: an id twice", IdTwice(), nullptr, kPlayersCorrupted},
+        FailureCase{"prefs.gdt run share 0 of an expansion team", SetWord("prefs.gdt", PlanWord(35, 0), 0),
+                    nullptr, "The Team Preferences database has been corrupted"},
+        FailureCase{"prefs.gdt penalty weight 71", SetWord("prefs.gdt", PlanWord(2, gp::kPenaltyOffense), 71),
+                    nullptr, "The Team Preferences database has been corrupted"},
+        FailureCase{"schedu.gdt exhibition game in week 6", SetWord("schedu.gdt", ScheduleWord(4, 1, 0), 6),
+                    nullptr, "The schedule database has been corrupted"},
+        FailureCase{"schedu.gdt away flag 2", SetWord("schedu.gdt", ScheduleWord(4, 9, 1), 2), nullptr,
+                    "The schedule database has been corrupted"},
+        FailureCase{"schedu.gdt opponent beyond the first season's teams",
+                    SetWord("schedu.gdt", ScheduleWord(4, 9, 4), fx::kFirstSeasonTeams + 1), nullptr,
+                    "The schedule database has been corrupted"},
         FailureCase{"players.gdt removed in the dialog", nullptr, Remove("players.gdt"), kShippedMissing},
         FailureCase{"players.gdt cut in the dialog", nullptr, Resize("players.gdt", -182), kPlayersCorrupted},
         FailureCase{"prefs.gdt removed in the dialog", nullptr, Remove("prefs.gdt"), kShippedMissing},
@@ -584,6 +645,19 @@ INSTANTIATE_TEST_SUITE_P(
             name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return name;
     });
+
+// The free agents New Game adds take the ids after the shipped players' largest, and after the last
+// id the first again: a shipped player holding the last id leaves none of them beyond it.
+TEST_F(NewGameTest, AfterTheLastIdTheFreeAgentsStartAgainAtTheFirst) {
+    SetWord("players.gdt", PlayerWord(3, pl::kId), kMaxPlayerId)(install_);
+    CGridletView v;
+    Calls calls;
+    BuildWithSeed(v, calls, universe_, 5);
+    EXPECT_TRUE(host_.Messages().empty());
+    EXPECT_EQ(v.m_pPlayers[3][pl::kId], kMaxPlayerId);
+    const std::vector<LeagueProblem> problems = CheckLeagueArrays(v);
+    EXPECT_TRUE(problems.empty()) << problems.front().text;
+}
 
 TEST_F(NewGameTest, TheStadiumMagicIsNotCheckedAgainWhenTheStadiumsAreRead) {
     CGridletView v;

@@ -353,9 +353,9 @@ TEST_F(FrameTest, AnUnsavedGameKeepsTheProgramRunning) {
     std::string pattern = (fs::temp_directory_path() / "turf-exit-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path universe = pattern;
+    turf::test::FillRandomLeague(view, 7);
     view.m_universeFolder = universe;
     view.m_nextSavePath = universe / "00000001";
-    view.m_pGameInfo = std::make_unique<CGameInfo>();
     view.m_gameActive = 1;
     view.m_hasSaveEntry = 0;
 

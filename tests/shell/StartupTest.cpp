@@ -12,6 +12,7 @@
 #include <map>
 
 #include "fixtures/FileBytes.h"
+#include "league/LeagueCheck.h"
 #include "league/LeagueLogic.h"
 #include "league/ShippedData.h"
 #include "platform/DurableFiles.h"
@@ -626,6 +627,28 @@ TEST_F(StartupTest, TeamNamesMustFitTheShippedSchedules) {
     ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption);
     writeSchedule(shipped::TemplateFileName(36), 36);
     startsWith(30);
+}
+
+// New Game starts in the first season of the table, and Load takes only the years from which every
+// season ahead still fits the files: a first season outside them is the table's damage.
+TEST_F(StartupTest, TheFirstSeasonIsAYearLoadTakes) {
+    fs::create_directories(universe_);
+    const fs::path gni = universe_ / kTeamNamesFile;
+    for (const int first : {kFirstSeasonMin - 1, kFirstSeasonMin, kFirstSeasonMax, kFirstSeasonMax + 1}) {
+        SCOPED_TRACE(first);
+        std::vector<TeamNameEntry> table = SampleTable();
+        const int shift = first - table.front().entryYear;
+        for (TeamNameEntry& e : table) e.entryYear += shift;
+        WriteTeamNames(gni, table);
+        if (first >= kFirstSeasonMin && first <= kFirstSeasonMax) {
+            CGridletView view;
+            StartUp(view);
+            EXPECT_EQ(view.m_entryYear[0], first);
+            continue;
+        }
+        EXPECT_THAT(ExpectStartUpEnds(kTeamNamesCorruptedText, kReinstallCaption),
+                    HasSubstr("the first season " + std::to_string(first) + " lies outside"));
+    }
 }
 
 TEST_F(StartupTest, CatalogueFlag) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -117,6 +118,82 @@ TEST_F(DriverTest, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     ASSERT_EQ(ReadCatalogue(universe / std::string(kCatalogueFileName), entries), sys::ReadStatus::Ok);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].description, "Opening day");
+}
+
+// Two saves of one league: A after eight weeks, B after the season and its off-season up to the
+// draft. One file of a save put in the place of the same file of the other gives a save whose
+// calendar (.gga) and schedule (.gsh) disagree, which could not be played on; A with its year word
+// at 32,767 would overflow the files within a few seasons. Load refuses each with the message of
+// the file at fault, and each save whole still loads.
+TEST_F(DriverTest, ASaveMixedFromTwoSavesOrWithAYearTooLateIsRefused) {
+    const fs::path universe = Universe("u");
+    std::string a, b;
+    {
+        Driver driver(turf::staged::StageDir(), universe);
+        NewGameOptions options;
+        options.seed = 7;
+        options.gmName = "Pat Doe";
+        driver.NewGame(options);
+        driver.SimulateWeeks(8);
+        a = driver.SaveAs("Week 9");
+        driver.View().m_optAutoSave = 0;  // A keeps week 9
+        driver.SimulateSeason();
+        driver.EndSeason(false);
+        driver.BeginFreeAgency();
+        driver.BeginAmateurDraftPeriod();
+        b = driver.SaveAs("Draft period");
+    }
+    const auto path = [&](const std::string& save, SaveFile f) {
+        return universe / (save + std::string(FormatOf(f).ext));
+    };
+    const struct {
+        const char* what;
+        const std::string& save;
+        SaveFile file;
+        std::function<void(std::vector<std::uint8_t>&)> change;
+        SaveFile atFault;
+    } mixes[] = {
+        {"A with B's .gga", a, SaveFile::GameInfo,
+         [&](std::vector<std::uint8_t>& bytes) { bytes = ReadBytes(path(b, SaveFile::GameInfo)); },
+         SaveFile::Schedule},
+        {"B with A's .gsh", b, SaveFile::Schedule,
+         [&](std::vector<std::uint8_t>& bytes) { bytes = ReadBytes(path(a, SaveFile::Schedule)); },
+         SaveFile::Schedule},
+        {"A with the year 32,767", a, SaveFile::GameInfo,
+         [](std::vector<std::uint8_t>& bytes) {
+             bytes[16] = 0xFF;  // the year, the first word after the magic
+             bytes[17] = 0x7F;
+         },
+         SaveFile::GameInfo},
+    };
+    for (const auto& m : mixes) {
+        SCOPED_TRACE(m.what);
+        const std::vector<std::uint8_t> own = ReadBytes(path(m.save, m.file));
+        std::vector<std::uint8_t> mixed = own;
+        m.change(mixed);
+        ASSERT_NE(mixed, own);
+        {
+            std::ofstream out(path(m.save, m.file), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(mixed.data()),
+                      static_cast<std::streamsize>(mixed.size()));
+        }
+        {
+            Driver reader(turf::staged::StageDir(), universe);
+            EXPECT_THROW(reader.Load(std::stoi(m.save)), DriverError);
+            ASSERT_EQ(reader.ErrorBoxes().size(), 1u);
+            EXPECT_EQ(reader.ErrorBoxes()[0].text, FormatOf(m.atFault).corruptedText);
+            EXPECT_EQ(reader.View().m_gameActive, 0);
+        }
+        {
+            std::ofstream out(path(m.save, m.file), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(own.data()), static_cast<std::streamsize>(own.size()));
+        }
+        Driver reader(turf::staged::StageDir(), universe);
+        reader.Load(std::stoi(m.save));
+        EXPECT_TRUE(reader.ErrorBoxes().empty());
+        const std::vector<std::string> problems = reader.CheckLeague();
+        EXPECT_TRUE(problems.empty()) << problems.front();
+    }
 }
 
 TEST_F(DriverTest, TheSameSeedGivesTheSameGame) {
