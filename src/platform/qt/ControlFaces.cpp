@@ -329,9 +329,11 @@ protected:
     // The stops in dialog units become pixels of the box's own font (a dialog unit across is a
     // quarter of its average character width); no stops leave Qt's default ones.
     void ApplyTabStops(const std::vector<int>& dialogUnits) {
-        const BaseUnits units = DialogFace::MeasureBaseUnits(text_->font());
         QList<qreal> stops;
-        for (int du : dialogUnits) stops.append(DialogUnitsToPixelsX(du, units));
+        if (!dialogUnits.empty()) {  // the font is measured only for a box that has stops
+            const BaseUnits units = DialogFace::MeasureBaseUnits(text_->font());
+            for (int du : dialogUnits) stops.append(DialogUnitsToPixelsX(du, units));
+        }
         QTextOption option = text_->document()->defaultTextOption();
         if (option.tabArray() == stops) return;
         option.setTabArray(stops);
