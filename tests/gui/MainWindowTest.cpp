@@ -89,6 +89,13 @@ protected:
         ASSERT_TRUE(app_.InitInstance({root_ / "install", root_ / "universe"}, *windows_));
         window_ = windows_->MainWindow();
         ASSERT_TRUE(PumpUntil([this] { return window_->isVisible(); }));
+        // The task list the start-up opened shows once the main window is on the screen, which on a
+        // busy machine can take more than a moment.
+        ASSERT_TRUE(PumpUntil([this] {
+            const CTipsDlg* list = app_.m_pView ? app_.m_pView->m_pTaskList.get() : nullptr;
+            const QWidget* face = list ? ui::qt::DialogFace::Of(*list) : nullptr;
+            return !list || !list->IsWindowVisible() || (face && face->isVisible());
+        }));
         Pump(50);
     }
     void TearDown() override {
