@@ -16,6 +16,13 @@ function(turf_library target)
   endif()
 endfunction()
 
+# turf_quick_test_code(<target>): in the optimised build, a test program's own code (its assertions,
+# fixtures and helpers) is optimised lightly, which halves its compile time; the game's libraries it
+# links keep the full optimisation players run.
+function(turf_quick_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # turf_test_suite(<name> DIR <folder> [DEPS <targets...>]): one GoogleTest program per folder.
 function(turf_test_suite name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
@@ -26,6 +33,7 @@ function(turf_test_suite name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} turf_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  turf_quick_test_code(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TURF_STAGE_DIR=${TURF_STAGE_DIR}")
 endfunction()
