@@ -202,38 +202,57 @@ SeasonLine PlaySeason(const CareerOutline& o, int season, Dice& d) {
     if (s.games == 0) return s;
     const int relief = s.games - s.starts;
     const double f = o.quality;
+    // Every draw is taken in a statement of its own: the order in which a call's arguments are
+    // evaluated is the compiler's choice, and the data must not depend on the compiler. The order is
+    // the one the data was first made with (each call's last argument first).
+    // A season's carries or catches: so many per start and per relief appearance.
+    auto load = [&](double startLo, double startHi, double scale, double reliefLo, double reliefHi) {
+        const double perStart = d.Uniform(startLo, startHi);
+        const double perRelief = d.Uniform(reliefLo, reliefHi);
+        return d.Round(s.starts * perStart * scale + relief * perRelief);
+    };
 
     switch (o.position) {
-        case kPosQB:
+        case kPosQB: {
             Passing(d, f, s);
-            Rushing(d, d.Round(s.starts * d.Uniform(1.2, 3.6) + relief * d.Uniform(0, 0.6)),
-                    d.Uniform(1.8, 5.2), d.Uniform(0.01, 0.04), s);
+            const double tdRate = d.Uniform(0.01, 0.04);
+            const double perCarry = d.Uniform(1.8, 5.2);
+            Rushing(d, load(1.2, 3.6, 1.0, 0, 0.6), perCarry, tdRate, s);
             s.fumbles += d.Round(s.starts * d.Uniform(0.05, 0.2));
             break;
-        case kPosRB:
-            Rushing(d,
-                    d.Round(s.starts * d.Uniform(13, 21) * (0.85 + 0.3 * f) + relief * d.Uniform(0.5, 4.5)),
-                    d.Bell(3.4 + 1.1 * f, 0.4), d.Uniform(0.018, 0.045), s);
-            Receiving(d, d.Round(s.starts * d.Uniform(1.2, 3.6) + relief * d.Uniform(0.1, 1.0)),
-                      d.Bell(8.0, 1.5), d.Uniform(0.01, 0.05), s);
+        }
+        case kPosRB: {
+            double tdRate = d.Uniform(0.018, 0.045);
+            double perPlay = d.Bell(3.4 + 1.1 * f, 0.4);
+            Rushing(d, load(13, 21, 0.85 + 0.3 * f, 0.5, 4.5), perPlay, tdRate, s);
+            tdRate = d.Uniform(0.01, 0.05);
+            perPlay = d.Bell(8.0, 1.5);
+            Receiving(d, load(1.2, 3.6, 1.0, 0.1, 1.0), perPlay, tdRate, s);
             break;
-        case kPosFB:
-            Rushing(d, d.Round(s.starts * d.Uniform(1.5, 4.5) + relief * d.Uniform(0, 0.6)), d.Bell(3.7, 0.5),
-                    d.Uniform(0.02, 0.06), s);
-            Receiving(d, d.Round(s.starts * d.Uniform(0.8, 2.2) + relief * d.Uniform(0, 0.4)),
-                      d.Bell(7.5, 1.5), d.Uniform(0.01, 0.05), s);
+        }
+        case kPosFB: {
+            double tdRate = d.Uniform(0.02, 0.06);
+            double perPlay = d.Bell(3.7, 0.5);
+            Rushing(d, load(1.5, 4.5, 1.0, 0, 0.6), perPlay, tdRate, s);
+            tdRate = d.Uniform(0.01, 0.05);
+            perPlay = d.Bell(7.5, 1.5);
+            Receiving(d, load(0.8, 2.2, 1.0, 0, 0.4), perPlay, tdRate, s);
             break;
-        case kPosTE:
-            Receiving(
-                d, d.Round(s.starts * d.Uniform(1.8, 4.2) * (0.8 + 0.4 * f) + relief * d.Uniform(0.1, 0.9)),
-                d.Bell(10.8, 1.6), d.Uniform(0.05, 0.09), s);
+        }
+        case kPosTE: {
+            const double tdRate = d.Uniform(0.05, 0.09);
+            const double perCatch = d.Bell(10.8, 1.6);
+            Receiving(d, load(1.8, 4.2, 0.8 + 0.4 * f, 0.1, 0.9), perCatch, tdRate, s);
             break;
-        case kPosWR:
-            Receiving(
-                d, d.Round(s.starts * d.Uniform(2.8, 5.2) * (0.8 + 0.4 * f) + relief * d.Uniform(0.3, 1.8)),
-                d.Bell(11.8 + 3.0 * f, 1.4), d.Uniform(0.055, 0.10), s);
-            Rushing(d, d.Round(s.games * d.Uniform(0, 0.15)), d.Uniform(3.5, 10), 0.02, s);
+        }
+        case kPosWR: {
+            const double tdRate = d.Uniform(0.055, 0.10);
+            const double perCatch = d.Bell(11.8 + 3.0 * f, 1.4);
+            Receiving(d, load(2.8, 5.2, 0.8 + 0.4 * f, 0.3, 1.8), perCatch, tdRate, s);
+            const double perCarry = d.Uniform(3.5, 10);
+            Rushing(d, d.Round(s.games * d.Uniform(0, 0.15)), perCarry, 0.02, s);
             break;
+        }
         case kPosP:
             Punting(d, f, s);
             break;
