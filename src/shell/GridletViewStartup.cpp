@@ -63,7 +63,7 @@ std::string WhyUnreadable(const fs::path& path) {
 // Why a folder is not there to use: the system's reason, or "Not a directory" for anything else.
 std::string WhyNoFolder(const fs::path& folder) {
     std::error_code ec;
-    const fs::file_status status = fs::status(folder, ec);
+    static_cast<void>(fs::status(folder, ec));  // only its error is wanted
     if (ec) return ec.message();
     return SystemText(std::errc::not_a_directory);
 }

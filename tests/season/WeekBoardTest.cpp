@@ -74,9 +74,9 @@ protected:
 };
 
 TEST_F(SimulateGames, OneGameOfTheWeekIsSelectedAtATime) {
-    const auto& rows = D::kRowControls;
     ASSERT_GE(league.view.m_teamCount / 2, 8);  // games in the first and second column of the board
-    host.OnDialogOnce(D::IDD, [&rows](ui::Dialog& d) {
+    host.OnDialogOnce(D::IDD, [](ui::Dialog& d) {
+        const auto& rows = D::kRowControls;
         EXPECT_EQ(d.RadioGroup(rows[0].select).size(), rows.size());
         EXPECT_TRUE(d.Item<ui::Button>(rows[0].select).IsChecked());
         for (std::size_t picked : {1u, 7u}) {

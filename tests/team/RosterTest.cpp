@@ -150,7 +150,9 @@ TEST_F(RosterTest, SortColumnIsKeptAndColumnModeIsNot) {
         {2, [](int a, int b) { return P(a)[pl::kPosition] <= P(b)[pl::kPosition]; }},
         {6, [](int a, int b) { return P(a)[pl::kCapCharge] >= P(b)[pl::kCapCharge]; }},  // money mode
     };
-    for (const auto& [column, inOrder] : orders) {
+    for (const auto& order : orders) {
+        const int column = order.first;
+        const std::function<bool(int, int)>& inOrder = order.second;
         Run(cmd::kTeamRoster, [&](R& d) {
             EXPECT_EQ(d.m_list->Column(6).heading, "College");  // the column mode is never kept
             if (column == 6) d.Click(R::kColumnModeId);

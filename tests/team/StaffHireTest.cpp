@@ -148,7 +148,7 @@ TEST_F(StaffHireTest, CoachMarginAndTheCoarseBar) {
         d.m_viewMode = 3;
         d.m_pGameInfo = info.get();
         d.m_humanTeam = kHuman;
-        host.OnDialogOnce(CCoachHireDlg::IDD, [&](ui::Dialog& dlg) {
+        host.OnDialogOnce(CCoachHireDlg::IDD, [&, offer = offer](ui::Dialog& dlg) {
             Offer(dlg, offer);
             dlg.Click(ui::IdOk);
         });

@@ -214,8 +214,8 @@ public:
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line_));
         line_->setAlignment(HorizontalAlignment(control) | Qt::AlignVCenter);
         connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            auto [start, end] = WidgetSel();
-            FromUser([&] { Logic().UserSetText(FromQt(text), start, end); });
+            const auto sel = WidgetSel();
+            FromUser([&] { Logic().UserSetText(FromQt(text), sel.first, sel.second); });
             Update(ChangeText);  // shows what the logic kept
         });
         connect(line_, &QLineEdit::cursorPositionChanged, this, [this] { ReportSel(); });
@@ -230,8 +230,8 @@ protected:
         return {line_->cursorPosition(), line_->cursorPosition()};
     }
     void ReportSel() {
-        auto [start, end] = WidgetSel();
-        FromUser([&] { Logic().UserSetSel(start, end); });
+        const auto sel = WidgetSel();
+        FromUser([&] { Logic().UserSetSel(sel.first, sel.second); });
     }
     void Update(unsigned what) override {
         Edit& e = Logic();
@@ -276,8 +276,8 @@ public:
         text_->setTabChangesFocus(true);  // Tab goes to the next control, as in any dialog
         connect(text_, &QPlainTextEdit::textChanged, this, [this] {
             QString plain = text_->toPlainText();
-            auto [start, end] = WidgetSel(plain);
-            FromUser([&] { Logic().UserSetText(LinesFromQt(plain), start, end); });
+            const auto sel = WidgetSel(plain);
+            FromUser([&] { Logic().UserSetText(LinesFromQt(plain), sel.first, sel.second); });
         });
         connect(text_, &QPlainTextEdit::cursorPositionChanged, this, [this] { ReportSel(); });
         connect(text_, &QPlainTextEdit::selectionChanged, this, [this] { ReportSel(); });
@@ -295,8 +295,8 @@ protected:
         return {LogicOffset(plain, cursor.selectionStart()), LogicOffset(plain, cursor.selectionEnd())};
     }
     void ReportSel() {
-        auto [start, end] = WidgetSel(text_->toPlainText());
-        FromUser([&] { Logic().UserSetSel(start, end); });
+        const auto sel = WidgetSel(text_->toPlainText());
+        FromUser([&] { Logic().UserSetSel(sel.first, sel.second); });
     }
     void Update(unsigned what) override {
         Edit& e = Logic();
