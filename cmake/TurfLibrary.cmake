@@ -17,8 +17,8 @@ function(turf_library target)
 endfunction()
 
 # turf_quick_test_code(<target>): in the optimised build, a test program's own code (its assertions,
-# fixtures and helpers) is optimised lightly, which halves its compile time; the game's libraries it
-# links keep the full optimisation players run.
+# fixtures and helpers) is optimised lightly, which cuts its compile time by a third or more; the game's
+# libraries it links keep the full optimisation players run.
 function(turf_quick_test_code target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
 endfunction()
