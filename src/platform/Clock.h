@@ -1,7 +1,11 @@
-// The clock the program reads and sleeps on, replaceable by a manual clock in tests.
+// The clocks the program reads and sleeps on: the steady one, replaceable by a manual clock in tests,
+// and the calendar, which the driver and tests pin to a day of their choosing.
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace sys {
@@ -48,6 +52,31 @@ public:
 private:
     std::int64_t now_ = 0;
     std::vector<int> sleeps_;
+};
+
+// The calendar: the moment (seconds since 1970) the program dates things by. It is the system's time
+// unless pinned. The GM records' dates, the description Save As proposes and the seed of an unseeded
+// generator are read through it, so that a run pinned to one moment writes the same files on any day.
+std::time_t CalendarNow();
+// Pins the calendar at a moment (nothing: it follows the system's time again). Returns the previous pin.
+std::optional<std::time_t> PinCalendar(std::optional<std::time_t> moment);
+
+// Noon, local time, of a date (month 1..12): its date is the same in every time zone.
+std::time_t LocalNoon(int year, int month, int day);
+// A date written "YYYY-MM-DD" (years 1970 to 9999), as its local noon; nothing when the text is no such
+// date.
+std::optional<std::time_t> ParseDate(std::string_view text);
+
+// Pins the calendar for the life of this object.
+class ScopedCalendar {
+public:
+    explicit ScopedCalendar(std::time_t moment) : previous_(PinCalendar(moment)) {}
+    ~ScopedCalendar() { PinCalendar(previous_); }
+    ScopedCalendar(const ScopedCalendar&) = delete;
+    ScopedCalendar& operator=(const ScopedCalendar&) = delete;
+
+private:
+    std::optional<std::time_t> previous_;
 };
 
 }  // namespace sys

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/Clock.h"
+
 namespace sys {
 namespace {
 bool g_seeded = false;
@@ -19,7 +21,7 @@ int detail::SourcedRand() {
 }
 
 void SeedFromClockOnce() {
-    if (!g_seeded) Srand(static_cast<std::uint32_t>(std::time(nullptr)));
+    if (!g_seeded) Srand(static_cast<std::uint32_t>(CalendarNow()));
 }
 
 ScopedRandSource::ScopedRandSource(std::function<int()> source)

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "info/Oskerby.h"
+#include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "season/RollOver.h"
 #include "shell/GridletView.h"
@@ -58,7 +59,7 @@ int ScaleScore(const std::int64_t* values, int teams, int team) {
 
 // The date of a GM record: "Sun Dec 13, 1998".
 std::string RecordDate() {
-    const std::string now = sys::CTime(std::time(nullptr));
+    const std::string now = sys::CTime(sys::CalendarNow());
     std::string date = now.substr(0, 10) + ", ";
     if (now.size() >= 24) date += now.substr(20, 4);
     return date.substr(0, kMaxRecordDate);

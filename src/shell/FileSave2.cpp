@@ -1,6 +1,7 @@
 // CFileSave2Dlg: proposes a description for a new save and appends its entry to the catalogue.
 #include "shell/FileSave2.h"
 
+#include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/Host.h"
 #include "shell/Catalogue.h"
@@ -16,7 +17,7 @@ CFileSave2Dlg::CFileSave2Dlg()
     : ui::Dialog(IDD),
       m_descriptionEdit(Item<ui::Edit>(kDescriptionId)),
       m_btnOK(Item<ui::Button>(ui::IdOk)),
-      m_now(std::time(nullptr)) {
+      m_now(sys::CalendarNow()) {
     OnNotify(kDescriptionId, ui::Notify::Change, [this](ui::NotifyArgs&) { OnDescriptionChanged(); });
 }
 

@@ -1,6 +1,12 @@
-// The run-time pieces: the generator's sequence, itoa, atoi, ctime and ASCII case rules.
+// The run-time pieces: the generator's sequence, itoa, atoi, ctime, the calendar and ASCII case rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
 #include "platform/Crt.h"
 
 namespace {
@@ -81,6 +87,58 @@ TEST(Crt, CTimeHasTheClassicShape) {
     tm.tm_isdst = -1;
     std::time_t t = std::mktime(&tm);
     EXPECT_EQ(sys::CTime(t), "Wed Jan 02 02:03:55 1980\n");
+}
+
+// Sets the time zone for the life of this object (POSIX rules, which need no zone files).
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) {
+        if (const char* tz = std::getenv("TZ")) previous_ = tz;
+        Set(zone);
+    }
+    ~ScopedZone() { Set(previous_ ? previous_->c_str() : nullptr); }
+
+private:
+    static void Set(const char* zone) {
+        if (zone)
+            setenv("TZ", zone, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    std::optional<std::string> previous_;
+};
+
+TEST(Calendar, ADateIsReadBackAsThatDayInEveryZone) {
+    for (const char* zone : {"UTC0", "<+14>-14", "<-12>+12", "CET-1CEST,M3.5.0,M10.5.0/3"}) {
+        const ScopedZone tz(zone);
+        const std::optional<std::time_t> moment = sys::ParseDate("2027-03-01");
+        ASSERT_TRUE(moment) << zone;
+        EXPECT_EQ(sys::CTime(*moment), "Mon Mar 01 12:00:00 2027\n") << zone;
+        EXPECT_EQ(sys::CTime(sys::LocalNoon(2038, 2, 1)), "Mon Feb 01 12:00:00 2038\n") << zone;
+        EXPECT_EQ(sys::CTime(*sys::ParseDate("2026-03-29")), "Sun Mar 29 12:00:00 2026\n") << zone;
+    }
+    for (const char* bad : {"", "2027-3-01", "2027-02-29", "2028-13-01", "1969-12-31", "2027-04-31",
+                            "2027/03/01", "+027-03-01", "2027-03-01 ", "2027-0a-01"})
+        EXPECT_FALSE(sys::ParseDate(bad)) << bad;
+    EXPECT_TRUE(sys::ParseDate("2028-02-29"));
+}
+
+TEST(Calendar, APinnedCalendarReadsItsMomentUntilUnpinned) {
+    const std::time_t pinned = sys::LocalNoon(1998, 9, 1);
+    {
+        const sys::ScopedCalendar calendar(pinned);
+        EXPECT_EQ(sys::CalendarNow(), pinned);
+        {
+            const sys::ScopedCalendar inner(pinned + 86400);
+            EXPECT_EQ(sys::CalendarNow(), pinned + 86400);
+        }
+        EXPECT_EQ(sys::CalendarNow(), pinned);
+    }
+    const std::time_t before = std::time(nullptr);
+    const std::time_t now = sys::CalendarNow();
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, std::time(nullptr));
 }
 
 TEST(Crt, AsciiCaseRules) {

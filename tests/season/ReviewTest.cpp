@@ -4,6 +4,7 @@
 
 #include "fixtures/ShippedLeagueFixture.h"
 #include "info/Oskerby.h"
+#include "platform/Clock.h"
 #include "platform/Host.h"
 #include "season/RollOver.h"
 #include "season/RollOverFixture.h"
@@ -192,15 +193,17 @@ TEST_F(Review, GMRecords) {
     v.UpdateGMSeasonRecords();
     EXPECT_FALSE(std::filesystem::exists(v.m_gmRecordsPath));  // an equal rating replaces nothing
     v.m_pSeasonHistory[0][sh::kEvaluation] = 41;
-    v.UpdateGMSeasonRecords();
+    {
+        const sys::ScopedCalendar calendar(sys::LocalNoon(1998, 12, 13));
+        v.UpdateGMSeasonRecords();
+    }
     const GMRecordEntry& row = v.m_gmRecords[1];
     EXPECT_EQ(row.rating, 41);
     EXPECT_EQ(row.name, "Small League");
     EXPECT_EQ(row.year, 2002);
     EXPECT_EQ(row.level, 1);
     EXPECT_EQ(row.team, 0);
-    ASSERT_EQ(row.date.size(), 16u);  // "Sun Dec 13, 1998"
-    EXPECT_EQ(row.date.substr(10, 2), ", ");
+    EXPECT_EQ(row.date, "Sun Dec 13, 1998");  // the calendar's day
     EXPECT_EQ(v.m_gmRecords[2].rating, 40);
     EXPECT_TRUE(std::filesystem::exists(v.m_gmRecordsPath));
 

@@ -20,6 +20,7 @@
 #include "league/LeagueCheck.h"
 #include "league/LeagueLogic.h"
 #include "league/SaveFormat.h"
+#include "platform/Clock.h"
 #include "platform/DurableFiles.h"
 #include "platform/TestHost.h"
 #include "res/DialogTemplates.h"
@@ -202,15 +203,12 @@ TEST_F(GameFilesTest, SaveAsThenLoadGivesTheSameLeagueAndTheDocumentedState) {
 }
 
 TEST_F(GameFilesTest, DefaultDescriptionNamesTheCityAndTheDate) {
-    std::tm t{};
-    t.tm_year = 80;
-    t.tm_mon = 0;
-    t.tm_mday = 2;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    const std::time_t moment = std::mktime(&t);
+    const std::time_t moment = sys::LocalNoon(1980, 1, 2);
     EXPECT_EQ(CFileSave2Dlg::DefaultDescription("Boston", moment), "Boston on Wed Jan 02, 1980");
     EXPECT_EQ(CFileSave2Dlg::DefaultDescription(std::string(45, 'c'), moment).size(), 48u);
+    // The dialog dates its proposal by the calendar, which a run can pin.
+    const sys::ScopedCalendar calendar(moment);
+    EXPECT_EQ(CFileSave2Dlg().m_now, moment);
 }
 
 TEST_F(GameFilesTest, SaveRunsSaveAsWithoutAnEntryAndWritesInPlaceWithOne) {

@@ -252,6 +252,20 @@ TEST_F(DriverTest, TheToolRunsItsCommandsInOrder) {
     EXPECT_NE(out_.str().find("GM \"Pat Doe\" runs team 2"), std::string::npos) << out_.str();
 }
 
+// A run given a date proposes that day for its saves, at any hour and in any time zone it runs in.
+TEST_F(DriverTest, ARunGivenADateDatesItsSavesByThatDay) {
+    const std::string universe = Universe("u").string();
+    ASSERT_EQ(RunTool({"--universe", universe, "--date", "1998-09-01", "new", "--seed", "3", "--team", "2",
+                       "--gm", "Pat Doe", "saveas"}),
+              0)
+        << err_.str();
+    std::vector<SavedGameEntry> entries;
+    ASSERT_EQ(ReadCatalogue(fs::path(universe) / "gridlet.gff", entries), sys::ReadStatus::Ok);
+    ASSERT_EQ(entries.size(), 1u);
+    const std::string& description = entries[0].description;
+    EXPECT_EQ(description.substr(description.find(" on ")), " on Tue Sep 01, 1998") << description;
+}
+
 // The files of a folder with their bytes.
 std::map<std::string, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
     std::map<std::string, std::vector<std::uint8_t>> files;
@@ -355,6 +369,9 @@ TEST_F(DriverTest, TheToolRefusesFaultyCommandLinesAndReportsFailures) {
         {{"--universe", universe}, 2, "no command given"},
         {{"summary"}, 2, "--universe is required"},
         {{"--universe", universe, "play"}, 2, "unknown command \"play\""},
+        {{"--universe", universe, "--date", "2027-02-29", "summary"},
+         2,
+         "--date must be a date YYYY-MM-DD, not \"2027-02-29\""},
         {{"--universe", universe, "new", "--team", "1"}, 2, "new needs --gm"},
         {{"--universe", universe, "new", "--team", "x1", "--gm", "Pat"}, 2, "--team must be a whole number"},
         {{"--universe", universe, "load"}, 2, "load needs a save number"},

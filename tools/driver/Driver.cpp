@@ -1010,7 +1010,8 @@ struct CommandLine {
     fs::path install;
     fs::path universe;
     bool help = false;
-    bool check = false;  // run the league's invariants after every command
+    bool check = false;               // run the league's invariants after every command
+    std::optional<std::time_t> date;  // the day the run is dated at; nothing: today
     std::vector<Command> commands;
 };
 
@@ -1031,7 +1032,10 @@ CommandLine Parse(const std::vector<std::string>& args) {
             line.install = value;
         else if (name == "--universe")
             line.universe = value;
-        else
+        else if (name == "--date") {
+            line.date = sys::ParseDate(value);
+            if (!line.date) throw UsageError("--date must be a date YYYY-MM-DD, not \"" + value + "\"");
+        } else
             throw UsageError("unknown option " + name);
     }
     for (; i < args.size(); ++i) {
@@ -1198,10 +1202,12 @@ void RunCommand(Driver& driver, const Command& c, std::ostream& out, const Drive
 }  // namespace
 
 std::string Usage() {
-    return "usage: turf_driver [--install DIR] --universe DIR [--check] COMMAND...\n"
+    return "usage: turf_driver [--install DIR] --universe DIR [--date YYYY-MM-DD] [--check] COMMAND...\n"
            "Runs the game's own commands headless, in order, answering their dialogs.\n"
            "  --install DIR     the install folder with the shipped data (default: as the game finds it)\n"
            "  --universe DIR    the folder of saved games (created when new)\n"
+           "  --date YYYY-MM-DD the day the run takes as today (noon, local time): the dates of the GM records\n"
+           "                    and of the proposed save descriptions, and the seed of a new game without --seed\n"
            "  --check           checks the league's invariants and the stage's move after every command; a violation ends the run\n"
            "Commands:\n"
            "  new --team K --gm NAME [--seed N] [--difficulty 0|1|2] [--expansion 0|1]\n"
@@ -1257,6 +1263,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             << " is in use by another program\n";
         return 1;
     }
+    // A run given a date reads the calendar at that day's noon throughout, whenever and wherever it runs.
+    std::optional<sys::ScopedCalendar> calendar;
+    if (line.date) calendar.emplace(*line.date);
     bool errorShown = false;
     auto showError = [&err, &errorShown](const ui::TestHost::Shown& box) {
         errorShown = true;
