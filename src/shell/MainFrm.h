@@ -20,6 +20,9 @@ public:
 
     // The caption of the main window: the document template's window title.
     static constexpr std::string_view kWindowTitle = "Turfwright from Velmora Software";
+    // The status bar's first pane while no command is highlighted; a highlighted menu item or
+    // toolbar button shows its command's prompt there.
+    static constexpr std::string_view kIdleMessage = "Ready";
     // Shown by Help Topics, F1 and Shift+F1: the help file is not part of the program.
     static constexpr std::string_view kNoHelpText = "The help file for Turfwright is not installed.";
 

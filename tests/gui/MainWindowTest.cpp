@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "GuiSupport.h"
 #include "fixtures/StagedInstall.h"
@@ -420,6 +423,66 @@ TEST_F(MainWindowTest, TheBarsFollowTheViewSwitchesAndTheYearPaneTheGame) {
     EXPECT_EQ(View().m_backgroundDC.At(0, 0), View().m_gameBitmap.At(0, 0));
     EXPECT_NE(View().m_backgroundDC.At(0, 0), View().m_titleBitmap.At(0, 0));
     gtest_gui::SavePicture(*window_->View(), QStringLiteral("game-background.png"));
+}
+
+// While a menu item or a toolbar button is highlighted, pane 0 shows the command's prompt and the
+// year and e-mail panes stay where they are, even where the prompt is wider than pane 0; the idle
+// message comes back afterwards.
+TEST_F(MainWindowTest, AHighlightedCommandShowsItsPromptInPaneZeroAndThePanesStayPut) {
+    window_->resize(480, 400);
+    Pump(20);
+    QLabel* message = window_->Pane(0);
+    const QLabel* year = window_->Pane(cmd::kYearPane);
+    const QLabel* mail = window_->Pane(cmd::kEMailPane);
+    const std::string exitPrompt = "Quit the current universe; prompts to save current position";
+    ASSERT_LT(message->width(), message->fontMetrics().horizontalAdvance(QString::fromStdString(exitPrompt)));
+    const int yearX = year->x();
+    const int mailX = mail->x();
+
+    QMenuBar* bar = window_->menuBar();
+    QAction* game = bar->actions().at(0);
+    QMenu* gameMenu = game->menu();
+    ASSERT_NE(gameMenu, nullptr);
+    QWidget* newButton = window_->ToolBar()->widgetForAction(window_->ActionOf(cmd::kNewGame));
+    ASSERT_NE(newButton, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> highlight, leave;
+        std::string prompt;
+    } cases[] = {
+        {"Game > Exit in the open menu",
+         [&] {
+             bar->setActiveAction(game);
+             ASSERT_TRUE(PumpUntil([&] { return gameMenu->isVisible(); }));
+             gameMenu->setActiveAction(window_->ActionOf(cmd::kExit));
+         },
+         [&] { gameMenu->hide(); }, exitPrompt},
+        {"the New Game button",
+         [&] {
+             QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), newButton->mapToGlobal(QPointF(2, 2)));
+             QCoreApplication::sendEvent(newButton, &enter);
+         },
+         [&] {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(newButton, &leave);
+         },
+         "Begin a new game of Turfwright"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.highlight();
+        Pump(20);
+        EXPECT_EQ(message->text().toStdString(), c.prompt);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(year->x(), yearX);
+        EXPECT_EQ(mail->x(), mailX);
+        c.leave();
+        Pump(20);
+        EXPECT_EQ(message->text().toStdString(), "Ready");
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(year->x(), yearX);
+        EXPECT_EQ(mail->x(), mailX);
+    }
 }
 
 int g_simulations = 0;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <cstdint>
 #include <vector>
 
@@ -200,7 +201,12 @@ void MainFrameWindow::BuildToolBar() {
 void MainFrameWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    messagePane_ = new QLabel(QStringLiteral("Ready"), bar);
+    // The message pane shows the idle message and the prompts itself (see event()), so Qt's own
+    // status message, which would hide it and leave the other panes to slide into its room, never
+    // shows. Its text does not size it: a long prompt is cut at the pane's edge and the year and
+    // e-mail panes stay where they are.
+    messagePane_ = new QLabel(Text(CMainFrame::kIdleMessage), bar);
+    messagePane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(messagePane_, 1);
     yearPane_ = new QLabel(QStringLiteral("..."), bar);
     yearPane_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -263,6 +269,17 @@ void MainFrameWindow::ShowBar(int barCommand, bool show) {
 void MainFrameWindow::DestroyFrame() {
     closing_ = true;
     close();
+}
+
+bool MainFrameWindow::event(QEvent* event) {
+    // A highlighted menu item or toolbar button sends its status tip here (an empty one when it is
+    // left): its command's prompt, shown in the message pane in place of the idle message.
+    if (event->type() == QEvent::StatusTip) {
+        const QString prompt = static_cast<QStatusTipEvent*>(event)->tip();
+        messagePane_->setText(prompt.isEmpty() ? Text(CMainFrame::kIdleMessage) : prompt);
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void MainFrameWindow::closeEvent(QCloseEvent* event) {

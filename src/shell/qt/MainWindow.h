@@ -66,6 +66,7 @@ public:
     void DestroyFrame() override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
