@@ -246,9 +246,14 @@ ReplacingFile::~ReplacingFile() {
     RemoveQuietly(temp_);
 }
 
+bool ReplacingFile::Finish() {
+    if (file_) finished_ = FinishFile(std::exchange(file_, nullptr));
+    return finished_;
+}
+
 ReplacingFile::Result ReplacingFile::Commit() {
-    if (!file_) return Result::NotWritten;
-    if (!FinishFile(std::exchange(file_, nullptr))) return Result::NotWritten;
+    if (!Finish()) return Result::NotWritten;
+    finished_ = false;  // the temporary is put in place once
     if (ReplaceFiles({{temp_, target_}})) return Result::Ok;
     // A single rename is all or nothing: while the temporary is there, it was not made.
     return Exists(temp_).value_or(true) ? Result::NotReplaced : Result::NotFlushed;

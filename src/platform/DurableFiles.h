@@ -75,19 +75,25 @@ public:
     // The temporary to write to; null when it cannot be created.
     std::FILE* File() const { return file_; }
 
+    // Finishes the temporary on the disk (FinishFile) ahead of Commit, which then only renames it:
+    // the new contents can be made safe early and put in place later. False when the temporary was
+    // never opened, or a write or its sync failed.
+    bool Finish();
+
     enum class Result {
         Ok,
         NotWritten,   // it was never opened, a write or its sync failed: the target is untouched
         NotReplaced,  // the rename failed: the target is untouched
         NotFlushed,   // the target holds the new contents, but the folder could not be flushed
     };
-    // Finishes the temporary (FinishFile) and renames it over the target (ReplaceFiles).
+    // Finishes the temporary (unless Finish did) and renames it over the target (ReplaceFiles).
     Result Commit();
 
 private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
+    bool finished_ = false;  // the temporary is complete on the disk and closed
 };
 
 // Runs a roll-back when the scope is left, by a return or by an exception, unless it was dismissed or

@@ -89,18 +89,34 @@ Bytes WithRows(Bytes bytes, int oldCount, const std::vector<Row>& rows) {
     return bytes;
 }
 
-// Writes the whole file anew through the object's byte output: to a temporary file beside it, which
-// replaces the old file only once it is complete on disk.
-CatalogueWrite WriteWhole(CLeagueLogic& logic, const fs::path& path, const Bytes& bytes) {
-    sys::ReplacingFile file(path);
+// Writes the whole file anew through the object's byte output to the file's temporary and finishes
+// it on the disk; the old file is not touched.
+CatalogueWrite WriteTemporary(CLeagueLogic& logic, sys::ReplacingFile& file, const Bytes& bytes) {
     if (!file.File()) return CatalogueWrite::CannotOpen;
     for (std::uint8_t b : bytes) logic.PutByte(b, file.File());
     logic.FlushFile(file.File());
+    if (!file.Finish()) {
+        ReportWriteFailure(logic);
+        return CatalogueWrite::Failed;
+    }
+    return CatalogueWrite::Ok;
+}
+
+// Puts a temporary that WriteTemporary finished in place of the old file.
+CatalogueWrite PutInPlace(CLeagueLogic& logic, sys::ReplacingFile& file) {
     if (file.Commit() != sys::ReplacingFile::Result::Ok) {
         ReportWriteFailure(logic);
         return CatalogueWrite::Failed;
     }
     return CatalogueWrite::Ok;
+}
+
+// Writes the whole file anew: to a temporary file beside it, which replaces the old file only once
+// it is complete on disk.
+CatalogueWrite WriteWhole(CLeagueLogic& logic, const fs::path& path, const Bytes& bytes) {
+    sys::ReplacingFile file(path);
+    const CatalogueWrite written = WriteTemporary(logic, file, bytes);
+    return written == CatalogueWrite::Ok ? PutInPlace(logic, file) : written;
 }
 
 // Loads and checks an existing catalogue for a change; gives the rows of the entries it lists.
@@ -134,8 +150,11 @@ sys::ReadStatus ReadCatalogue(const fs::path& catalogue, std::vector<SavedGameEn
     return sys::ReadStatus::Ok;
 }
 
-CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, std::string_view name,
-                                    std::string_view description) {
+namespace {
+
+// The catalogue's bytes with the entry appended, or why it cannot take one.
+CatalogueWrite AppendedCatalogue(const fs::path& catalogue, std::string_view name,
+                                 std::string_view description, Bytes& appended) {
     if (!IsSaveName(name)) return CatalogueWrite::Corrupted;
     Bytes bytes;
     int count = 0;
@@ -159,7 +178,36 @@ CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalog
     description = description.substr(0, kDescriptionBytes);
     std::copy(description.begin(), description.end(), row.begin() + kSaveNameBytes);
     rows.push_back(row);
-    return WriteWhole(logic, catalogue, WithRows(std::move(bytes), count, rows));
+    appended = WithRows(std::move(bytes), count, rows);
+    return CatalogueWrite::Ok;
+}
+
+}  // namespace
+
+CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, std::string_view name,
+                                    std::string_view description) {
+    PendingCatalogueEntry entry;
+    const CatalogueWrite prepared = entry.Prepare(logic, catalogue, name, description);
+    return prepared == CatalogueWrite::Ok ? entry.Append(logic) : prepared;
+}
+
+CatalogueWrite PendingCatalogueEntry::Prepare(CLeagueLogic& logic, const fs::path& catalogue,
+                                              std::string_view name, std::string_view description) {
+    file_.reset();
+    Bytes bytes;
+    if (CatalogueWrite r = AppendedCatalogue(catalogue, name, description, bytes); r != CatalogueWrite::Ok)
+        return r;
+    file_.emplace(catalogue);
+    const CatalogueWrite written = WriteTemporary(logic, *file_, bytes);
+    if (written != CatalogueWrite::Ok) file_.reset();
+    return written;
+}
+
+CatalogueWrite PendingCatalogueEntry::Append(CLeagueLogic& logic) {
+    if (!file_) return CatalogueWrite::CannotOpen;
+    const CatalogueWrite appended = PutInPlace(logic, *file_);
+    file_.reset();
+    return appended;
 }
 
 CatalogueWrite RemoveCatalogueEntry(CLeagueLogic& logic, const fs::path& catalogue, int index,

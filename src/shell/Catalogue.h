@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DurableFiles.h"
 #include "platform/Files.h"
 
 class CLeagueLogic;
@@ -55,6 +56,27 @@ enum class CatalogueWrite {
 // become zero bytes.
 CatalogueWrite AppendCatalogueEntry(CLeagueLogic& logic, const std::filesystem::path& catalogue,
                                     std::string_view name, std::string_view description);
+
+// A catalogue entry made ready ahead of its listing: the catalogue with the entry appended is written
+// whole to the temporary beside it and finished on the disk, and Append puts it in place. Save As
+// lists a new save this way once the save's files are in place, so that a program stopped in between
+// leaves the save unlisted rather than the catalogue listing a save that cannot be loaded. Left
+// without Append (a failure, or an exception from a host that gives up), the temporary goes and the
+// catalogue stays as it was. Nothing else may change the catalogue between the two.
+class PendingCatalogueEntry {
+public:
+    // All of AppendCatalogueEntry but putting the new catalogue in place: the same checks, results
+    // and reports; Ok when the entry is ready.
+    CatalogueWrite Prepare(CLeagueLogic& logic, const std::filesystem::path& catalogue, std::string_view name,
+                           std::string_view description);
+    // Puts the prepared catalogue in place of the old one: Ok, Failed (the rename or the folder's
+    // flush failed, reported with the full-disk message), or CannotOpen when no entry is ready.
+    CatalogueWrite Append(CLeagueLogic& logic);
+
+private:
+    std::optional<sys::ReplacingFile> file_;
+};
+
 // Removes entry `index` (0-based, counted as ReadCatalogue gives the entries), which must be the entry
 // named `name` (the file may have changed since the index was taken): the later entries move up, the
 // count drops by one, the 56 bytes behind the last kept entry become zero and the file keeps its

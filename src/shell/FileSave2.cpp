@@ -1,4 +1,4 @@
-// CFileSave2Dlg: proposes a description for a new save and appends its entry to the catalogue.
+// CFileSave2Dlg: proposes a description for a new save and makes its catalogue entry ready.
 #include "shell/FileSave2.h"
 
 #include "platform/Clock.h"
@@ -49,7 +49,9 @@ void CFileSave2Dlg::OnDescriptionChanged() {
 
 void CFileSave2Dlg::OnOK() {
     if (!UpdateData(true)) return;
-    switch (AppendCatalogueEntry(m_leagueLogic, m_cataloguePath, SaveNameOf(m_newSavePath), m_description)) {
+    // Everything that may stop the entry is met here, before the save is written; only putting the
+    // new catalogue in place is left to the caller.
+    switch (m_entry.Prepare(m_leagueLogic, m_cataloguePath, SaveNameOf(m_newSavePath), m_description)) {
         case CatalogueWrite::Ok:
             m_saved = 1;
             EndDialog(ui::IdOk);

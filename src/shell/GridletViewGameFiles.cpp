@@ -157,7 +157,7 @@ bool CGridletView::SaveGameAs() {
     const fs::path catalogue = m_universeFolder / std::string(kCatalogueFileName);
 
     // The next save number, unless a save has taken it meanwhile: a save is never written over
-    // another save's files.
+    // another save's files, listed or not (a Save As cut short leaves its files unlisted).
     const int wanted = SaveNumberOf(m_nextSavePath);
     m_nextSavePath =
         m_universeFolder / SaveNumberName(FindFreeSaveNumber(
@@ -170,7 +170,9 @@ bool CGridletView::SaveGameAs() {
     // exception from a host that gives up): the catalogue byte for byte, whatever step of its
     // rewrite failed, so that it never lists a save that does not exist; no file under the new
     // number (the number was free: every such file, index copies included, is this attempt's own);
-    // and the game with the save it had before.
+    // and the game with the save it had before. A program stopped part way (killed, or the power
+    // lost) puts nothing back: the catalogue lists the save only once its files are in place, so a
+    // cut leaves at most unlisted files under a number that later saves pass over.
     const CatalogueSnapshot catalogueBefore(catalogue);
     const fs::path previousSave = m_savePath;
     const fs::path previousNext = m_nextSavePath;
@@ -194,10 +196,9 @@ bool CGridletView::SaveGameAs() {
     dialog.m_cataloguePath = catalogue;
     dialog.DoModal();
     if (dialog.m_saved != 1) {
-        rollBack.RollBack();  // a failed rewrite may have left the entry in place
+        rollBack.RollBack();
         return false;
     }
-    m_catalogueExists = 1;  // the dialog has written it
 
     // The new save keeps the game logs and box scores listed so far.
     m_leagueLogic.m_diskFullShown = 0;  // a failure is reported for every save
@@ -214,7 +215,9 @@ bool CGridletView::SaveGameAs() {
     WriteGMRecordsFile(&mustEnd);
     if (!mustEnd) {
         const SaveWrite written = WriteSaveFiles(m_savePath, true);
-        if (written.complete) {
+        // Listed last, once it can be loaded: the entry the dialog made ready goes in place.
+        if (written.complete && dialog.m_entry.Append(m_leagueLogic) == CatalogueWrite::Ok) {
+            m_catalogueExists = 1;
             rollBack.Dismiss();
             return true;
         }

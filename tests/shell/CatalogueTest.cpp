@@ -236,6 +236,39 @@ TEST_F(CatalogueTest, AFailedWriteLeavesTheCatalogueAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// An entry made ready changes nothing until it is appended: the catalogue lists it at once then, and
+// one left without Append leaves the catalogue as it was and no temporary, as does a failed rename.
+TEST_F(CatalogueTest, APreparedEntryIsListedOnlyWhenAppended) {
+    Append("00000001", "one");
+    const Bytes before = ReadBytes(catalogue);
+    {
+        PendingCatalogueEntry entry;
+        ASSERT_EQ(entry.Prepare(logic, catalogue, "00000002", "two"), CatalogueWrite::Ok);
+        EXPECT_EQ(ReadBytes(catalogue), before);
+    }
+    EXPECT_EQ(ReadBytes(catalogue), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+
+    PendingCatalogueEntry entry;
+    ASSERT_EQ(entry.Prepare(logic, catalogue, "00000002", "two"), CatalogueWrite::Ok);
+    {
+        sys::ScopedFileFault fault(
+            [](sys::FileFault f, const fs::path&) { return f == sys::FileFault::Rename; });
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        EXPECT_EQ(entry.Append(logic), CatalogueWrite::Failed);
+    }
+    EXPECT_EQ(ReadBytes(catalogue), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(entry.Append(logic), CatalogueWrite::CannotOpen);  // nothing is ready any more
+
+    ASSERT_EQ(entry.Prepare(logic, catalogue, "00000002", "two"), CatalogueWrite::Ok);
+    EXPECT_EQ(entry.Append(logic), CatalogueWrite::Ok);
+    const auto entries = Read();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, "00000002");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
 TEST_F(CatalogueTest, ACatalogueThatCannotBeLookedAtIsNotCreatedAnew) {
     // A link to itself: whether the catalogue exists cannot be told.
     fs::create_symlink("gridlet.gff", catalogue);

@@ -1065,6 +1065,20 @@ TEST_F(GameFilesTest, AFailedSaveAsTakesItsEntryBackAndKeepsThePreviousSave) {
     EXPECT_EQ(fresh.m_hasSaveEntry, 0);
     EXPECT_EQ(Catalogue().size(), 1u);
     EXPECT_EQ(DataFilesOf("00000040"), 0);
+
+    // The entry, put in place after the nine files, cannot be: the files go again.
+    {
+        sys::ScopedFileFault fault([](sys::FileFault f, const fs::path& p) {
+            return f == sys::FileFault::Rename && p.filename() == "gridlet.gff";
+        });
+        host.OnMessage(std::string(kDiskFullText), ui::IdOk);
+        DescribeOnSaveAs("Not listed");
+        EXPECT_FALSE(fresh.SaveGame());
+    }
+    EXPECT_EQ(fresh.m_hasSaveEntry, 0);
+    EXPECT_EQ(Catalogue().size(), 1u);
+    EXPECT_EQ(DataFilesOf("00000040"), 0);
+    EXPECT_FALSE(fs::exists(universe / "gridlet.gff.tmp"));
 }
 
 TEST_F(GameFilesTest, SaveAsStopsWhenTheCatalogueCannotTakeTheEntry) {
