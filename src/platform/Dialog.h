@@ -157,7 +157,7 @@ public:
     // Changes with every placement the program asks for, so that a face moves the window once for
     // each and leaves it where the user puts it in between.
     std::uint64_t PlacementSerial() const { return placementSerial_; }
-    // The client area in pixels: the face's once shown, else the template's minimum size.
+    // The client area in pixels: the face's once shown, else the template's size.
     Rect GetClientRect() const;
     void SetWindowSize(int width, int height);  // the face reports the real size
     // Repaints the window at once with the controls as they stand (nothing without a window).

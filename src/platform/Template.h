@@ -163,7 +163,7 @@ enum DialogStyle : unsigned {
 struct DialogTemplate {
     int id = 0;
     std::string caption;
-    int width = 0;  // minimum client size in dialog units (0: as the layout needs)
+    int width = 0;  // client size in dialog units, which the window has at least (0: as the layout needs)
     int height = 0;
     std::string fontFace = "Arial";
     int fontPoints = 8;

@@ -1,6 +1,6 @@
 // The application host: modal runs driven by posted events, silent dialogs without a window,
 // exceptions out of a modal loop, modeless windows, message boxes, printing to PDF, and a smoke test
-// that opens every registered template's face.
+// that opens every registered template's face, each at one size.
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -14,6 +14,11 @@
 #include "platform/qt/AppHost.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "res/DialogTemplates.h"
+
+// Sizes in the failures' messages.
+void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
 
 namespace {
 
@@ -290,6 +295,12 @@ TEST(TemplateSmoke, EveryRegisteredTemplateOpensItsFace) {
         const ui::DialogTemplate& t = d.Template();
         EXPECT_GE(face.width(), ui::DialogUnitsToPixelsX(t.width, face.Units()));
         EXPECT_GE(face.height(), ui::DialogUnitsToPixelsY(t.height, face.Units()));
+        // One size, which the player cannot change and a window manager cannot maximise (no dialog
+        // of the game has a sizing border), and which holds everything the layout needs.
+        EXPECT_EQ(face.minimumSize(), face.maximumSize());
+        EXPECT_EQ(face.size(), face.minimumSize());
+        EXPECT_GE(face.width(), face.minimumSizeHint().width());
+        EXPECT_GE(face.height(), face.minimumSizeHint().height());
         // The window manager is asked for a close box at most: no minimise or maximise button.
         EXPECT_FALSE(face.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(face.windowFlags().testFlag(Qt::WindowCloseButtonHint),
@@ -298,6 +309,32 @@ TEST(TemplateSmoke, EveryRegisteredTemplateOpensItsFace) {
         EXPECT_FALSE(face.grab().isNull());
     }
     for (int id : {100, 137, 175, 253}) EXPECT_NE(ui::FindTemplate(id), nullptr);
+}
+
+// A text that grows after the window shows widens the window, which keeps one size; a text that
+// shrinks leaves it as it is, so that a window does not jump about as its contents change.
+TEST(TemplateSmoke, AWindowGrowsToItsContentsAndNeverShrinks) {
+    gtest_gui::ShownDialog shown(wtest::kFormId);
+    ui::qt::DialogFace& face = *shown.face;
+    const QSize opened = face.size();
+    EXPECT_EQ(face.minimumSize(), face.maximumSize());
+
+    ui::Control& label = shown.dialog->Item(1039);
+    label.SetText(std::string(200, 'W'));
+    label.Show();
+    Pump();
+    ASSERT_TRUE(face.WidgetOf(1039)->isVisible());
+    const QSize grown = face.size();
+    EXPECT_GT(grown.width(), opened.width());
+    EXPECT_GE(grown.height(), opened.height());
+    EXPECT_EQ(face.minimumSize(), grown);
+    EXPECT_EQ(face.maximumSize(), grown);
+    gtest_gui::ExpectNothingCut(face);
+
+    label.SetText("W");
+    Pump();
+    EXPECT_EQ(face.size(), grown);
+    EXPECT_EQ(face.minimumSize(), face.maximumSize());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The week board's face on the offscreen platform: a week simulated from its button shows every
 // score and the teams' records, Next Week shows the coming games, and the scoreboard check box is
-// kept by the view.
+// kept by the view; the board keeps one size, with room for every text as the texts change.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTimer>
@@ -46,6 +46,14 @@ TEST(WeekBoardFace, AWeekFromItsButtonThenTheNextWeekAndTheScoreboardBox) {
         if (!face) return;
         poll.stop();
         const auto& rows = D::kRowControls;
+        const QSize opened = face->size();
+        auto expectAllShown = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(face->minimumSize(), face->maximumSize());
+            EXPECT_GE(face->width(), opened.width());
+            EXPECT_GE(face->height(), opened.height());
+            gtest_gui::ExpectNothingCut(*face);
+        };
         // Week 1 before: teams without records, no scores.
         EXPECT_TRUE(Text(face, rows[0].awayScore).trimmed().isEmpty());
         Click(face, D::kSimulateWeekId);
@@ -60,6 +68,7 @@ TEST(WeekBoardFace, AWeekFromItsButtonThenTheNextWeekAndTheScoreboardBox) {
             EXPECT_FALSE(face->WidgetOf(r.select)->isVisible()) << k;
         }
         EXPECT_FALSE(face->WidgetOf(D::kSimulateWeekId)->isEnabled());
+        expectAllShown();
         // The coming week: its games unplayed, the first one selected.
         Click(face, D::kNextWeekId);
         EXPECT_TRUE(Text(face, rows[0].awayScore).trimmed().isEmpty());
@@ -68,6 +77,7 @@ TEST(WeekBoardFace, AWeekFromItsButtonThenTheNextWeekAndTheScoreboardBox) {
         EXPECT_TRUE(first->isVisible());
         EXPECT_TRUE(first->isChecked());
         EXPECT_TRUE(face->WidgetOf(D::kSimulateWeekId)->isEnabled());
+        expectAllShown();
         Click(face, D::kViewScoreboardId);
         Click(face, ui::IdOk);
         worked = true;

@@ -78,9 +78,8 @@ DialogFace::DialogFace(Dialog& dialog, QWidget* parent, bool modal)
 
     auto* root = new QVBoxLayout(this);
     AddToBox(root, BuildNode(t.root, this));
-    if (t.width > 0 || t.height > 0) setMinimumSize(PxX(t.width), PxY(t.height));
-    QSize size = sizeHint().expandedTo(minimumSize());
-    resize(size);
+    templateSize_ = QSize(PxX(t.width), PxY(t.height));
+    KeepFixedSize();
 
     Faces()[&dialog_] = this;
     dialog_.AttachWindow(this);
@@ -484,6 +483,29 @@ void DialogFace::closeEvent(QCloseEvent* event) {
 
 void DialogFace::reject() {
     if (dialog_.IsOpen()) Guard([this] { dialog_.PressEscape(); });
+}
+
+void DialogFace::KeepFixedSize() {
+    // A dialog has no sizing border: with its minimum equal to its maximum, window managers neither
+    // maximise it (by a button or a double-click on the title bar) nor let the player drag its edges,
+    // which would pull its controls apart.
+    const QSize wanted = sizeHint().expandedTo(minimumSizeHint()).expandedTo(templateSize_);
+    const QSize fixed = minimumSize() == maximumSize() ? wanted.expandedTo(minimumSize()) : wanted;
+    if (fixed != minimumSize() || fixed != maximumSize()) setFixedSize(fixed);
+}
+
+bool DialogFace::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // The layout has taken in a change of its contents (a text, a control shown): the window grows
+    // when they need more room.
+    if (event->type() == QEvent::LayoutRequest) KeepFixedSize();
+    return handled;
+}
+
+void DialogFace::showEvent(QShowEvent* event) {
+    // Polished for the screen, the widgets may ask for more room than when they were built.
+    KeepFixedSize();
+    QDialog::showEvent(event);
 }
 
 void DialogFace::resizeEvent(QResizeEvent* event) {

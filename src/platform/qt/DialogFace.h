@@ -59,6 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -86,12 +88,16 @@ private:
     void StopWaitingForOwner();
     void OwnerArrived();
     void ShowOrHide();
+    // Gives the window one size, which the player cannot change: what its layout asks for, at least
+    // the template's size; more when its contents grow, never less.
+    void KeepFixedSize();
     int PxX(int du) const { return DialogUnitsToPixelsX(du, units_); }
     int PxY(int du) const { return DialogUnitsToPixelsY(du, units_); }
 
     Dialog& dialog_;
     bool modal_;
     BaseUnits units_;
+    QSize templateSize_;  // the template's size in pixels of this face's font
     std::vector<std::unique_ptr<ControlFace>> faces_;
     std::map<int, QWidget*> widgets_;
     struct TimerSlot {
