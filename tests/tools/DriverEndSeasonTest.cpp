@@ -101,27 +101,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files of a folder by name, with their bytes; the lock file (a dot file) is left out.
-using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
-
-FolderFiles FilesIn(const fs::path& folder) {
-    FolderFiles files;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.front() != '.') files[name] = turf::test::ReadBytes(e.path());
-    }
-    return files;
-}
+using turf::test::FilesIn;
+using turf::test::FolderFiles;
 
 // A fresh folder holding these files.
 fs::path FolderOf(const fs::path& folder, const FolderFiles& files) {
     fs::remove_all(folder);
     fs::create_directories(folder);
-    for (const auto& [name, bytes] : files) {
-        std::FILE* f = std::fopen((folder / name).c_str(), "wb");
-        EXPECT_TRUE(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) << name;
-        if (f) std::fclose(f);
-    }
+    EXPECT_TRUE(turf::test::WriteFiles(folder, files));
     return folder;
 }
 

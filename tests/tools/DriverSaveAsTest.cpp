@@ -27,27 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 using turf::driver::Driver;
 
-// The files of a folder by name, with their bytes; the lock file (a dot file) is left out.
-using FolderFiles = std::map<std::string, std::vector<std::uint8_t>>;
-
-FolderFiles FilesIn(const fs::path& folder) {
-    FolderFiles files;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-        const std::string name = e.path().filename().string();
-        if (name.front() != '.') files[name] = turf::test::ReadBytes(e.path());
-    }
-    return files;
-}
+using turf::test::FilesIn;
+using turf::test::FolderFiles;
 
 // Puts the folder back to these files, keeping its lock file.
 void RestoreFolder(const fs::path& folder, const FolderFiles& files) {
     for (const fs::directory_entry& e : fs::directory_iterator(folder))
         if (e.path().filename().string().front() != '.') fs::remove(e.path());
-    for (const auto& [name, bytes] : files) {
-        std::FILE* f = std::fopen((folder / name).c_str(), "wb");
-        ASSERT_TRUE(f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) << name;
-        std::fclose(f);
-    }
+    ASSERT_TRUE(turf::test::WriteFiles(folder, files));
 }
 
 // The files of one save (its nine data files and its index files, not their temporaries).
@@ -111,19 +98,11 @@ TEST_P(DriverSaveAsTest, ACutSaveAsLeavesTheCatalogueListingOnlySavesThatLoad) {
     const fs::path catalogue = universe / std::string(kCatalogueFileName);
     {
         Driver earlier(turf::staged::StageDir(), universe);
-        turf::driver::NewGameOptions options;
-        options.seed = 5;
-        options.team = 2;
-        options.gmName = "Lee Earlier";
-        earlier.NewGame(options);
+        earlier.NewGame({.seed = 5, .team = 2, .gmName = "Lee Earlier"});
         ASSERT_EQ(earlier.SaveAs(std::string("Earlier")), "00000001");
     }
     Driver game(turf::staged::StageDir(), universe);
-    turf::driver::NewGameOptions options;
-    options.seed = 7;
-    options.team = 0;
-    options.gmName = "Pat Doe";
-    game.NewGame(options);
+    game.NewGame({.seed = 7, .team = 0, .gmName = "Pat Doe"});
     game.SetRecordOptions(1, 1);
     if (c.endSeason)
         game.SimulateSeason();
@@ -173,6 +152,8 @@ TEST_P(DriverSaveAsTest, ACutSaveAsLeavesTheCatalogueListingOnlySavesThatLoad) {
 INSTANTIATE_TEST_SUITE_P(MenuAndAutoSave, DriverSaveAsTest,
                          ::testing::Values(Case{"SaveAsFromTheMenu", false},
                                            Case{"EndSeasonAutoSaveOfAGameNeverSaved", true}),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
