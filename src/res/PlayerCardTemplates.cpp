@@ -132,6 +132,8 @@ void RegisterPlayerCard() {
         for (int c = 0; c < 7; ++c)
             cells.push_back(Text(D::kFirstValueId + 7 * row + c).Center().Sunken().Width(40));
     }
+    // The radio buttons take letters that no action button uses under any of its titles (the
+    // Negotiate and roster buttons change theirs with the player), so each key presses one control.
     ui::RegisterTemplate(
         Template(D::IDD, "Player Information")
             .Size(kWidth, kHeight)
@@ -142,11 +144,11 @@ void RegisterPlayerCard() {
                                                            kHeight * 1339 / 10000)}),
                              GroupBox("Player Honors",
                                       {ListBox(D::kHonorsId).NoSelection().VScroll().Size(130, 60)})})}),
-                GroupBox("Statistics", {Row({Radio(D::kCareerId, "&Career Statistics").Group(),
-                                             Radio(D::kSeasonId, "Seas&on Statistics"), Stretch()}),
+                GroupBox("Statistics", {Row({Radio(D::kCareerId, "C&areer Statistics").Group(),
+                                             Radio(D::kSeasonId, "Season S&tatistics"), Stretch()}),
                                         Row({Radio(D::kFirstPageId, "&Passing").Group(),
                                              Radio(D::kFirstPageId + 1, "R&ushing/Receiving"),
-                                             Radio(D::kFirstPageId + 2, "Re&turns/Fumbles"),
+                                             Radio(D::kFirstPageId + 2, "Returns/&Fumbles"),
                                              Radio(D::kFirstPageId + 3, "Def&ense"),
                                              Radio(D::kFirstPageId + 4, "&Kicking"), Stretch()}),
                                         Grid(7, cells)}),
